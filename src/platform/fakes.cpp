@@ -1,0 +1,29 @@
+#include "platform/fakes.h"
+
+namespace tessilo {
+
+void RecordingMessageBoxes::Show(const QString& text) {
+  shown.push_back(text);
+  if (onShow) onShow(text);
+}
+
+std::optional<QString> ScriptedFileDialogs::Run(const FileDialogRequest& request) {
+  requests.push_back(request);
+  if (answers.empty()) return std::nullopt;
+  const QString answer = answers.front();
+  answers.pop_front();
+  if (answer.isNull()) return std::nullopt;
+  return answer;
+}
+
+float ScriptedRandom::Next() {
+  ++drawn;
+  if (values.empty()) return fallback;
+  const float value = values.front();
+  values.pop_front();
+  return value;
+}
+
+FakeServices::FakeServices() : services_{messages, dialogs, clipboard, decoder, random} {}
+
+}  // namespace tessilo

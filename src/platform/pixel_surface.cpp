@@ -1,0 +1,66 @@
+#include "platform/pixel_surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tessilo {
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 8;
+  }
+}
+
+namespace {
+QRgb ToRgb(std::int32_t packed) {
+  return qRgb(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+}
+}  // namespace
+
+PixelSurface::PixelSurface(QWidget* parent, bool bordered)
+    : QWidget(parent), image_(kSize, kSize, QImage::Format_RGB32), bordered_(bordered) {
+  image_.fill(Qt::black);
+  setAttribute(Qt::WA_StaticContents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const int side = kSize + (bordered ? 2 : 0);
+  setFixedSize(side, side);
+}
+
+void PixelSurface::SetPixel(int x, int y, std::int32_t packed) {
+  if (x < 0 || y < 0 || x >= kSize || y >= kSize) return;
+  image_.setPixel(x, y, ToRgb(packed));
+}
+
+std::int32_t PixelSurface::Pixel(int x, int y) const {
+  const QRgb rgb = image_.pixel(x, y);
+  return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+}
+
+void PixelSurface::FillAll(std::int32_t packed) { image_.fill(ToRgb(packed)); }
+
+void PixelSurface::Show() { update(); }
+
+void PixelSurface::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int inset = bordered_ ? 1 : 0;
+  if (bordered_) {
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+  }
+  painter.drawImage(inset, inset, image_);
+}
+
+void PixelSurface::mousePressEvent(QMouseEvent* event) { emit MouseDown(ButtonCode(event->button())); }
+
+void PixelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}
+
+}  // namespace tessilo

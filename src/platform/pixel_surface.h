@@ -1,0 +1,44 @@
+#pragma once
+// A 32 x 32 pixel drawing surface at one screen pixel per pixel, optionally in a 1-pixel
+// bordered box (34 x 34), that keeps its drawing when covered. Pixels are packed colours
+// R + 256 G + 65536 B. Writes are cheap; the widget repaints once per Show().
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+namespace tessilo {
+
+// Mouse button codes as the handlers see them: 1 left, 2 right, 4 middle, others above.
+int ButtonCode(Qt::MouseButton button);
+
+class PixelSurface : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kSize = 32;
+  explicit PixelSurface(QWidget* parent = nullptr, bool bordered = true);
+
+  void SetPixel(int x, int y, std::int32_t packed);
+  std::int32_t Pixel(int x, int y) const;
+  void FillAll(std::int32_t packed);
+  // Brings what was written to the screen.
+  void Show();
+  // The 32 x 32 picture as drawn.
+  const QImage& Image() const { return image_; }
+  bool Bordered() const { return bordered_; }
+
+ signals:
+  void MouseDown(int button);
+  void DoubleClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QImage image_;
+  bool bordered_;
+};
+
+}  // namespace tessilo

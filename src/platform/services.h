@@ -1,0 +1,70 @@
+#pragma once
+// The thin layer between the windows and the desktop: every side effect that a test must
+// script goes through one of these interfaces. QtServices (qt_services.h) is the real one;
+// tessilo_fakes (fakes.h) holds scripted stand-ins.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/random_source.h"
+
+namespace tessilo {
+
+// Message boxes with a single OK button; Show returns when the user has pressed it.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual void Show(const QString& text) = 0;
+};
+
+struct FileDialogRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  QStringList nameFilters;  // Qt form: "Description (*.a *.b)"
+  int filterIndex = 0;      // preselected entry of nameFilters
+  QString fileName;         // pre-filled name, often a full path
+  QString startFolder;      // folder to start in when fileName holds none
+  QString title;            // empty: the platform's own title
+};
+
+// The system's open and save dialogs. The open dialog accepts names of missing files, the save
+// dialog asks nothing before replacing one, and neither adds an extension.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen full path, or nothing when the user cancelled.
+  virtual std::optional<QString> Run(const FileDialogRequest& request) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  // A null image when the clipboard holds no picture.
+  virtual QImage Image() = 0;
+  virtual void Clear() = 0;
+  virtual void PutImage(const QImage& image) = 0;
+};
+
+struct DecodedPicture {
+  QImage image;   // Format_RGB32 on success, null on failure
+  QString error;  // the failure's description when image is null
+};
+
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+  virtual DecodedPicture Decode(const QString& path) = 0;
+};
+
+// What a window may reach of the desktop.
+struct Services {
+  MessageBoxes& messages;
+  FileDialogs& dialogs;
+  Clipboard& clipboard;
+  PictureDecoder& decoder;
+  RandomSource& random;
+};
+
+}  // namespace tessilo

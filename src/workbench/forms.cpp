@@ -1,0 +1,29 @@
+#include "workbench/forms.h"
+
+#include "collection/frm_acs.h"
+#include "credits/frm_thanks.h"
+#include "designview/frm_template.h"
+#include "palettes/frm_palette.h"
+#include "workbench/frm_main.h"
+
+namespace tessilo {
+
+Forms::Forms(Workspace& workspace, Services& services_)
+    : ws(workspace), services(services_), CommonDialog(services_.dialogs) {
+  main_ = std::make_unique<frmMain>(*this);
+  main_->Startup();
+}
+
+Forms::~Forms() {
+  CloseOthers();
+  main_.reset();
+}
+
+void Forms::CloseOthers() {
+  delete DesignView.data();
+  delete Collection.data();
+  delete PaletteViewer.data();
+  delete Thanks.data();
+}
+
+}  // namespace tessilo

@@ -1,0 +1,48 @@
+#pragma once
+// The program's windows. The main window lives as long as Forms; the others are made on first
+// use, delete themselves when closed (QPointer then reads null) and are made anew next time.
+// Procedures that several windows call (DrawDesignView, RefreshEntryList, ...) are free
+// functions over Forms, declared beside the window they belong to.
+
+#include <QPointer>
+#include <memory>
+
+#include "dialogs/cdlg_ex.h"
+#include "platform/services.h"
+#include "workbench/workspace.h"
+
+namespace tessilo {
+
+class frmMain;
+class frmTemplate;
+class frmACS;
+class frmPalette;
+class frmThanks;
+
+class Forms {
+ public:
+  // Builds the main window and runs its start-up sequence; does not show it.
+  Forms(Workspace& workspace, Services& services);
+  ~Forms();
+  Forms(const Forms&) = delete;
+  Forms& operator=(const Forms&) = delete;
+
+  Workspace& ws;
+  Services& services;
+  // The one file dialog object, shared by every window for the whole run.
+  CdlgEx CommonDialog;
+
+  frmMain& Main() { return *main_; }
+  QPointer<frmTemplate> DesignView;
+  QPointer<frmACS> Collection;
+  QPointer<frmPalette> PaletteViewer;
+  QPointer<frmThanks> Thanks;
+
+  // Closes and discards every window but the main one.
+  void CloseOthers();
+
+ private:
+  std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,220 @@
+#include "workbench/frm_main.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+#include "collection/frm_acs.h"
+#include "credits/frm_thanks.h"
+#include "palettes/frm_palette.h"
+#include "platform/pixel_surface.h"
+#include "workbench/forms.h"
+
+namespace tessilo {
+
+namespace {
+
+template <typename T>
+T* Place(T* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment align, int left, int top,
+                  int width, int height) {
+  auto* label = Place(new QLabel(text, parent), left, top, width, height);
+  label->setAlignment(align | Qt::AlignTop);
+  return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& text, int left, int top, int width,
+                       int height) {
+  auto* box = Place(new QLineEdit(text, parent), left, top, width, height);
+  box->setTextMargins(0, 0, 0, 0);
+  return box;
+}
+
+QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int left, int top) {
+  auto* box = Place(new QCheckBox(text, parent), left, top, 97, 17);
+  box->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+  box->setChecked(checked);
+  return box;
+}
+
+}  // namespace
+
+frmMain::frmMain(Forms& forms) : QWidget(nullptr), forms_(forms) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Tessilo"));
+  setAttribute(Qt::WA_StaticContents);
+  BuildLayout();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildLayout() {
+  setFixedSize(385, 517);
+
+  Label8 = MakeLabel(this, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
+                     Qt::AlignHCenter, 8, 8, 297, 17);
+  cmdThanks = Place(new QPushButton(QStringLiteral("Thanks!"), this), 312, 8, 65, 17);
+
+  picTureD[0] = new PixelSurface(this);
+  picTureD[0]->move(24, 40);
+  picTureD[0]->setToolTip(QStringLiteral("Original"));
+  for (int index = 1; index <= kPalettes; ++index) {
+    const int gridRow = (index - 1) / 4;
+    const int gridColumn = (index - 1) % 4;
+    picTureD[index] = new PixelSurface(this);
+    picTureD[index]->move(136 + 48 * gridColumn, 40 + 48 * gridRow);
+    picTureD[index]->setToolTip(QString::number(index));
+  }
+  for (int index = 0; index <= kPalettes; ++index) {
+    connect(picTureD[index], &PixelSurface::MouseDown, this,
+            [this, index](int button) { ThumbnailMouseDown(index, button); });
+  }
+
+  cmdClosest = Place(new QPushButton(QStringLiteral("&Closest Color"), this), 16, 96, 97, 33);
+  cmdClosestTwo =
+      Place(new QPushButton(QStringLiteral("&Semi-Random (Speckly)"), this), 24, 136, 81, 33);
+  lblBest = MakeLabel(this, QString(), Qt::AlignHCenter, 16, 176, 97, 49);
+  lblBest->setWordWrap(true);
+  connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
+  connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
+
+  frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), this), 0, 240, 161, 89);
+  optFernhollow = Place(new QRadioButton(QStringLiteral("Fernhollow"), frmColorSet), 8, 16, 150, 13);
+  optBrasswickNew =
+      Place(new QRadioButton(QStringLiteral("Brasswick's New"), frmColorSet), 8, 32, 137, 13);
+  optVelkin = Place(new QRadioButton(QStringLiteral("Velkin's"), frmColorSet), 8, 48, 113, 17);
+  optBrasswickOld =
+      Place(new QRadioButton(QStringLiteral("Brasswick's Old"), frmColorSet), 8, 64, 137, 17);
+  const std::array<std::pair<QRadioButton*, ColorSet>, 4> sets = {{
+      {optFernhollow, ColorSet::Fernhollow},
+      {optBrasswickNew, ColorSet::BrasswickNew},
+      {optVelkin, ColorSet::Velkin},
+      {optBrasswickOld, ColorSet::BrasswickOld},
+  }};
+  for (const auto& [button, set] : sets) {
+    connect(button, &QRadioButton::toggled, this, [this, set = set](bool on) {
+      if (on) LoadColorSet(set);
+    });
+  }
+
+  frmSmallImages =
+      Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), this), 184, 240, 161, 41);
+  optStretch = Place(new QRadioButton(QStringLiteral("Stretch it"), frmSmallImages), 8, 16, 65, 17);
+  optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), 88, 16, 65, 17);
+  optCenter->setChecked(true);
+
+  cmdShowACS = Place(new QPushButton(QStringLiteral("Show &ACS Form"), this), 168, 296, 89, 33);
+  cmdShowPalette =
+      Place(new QPushButton(QStringLiteral("Show &Palette Form"), this), 272, 296, 81, 33);
+  connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(forms_); });
+  connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(forms_); });
+  connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(forms_); });
+
+  auto* frame = frmDesignViewOptions =
+      Place(new QGroupBox(QStringLiteral("Design View Options"), this), 0, 344, 353, 153);
+  const Qt::Alignment right = Qt::AlignRight;
+  const Qt::Alignment centre = Qt::AlignHCenter;
+  MakeLabel(frame, QStringLiteral("Cell Side:"), right, 8, 16, 81, 17);
+  txtCellSide = MakeTextBox(frame, QStringLiteral("12"), 96, 16, 33, 19);
+  MakeLabel(frame, QStringLiteral("Between Cells:"), right, 8, 32, 81, 17);
+  txtCellBetween = MakeTextBox(frame, QStringLiteral("2"), 96, 32, 33, 19);
+  MakeLabel(frame, QStringLiteral("Cell Font Size:"), right, 8, 48, 81, 17);
+  txtCellFontSize = MakeTextBox(frame, QStringLiteral("7"), 96, 48, 33, 19);
+  chkNumbers = MakeCheckLeft(frame, QStringLiteral("Numbers"), true, 152, 16);
+  chkPrinterFriendly = MakeCheckLeft(frame, QStringLiteral("Printer Friendly"), false, 152, 32);
+  chkQuarters = MakeCheckLeft(frame, QStringLiteral("Quarters"), true, 152, 48);
+  MakeLabel(frame, QStringLiteral("Little Image:"), Qt::AlignLeft, 280, 24, 65, 17);
+  optSolo = Place(new QRadioButton(QStringLiteral("Solo"), frame), 280, 40, 65, 17);
+  optFour = Place(new QRadioButton(QStringLiteral("Four"), frame), 280, 56, 65, 13);
+  optMix = Place(new QRadioButton(QStringLiteral("Mix It Up"), frame), 280, 72, 65, 17);
+  optSolo->setChecked(true);
+  MakeLabel(frame, QStringLiteral("Background Color:"), centre, 16, 80, 105, 17);
+  txtR = MakeTextBox(frame, QStringLiteral("30"), 24, 96, 25, 19);
+  txtG = MakeTextBox(frame, QStringLiteral("30"), 56, 96, 25, 19);
+  txtB = MakeTextBox(frame, QStringLiteral("30"), 88, 96, 25, 19);
+  MakeLabel(frame, QStringLiteral("Divisor Color:"), centre, 152, 80, 105, 17);
+  txtRD = MakeTextBox(frame, QStringLiteral("255"), 160, 96, 25, 19);
+  txtGD = MakeTextBox(frame, QStringLiteral("0"), 192, 96, 25, 19);
+  txtBD = MakeTextBox(frame, QStringLiteral("0"), 224, 96, 25, 19);
+  const std::array<QString, 3> rgb = {QStringLiteral("R"), QStringLiteral("G"),
+                                      QStringLiteral("B")};
+  for (int i = 0; i < 3; ++i) {
+    MakeLabel(frame, rgb[i], centre, 24 + 32 * i, 120, 25, 17);
+    MakeLabel(frame, rgb[i], centre, 160 + 32 * i, 120, 25, 17);
+  }
+
+  // Two option groups on one parent frame each; the Design View options have no handlers here.
+  auto* setGroup = new QButtonGroup(this);
+  for (auto* b : {optFernhollow, optBrasswickNew, optVelkin, optBrasswickOld}) setGroup->addButton(b);
+  auto* sizeGroup = new QButtonGroup(this);
+  sizeGroup->addButton(optStretch);
+  sizeGroup->addButton(optCenter);
+  auto* littleGroup = new QButtonGroup(this);
+  for (auto* b : {optSolo, optFour, optMix}) littleGroup->addButton(b);
+}
+
+void frmMain::Startup() {
+  Workspace& ws = forms_.ws;
+  // Step 1: the program's random source is seeded from the clock when it is made (main).
+  ws.LastEntry = -1;
+  ws.Entries.assign(1, DesignEntry{});
+  ws.ColorValid.Fill(-1);
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, p) = 15;
+    }
+    picTureD[p]->FillAll(ws.PaletteColor(15, p));
+    picTureD[p]->Show();
+  }
+  optBrasswickNew->setChecked(true);  // loads the set through its handler
+  ws.SelectedColor = 15;
+}
+
+void frmMain::LoadColorSet(ColorSet set) {
+  LoadColorSetTables(forms_.ws, set);
+  RepaintResults();
+}
+
+void frmMain::RepaintResults() {
+  const Workspace& ws = forms_.ws;
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int k = 1; k <= kSide; ++k) {
+        picTureD[p]->SetPixel(k - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, k, p), p));
+      }
+    }
+    picTureD[p]->Show();
+  }
+}
+
+void frmMain::ThumbnailMouseDown(int index, int button) {
+  // The one failure trap of every thumbnail: report, undo nothing.
+  try {
+    if (index == 0) {
+      SourceMouseDown(button);
+    } else {
+      ResultMouseDown(index, button);
+    }
+  } catch (const std::exception& failure) {
+    forms_.services.messages.Show(QStringLiteral(
+        "Something isn't right with the file name, file itself, or clipboard data."));
+    forms_.services.messages.Show(QString::fromUtf8(failure.what()));
+  }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  forms_.CloseOthers();
+  event->accept();
+}
+
+}  // namespace tessilo

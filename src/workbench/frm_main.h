@@ -1,0 +1,96 @@
+#pragma once
+// The main window: picture intake, the two conversions, the 16 results, the colour set and the
+// options the Design View reads when it draws. It lives for the whole run; closing it ends the
+// program with all its windows.
+//
+// The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
+// colour sets), frm_main_intake.cpp (picture intake), frm_main_convert.cpp (conversions),
+// frm_main_results.cpp (result thumbnail actions).
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "palettes/colour_sets.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tessilo {
+
+class Forms;
+class PixelSurface;
+
+class frmMain : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmMain(Forms& forms);
+  ~frmMain() override;
+
+  // Start-up steps 1..7: seed, empty collection, all colours usable, results filled with
+  // colour 15, "Brasswick's New" selected, SelectedColor 15.
+  void Startup();
+
+  // Redraws the 16 result thumbnails from CandidateDesigns with the loaded colour table.
+  void RepaintResults();
+  // Loads a colour set into the table and repaints the results (the option buttons' handler).
+  void LoadColorSet(ColorSet set);
+
+  // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
+  void ThumbnailMouseDown(int index, int button);
+
+  // Controls, named as in the layout table.
+  QLabel* Label8 = nullptr;
+  QPushButton* cmdThanks = nullptr;
+  std::array<PixelSurface*, 17> picTureD{};  // 0: source thumbnail, 1..16: results
+  QPushButton* cmdClosest = nullptr;
+  QPushButton* cmdClosestTwo = nullptr;
+  QLabel* lblBest = nullptr;
+  QGroupBox* frmColorSet = nullptr;
+  QRadioButton* optFernhollow = nullptr;
+  QRadioButton* optBrasswickNew = nullptr;
+  QRadioButton* optVelkin = nullptr;
+  QRadioButton* optBrasswickOld = nullptr;
+  QGroupBox* frmSmallImages = nullptr;
+  QRadioButton* optStretch = nullptr;
+  QRadioButton* optCenter = nullptr;
+  QPushButton* cmdShowACS = nullptr;
+  QPushButton* cmdShowPalette = nullptr;
+  QGroupBox* frmDesignViewOptions = nullptr;
+  QLineEdit* txtCellSide = nullptr;
+  QLineEdit* txtCellBetween = nullptr;
+  QLineEdit* txtCellFontSize = nullptr;
+  QCheckBox* chkNumbers = nullptr;
+  QCheckBox* chkPrinterFriendly = nullptr;
+  QCheckBox* chkQuarters = nullptr;
+  QRadioButton* optSolo = nullptr;
+  QRadioButton* optFour = nullptr;
+  QRadioButton* optMix = nullptr;
+  QLineEdit* txtR = nullptr;
+  QLineEdit* txtG = nullptr;
+  QLineEdit* txtB = nullptr;
+  QLineEdit* txtRD = nullptr;
+  QLineEdit* txtGD = nullptr;
+  QLineEdit* txtBD = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void SourceMouseDown(int button);           // frm_main_intake.cpp
+  void ResultMouseDown(int index, int button);  // frm_main_results.cpp
+  void cmdClosest_Click();                    // frm_main_convert.cpp
+  void cmdClosestTwo_Click();                 // frm_main_convert.cpp
+
+  Forms& forms_;
+  // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
+  // the first intake.
+  QImage heldPicture_;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,41 @@
+#pragma once
+// The state every window shares. One Workspace is made by main (tests make their own) and
+// handed to each window; nothing of it is global. Initial values are those the program has
+// before its start-up sequence runs (see frmMain::Startup), which sets the rest.
+
+#include <cstdint>
+#include <vector>
+
+#include "collection/design_entry.h"
+#include "workbench/tables.h"
+
+namespace tessilo {
+
+struct Workspace {
+  // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
+  ColorTable<std::int32_t> PaletteColor;
+  ColorTable<int> PaletteRed;
+  ColorTable<int> PaletteGreen;
+  ColorTable<int> PaletteBlue;
+  // -1: the conversions may use the colour; 0: excluded. Belongs to the position, not the value.
+  ColorTable<std::int16_t> ColorValid;
+
+  // The design shown in the Design View.
+  Grid DesignGrid;
+  Grid UndoGrid;
+  std::int16_t DesignPalette = 0;
+  std::int16_t SelectedColor = 0;
+
+  // The collection: Entries(0..LastEntry); LastEntry = -1 means empty although Entries holds
+  // one empty record.
+  std::vector<DesignEntry> Entries;
+  std::int16_t LastEntry = 0;
+
+  // Main-window state: the 16 conversion results and their errors.
+  CandidateTable CandidateDesigns;
+  Table1<double, kPalettes> PaletteError;
+  // Set by either conversion; before it, opening a result only shows a message.
+  bool ConversionDone = false;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,21 @@
+#pragma once
+// A fresh program for one test: workspace, scripted services and the windows, started up.
+
+#include <memory>
+
+#include "platform/fakes.h"
+#include "workbench/forms.h"
+#include "workbench/workspace.h"
+
+namespace tessilo::testing {
+
+struct Program {
+  Program();
+  ~Program();
+  FakeServices fakes;
+  Workspace ws;
+  std::unique_ptr<Forms> forms;
+  frmMain& Main();
+};
+
+}  // namespace tessilo::testing
