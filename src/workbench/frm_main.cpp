@@ -14,6 +14,7 @@
 #include "credits/frm_thanks.h"
 #include "palettes/frm_palette.h"
 #include "platform/pixel_surface.h"
+#include "platform/push_button.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
@@ -63,7 +64,7 @@ void frmMain::BuildLayout() {
 
   Label8 = MakeLabel(this, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
                      Qt::AlignHCenter, 8, 8, 297, 17);
-  cmdThanks = Place(new QPushButton(QStringLiteral("Thanks!"), this), 312, 8, 65, 17);
+  cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), this), 312, 8, 65, 17);
 
   picTureD[0] = new PixelSurface(this);
   picTureD[0]->move(24, 40);
@@ -80,16 +81,17 @@ void frmMain::BuildLayout() {
             [this, index](int button) { ThumbnailMouseDown(index, button); });
   }
 
-  cmdClosest = Place(new QPushButton(QStringLiteral("&Closest Color"), this), 16, 96, 97, 33);
+  cmdClosest = Place(new PushButton(QStringLiteral("&Closest Color"), this), 16, 96, 97, 33);
   cmdClosestTwo =
-      Place(new QPushButton(QStringLiteral("&Semi-Random (Speckly)"), this), 24, 136, 81, 33);
+      Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), this), 24, 136, 81, 33);
   lblBest = MakeLabel(this, QString(), Qt::AlignHCenter, 16, 176, 97, 49);
   lblBest->setWordWrap(true);
   connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
   connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
 
   frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), this), 0, 240, 161, 89);
-  optFernhollow = Place(new QRadioButton(QStringLiteral("Fernhollow"), frmColorSet), 8, 16, 150, 13);
+  optFernhollow =
+      Place(new QRadioButton(QStringLiteral("Fernhollow"), frmColorSet), 8, 16, 150, 13);
   optBrasswickNew =
       Place(new QRadioButton(QStringLiteral("Brasswick's New"), frmColorSet), 8, 32, 137, 13);
   optVelkin = Place(new QRadioButton(QStringLiteral("Velkin's"), frmColorSet), 8, 48, 113, 17);
@@ -113,9 +115,9 @@ void frmMain::BuildLayout() {
   optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), 88, 16, 65, 17);
   optCenter->setChecked(true);
 
-  cmdShowACS = Place(new QPushButton(QStringLiteral("Show &ACS Form"), this), 168, 296, 89, 33);
+  cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), this), 168, 296, 89, 33);
   cmdShowPalette =
-      Place(new QPushButton(QStringLiteral("Show &Palette Form"), this), 272, 296, 81, 33);
+      Place(new PushButton(QStringLiteral("Show &Palette Form"), this), 272, 296, 81, 33);
   connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(forms_); });
   connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(forms_); });
   connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(forms_); });
@@ -155,7 +157,8 @@ void frmMain::BuildLayout() {
 
   // Two option groups on one parent frame each; the Design View options have no handlers here.
   auto* setGroup = new QButtonGroup(this);
-  for (auto* b : {optFernhollow, optBrasswickNew, optVelkin, optBrasswickOld}) setGroup->addButton(b);
+  for (auto* b : {optFernhollow, optBrasswickNew, optVelkin, optBrasswickOld})
+    setGroup->addButton(b);
   auto* sizeGroup = new QButtonGroup(this);
   sizeGroup->addButton(optStretch);
   sizeGroup->addButton(optCenter);
