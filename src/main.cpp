@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/look.h"
 #include "platform/qt_services.h"
@@ -8,6 +9,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessilo"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessilo/tessilo.png")));
+  QApplication::setDesktopFileName(QStringLiteral("tessilo"));
   tessilo::ApplyLook(app);
 
   tessilo::QtServices services;  // seeds the random source from the clock
