@@ -1,0 +1,77 @@
+// Whole-program figures that a micro-benchmark cannot give, one run per process:
+//   startup_probe                 ms from main() to the end of the main window's first paint
+//   startup_probe --intake FILE   peak resident memory (KiB) after taking FILE in through the
+//                                 source thumbnail, as a left click with the file chosen does
+// Output is one number on stdout; scripts/bench repeats runs and takes the median.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/fakes.h"
+#include "platform/look.h"
+#include "platform/pixel_surface.h"
+#include "workbench/forms.h"
+#include "workbench/frm_main.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QElapsedTimer& clock) : clock_(clock) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      // Runs after the paint event has been delivered to every child of the window.
+      QTimer::singleShot(0, [this] {
+        std::printf("%.3f\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+        QCoreApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QElapsedTimer& clock_;
+  bool done_ = false;
+};
+
+long PeakKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer clock;
+  clock.start();
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  tessilo::ApplyLook(app);
+  tessilo::FakeServices services;
+  tessilo::Workspace workspace;
+  tessilo::Forms forms(workspace, services.Get());
+
+  if (argc == 3 && std::strcmp(argv[1], "--intake") == 0) {
+    services.dialogs.answers.push_back(QString::fromLocal8Bit(argv[2]));
+    forms.Main().ThumbnailMouseDown(0, 1);
+    if (!services.messages.shown.empty()) {
+      std::fprintf(stderr, "intake failed: %s\n", qPrintable(services.messages.shown.back()));
+      return 1;
+    }
+    std::printf("%ld\n", PeakKiB());
+    return 0;
+  }
+
+  FirstPaint probe(clock);
+  forms.Main().installEventFilter(&probe);
+  forms.Main().show();
+  return app.exec();
+}
