@@ -1,0 +1,59 @@
+#pragma once
+// The reduction of a picture of any size to the 32 x 32 source picture.
+//
+// Pictures wider or higher than 32 pixels, or any picture when stretching is asked for, are
+// reduced by averaging a grid of sample points per target cell; a picture of at most 32 x 32
+// with stretching off is centred on white. Both directions are scaled independently, so the
+// aspect ratio is not kept.
+//
+// The picture is read through a view and never copied; averaging reads only its sample points
+// (16 per cell for pictures at least 128 pixels high), so its cost does not grow with the
+// picture: about 16 000 reads for a 50-megapixel photo.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessilo {
+
+constexpr int kReducedSide = 32;
+constexpr std::int32_t kWhite = 0xFFFFFF;  // packed R + 256 G + 65536 B
+
+// A read-only view of 32-bit pixels laid out as 0xffRRGGBB (the alpha byte is ignored), row 0
+// first. `stride` is the distance from one row to the next in pixels, not bytes.
+struct PixelView {
+  int width = 0;
+  int height = 0;
+  const std::uint32_t* pixels = nullptr;
+  std::ptrdiff_t stride = 0;
+};
+
+// 1024 packed colours, row-major: index 32 * y + x for pixel (x, y), i.e. cell (row, column)
+// at x = column - 1, y = row - 1.
+using ReducedPicture = std::array<std::int32_t, kReducedSide * kReducedSide>;
+
+// The source columns averaged for target column x (0..31): the floors of the four positions
+// x f, x f + f/4, x f + f/2, x f + 3f/4 with f = width / 32, in single precision.
+std::array<int, 4> SampleColumns(int width, int x);
+
+// The source rows averaged for target row y (0..31), one entry per sample (rows repeat): from
+// floor(y g) in steps of g/4 while the position does not exceed (y + 1) g - g/4, with
+// g = height / 32, in single precision. 4 entries, or more when the cell's top edge falls
+// inside a source row and g is small.
+std::vector<int> SampleRows(int height, int y);
+
+// Averages the samples of each cell; each channel's sum is divided by the sample count and
+// floored. Needs width and height of at least 1.
+ReducedPicture ReduceByAveraging(const PixelView& picture);
+
+// Writes the picture onto white at offsets floor((32 - W) / 2), floor((32 - H) / 2): an odd
+// remainder leaves the extra white column at the right and the extra row at the bottom. Needs
+// 1 <= W, H <= 32.
+ReducedPicture ReduceByCentring(const PixelView& picture);
+
+// Averaging when the picture is wider or higher than 32 or `stretch` is set, centring
+// otherwise. An empty view yields all white.
+ReducedPicture ReducePicture(const PixelView& picture, bool stretch);
+
+}  // namespace tessilo
