@@ -5,25 +5,47 @@
 
 namespace tessilo {
 
+namespace {
+
+// Qt's pattern list: space-separated, and "*.*" means every file.
+QString QtPatterns(const QString& patterns) {
+  QStringList result;
+  for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString trimmed = pattern.trimmed();
+    result << (trimmed == QStringLiteral("*.*") ? QStringLiteral("*") : trimmed);
+  }
+  return result.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
 QStringList CdlgEx::NameFilters(const QString& filter) {
   QStringList result;
+  if (filter.isEmpty()) return result;
   const QStringList items = filter.split(QLatin1Char('|'));
-  for (int i = 0; i + 1 < items.size(); i += 2) {
-    const QString& description = items.at(i);
-    QString patterns = items.at(i + 1);
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    // A description that already ends in its patterns ("... (*.acs)") is shown as it is.
-    if (description.endsWith(QStringLiteral("(") + items.at(i + 1) + QStringLiteral(")"))) {
-      result << description;
+  for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+    QString description = items.at(i).trimmed();
+    const QString& patterns = items.at(i + 1);
+    // A description that already ends in its patterns ("... (*.acs)") is not given them twice.
+    const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
+    if (description.endsWith(shown)) description.chop(shown.size());
+    description = description.trimmed();
+    const QString qtPatterns = QtPatterns(patterns);
+    if (description.isEmpty() || description == patterns || description == qtPatterns) {
+      result << qtPatterns;
     } else {
-      result << description + QStringLiteral(" (") + patterns + QStringLiteral(")");
+      result << description + QStringLiteral(" (") + qtPatterns + QStringLiteral(")");
     }
   }
   return result;
 }
 
-void CdlgEx::ShowOpen() { Show(FileDialogRequest::Kind::Open); }
-void CdlgEx::ShowSave() { Show(FileDialogRequest::Kind::Save); }
+void CdlgEx::ShowOpen() {
+  Show(FileDialogRequest::Kind::Open);
+}
+void CdlgEx::ShowSave() {
+  Show(FileDialogRequest::Kind::Save);
+}
 
 void CdlgEx::Show(FileDialogRequest::Kind kind) {
   FileDialogRequest request;
@@ -35,8 +57,14 @@ void CdlgEx::Show(FileDialogRequest::Kind kind) {
   request.title = DialogTitle;
   const std::optional<QString> chosen = dialogs_.Run(request);
   if (chosen && !chosen->isEmpty()) {
-    FileName = *chosen;
-    FileTitle = QFileInfo(*chosen).fileName();
+    QString path = *chosen;
+    QString extension = DefaultExt;
+    while (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+    if (!extension.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+      path += QLatin1Char('.') + extension;
+    }
+    FileName = path;
+    FileTitle = QFileInfo(path).fileName();
     return;
   }
   if (CancelError) throw DialogCancelled();

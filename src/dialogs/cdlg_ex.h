@@ -4,7 +4,8 @@
 // FileName carries over: a dialog opens pre-filled with the name chosen in the last one.
 //
 // Callers set CancelError to false and Filter, call ShowOpen or ShowSave, then read FileName:
-// empty means nothing was chosen, anything else is the full path to use.
+// empty means nothing was chosen, anything else is the full path to use. The object shows no
+// message of its own. A chosen path is returned whatever its length.
 
 #include <QString>
 #include <QStringList>
@@ -25,21 +26,27 @@ class CdlgEx {
  public:
   explicit CdlgEx(FileDialogs& dialogs) : dialogs_(dialogs) {}
 
-  QString Filter;       // "description|pattern|description|pattern..."
-  QString FileName;     // in: pre-filled name; out: the chosen full path, or empty
-  QString FileTitle;    // out: the chosen file's name without its folder
+  QString Filter;     // "description|pattern|description|pattern...", patterns split by ";"
+  QString FileName;   // in: pre-filled name; out: the chosen full path, or empty
+  QString FileTitle;  // out: the chosen file's name without its folder; set on OK only
   bool CancelError = false;
   QString InitDir;      // empty: the folder that holds the program
-  QString DefaultExt;   // kept for completeness; the dialogs add no extension
+  QString DefaultExt;   // added (with a dot) to a chosen name that has no extension; empty: none
   QString DialogTitle;  // empty: the platform's own title
-  int FilterIndex = 0;  // 0 and 1 both mean the first pair
+  int FilterIndex = 0;  // 1-based pair to preselect; 0 means the first
+  // Kept as settings only: Qt's dialog takes no option bits and the object passes no owner.
   std::uint32_t flags = 0;
   std::uintptr_t hOwner = 0;
 
+  // Show the dialog and return when it closes. OK: FileName and FileTitle are set. Cancel or
+  // failure: DialogCancelled when CancelError is true (FileName kept), else FileName emptied.
   void ShowOpen();
   void ShowSave();
 
-  // The Filter text as the platform dialog's name filters, one per description/pattern pair.
+  // The Filter text as the platform dialog's name filters, one per description/pattern pair:
+  // "All files|*.*" becomes "All files (*)" ("*.*" would hide files without an extension
+  // here), a pair whose description is its pattern is shown as the pattern alone, and a
+  // trailing pattern without a description is dropped.
   static QStringList NameFilters(const QString& filter);
 
  private:
