@@ -47,21 +47,48 @@ void QtClipboard::PutImage(const QImage& image) { QApplication::clipboard()->set
 DecodedPicture QtPictureDecoder::Decode(const QString& path) {
   QImageReader reader(path);
   reader.setAutoTransform(false);
+  // The header's size, when the format gives it cheaply: the reader's own text for a refused
+  // allocation does not say what went wrong.
   const QSize size = reader.size();
   if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels) {
     return {{},
-            QStringLiteral("The picture is too large: %1 x %2 pixels. Pictures of up to %3 "
+            QStringLiteral("The picture is too large: %1 \u00d7 %2 pixels. Pictures of up to %3 "
                            "million pixels can be taken in.")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(kMaxPixels / 1'000'000)};
   }
-  // Room for the largest accepted picture at 4 bytes a pixel.
-  QImageReader::setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
+  QImageReader::setAllocationLimit(kAllocationLimitMiB);
   QImage image = reader.read();
-  if (image.isNull()) return {{}, reader.errorString()};
-  if (image.format() != QImage::Format_RGB32) image.convertTo(QImage::Format_RGB32);
-  return {std::move(image), {}};
+  if (image.isNull()) {
+    QString error = reader.errorString();
+    if (error.isEmpty()) error = QStringLiteral("The file could not be read as a picture.");
+    return {{}, error};
+  }
+  return {OpaqueRgb32(std::move(image)), {}};
+}
+
+QImage OpaqueRgb32(QImage image) {
+  if (image.isNull() || image.format() == QImage::Format_RGB32) return image;
+  if (!image.hasAlphaChannel()) {
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+  }
+  // Same pixel size: converts in place, then each pixel is blended onto white in place.
+  image.convertTo(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      const auto onWhite = [alpha](int channel) {
+        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+      };
+      line[x] = qRgb(onWhite(qRed(pixel)), onWhite(qGreen(pixel)), onWhite(qBlue(pixel)));
+    }
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
 }
 
 QtServices::QtServices()

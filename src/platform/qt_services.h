@@ -24,13 +24,25 @@ class QtClipboard final : public Clipboard {
   void PutImage(const QImage& image) override;
 };
 
+// Decodes every format Qt reads (JPEG, BMP, GIF, ICO, PNG, PBM/PGM/PPM, XBM, XPM), whatever the
+// file's extension, into Format_RGB32. Transparent pixels are laid on white.
+//
+// Bound: pictures of up to kMaxPixels pixels are taken in (an 8160 x 6120 phone photo is 50
+// million); decoded they take 4 bytes a pixel, at most about 400 MB. A larger picture whose
+// header gives its size is refused before any pixel memory is taken, with a message that
+// gives the size; the reader's allocation limit stops any other one.
 class QtPictureDecoder final : public PictureDecoder {
  public:
-  // Pictures up to this many pixels are decoded (an 8160 x 6120 photo is 50 megapixels);
-  // larger ones are refused from their header, before any pixel memory is taken.
   static constexpr qint64 kMaxPixels = 100'000'000;
+  // The reader's allocation limit in MiB: room for kMaxPixels at 4 bytes a pixel. It is
+  // process-wide; Decode sets it.
+  static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
   DecodedPicture Decode(const QString& path) override;
 };
+
+// The picture in Format_RGB32 with any transparency laid on white; converts in place where the
+// pixel size allows, so a large picture is not held twice.
+QImage OpaqueRgb32(QImage image);
 
 // Owns one of each real service and the program's clock-seeded random source.
 class QtServices {
