@@ -181,6 +181,7 @@ void frmMain::Startup() {
   }
   optBrasswickNew->setChecked(true);  // loads the set through its handler
   ws.SelectedColor = 15;
+  PaintStartPicture();
 }
 
 void frmMain::LoadColorSet(ColorSet set) {

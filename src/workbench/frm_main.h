@@ -91,6 +91,10 @@ class frmMain : public QWidget {
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
   // the first intake.
   QImage heldPicture_;
+
+  // Picture intake (frm_main_intake.cpp).
+  void PaintStartPicture();
+  void ReduceHeldPicture();
 };
 
 }  // namespace tessilo

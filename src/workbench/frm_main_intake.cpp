@@ -1,7 +1,70 @@
-// PLACEHOLDER: to be built.
+// Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
+// held last reduced again (any other button). Failures are thrown as std::runtime_error with
+// their description and reported by ThumbnailMouseDown.
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "platform/pixel_surface.h"
+#include "platform/qt_services.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
+#include "workbench/reduction.h"
+#include "workbench/start_picture.h"
 
 namespace tessilo {
-void frmMain::SourceMouseDown(int) {}
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+const QString kPictureFilter = QStringLiteral(
+    "All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|"
+    "All files|*.*");
+
+void Paint(PixelSurface& surface, const ReducedPicture& picture) {
+  for (int y = 0; y < kReducedSide; ++y) {
+    for (int x = 0; x < kReducedSide; ++x) surface.SetPixel(x, y, picture[y * kReducedSide + x]);
+  }
+  surface.Show();
+}
+
+}  // namespace
+
+void frmMain::SourceMouseDown(int button) {
+  if (button == kLeftButton) {
+    CdlgEx& dialog = forms_.CommonDialog;
+    dialog.CancelError = false;
+    dialog.Filter = kPictureFilter;
+    dialog.ShowOpen();
+    if (dialog.FileName.isEmpty()) return;
+    DecodedPicture decoded = forms_.services.decoder.Decode(dialog.FileName);
+    if (decoded.image.isNull()) {
+      if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
+      throw std::runtime_error(decoded.error.toStdString());
+    }
+    heldPicture_ = OpaqueRgb32(std::move(decoded.image));
+  } else if (button == kRightButton) {
+    QImage picture = forms_.services.clipboard.Image();
+    if (picture.isNull()) throw std::runtime_error("The clipboard holds no picture.");
+    heldPicture_ = OpaqueRgb32(std::move(picture));
+  } else if (heldPicture_.isNull()) {
+    return;  // nothing taken yet
+  }
+  ReduceHeldPicture();
+}
+
+void frmMain::ReduceHeldPicture() {
+  // constBits() of a const image never detaches: the held picture is read where it lies.
+  const QImage& picture = heldPicture_;
+  const PixelView view{picture.width(), picture.height(),
+                       reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+                       picture.bytesPerLine() / 4};
+  Paint(*picTureD[0], ReducePicture(view, optStretch->isChecked()));
+}
+
+void frmMain::PaintStartPicture() {
+  Paint(*picTureD[0], StartPicture());
+}
+
 }  // namespace tessilo

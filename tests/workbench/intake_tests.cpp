@@ -1,0 +1,372 @@
+// Picture intake through the real main window, with scripted dialogs, messages and clipboard
+// and the real decoder. Picture files are written at test time; GIF, which Qt cannot write, is
+// the committed fixture three_by_two.gif (3 x 2 pixels: red lime blue / black white yellow,
+// made with ImageMagick's convert).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "platform/pixel_surface.h"
+#include "support/test_support.h"
+#include "workbench/frm_main.h"
+#include "workbench/reduction.h"
+#include "workbench/start_picture.h"
+
+namespace tessilo {
+namespace {
+
+using testing::Program;
+
+const QString kFilter = QStringLiteral(
+    "All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|"
+    "All files|*.*");
+const QString kFirstMessage =
+    QStringLiteral("Something isn't right with the file name, file itself, or clipboard data.");
+
+constexpr std::int32_t Packed(int red, int green, int blue) {
+  return red + 256 * green + 65536 * blue;
+}
+
+// A 16 x 16 picture of four 8 x 8 quadrants:
+//   R G
+//   B Y
+const QColor kQuadrant[2][2] = {{QColor(220, 30, 30), QColor(30, 200, 60)},
+                                {QColor(40, 60, 210), QColor(240, 220, 40)}};
+
+QImage Quadrants(QImage::Format format = QImage::Format_RGB32) {
+  QImage image(16, 16, format);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) image.setPixelColor(x, y, kQuadrant[y / 8][x / 8]);
+  }
+  return image;
+}
+
+// JPEG blurs colour across edges, so JPEG rows use one colour: 16 x 16 of the top-left one.
+QImage Solid() {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(kQuadrant[0][0]);
+  return image;
+}
+
+std::int32_t PackedOf(const QColor& c) {
+  return Packed(c.red(), c.green(), c.blue());
+}
+
+// The quadrants centred on white: at offsets (8, 8).
+std::int32_t QuadrantsCentred(int x, int y) {
+  if (x < 8 || x >= 24 || y < 8 || y >= 24) return kWhite;
+  return PackedOf(kQuadrant[(y - 8) / 8][(x - 8) / 8]);
+}
+
+std::int32_t SolidCentred(int x, int y) {
+  return x < 8 || x >= 24 || y < 8 || y >= 24 ? kWhite : PackedOf(kQuadrant[0][0]);
+}
+
+// The quadrants stretched: 2 x 2 blocks, no white.
+std::int32_t QuadrantsStretched(int x, int y) {
+  return PackedOf(kQuadrant[y / 16][x / 16]);
+}
+
+ReducedPicture Thumbnail(const PixelSurface& surface) {
+  ReducedPicture picture;
+  for (int y = 0; y < kReducedSide; ++y) {
+    for (int x = 0; x < kReducedSide; ++x) picture[y * kReducedSide + x] = surface.Pixel(x, y);
+  }
+  return picture;
+}
+
+// Reports the first few pixels off by more than `tolerance` in any channel.
+::testing::AssertionResult Matches(const ReducedPicture& shown,
+                                   const std::function<std::int32_t(int, int)>& expected,
+                                   int tolerance = 0) {
+  int wrong = 0;
+  ::testing::AssertionResult result = ::testing::AssertionFailure();
+  for (int y = 0; y < kReducedSide; ++y) {
+    for (int x = 0; x < kReducedSide; ++x) {
+      const std::int32_t got = shown[y * kReducedSide + x];
+      const std::int32_t want = expected(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(((got >> shift) & 0xFF) - ((want >> shift) & 0xFF)) > tolerance) {
+          if (++wrong <= 3) {
+            result << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", want " << want
+                   << std::dec << "; ";
+          }
+          break;
+        }
+      }
+    }
+  }
+  if (wrong == 0) return ::testing::AssertionSuccess();
+  return result << wrong << " pixels differ";
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QImage& image,
+              const char* format, int quality = -1) {
+  const QString path = dir.filePath(name);
+  QImageWriter writer(path, format);
+  writer.setQuality(quality);
+  EXPECT_TRUE(writer.write(image)) << qPrintable(name) << ": " << qPrintable(writer.errorString());
+  return path;
+}
+
+QString WriteBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+class Intake : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    Main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+  }
+  frmMain& Main() { return program.Main(); }
+  FakeServices& Fakes() { return program.fakes; }
+  CdlgEx& Dialog() { return program.forms->CommonDialog; }
+  ReducedPicture Source() { return Thumbnail(*Main().picTureD[0]); }
+  void Press(Qt::MouseButton button) { QTest::mouseClick(Main().picTureD[0], button); }
+  // A left press whose dialog answers `path` (a null QString cancels).
+  void Open(const QString& path) {
+    Fakes().dialogs.answers.push_back(path);
+    Press(Qt::LeftButton);
+  }
+
+  QTemporaryDir dir;
+  Program program;
+};
+
+TEST_F(Intake, StartsWithTheDogAndAMiddlePressBeforeAnyIntakeDoesNothing) {
+  EXPECT_EQ(Source(), StartPicture());
+  Press(Qt::MiddleButton);
+  EXPECT_EQ(Source(), StartPicture());
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+  EXPECT_TRUE(Fakes().dialogs.requests.empty());
+}
+
+TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
+  QImage translucent = Quadrants(QImage::Format_ARGB32);
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) translucent.setPixel(x, y, qRgba(0, 0, 0, 0));
+  }
+  const QString gif = QStringLiteral(TESSILO_FIXTURES "/three_by_two.gif");
+  const std::int32_t gifColours[2][3] = {
+      {Packed(255, 0, 0), Packed(0, 255, 0), Packed(0, 0, 255)},
+      {Packed(0, 0, 0), Packed(255, 255, 255), Packed(255, 255, 0)}};
+  // 3 x 2 centred: offsets floor(29 / 2) = 14, floor(30 / 2) = 15.
+  const auto gifCentred = [&gifColours](int x, int y) {
+    const bool inside = x >= 14 && x < 17 && y >= 15 && y < 17;
+    return inside ? gifColours[y - 15][x - 14] : kWhite;
+  };
+  const auto translucentCentred = [](int x, int y) {
+    return x >= 16 && x < 24 && y >= 16 && y < 24 ? kWhite : QuadrantsCentred(x, y);
+  };
+
+  struct Row {
+    const char* name;
+    QString path;
+    std::function<std::int32_t(int, int)> expected;
+    int tolerance;
+  };
+  const Row rows[] = {
+      {"jpeg", Write(dir, "q.jpg", Solid(), "jpeg", 100), SolidCentred, 3},
+      {"bmp", Write(dir, "q.bmp", Quadrants(), "bmp"), QuadrantsCentred, 0},
+      {"gif", gif, gifCentred, 0},
+      {"ico", Write(dir, "q.ico", Quadrants(), "ico"), QuadrantsCentred, 0},
+      {"png", Write(dir, "q.png", Quadrants(), "png"), QuadrantsCentred, 0},
+      {"png, transparency on white", Write(dir, "t.png", translucent, "png"), translucentCentred,
+       0},
+      {"png named .jpg", Write(dir, "png.jpg", Quadrants(), "png"), QuadrantsCentred, 0},
+      {"jpeg without extension", Write(dir, "photo", Solid(), "jpeg", 100), SolidCentred, 3},
+      {"ppm", Write(dir, "q.ppm", Quadrants(), "ppm"), QuadrantsCentred, 0},
+  };
+  const CandidateTable results = program.ws.CandidateDesigns;
+  const ReducedPicture firstResult = Thumbnail(*Main().picTureD[1]);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Dialog().CancelError = true;  // the intake sets it false again
+    Open(row.path);
+    if (!Fakes().messages.shown.empty()) {
+      ADD_FAILURE() << qPrintable(Fakes().messages.shown.back());
+      Fakes().messages.shown.clear();
+    }
+    EXPECT_TRUE(Matches(Source(), row.expected, row.tolerance));
+    EXPECT_EQ(Dialog().Filter, kFilter);
+    EXPECT_FALSE(Dialog().CancelError);
+    EXPECT_EQ(Dialog().FileName, row.path);
+  }
+  EXPECT_EQ(Fakes().dialogs.requests.size(), std::size(rows));
+  // Taking a picture converts nothing.
+  EXPECT_EQ(program.ws.CandidateDesigns, results);
+  EXPECT_EQ(Thumbnail(*Main().picTureD[1]), firstResult);
+  EXPECT_TRUE(Main().lblBest->text().isEmpty());
+}
+
+TEST_F(Intake, ACancelledDialogChangesNothing) {
+  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  const ReducedPicture before = Source();
+  Open(QString());
+  EXPECT_EQ(Source(), before);
+  EXPECT_TRUE(Dialog().FileName.isEmpty());
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+  // The picture held is still the one taken before.
+  Main().optStretch->click();
+  Press(Qt::MiddleButton);
+  EXPECT_TRUE(Matches(Source(), QuadrantsStretched));
+}
+
+TEST_F(Intake, AMiddlePressReducesThePictureTakenLastWithTheCurrentChoice) {
+  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  EXPECT_TRUE(Matches(Source(), QuadrantsCentred));
+  Main().optStretch->click();
+  EXPECT_TRUE(Matches(Source(), QuadrantsCentred));  // the choice alone reduces nothing
+  Press(Qt::MiddleButton);
+  EXPECT_TRUE(Matches(Source(), QuadrantsStretched));
+  Main().optCenter->click();
+  QTest::mouseClick(Main().picTureD[0], Qt::BackButton);  // any button but left and right
+  EXPECT_TRUE(Matches(Source(), QuadrantsCentred));
+  EXPECT_EQ(Fakes().dialogs.requests.size(), 1u);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+}
+
+TEST_F(Intake, TheClipboardPictureIsTakenWithTransparencyOnWhite) {
+  QImage picture = Quadrants(QImage::Format_ARGB32);
+  picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+  picture.setPixel(1, 0, qRgba(255, 0, 0, 128));  // half red on white: (255, 127, 127)
+  Fakes().clipboard.image = picture;
+  Press(Qt::RightButton);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+  EXPECT_TRUE(Matches(Source(), [](int x, int y) {
+    if (x == 8 && y == 8) return kWhite;
+    if (x == 9 && y == 8) return Packed(255, 127, 127);
+    return QuadrantsCentred(x, y);
+  }));
+  EXPECT_TRUE(Fakes().dialogs.requests.empty());
+  EXPECT_FALSE(Fakes().clipboard.image.isNull());  // taking a picture leaves the clipboard
+}
+
+TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
+  QByteArray noise(4096, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  QByteArray cutJpeg;
+  {
+    const QString whole = Write(dir, "whole.jpg", Quadrants(), "jpeg", 90);
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    cutJpeg = file.read(100);  // ends before the scan data
+  }
+  struct Row {
+    const char* name;
+    Qt::MouseButton button;
+    QString path;  // for the left button
+    QString description;
+  };
+  const QString corrupt = WriteBytes(dir, "noise.jpg", noise);
+  const QString cut = WriteBytes(dir, "cut.jpg", cutJpeg);
+  const QString missing = dir.filePath("missing.bmp");
+  QtPictureDecoder decoder;
+  const Row rows[] = {
+      {"corrupt file", Qt::LeftButton, corrupt, decoder.Decode(corrupt).error},
+      {"jpeg cut short", Qt::LeftButton, cut, decoder.Decode(cut).error},
+      {"missing file", Qt::LeftButton, missing, decoder.Decode(missing).error},
+      {"empty clipboard", Qt::RightButton, QString(),
+       QStringLiteral("The clipboard holds no picture.")},
+  };
+  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  const ReducedPicture before = Source();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(row.description.isEmpty());
+    Fakes().messages.shown.clear();
+    if (row.button == Qt::LeftButton) Fakes().dialogs.answers.push_back(row.path);
+    Press(row.button);
+    EXPECT_EQ(Fakes().messages.shown, (std::vector<QString>{kFirstMessage, row.description}));
+    EXPECT_EQ(Source(), before);
+    // The picture held is still the one taken before the failure.
+    Main().optStretch->click();
+    Press(Qt::MiddleButton);
+    EXPECT_TRUE(Matches(Source(), QuadrantsStretched));
+    Main().optCenter->click();
+    Press(Qt::MiddleButton);
+    EXPECT_EQ(Source(), before);
+  }
+}
+
+// A BMP header that promises 12000 x 10000 pixels and holds none.
+QByteArray HugeBmpHeader() {
+  QByteArray bytes(54, '\0');
+  const auto put32 = [&bytes](int at, quint32 value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, 54);   // file size
+  put32(10, 54);  // pixel data offset
+  put32(14, 40);  // info header size
+  put32(18, 12000);
+  put32(22, 10000);
+  bytes[26] = 1;   // planes
+  bytes[28] = 24;  // bits per pixel
+  return bytes;
+}
+
+TEST_F(Intake, APictureBeyondTheBoundIsRefusedWithItsSize) {
+  const ReducedPicture before = Source();
+  Open(WriteBytes(dir, "huge.bmp", HugeBmpHeader()));
+  ASSERT_EQ(Fakes().messages.shown.size(), 2u);
+  EXPECT_EQ(Fakes().messages.shown[0], kFirstMessage);
+  EXPECT_TRUE(Fakes().messages.shown[1].contains(QStringLiteral("too large")))
+      << qPrintable(Fakes().messages.shown[1]);
+  EXPECT_TRUE(Fakes().messages.shown[1].contains(QStringLiteral("12000 \u00d7 10000")))
+      << qPrintable(Fakes().messages.shown[1]);
+  EXPECT_EQ(Source(), before);
+}
+
+TEST_F(Intake, AFiftyMegapixelPhotoIsTakenIn) {
+  QString path;
+  {
+    QImage photo(8160, 6120, QImage::Format_RGB32);
+    photo.fill(QColor(40, 120, 200));
+    // The top-left part differs. Its edges lie between the samples of target cells 15 and 16
+    // (columns 4016 and 4080, rows 3011 and 3060), clear of the blur JPEG puts on them.
+    for (int y = 0; y < 3036; ++y) {
+      std::fill_n(reinterpret_cast<QRgb*>(photo.scanLine(y)), 4050, qRgb(250, 240, 10));
+    }
+    path = Write(dir, "photo.jpg", photo, "jpeg", 90);
+  }
+  Open(path);
+  ASSERT_TRUE(Fakes().messages.shown.empty()) << qPrintable(Fakes().messages.shown.back());
+  EXPECT_TRUE(Matches(
+      Source(),
+      [](int x, int y) { return x < 16 && y < 16 ? Packed(250, 240, 10) : Packed(40, 120, 200); },
+      4));
+}
+
+TEST_F(Intake, TheFileNameCarriesOverBetweenDialogs) {
+  const QString first = Write(dir, "q.bmp", Quadrants(), "bmp");
+  Open(first);
+  Open(QString());  // cancelled: opened with the last name, and empties it
+  Open(first);
+  Dialog().CancelError = false;
+  Dialog().Filter = QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*");
+  Dialog().ShowSave();  // as the collection window does
+  const auto& requests = Fakes().dialogs.requests;
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_TRUE(requests[0].fileName.isEmpty());
+  EXPECT_EQ(requests[1].fileName, first);
+  EXPECT_TRUE(requests[2].fileName.isEmpty());
+  EXPECT_EQ(requests[3].fileName, first);
+  EXPECT_EQ(requests[3].kind, FileDialogRequest::Kind::Save);
+}
+
+}  // namespace
+}  // namespace tessilo
