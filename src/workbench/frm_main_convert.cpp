@@ -1,8 +1,72 @@
-// PLACEHOLDER: to be built.
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/pixel_surface.h"
+#include "workbench/conversion.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 
 namespace tessilo {
-void frmMain::cmdClosest_Click() {}
-void frmMain::cmdClosestTwo_Click() {}
+
+namespace {
+
+// Paints a button's face pure blue and shows it at once; the destructor gives the button back
+// its own palette (the system's button colour), also when the conversion fails.
+class BlueFaceWhileWorking {
+ public:
+  explicit BlueFaceWhileWorking(QPushButton* button)
+      : button_(button), ownPalette_(button->palette()) {
+    QPalette blue = ownPalette_;
+    blue.setColor(QPalette::Button, QColor(0, 0, 255));
+    button_->setPalette(blue);
+    button_->repaint();
+  }
+  ~BlueFaceWhileWorking() { button_->setPalette(ownPalette_); }
+  BlueFaceWhileWorking(const BlueFaceWhileWorking&) = delete;
+  BlueFaceWhileWorking& operator=(const BlueFaceWhileWorking&) = delete;
+
+ private:
+  QPushButton* button_;
+  QPalette ownPalette_;
+};
+
+SourcePixels ReadSource(const PixelSurface& surface) {
+  SourcePixels source{};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) source[y * kSide + x] = surface.Pixel(x, y);
+  }
+  return source;
+}
+
+// Draws result p from its colour numbers.
+void DrawResult(const Workspace& ws, int p, PixelSurface& surface) {
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      surface.SetPixel(c - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
+    }
+  }
+  // The handler holds the event loop until all 16 are done: paint this one now, so that the
+  // results appear one after the other.
+  surface.repaint();
+}
+
+}  // namespace
+
+void frmMain::cmdClosest_Click() {
+  const BlueFaceWhileWorking face(cmdClosest);
+  Workspace& ws = forms_.ws;
+  ConvertClosest(ReadSource(*picTureD[0]), ws, [&](int p) { DrawResult(ws, p, *picTureD[p]); });
+  ws.ConversionDone = true;
+  lblBest->setText(QString::fromStdString(BestPaletteCaption(RankPalettes(ws.PaletteError))));
+}
+
+void frmMain::cmdClosestTwo_Click() {
+  const BlueFaceWhileWorking face(cmdClosestTwo);
+  Workspace& ws = forms_.ws;
+  ConvertSemiRandom(ReadSource(*picTureD[0]), ws, forms_.services.random,
+                    [&](int p) { DrawResult(ws, p, *picTureD[p]); });
+  ws.ConversionDone = true;
+  lblBest->setText(QString::fromStdString(BestPaletteCaption(RankPalettes(ws.PaletteError))));
+}
+
 }  // namespace tessilo
