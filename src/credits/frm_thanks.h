@@ -1,5 +1,6 @@
 #pragma once
-// PLACEHOLDER: to be built.
+// The credits window "Thanks!": fixed acknowledgement texts and nothing else. Made on first
+// use, deletes itself when closed (Forms::Thanks then reads null).
 
 #include <QWidget>
 
@@ -10,13 +11,10 @@ class Forms;
 class frmThanks : public QWidget {
   Q_OBJECT
  public:
-  explicit frmThanks(Forms& forms);
-
- private:
-  Forms& forms_;
+  explicit frmThanks(QWidget* parent = nullptr);
 };
 
-// Shows the credits window without blocking; brings it back when open.
+// Shows the credits window without blocking; brings it back to the front when it is open.
 void ShowThanks(Forms& forms);
 
 }  // namespace tessilo
