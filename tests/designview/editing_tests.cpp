@@ -116,7 +116,8 @@ TEST(LineCells, EveryLineOfTheGridIsWellFormed) {
     for (int r1 = 1; r1 <= kSide; ++r1) {
       for (int c2 = 1; c2 <= kSide; ++c2) {
         for (int r2 = 1; r2 <= kSide; ++r2) {
-          if (c1 == c2 && r1 == r2) continue;
+          // Each pair once: the reverse direction is checked against it.
+          if (kSide * (r2 - 1) + c2 <= kSide * (r1 - 1) + c1) continue;
           const Cells line = LineCells(c1, r1, c2, r2);
           Cells back = LineCells(c2, r2, c1, r1);
           std::reverse(back.begin(), back.end());
