@@ -8,11 +8,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "palettes/colour_arithmetic.h"
 #include "palettes/colour_sets.h"
 #include "palettes/frm_palette.h"
+#include "platform/pixel_surface.h"
 #include "platform/push_button.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
@@ -296,6 +299,57 @@ TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
     }
     EXPECT_EQ(zeros == kColors, black.count(p) != 0) << "palette " << p;
   }
+}
+
+TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
+  Workspace& ws = program.ws;
+  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  ASSERT_TRUE(ws.ConversionDone) << "the closest-colour conversion did not run";
+  const CandidateTable first = ws.CandidateDesigns;
+  const QString best = main().lblBest->text();
+  std::vector<QImage> thumbnails;
+  for (int p = 1; p <= kPalettes; ++p) thumbnails.push_back(main().picTureD[p]->Image().copy());
+
+  // The colour that palette 7's result uses most.
+  const int palette = 7;
+  std::array<int, kColors + 1> uses{};
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ++uses[first(r, c, palette)];
+  }
+  const int colour = static_cast<int>(std::max_element(uses.begin(), uses.end()) - uses.begin());
+  ASSERT_GT(uses[colour], 0);
+
+  frmPalette* viewer = Open();
+  ASSERT_NE(viewer, nullptr);
+  DoubleClick(*viewer, frmPalette::SwatchIndex(colour, palette));
+  ASSERT_EQ(ws.ColorValid(colour, palette), 0);
+  EXPECT_EQ(ws.CandidateDesigns, first) << "an exclusion converts nothing";
+  EXPECT_EQ(main().lblBest->text(), best);
+  for (int p = 1; p <= kPalettes; ++p) {
+    EXPECT_EQ(main().picTureD[p]->Image(), thumbnails[p - 1]) << "result " << p << " redrawn";
+  }
+
+  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  int changed = 0;
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        if (p == palette) {
+          EXPECT_NE(ws.CandidateDesigns(r, c, p), colour) << r << "," << c;
+          changed += ws.CandidateDesigns(r, c, p) != first(r, c, p);
+        } else {
+          ASSERT_EQ(ws.CandidateDesigns(r, c, p), first(r, c, p)) << "palette " << p;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(changed, uses[colour]) << "exactly the cells that had the excluded colour change";
+  EXPECT_NE(main().picTureD[palette]->Image(), thumbnails[palette - 1]);
+
+  // Admitted again, the next conversion gives the first result back.
+  DoubleClick(*viewer, frmPalette::SwatchIndex(colour, palette));
+  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  EXPECT_EQ(ws.CandidateDesigns, first);
 }
 
 }  // namespace
