@@ -34,19 +34,29 @@ std::array<Rgb, kCells> SplitSource(const SourcePixels& source) {
   return split;
 }
 
-double Distance(const Rgb& pixel, const PaletteEntry& entry) {
-  return RgbDistance(pixel.Red, pixel.Green, pixel.Blue, entry.red, entry.green, entry.blue);
+// The cell loops compare squared distances, exact integers, and take the root once per cell:
+// the root is monotonic, and roots of two different sums up to 250000 differ by far more than a
+// double's rounding, so every strict comparison comes out as it would on RgbDistance itself,
+// and the root taken is bit for bit RgbDistance's. Components are 0..255.
+int SquaredDistance(int r1, int g1, int b1, int r2, int g2, int b2) {
+  return (r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2);
 }
 
-constexpr short kNone = 0;  // no colour number yet
+int SquaredDistance(const Rgb& pixel, const PaletteEntry& entry) {
+  return SquaredDistance(pixel.Red, pixel.Green, pixel.Blue, entry.red, entry.green, entry.blue);
+}
+
+double Root(int squared) {
+  return std::sqrt(static_cast<double>(squared));
+}
+
+constexpr int kSquaredBound = 250000;  // kDistanceBound squared
+constexpr short kNone = 0;             // no colour number yet
 
 }  // namespace
 
 double RgbDistance(int r1, int g1, int b1, int r2, int g2, int b2) {
-  const double dr = r1 - r2;
-  const double dg = g1 - g2;
-  const double db = b1 - b2;
-  return std::sqrt(dr * dr + dg * dg + db * db);
+  return Root(SquaredDistance(r1, g1, b1, r2, g2, b2));
 }
 
 void ConvertClosest(const SourcePixels& source, Workspace& ws, const PaletteDone& paletteDone) {
@@ -57,19 +67,20 @@ void ConvertClosest(const SourcePixels& source, Workspace& ws, const PaletteDone
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) {
         const Rgb& pixel = pixels[(r - 1) * kSide + (c - 1)];
-        double best = kDistanceBound;
+        int best = kSquaredBound;
         short chosen = kNone;
         for (int k = 1; k <= kColors; ++k) {
           const PaletteEntry& entry = palette[k - 1];
           if (!entry.usable) continue;
-          const double d = Distance(pixel, entry);
+          const int d = SquaredDistance(pixel, entry);
           if (d < best) {
             best = d;
             chosen = static_cast<short>(k);
           }
         }
         if (chosen != kNone) ws.CandidateDesigns(r, c, p) = chosen;
-        sum += best * best;
+        const double distance = Root(best);
+        sum += distance * distance;
       }
     }
     ws.PaletteError(p) = std::sqrt(sum);
@@ -89,23 +100,25 @@ void ConvertSemiRandom(const SourcePixels& source, Workspace& ws, RandomSource& 
       for (int c = 1; c <= kSide; ++c) {
         const Rgb& pixel = pixels[(r - 1) * kSide + (c - 1)];
         short& cell = ws.CandidateDesigns(r, c, p);
-        double d1 = kDistanceBound;
-        double d2 = kDistanceBound;
+        int s1 = kSquaredBound;
+        int s2 = kSquaredBound;
         for (int k = 1; k <= kColors; ++k) {
           const PaletteEntry& entry = palette[k - 1];
           if (!entry.usable) continue;
-          const double d = Distance(pixel, entry);
-          if (d < d1) {
-            d2 = d1;
+          const int d = SquaredDistance(pixel, entry);
+          if (d < s1) {
+            s2 = s1;
             c2 = c1;
-            d1 = d;
+            s1 = d;
             c1 = static_cast<short>(k);
             cell = c1;
-          } else if (d < d2) {
-            d2 = d;
+          } else if (d < s2) {
+            s2 = d;
             c2 = static_cast<short>(k);
           }
         }
+        double d1 = Root(s1);
+        const double d2 = Root(s2);
         const double u = random.Next();
         const double w1 = std::pow(d1, 5.0);
         const double w2 = std::pow(d2, 5.0);
