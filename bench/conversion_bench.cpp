@@ -1,0 +1,115 @@
+// The two conversions, 16 palettes x 1024 cells each: the cores alone, and a click on the main
+// window's button including the drawing of the 16 result thumbnails. The "frames" counter is
+// the time of one run as a fraction of a 60 Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "palettes/colour_arithmetic.h"
+#include "palettes/colour_sets.h"
+#include "platform/fakes.h"
+#include "platform/look.h"
+#include "platform/pixel_surface.h"
+#include "platform/random_source.h"
+#include "workbench/conversion.h"
+#include "workbench/forms.h"
+#include "workbench/frm_main.h"
+
+namespace tessilo {
+namespace {
+
+void CountFrames(benchmark::State& state) {
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A picture that meets many colours of every palette.
+SourcePixels Picture() {
+  SourcePixels source{};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      source[y * kSide + x] = PackRgb(x * 8 + 3, y * 8 + 5, (x * y) % 256);
+    }
+  }
+  return source;
+}
+
+Workspace LoadedWorkspace() {
+  Workspace ws;
+  ws.ColorValid.Fill(-1);
+  ws.CandidateDesigns.Fill(15);
+  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  return ws;
+}
+
+void BM_ClosestCore(benchmark::State& state) {
+  Workspace ws = LoadedWorkspace();
+  const SourcePixels source = Picture();
+  for (auto _ : state) {
+    ConvertClosest(source, ws);
+    benchmark::DoNotOptimize(ws.PaletteError);
+  }
+  CountFrames(state);
+}
+BENCHMARK(BM_ClosestCore)->Unit(benchmark::kMillisecond);
+
+void BM_SemiRandomCore(benchmark::State& state) {
+  Workspace ws = LoadedWorkspace();
+  const SourcePixels source = Picture();
+  ClockSeededRandom random(17);
+  for (auto _ : state) {
+    ConvertSemiRandom(source, ws, random);
+    benchmark::DoNotOptimize(ws.PaletteError);
+  }
+  CountFrames(state);
+}
+BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
+
+// A click on the button of a shown main window, until every pending paint is done.
+void RunThroughWindow(benchmark::State& state, bool semiRandom) {
+  FakeServices fakes;
+  ClockSeededRandom random(17);
+  Services services{fakes.messages, fakes.dialogs, fakes.clipboard, fakes.decoder, random};
+  Workspace ws;
+  Forms forms(ws, services);
+  frmMain& main = forms.Main();
+  const SourcePixels source = Picture();
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) main.picTureD[0]->SetPixel(x, y, source[y * kSide + x]);
+  }
+  main.show();
+  QApplication::processEvents();
+  QPushButton* button = semiRandom ? main.cmdClosestTwo : main.cmdClosest;
+  for (auto _ : state) {
+    button->click();
+    QApplication::processEvents();
+  }
+  CountFrames(state);
+}
+
+void BM_ClosestThroughWindow(benchmark::State& state) {
+  RunThroughWindow(state, false);
+}
+BENCHMARK(BM_ClosestThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SemiRandomThroughWindow(benchmark::State& state) {
+  RunThroughWindow(state, true);
+}
+BENCHMARK(BM_SemiRandomThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tessilo
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice of the caller wins
+  QApplication app(argc, argv);
+  tessilo::ApplyLook(app);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
