@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <chrono>
 #include <cstdlib>
 
 #include "palettes/colour_arithmetic.h"
@@ -20,11 +21,23 @@
 namespace tessilo {
 namespace {
 
-void CountFrames(benchmark::State& state) {
-  state.counters["frames"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+// Times the loop around it and reports one iteration as a fraction of a 60 Hz frame.
+class FrameCounter {
+ public:
+  explicit FrameCounter(benchmark::State& state)
+      : state_(state), start_(std::chrono::steady_clock::now()) {}
+  ~FrameCounter() {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    const auto iterations = static_cast<double>(state_.iterations());
+    if (iterations > 0) state_.counters["frames"] = elapsed.count() / iterations * 60.0;
+  }
+  FrameCounter(const FrameCounter&) = delete;
+  FrameCounter& operator=(const FrameCounter&) = delete;
+
+ private:
+  benchmark::State& state_;
+  std::chrono::steady_clock::time_point start_;
+};
 
 // A picture that meets many colours of every palette.
 SourcePixels Picture() {
@@ -48,11 +61,11 @@ Workspace LoadedWorkspace() {
 void BM_ClosestCore(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
   const SourcePixels source = Picture();
+  const FrameCounter frames(state);
   for (auto _ : state) {
     ConvertClosest(source, ws);
     benchmark::DoNotOptimize(ws.PaletteError);
   }
-  CountFrames(state);
 }
 BENCHMARK(BM_ClosestCore)->Unit(benchmark::kMillisecond);
 
@@ -60,11 +73,11 @@ void BM_SemiRandomCore(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
   const SourcePixels source = Picture();
   ClockSeededRandom random(17);
+  const FrameCounter frames(state);
   for (auto _ : state) {
     ConvertSemiRandom(source, ws, random);
     benchmark::DoNotOptimize(ws.PaletteError);
   }
-  CountFrames(state);
 }
 BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
 
@@ -83,11 +96,11 @@ void RunThroughWindow(benchmark::State& state, bool semiRandom) {
   main.show();
   QApplication::processEvents();
   QPushButton* button = semiRandom ? main.cmdClosestTwo : main.cmdClosest;
+  const FrameCounter frames(state);
   for (auto _ : state) {
     button->click();
     QApplication::processEvents();
   }
-  CountFrames(state);
 }
 
 void BM_ClosestThroughWindow(benchmark::State& state) {
