@@ -17,7 +17,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+  // The offscreen plugin's notes about what it cannot do; it has no logging category.
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
   if (type == QtDebugMsg) return;
   fprintf(stderr, "%s\n", qPrintable(message));
 }
