@@ -1,0 +1,112 @@
+#include "collection/entries.h"
+
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+namespace tessilo {
+
+int CellColour(const EntryData& data, int row, int column) {
+  const std::uint8_t byte = data[static_cast<std::size_t>(DataByteIndex(row, column))];
+  return column % 2 == 1 ? byte >> 4 : byte & 0x0F;
+}
+
+EntryData PackGrid(const Grid& grid) {
+  EntryData data{};
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c < kSide; c += 2) {
+      data[static_cast<std::size_t>(DataByteIndex(r, c))] =
+          static_cast<std::uint8_t>(16 * (grid(r, c) & 0x0F) + (grid(r, c + 1) & 0x0F));
+    }
+  }
+  return data;
+}
+
+void UnpackData(const EntryData& data, Grid& grid) {
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c < kSide; c += 2) {
+      const std::uint8_t byte = data[static_cast<std::size_t>(DataByteIndex(r, c))];
+      grid(r, c) = static_cast<short>(byte / 16);
+      grid(r, c + 1) = static_cast<short>(byte % 16);
+    }
+  }
+}
+
+EntryName PaddedName(std::string_view bytes) {
+  EntryName name;
+  name.fill(' ');
+  for (std::size_t i = 0; i < name.size() && i < bytes.size(); ++i) name[i] = bytes[i];
+  return name;
+}
+
+void ResizeEntries(Workspace& ws, int newLast) {
+  assert(newLast >= 0 && newLast < kMaxEntries);
+  ws.Entries.resize(static_cast<std::size_t>(newLast) + 1);
+}
+
+void LoadEntryIntoDesign(Workspace& ws, int index) {
+  if (index < 0) return;
+  assert(index < static_cast<int>(ws.Entries.size()));
+  const DesignEntry& entry = ws.Entries[static_cast<std::size_t>(index)];
+  ws.DesignPalette = entry.Palette;
+  UnpackData(entry.Data, ws.DesignGrid);
+}
+
+void SwapEntries(Workspace& ws, int a, int b) {
+  assert(a >= 0 && b >= 0 && a < static_cast<int>(ws.Entries.size()) &&
+         b < static_cast<int>(ws.Entries.size()));
+  std::swap(ws.Entries[static_cast<std::size_t>(a)], ws.Entries[static_cast<std::size_t>(b)]);
+}
+
+int RemoveEntry(Workspace& ws, int i) {
+  assert(i >= 0 && i <= ws.LastEntry);
+  for (int k = i; k < ws.LastEntry; ++k) SwapEntries(ws, k, k + 1);
+  ws.LastEntry = static_cast<std::int16_t>(ws.LastEntry - 1);
+  if (ws.LastEntry >= 0) ResizeEntries(ws, ws.LastEntry);
+  return i <= ws.LastEntry ? i : ws.LastEntry;
+}
+
+int KeptNameDigit(float u) {
+  const int digit = 1 + static_cast<int>(std::floor(9.0 * static_cast<double>(u)));
+  // A source that strays outside [0, 1) still gives a digit.
+  return digit < 1 ? 1 : (digit > 9 ? 9 : digit);
+}
+
+EntryName KeptEntryName(const std::array<int, 5>& digits) {
+  EntryName name;
+  name.fill(' ');
+  name[0] = 't';
+  name[1] = 'e';
+  name[2] = 'm';
+  name[3] = 'p';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    name[5 + 2 * i] = static_cast<char>('0' + digits[i]);
+  }
+  return name;
+}
+
+DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name) {
+  DesignEntry entry;
+  entry.Name = name;
+  entry.Palette = ws.DesignPalette;
+  entry.Data = PackGrid(ws.DesignGrid);
+  return entry;
+}
+
+bool AppendEntry(Workspace& ws, const DesignEntry& entry) {
+  if (ws.LastEntry + 1 >= kMaxEntries) return false;
+  ws.LastEntry = static_cast<std::int16_t>(ws.LastEntry + 1);
+  // When the collection was empty the new entry is the record at index 0 that is always there.
+  ResizeEntries(ws, ws.LastEntry);
+  ws.Entries[static_cast<std::size_t>(ws.LastEntry)] = entry;
+  return true;
+}
+
+std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette) {
+  if (colour < 1 || colour > kColors || palette < 1 || palette > kPalettes) {
+    return kOutOfTableColour;
+  }
+  return paletteColor(colour, palette);
+}
+
+}  // namespace tessilo

@@ -1,0 +1,227 @@
+#include "collection/entries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "collection/fixtures.h"
+
+namespace tessilo {
+namespace {
+
+using testing::SampleEntries;
+using testing::SampleEntry;
+
+std::string NameString(const EntryName& name) {
+  return std::string(name.begin(), name.end());
+}
+
+// Where cells land in Data: the left cell of a pair is the high nibble.
+//   row 1:  | 3 12 | . . | ...      -> byte 0 = 0x3C
+//   row 2:  | 7  0 | ...            -> byte 16 = 0x70
+//   row 32: ... | 9 15 |            -> byte 511 = 0x9F
+TEST(EntryData, PackingPutsTheLeftCellInTheHighNibble) {
+  struct Cell {
+    int row, column, colour, byte, value;
+  };
+  const Cell cells[] = {
+      {1, 1, 3, 0, 0x30},   {1, 2, 12, 0, 0x0C},    {2, 1, 7, 16, 0x70},
+      {1, 32, 5, 15, 0x05}, {32, 31, 9, 511, 0x90}, {32, 32, 15, 511, 0x0F},
+  };
+  for (const Cell& cell : cells) {
+    Grid grid;
+    grid(cell.row, cell.column) = static_cast<short>(cell.colour);
+    const EntryData data = PackGrid(grid);
+    EXPECT_EQ(DataByteIndex(cell.row, cell.column), cell.byte);
+    EXPECT_EQ(data[static_cast<std::size_t>(cell.byte)], cell.value)
+        << cell.row << "," << cell.column;
+    EXPECT_EQ(CellColour(data, cell.row, cell.column), cell.colour);
+  }
+  Grid top;
+  top(1, 1) = 3;
+  top(1, 2) = 12;
+  EXPECT_EQ(PackGrid(top)[0], 0x3C);
+}
+
+TEST(EntryData, UnpackGivesBackThePackedGrid) {
+  const DesignEntry entry = SampleEntry("x", 4, 7);
+  Grid grid;
+  UnpackData(entry.Data, grid);
+  EXPECT_EQ(PackGrid(grid), entry.Data);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ASSERT_EQ(grid(r, c), 1 + (r + 7 * c) % 15);
+  }
+}
+
+TEST(EntryName, PaddedNameCutsAndPadsWithBlanks) {
+  EXPECT_EQ(NameString(PaddedName("")), std::string(16, ' '));
+  EXPECT_EQ(NameString(PaddedName("ab")), "ab              ");
+  EXPECT_EQ(NameString(PaddedName("abcdefghijklmnopqrst")), "abcdefghijklmnop");
+}
+
+TEST(LoadEntryIntoDesign, CopiesPaletteAndCellsOnly) {
+  Workspace ws;
+  ws.Entries = SampleEntries(2);
+  ws.LastEntry = 1;
+  ws.Entries[1].Palette = 9;
+  ws.Entries[1].Data[0] = 0x3C;
+  ws.UndoGrid(5, 5) = 4;
+  ws.SelectedColor = 6;
+  LoadEntryIntoDesign(ws, 1);
+  EXPECT_EQ(ws.DesignPalette, 9);
+  EXPECT_EQ(ws.DesignGrid(1, 1), 3);
+  EXPECT_EQ(ws.DesignGrid(1, 2), 12);
+  EXPECT_EQ(PackGrid(ws.DesignGrid), ws.Entries[1].Data);
+  EXPECT_EQ(ws.UndoGrid(5, 5), 4);
+  EXPECT_EQ(ws.SelectedColor, 6);
+}
+
+TEST(LoadEntryIntoDesign, MinusOneChangesNothing) {
+  Workspace ws;
+  ws.Entries = SampleEntries(1);
+  ws.LastEntry = 0;
+  ws.DesignGrid(2, 3) = 8;
+  ws.DesignPalette = 5;
+  LoadEntryIntoDesign(ws, -1);
+  Grid expected;
+  expected(2, 3) = 8;
+  EXPECT_EQ(ws.DesignGrid, expected);
+  EXPECT_EQ(ws.DesignPalette, 5);
+}
+
+TEST(ResizeEntries, KeepsRecordsInPlaceAndAddsOrDropsAtTheEnd) {
+  Workspace ws;
+  const std::vector<DesignEntry> three = SampleEntries(3);
+  ws.Entries = three;
+  ws.LastEntry = 2;
+  ResizeEntries(ws, 3);
+  ASSERT_EQ(ws.Entries.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ws.Entries[i], three[i]);
+  EXPECT_EQ(ws.Entries[3], DesignEntry{});
+  ResizeEntries(ws, 1);
+  ASSERT_EQ(ws.Entries.size(), 2u);
+  EXPECT_EQ(ws.Entries[0], three[0]);
+  EXPECT_EQ(ws.Entries[1], three[1]);
+}
+
+TEST(SwapEntries, ExchangesWholeRecords) {
+  Workspace ws;
+  const std::vector<DesignEntry> two = SampleEntries(2);
+  ws.Entries = two;
+  ws.LastEntry = 1;
+  SwapEntries(ws, 0, 1);
+  EXPECT_EQ(ws.Entries[0], two[1]);
+  EXPECT_EQ(ws.Entries[1], two[0]);
+}
+
+TEST(RemoveEntry, LaterEntriesMoveUpInOrderAndTheSelectionRuleHolds) {
+  struct Case {
+    int count, removed;
+    std::vector<int> left;  // original indices, in order
+    int selected;
+  };
+  const Case cases[] = {
+      {3, 0, {1, 2}, 0},        // the former entry 1, now at 0
+      {3, 1, {0, 2}, 1},        // the entry that followed
+      {3, 2, {0, 1}, 1},        // the last: the new last one
+      {5, 1, {0, 2, 3, 4}, 1},  // the swap walk keeps the order of the rest
+      {1, 0, {}, -1},           // the only one: empty, nothing selected
+  };
+  for (const Case& c : cases) {
+    Workspace ws;
+    const std::vector<DesignEntry> original = SampleEntries(c.count);
+    ws.Entries = original;
+    ws.LastEntry = static_cast<std::int16_t>(c.count - 1);
+    EXPECT_EQ(RemoveEntry(ws, c.removed), c.selected) << c.count << " " << c.removed;
+    ASSERT_EQ(ws.LastEntry, static_cast<int>(c.left.size()) - 1);
+    ASSERT_EQ(ws.Entries.size(), std::max<std::size_t>(c.left.size(), 1));
+    for (std::size_t i = 0; i < c.left.size(); ++i) {
+      EXPECT_EQ(ws.Entries[i], original[static_cast<std::size_t>(c.left[i])]);
+    }
+  }
+}
+
+TEST(KeptName, DigitsAreOneToNineWithABlankBeforeEach) {
+  struct Case {
+    float u;
+    int digit;
+  };
+  const Case cases[] = {
+      {0.0f, 1},
+      {0.11f, 1},
+      {1.0f / 9.0f + 1e-6f, 2},
+      {0.5f, 5},
+      {0.889f, 9},
+      // In single precision 9u would round to 9 here, giving a digit 10.
+      {std::nextafter(1.0f, 0.0f), 9},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeptNameDigit(c.u), c.digit) << c.u;
+  EXPECT_EQ(NameString(KeptEntryName({3, 5, 1, 9, 2})), "temp 3 5 1 9 2  ");
+  EXPECT_EQ(NameString(KeptEntryName({9, 9, 9, 9, 9})), "temp 9 9 9 9 9  ");
+}
+
+TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
+  Workspace ws;
+  ws.Entries.assign(1, DesignEntry{});
+  ws.LastEntry = -1;
+  ws.DesignPalette = 11;
+  ws.DesignGrid.Fill(2);
+  ws.DesignGrid(1, 1) = 3;
+  ws.DesignGrid(1, 2) = 12;
+  const DesignEntry first = EntryFromDesign(ws, KeptEntryName({1, 2, 3, 4, 5}));
+  EXPECT_EQ(first.Palette, 11);
+  EXPECT_EQ(first.Data[0], 0x3C);
+  EXPECT_EQ(first.Data[1], 0x22);
+  ASSERT_TRUE(AppendEntry(ws, first));
+  EXPECT_EQ(ws.LastEntry, 0);
+  EXPECT_EQ(ws.Entries.size(), 1u);
+  EXPECT_EQ(ws.Entries[0], first);
+  ASSERT_TRUE(AppendEntry(ws, first));  // the same design twice: two equal entries
+  EXPECT_EQ(ws.LastEntry, 1);
+  EXPECT_EQ(ws.Entries[1], first);
+  // Loading it back gives the same design and palette.
+  Workspace back;
+  back.Entries = ws.Entries;
+  LoadEntryIntoDesign(back, 1);
+  EXPECT_EQ(back.DesignGrid, ws.DesignGrid);
+  EXPECT_EQ(back.DesignPalette, 11);
+}
+
+TEST(KeptEntry, AFullCollectionRefusesAndKeepsEverything) {
+  Workspace ws;
+  ws.Entries.assign(kMaxEntries, DesignEntry{});
+  ws.LastEntry = kMaxEntries - 1;
+  ws.Entries.back().Palette = 3;
+  EXPECT_FALSE(AppendEntry(ws, SampleEntry("x", 1, 1)));
+  EXPECT_EQ(ws.LastEntry, kMaxEntries - 1);
+  EXPECT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
+  EXPECT_EQ(ws.Entries.back().Palette, 3);
+}
+
+TEST(DrawnColour, OutsideTheColourTableDrawsInOneFixedColour) {
+  ColorTable<std::int32_t> table;
+  table.Fill(0x123456);
+  table(15, 16) = 0x00FF00;
+  table(1, 1) = 0xABCDEF;
+  struct Case {
+    int colour, palette;
+    std::int32_t drawn;
+  };
+  const Case cases[] = {
+      {1, 1, 0xABCDEF},
+      {15, 16, 0x00FF00},
+      {0, 1, kOutOfTableColour},
+      {1, 0, kOutOfTableColour},
+      {1, -5, kOutOfTableColour},
+      {0, 0, kOutOfTableColour},
+      {3, std::numeric_limits<std::int16_t>::min(), kOutOfTableColour},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DrawnColour(table, c.colour, c.palette), c.drawn) << c.colour << "," << c.palette;
+  }
+}
+
+}  // namespace
+}  // namespace tessilo
