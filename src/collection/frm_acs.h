@@ -1,26 +1,95 @@
 #pragma once
-// PLACEHOLDER: to be built.
+// The collection window "ACS": lists the entries of the collection by name, previews the
+// selected one, and renames, moves, removes and reopens entries; "&Load ACS" and "&Save ACS"
+// read and write the whole collection as a collection file. The window keeps no data of its
+// own: the collection is Workspace::Entries / LastEntry, so closing the window loses nothing.
+// Made on first use by ShowCollectionWindow, deletes itself when closed (Forms::Collection then
+// reads null).
+//
+// The list's selected position is the index of the selected entry (-1: none). Any change of
+// the selection, by mouse, keyboard or the window's own code, shows that entry: its name
+// without surrounding blanks in txtName, its design in picACS.
 
+#include <QString>
 #include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace tessilo {
 
 class Forms;
+class PixelSurface;
+
+// The dialogs' filter for collection files.
+inline const QString kCollectionFilter =
+    QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*");
+inline const QString kNotValidMessage = QStringLiteral("Not a valid ACS file.");
 
 class frmACS : public QWidget {
   Q_OBJECT
  public:
+  // The window's size is its client area (the outer size of the layout, frame not counted).
+  static constexpr int kWidth = 452;
+  static constexpr int kHeight = 383;
+
   explicit frmACS(Forms& forms);
 
+  // Refills lstNames from the collection (RefreshEntryList's work): every name exactly as
+  // stored, trailing blanks included, and nothing selected. The preview and txtName keep what
+  // they show. One pass; the list is filled with updates off.
+  void FillList();
+  // The selected position, -1 when nothing is selected.
+  int SelectedIndex() const;
+  // Selects position i (-1: nothing), which shows the entry as a click does.
+  void Select(int i);
+
+  // The handlers, callable as a click would.
+  void cmdChangeName_Click();
+  void cmdMoveUp_Click();
+  void cmdMoveDown_Click();
+  void cmdRemove_Click();
+  void cmdDesignView_Click();
+  void cmdLoad_Click();
+  void cmdSave_Click();
+
+  // Controls, named as in the layout table.
+  QListWidget* lstNames = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* txtName = nullptr;
+  QPushButton* cmdChangeName = nullptr;
+  PixelSurface* picACS = nullptr;
+  QPushButton* cmdDesignView = nullptr;
+  QPushButton* cmdMoveUp = nullptr;
+  QPushButton* cmdMoveDown = nullptr;
+  QPushButton* cmdLoad = nullptr;
+  QPushButton* cmdSave = nullptr;
+  QPushButton* cmdRemove = nullptr;
+
  private:
+  void BuildLayout();
+  void ShowSelectedEntry();
+  void ClearPreview();
+  // Replaces the collection by the file's records; on any failure says "Not a valid ACS
+  // file." and leaves the collection as it was.
+  void LoadCollectionFile(const QString& path);
+  // Writes the collection through a temporary file that replaces `path` only when complete;
+  // a failure leaves any earlier file as it was and is reported with its reason.
+  void SaveCollectionFile(const QString& path);
+
   Forms& forms_;
 };
 
-// "Show &ACS Form": makes or brings back the window, then refills its list.
+// "Show &ACS Form": makes the window on first use or brings it back, then refills its list.
 void ShowCollectionWindow(Forms& forms);
-// Refills the list from Entries (also while the window is not open: then nothing to do).
+// Refills the window's list from the collection; with the window closed there is nothing to
+// fill (it is filled when shown).
 void RefreshEntryList(Forms& forms);
-// Keeps the Design View's design as a new entry at the end of the collection.
+// Keeps the Design View's design (DesignGrid, DesignPalette) as a new entry at the end of the
+// collection, named "temp" and five random digits, and refills the list. Nothing is shown or
+// selected. With the collection full (32,768 entries) it says so and changes nothing.
 void KeepCurrentDesign(Forms& forms);
 
 }  // namespace tessilo

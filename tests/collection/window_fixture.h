@@ -1,0 +1,79 @@
+#pragma once
+// The program started up with a given collection and the collection window shown.
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "collection/entries.h"
+#include "collection/frm_acs.h"
+#include "platform/pixel_surface.h"
+#include "support/test_support.h"
+
+namespace tessilo::testing {
+
+struct CollectionProgram {
+  explicit CollectionProgram(const std::vector<DesignEntry>& entries) {
+    SetCollection(entries);
+    ShowCollectionWindow(*program.forms);
+    window = program.forms->Collection;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  void SetCollection(const std::vector<DesignEntry>& entries) {
+    ws().Entries = entries.empty() ? std::vector<DesignEntry>(1) : entries;
+    ws().LastEntry = static_cast<std::int16_t>(entries.size()) - 1;
+  }
+  std::vector<DesignEntry> Collection() const {
+    return {program.ws.Entries.begin(), program.ws.Entries.begin() + (program.ws.LastEntry + 1)};
+  }
+
+  Workspace& ws() { return program.ws; }
+  QStringList Lines() const {
+    QStringList lines;
+    for (int i = 0; i < window->lstNames->count(); ++i) lines << window->lstNames->item(i)->text();
+    return lines;
+  }
+  // True when picACS shows `entry` in its own palette, cell (r, c) at pixel (c - 1, r - 1).
+  bool PreviewShows(const DesignEntry& entry) const {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        const std::int32_t expected =
+            DrawnColour(program.ws.PaletteColor, CellColour(entry.Data, r, c), entry.Palette);
+        if (window->picACS->Pixel(c - 1, r - 1) != expected) return false;
+      }
+    }
+    return true;
+  }
+  // True when every pixel of picACS is the window's background colour.
+  bool PreviewBlank() const {
+    const QColor background = window->palette().color(QPalette::Window);
+    const std::int32_t packed =
+        background.red() + 256 * background.green() + 65536 * background.blue();
+    for (int y = 0; y < PixelSurface::kSize; ++y) {
+      for (int x = 0; x < PixelSurface::kSize; ++x) {
+        if (window->picACS->Pixel(x, y) != packed) return false;
+      }
+    }
+    return true;
+  }
+  void ClickLine(int i) {
+    QListWidget* list = window->lstNames;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(i)).center());
+  }
+
+  Program program;
+  frmACS* window = nullptr;
+};
+
+// "name" padded to 16 characters, as a list line shows it.
+inline QString Line(const std::string& name) {
+  return QString::fromStdString(name).leftJustified(16);
+}
+
+}  // namespace tessilo::testing
