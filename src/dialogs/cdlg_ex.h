@@ -46,7 +46,7 @@ class CdlgEx {
   // The Filter text as the platform dialog's name filters, one per description/pattern pair:
   // "All files|*.*" becomes "All files (*)" ("*.*" would hide files without an extension
   // here), a pair whose description is its pattern is shown as the pattern alone, and a
-  // trailing pattern without a description is dropped.
+  // last description left without a pattern is dropped.
   static QStringList NameFilters(const QString& filter);
 
  private:
