@@ -1,0 +1,157 @@
+// The collection at its largest, 32,768 entries (a 17 MB file): the file codec alone, and
+// "&Load ACS", "&Save ACS" and a refill of the list through the shown collection window,
+// until every pending paint is done. The "frames" counter is the time of one run as a
+// fraction of a 60 Hz frame (16.7 ms). Files live in a temporary folder (the page cache, as a
+// file just saved or opened again would be); the save includes QSaveFile's flush to disk.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+
+#include "collection/acs_file.h"
+#include "collection/entries.h"
+#include "collection/frm_acs.h"
+#include "platform/fakes.h"
+#include "platform/look.h"
+#include "workbench/forms.h"
+
+namespace tessilo {
+namespace {
+
+// Times the loop around it and reports one iteration as a fraction of a 60 Hz frame.
+class FrameCounter {
+ public:
+  explicit FrameCounter(benchmark::State& state)
+      : state_(state), start_(std::chrono::steady_clock::now()) {}
+  ~FrameCounter() {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    const auto iterations = static_cast<double>(state_.iterations());
+    if (iterations > 0) state_.counters["frames"] = elapsed.count() / iterations * 60.0;
+  }
+  FrameCounter(const FrameCounter&) = delete;
+  FrameCounter& operator=(const FrameCounter&) = delete;
+
+ private:
+  benchmark::State& state_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+// 32,768 entries with distinct names, palettes and designs.
+std::vector<DesignEntry> FullCollection() {
+  std::vector<DesignEntry> entries(kMaxEntries);
+  for (int i = 0; i < kMaxEntries; ++i) {
+    DesignEntry& entry = entries[static_cast<std::size_t>(i)];
+    entry.Name = PaddedName("design " + std::to_string(i));
+    entry.Palette = static_cast<std::int16_t>(1 + i % 16);
+    for (int b = 0; b < kDataLength; ++b) {
+      entry.Data[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(0x11 + (i + b) % 0xEE);
+    }
+  }
+  return entries;
+}
+
+void BM_ReadCollectionCore(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = WriteCollection(FullCollection());
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    AcsReadResult read = ReadCollection(bytes);
+    benchmark::DoNotOptimize(read.entries.data());
+  }
+}
+BENCHMARK(BM_ReadCollectionCore)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCollectionCore(benchmark::State& state) {
+  const std::vector<DesignEntry> entries = FullCollection();
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes = WriteCollection(entries);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_WriteCollectionCore)->Unit(benchmark::kMillisecond);
+
+// The program with a full collection and its window shown and painted.
+struct FullProgram {
+  FullProgram() : forms(ws, fakes.Get()) {
+    ws.Entries = FullCollection();
+    ws.LastEntry = kMaxEntries - 1;
+    ShowCollectionWindow(forms);
+    window = forms.Collection;
+    QApplication::processEvents();
+  }
+  FakeServices fakes;
+  Workspace ws;
+  Forms forms;
+  frmACS* window = nullptr;
+  QTemporaryDir folder;
+};
+
+void BM_LoadThroughWindow(benchmark::State& state) {
+  FullProgram program;
+  const QString path = program.folder.filePath(QStringLiteral("full.acs"));
+  {
+    const std::vector<std::uint8_t> bytes = WriteCollection(program.ws.Entries);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+      state.SkipWithError("cannot write the file");
+      return;
+    }
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    program.fakes.dialogs.answers.push_back(path);
+    program.window->cmdLoad->click();
+    QApplication::processEvents();
+  }
+  if (program.ws.LastEntry != kMaxEntries - 1 || !program.fakes.messages.shown.empty()) {
+    state.SkipWithError("the load failed");
+  }
+}
+BENCHMARK(BM_LoadThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveThroughWindow(benchmark::State& state) {
+  FullProgram program;
+  const QString path = program.folder.filePath(QStringLiteral("saved.acs"));
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    program.fakes.dialogs.answers.push_back(path);
+    program.window->cmdSave->click();
+    QApplication::processEvents();
+  }
+  if (QFile(path).size() != static_cast<qint64>(kMaxEntries * kRecordSize) ||
+      !program.fakes.messages.shown.empty()) {
+    state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_SaveThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RefreshEntryList(benchmark::State& state) {
+  FullProgram program;
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    RefreshEntryList(program.forms);
+    QApplication::processEvents();
+  }
+  if (program.window->lstNames->count() != kMaxEntries) state.SkipWithError("list not filled");
+}
+BENCHMARK(BM_RefreshEntryList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tessilo
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice of the caller wins
+  QApplication app(argc, argv);
+  tessilo::ApplyLook(app);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
