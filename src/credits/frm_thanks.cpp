@@ -27,7 +27,7 @@ frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {
                      "  \u2022 Brasswick's New\n"
                      "  \u2022 Velkin's\n"
                      "  \u2022 Brasswick's Old"));
-  addText(QStringLiteral("Each colour set carries the name of the one who made it."));
+  addText(QStringLiteral("Each colour set carries the name of the person who measured it."));
   addText(
       QStringLiteral("Thanks also to the players who tried the early versions, sent in "
                      "their pictures and told us which designs came out wrong."));
