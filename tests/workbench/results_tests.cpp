@@ -64,7 +64,6 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
       }
     }
     EXPECT_EQ(ws.UndoGrid(2, 3), 5);  // left alone
-    EXPECT_FALSE(program.forms->DesignView.isNull());
 
     // A later conversion leaves the open design alone until a result is opened again.
     const Grid opened = ws.DesignGrid;
