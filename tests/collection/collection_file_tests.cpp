@@ -2,7 +2,10 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +344,48 @@ TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
   EXPECT_EQ(ReadFile(path), old);
   EXPECT_EQ(acs.Collection(), entries);
   EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+}
+
+// Files may grow to `bytes` bytes only, for as long as it lives: a write past it fails as it
+// would on a full disk (the signal that would end the process instead is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(CollectionFile, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
+  const QString path = Path("kept.acs");
+  const QByteArray old = AsBytes(WriteCollection(SampleEntries(2)));
+  WriteFile(path, old);
+  const std::vector<DesignEntry> entries = SampleEntries(40);  // 21,200 bytes
+  CollectionProgram acs(entries);
+  {
+    const FileSizeLimit limit(8 * 1024);
+    Save(acs, path);
+  }
+  ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
+  EXPECT_EQ(ReadFile(path), old);
+  EXPECT_EQ(acs.Collection(), entries);
+  // No half-written file is left beside it.
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.acs")}));
+  // Once there is room the same save goes through.
+  Save(acs, path);
+  EXPECT_EQ(ReadFile(path), AsBytes(WriteCollection(entries)));
 }
 
 }  // namespace

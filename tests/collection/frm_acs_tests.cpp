@@ -11,6 +11,7 @@
 #include "collection/window_fixture.h"
 #include "platform/code_page.h"
 #include "platform/pixel_surface.h"
+#include "workbench/frm_main.h"
 
 namespace tessilo {
 namespace {
@@ -70,7 +71,7 @@ TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return acs.program.forms->Collection.isNull(); }));
   EXPECT_EQ(acs.ws().LastEntry, 2);
   RefreshEntryList(*acs.program.forms);  // nothing to fill while closed
-  ShowCollectionWindow(*acs.program.forms);
+  acs.program.Main().cmdShowACS->click();
   acs.window = acs.program.forms->Collection;
   ASSERT_NE(acs.window, nullptr);
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1"), Line("e2")}));
