@@ -1,16 +1,231 @@
 #include "designview/frm_template.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolTip>
+
+#include "collection/frm_acs.h"
+#include "platform/pixel_surface.h"
+#include "platform/push_button.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
 
-frmTemplate::frmTemplate(Forms& forms) : QWidget(nullptr), forms_(forms) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Design View"));
+namespace {
+
+constexpr int kBlack = 0;
+
+// A legend label: its single-line border is black whatever colour its number has.
+class LegendLabel : public QLabel {
+ public:
+  explicit LegendLabel(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QRect inside = rect();
+    if (frameShape() == QFrame::Box && width() >= 2 && height() >= 2) {
+      painter.setPen(Qt::black);
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      inside.adjust(1, 1, -1, -1);
+    }
+    if (text().isEmpty()) return;
+    painter.setClipRect(inside);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(inside, static_cast<int>(alignment()), text());
+  }
+};
+
+template <typename T>
+T* Sized(T* widget, int width, int height) {
+  widget->resize(width, height);
+  return widget;
 }
 
-}  // namespace tessilo
+}  // namespace
 
-namespace tessilo {
-void DrawDesignView(Forms&) {}
+frmTemplate::frmTemplate(Forms& forms) : QWidget(nullptr), forms_(forms) {
+  setObjectName(QStringLiteral("frmTemplate"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setWindowTitle(QStringLiteral("Design View"));
+  resize(672, 559);
+  backColor_ = kBlack;
+  BuildControls();
+}
+
+frmTemplate::~frmTemplate() = default;
+
+void frmTemplate::BuildControls() {
+  // Made bottom to top: a control made later lies in front.
+  lblToolTipText = new QLabel(this);
+  lblToolTipText->setObjectName(QStringLiteral("lblToolTipText"));
+  lblToolTipText->setGeometry(-544, -32, 2000, 2000);
+
+  CellLabel cellTemplate;
+  cellTemplate.Geometry = QRectF(0, 0, 25, 25);
+  Canvas = new CellCanvas(cellTemplate, this);
+
+  lblColors[0] = Sized(new LegendLabel(this), 57, 17);
+  lblColors[0]->setFrameShape(QFrame::Box);
+  lblColors[0]->setLineWidth(1);
+  lblColors[0]->setAlignment(Qt::AlignCenter);
+  lblColors[0]->setFont(SmallFont(6.75));
+  lblColors[0]->setAutoFillBackground(true);
+  lblColors[0]->hide();
+  chkColors[0] = Sized(new QCheckBox(this), 12, 13);
+  chkColors[0]->setChecked(true);
+  chkColors[0]->setAutoFillBackground(true);
+  chkColors[0]->hide();
+
+  frmSelectedColor = Sized(new QWidget(this), 17, 13 * 15);
+  frmSelectedColor->setAutoFillBackground(true);
+  auto* colourGroup = new QButtonGroup(this);
+  for (int k = 0; k <= kColors; ++k) {
+    optColor[k] = Sized(new QRadioButton(frmSelectedColor), 17, 13);
+    optColor[k]->setAutoFillBackground(true);
+    colourGroup->addButton(optColor[k], k);
+    connect(optColor[k], &QRadioButton::toggled, this, [this, k](bool on) {
+      if (on) forms_.ws.SelectedColor = static_cast<std::int16_t>(k);
+    });
+  }
+  optColor[0]->hide();
+  optColor[15]->setChecked(true);
+
+  cmbPalette = Sized(new QComboBox(this), 81, 21);
+  // The window's load: list position k - 1 stands for palette k.
+  cmbPalette->clear();
+  for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
+  connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
+    forms_.ws.DesignPalette = static_cast<std::int16_t>(index + 1);
+    DrawDesignView(forms_);
+  });
+
+  picTureDT = new PixelSurface(this, false);
+  picTureDT2 = new PixelSurface(this, false);
+  picTureDT3 = new PixelSurface(this, false);
+  picTureDT4 = new PixelSurface(this, false);
+  for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
+  connect(picTureDT, &PixelSurface::DoubleClicked, this, [this] { KeepCurrentDesign(forms_); });
+
+  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), this), 57, 13);
+  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), this), 57, 13);
+  optLine = Sized(new QRadioButton(QStringLiteral("Line"), this), 57, 13);
+  auto* toolGroup = new QButtonGroup(this);
+  for (QRadioButton* tool : {optSingle, optFill, optLine}) {
+    tool->setAutoFillBackground(true);
+    toolGroup->addButton(tool);
+    connect(tool, &QRadioButton::clicked, this, [this] { DropLineStart(); });
+    connect(tool, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) DropLineStart();
+    });
+  }
+  optSingle->setChecked(true);
+  cmdMirrorHorizontal = Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), this), 65, 33);
+  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), this), 65, 33);
+  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), this), 65, 25);
+  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), this), 65, 25);
+  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), this), 65, 25);
+  cmdUndo->setEnabled(false);
+  connect(cmdMirrorHorizontal, &QPushButton::clicked, this,
+          [this] { cmdMirrorHorizontal_Click(); });
+  connect(cmdMirrorVertical, &QPushButton::clicked, this, [this] { cmdMirrorVertical_Click(); });
+  connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+  connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(forms_); });
+  connect(cmdRefresh, &QPushButton::clicked, this, [this] { DrawDesignView(forms_); });
+
+  connect(Canvas, &CellCanvas::CellMouseDown, this,
+          [this](int n, int button) { lblCell_MouseDown(n, button); });
+  connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
+
+  // Only the background passes presses and double-clicks on to the window.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != lblToolTipText && child != Canvas) {
+      child->setAttribute(Qt::WA_NoMousePropagation);
+    }
+  }
+}
+
+void frmTemplate::MakeRunTimeControls() {
+  const CellLabel cellTemplate = Canvas->Cell(0);
+  for (int n = 1; n <= kCells; ++n) {
+    CellLabel cell = cellTemplate;
+    cell.Visible = true;
+    Canvas->AddCell(cell);
+  }
+  const QLabel& labelTemplate = *lblColors[0];
+  for (int k = 1; k <= kColors; ++k) {
+    auto* label = new LegendLabel(this);
+    label->resize(labelTemplate.size());
+    label->setFont(labelTemplate.font());
+    label->setAlignment(labelTemplate.alignment());
+    label->setFrameShape(labelTemplate.frameShape());
+    label->setLineWidth(labelTemplate.lineWidth());
+    label->setPalette(labelTemplate.palette());
+    label->setAutoFillBackground(labelTemplate.autoFillBackground());
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->show();
+    lblColors[k] = label;
+    auto* box = new QCheckBox(this);
+    box->resize(chkColors[0]->size());
+    box->setChecked(chkColors[0]->isChecked());
+    box->setAutoFillBackground(chkColors[0]->autoFillBackground());
+    box->setAttribute(Qt::WA_NoMousePropagation);
+    box->show();
+    chkColors[k] = box;
+  }
+}
+
+void frmTemplate::SetBackColor(std::int32_t packed) {
+  if (packed == backColor_) return;
+  backColor_ = packed;
+  update();
+}
+
+void frmTemplate::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  event->accept();
+}
+
+void frmTemplate::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(),
+                   QColor(backColor_ & 0xFF, (backColor_ >> 8) & 0xFF, (backColor_ >> 16) & 0xFF));
+}
+
+void frmTemplate::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Reached from lblToolTipText, from the gaps of the grid and from the window itself.
+  if (event->button() == Qt::LeftButton) BackgroundTry();
+}
+
+bool frmTemplate::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    QWidget* under = childAt(help->pos());
+    if (under == nullptr || under == lblToolTipText || under == Canvas) {
+      const QString text = lblToolTipText->toolTip();
+      if (text.isEmpty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(help->globalPos(), text, this);
+      }
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 }  // namespace tessilo

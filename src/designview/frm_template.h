@@ -1,22 +1,141 @@
 #pragma once
-// PLACEHOLDER: to be built.
+// The Design View "Design View" (frmTemplate): the design in DesignGrid as a grid of 32 x 32
+// numbered cells in the colours of palette DesignPalette, with the palette box, the legend
+// and its show/hide boxes, the colour column, the little image(s) and the editing tools.
+// Made by the first DrawDesignView, deleted when closed (Forms::DesignView then reads null);
+// the next drawing makes it anew with every control in its first state. The design, the
+// palette, the selected colour and the undo copy live in the Workspace, not here.
+//
+// Choices this window makes where the rules leave room:
+// - Unknown colours. A cell value outside 1..15, or any cell while DesignPalette is outside
+//   1..16 (only a collection file brings such values), is drawn as a printer-friendly cell
+//   with a "?": white, a black "?", a single-line border, the option font size, and the stored
+//   value as its tooltip, whatever the show/hide boxes, "Numbers" and "Printer Friendly" say.
+//   Its pixel in the little images is white. With an unknown palette the legend labels are
+//   white and carry "?" in place of their number, and the palette box shows "Palette N".
+// - Window size. The outer size the drawing computes (frame and caption included) is given to
+//   the client area; the toolkit adds its frame around it. The window stays resizable.
+// - Hiding during a drawing. The window is not taken off the screen while it is drawn (a
+//   desktop would then place it anew and take its focus): nothing is painted before the
+//   drawing returns to the event loop, so no half-drawn state is ever seen either way. The
+//   drawing ends with the window shown, and raised and activated when it was not active.
+// - Marking optColor(15) when the window is made counts as a pick: SelectedColor becomes 15,
+//   so that the marked colour is always the one that paints.
+// - Screen pixels: positions are computed as fractions and each edge is rounded half up to a
+//   pixel (PixelEdge), for the cells as for every other control.
+//
+// Cost: the first drawing makes 1024 cell states, 15 legend labels and 15 check boxes; every
+// later drawing only sets properties and repaints once. PaintCell repaints one cell.
 
 #include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "designview/cell_canvas.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QLineEdit;
 
 namespace tessilo {
 
 class Forms;
+class PixelSurface;
 
 class frmTemplate : public QWidget {
   Q_OBJECT
  public:
   explicit frmTemplate(Forms& forms);
+  ~frmTemplate() override;
+
+  // Controls, named as in the layout table. Index 0 of each array is the hidden template.
+  CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
+  const CellLabel& lblCell(int n) const { return Canvas->Cell(n); }
+  int CellLabelCount() const { return Canvas->CellCount(); }  // the template included
+  const LineLabel& lblHorizLine() const { return Canvas->GetLine(CellCanvas::Line::Horiz); }
+  const LineLabel& lblVertLine() const { return Canvas->GetLine(CellCanvas::Line::Vert); }
+  std::array<QLabel*, 16> lblColors{};
+  std::array<QCheckBox*, 16> chkColors{};
+  QWidget* frmSelectedColor = nullptr;
+  std::array<QRadioButton*, 16> optColor{};
+  QComboBox* cmbPalette = nullptr;
+  PixelSurface* picTureDT = nullptr;
+  PixelSurface* picTureDT2 = nullptr;
+  PixelSurface* picTureDT3 = nullptr;
+  PixelSurface* picTureDT4 = nullptr;
+  QLabel* lblToolTipText = nullptr;
+  QRadioButton* optSingle = nullptr;
+  QRadioButton* optFill = nullptr;
+  QRadioButton* optLine = nullptr;
+  QPushButton* cmdMirrorHorizontal = nullptr;
+  QPushButton* cmdMirrorVertical = nullptr;
+  QPushButton* cmdClear = nullptr;
+  QPushButton* cmdUndo = nullptr;
+  QPushButton* cmdRefresh = nullptr;
+
+  // The pending start of a line; 0 while none is begun.
+  int LineStartColumn = 0;
+  int LineStartRow = 0;
+
+  // The window's background, packed R + 256 G + 65536 B.
+  std::int32_t BackColor() const { return backColor_; }
+  void SetBackColor(std::int32_t packed);
+
+  // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part).
+  void RedrawCell(int column, int row);
+
+  // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
+  bool Closing() const { return closing_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void BuildControls();
+  void MakeRunTimeControls();  // step 5 of the drawing: cells, legend and boxes
+  void lblCell_MouseDown(int n, int button);
+  void FillTool(int column, int row);
+  void LineTool(int column, int row);
+  void cmdClear_Click();
+  void cmdMirrorHorizontal_Click();
+  void cmdMirrorVertical_Click();
+  void DropLineStart();
+  void BackgroundTry();
+  void DivisorTry();
+
+  friend void DrawDesignView(Forms& forms);
+
   Forms& forms_;
+  std::int32_t backColor_ = 0;
+  bool closing_ = false;
 };
+
+// The text of a cell or legend label that shows colour k; the mark of an unknown colour.
+QString ColourNumberText(int k);
+QString UnknownColourText();
 
 // Draws DesignGrid in palette DesignPalette; makes the window on first use and shows it.
 void DrawDesignView(Forms& forms);
+
+// Corrects an option box: a value below minimum or above maximum is replaced by that bound,
+// written as a whole number; any other text, also one without a number, is left alone.
+void ClampTextValue(QLineEdit* textBox, short minimum, short maximum);
+
+// The value of an option box (see designview/number_text.h).
+double TextValue(const QLineEdit* textBox);
+
+// The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open,
+// redraws it and its pixels in the little images by the layout marked at this moment.
+void PaintCell(Forms& forms, int column, int row, short colour);
+// UndoGrid = DesignGrid; enables "&Undo".
+void SaveUndo(Forms& forms);
+// Brings UndoGrid back cell by cell through PaintCell; disables "&Undo".
+void RestoreUndo(Forms& forms);
 
 }  // namespace tessilo

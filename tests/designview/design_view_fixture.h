@@ -1,0 +1,120 @@
+#pragma once
+// A started program with the Design View at hand, and the user's ways into it: presses and
+// double-clicks delivered to whatever control lies under a point of the window, as the desktop
+// would deliver them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <initializer_list>
+#include <string_view>
+
+#include "designview/frm_template.h"
+#include "palettes/colour_arithmetic.h"
+#include "platform/pixel_surface.h"
+#include "support/test_support.h"
+#include "workbench/frm_main.h"
+
+namespace tessilo::designview_testing {
+
+inline constexpr std::int32_t kWhite = 0xFFFFFF;
+
+// A grid of one colour with a sketch laid over its top left corner: one hex digit per cell
+// (1..9, a..f), '.' leaves the background.
+inline Grid Sketch(short background, std::initializer_list<std::string_view> rows = {}) {
+  Grid grid;
+  grid.Fill(background);
+  int r = 1;
+  for (std::string_view row : rows) {
+    for (int c = 1; c <= static_cast<int>(row.size()); ++c) {
+      const char mark = row[static_cast<std::size_t>(c - 1)];
+      if (mark >= '1' && mark <= '9') grid(r, c) = static_cast<short>(mark - '0');
+      if (mark >= 'a' && mark <= 'f') grid(r, c) = static_cast<short>(mark - 'a' + 10);
+    }
+    ++r;
+  }
+  return grid;
+}
+
+// Every column 1..32 of row r holds 1 + (r + c) mod 15: all 15 colours in every row.
+inline Grid AllColours() {
+  Grid grid;
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) grid(r, c) = static_cast<short>(1 + (r + c) % kColors);
+  }
+  return grid;
+}
+
+inline int CellNumber(int column, int row) {
+  return kSide * (row - 1) + column;
+}
+
+class DesignView : public ::testing::Test {
+ protected:
+  tessilo::testing::Program program;
+  Workspace& ws = program.ws;
+  Forms& forms = *program.forms;
+  frmMain& Main() { return program.Main(); }
+  frmTemplate& View() { return *forms.DesignView; }
+
+  void Open(const Grid& grid, int palette) {
+    ws.DesignGrid = grid;
+    ws.DesignPalette = static_cast<std::int16_t>(palette);
+    DrawDesignView(forms);
+    ASSERT_TRUE(forms.DesignView);
+  }
+  void Refresh() { QTest::mouseClick(View().cmdRefresh, Qt::LeftButton); }
+  void Tick(QCheckBox* box, bool on) {
+    if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(box->isChecked(), on);
+  }
+
+  // Centre of a cell on the screen, in window coordinates.
+  QPoint CellCentre(int column, int row) {
+    return PixelRect(View().lblCell(CellNumber(column, row)).Geometry).center();
+  }
+
+  // Sends a mouse event to the deepest control under `at` (window coordinates); what that
+  // control leaves unhandled travels on to its parents.
+  void SendAt(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    QWidget* target = View().childAt(at);
+    if (target == nullptr) target = &View();
+    const QPointF local = target->mapFrom(&View(), at);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+  void PressAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    SendAt(QEvent::MouseButtonPress, at, button);
+    SendAt(QEvent::MouseButtonRelease, at, button);
+  }
+  void DoubleClickAt(QPoint at) {
+    PressAt(at);
+    SendAt(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    SendAt(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  }
+  void PressCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+    PressAt(CellCentre(column, row), button);
+  }
+  // The tooltip the window shows for a hover at `at`, or an empty text when it shows none.
+  QString ToolTipAt(QPoint at) {
+    // A marker that only a handler showing a tip of its own replaces.
+    const QString marker = QStringLiteral("(no tooltip)");
+    QToolTip::showText(View().mapToGlobal(at), marker, &View());
+    QWidget* target = View().childAt(at);
+    if (target == nullptr) target = &View();
+    const QPoint local = target->mapFrom(&View(), at);
+    QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &help);
+    const QString shown = QToolTip::text();
+    return shown == marker ? QString() : shown;
+  }
+};
+
+}  // namespace tessilo::designview_testing

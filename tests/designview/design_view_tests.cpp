@@ -1,0 +1,547 @@
+// The Design View's drawing, through the real window.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <functional>
+
+#include "design_view_fixture.h"
+
+namespace tessilo {
+namespace {
+
+using namespace designview_testing;
+
+int Right(const QWidget* w) {
+  return w->x() + w->width();
+}
+int Bottom(const QWidget* w) {
+  return w->y() + w->height();
+}
+std::int32_t WindowColour(const QWidget* w) {
+  const QColor c = w->palette().color(QPalette::Window);
+  return PackRgb(c.red(), c.green(), c.blue());
+}
+std::int32_t TextColour(const QWidget* w) {
+  const QColor c = w->palette().color(QPalette::WindowText);
+  return PackRgb(c.red(), c.green(), c.blue());
+}
+std::int32_t Packed(QRgb rgb) {
+  return PackRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
+  Open(AllColours(), 7);
+  frmTemplate& view = View();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(view.windowTitle(), "Design View");
+
+  // Grid 14 .. 460 both ways: cell (r, c) at (14 c, 14 r), 12 wide.
+  EXPECT_EQ(view.lblCell(1).Geometry, QRectF(14, 14, 12, 12));
+  EXPECT_EQ(view.lblCell(CellNumber(32, 32)).Geometry, QRectF(448, 448, 12, 12));
+  EXPECT_EQ(view.lblCell(CellNumber(5, 3)).Geometry, QRectF(70, 42, 12, 12));
+  EXPECT_EQ(PixelRect(view.lblCell(kCells).Geometry).bottomRight(), QPoint(459, 459));
+
+  // Dividers: x 235 .. 238 and y 235 .. 238, each 446 long from the first cell to the last.
+  EXPECT_TRUE(view.lblHorizLine().Visible);
+  EXPECT_EQ(view.lblHorizLine().Geometry, QRectF(235, 14, 4, 446));
+  EXPECT_EQ(view.lblVertLine().Geometry, QRectF(14, 235, 446, 4));
+  EXPECT_EQ(view.lblHorizLine().BackColor, PackRgb(255, 0, 0));
+
+  EXPECT_EQ(view.cmbPalette->pos(), QPoint(490, 14));
+  EXPECT_EQ(view.cmbPalette->width(), 77);
+  EXPECT_EQ(view.cmbPalette->currentText(), "Palette 7");
+
+  EXPECT_EQ(view.picTureDT->geometry(), QRect(491, 428, 32, 32));
+  EXPECT_FALSE(view.picTureDT2->isVisible());
+
+  for (int k = 1; k <= kColors; ++k) {
+    SCOPED_TRACE(k);
+    const QLabel* label = view.lblColors[k];
+    EXPECT_EQ(label->x(), 490);
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_EQ(view.chkColors[k]->x(), 555);
+    // The box is centred on its label, the colour button level with it.
+    EXPECT_NEAR(view.chkColors[k]->geometry().center().y(), label->geometry().center().y(), 1);
+    const QRect option = view.optColor[k]->geometry().translated(view.frmSelectedColor->pos());
+    EXPECT_NEAR(option.center().y(), label->geometry().center().y(), 2);
+    if (k > 1) {
+      EXPECT_EQ(label->y(), Bottom(view.lblColors[k - 1]));  // no gap at g = 2
+    }
+  }
+  // The legend fills from below the palette box down to one pixel above the little image.
+  EXPECT_EQ(view.lblColors[1]->y(), Bottom(view.cmbPalette) + 2);
+  EXPECT_EQ(Bottom(view.lblColors[15]), 427);
+
+  const std::array<QWidget*, 8> tools = {
+      view.optSingle,         view.optFill,  view.optLine, view.cmdMirrorHorizontal,
+      view.cmdMirrorVertical, view.cmdClear, view.cmdUndo, view.cmdRefresh};
+  EXPECT_EQ(view.optSingle->y(), view.chkColors[1]->y());
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    EXPECT_EQ(tools[i]->x(), 582) << i;
+    if (i > 0) {
+      EXPECT_EQ(tools[i]->y(), Bottom(tools[i - 1]) + 4) << i;
+    }
+  }
+  EXPECT_EQ(Right(view.cmdUndo), 647);
+
+  EXPECT_EQ(view.frmSelectedColor->x(), 470);
+  EXPECT_EQ(view.frmSelectedColor->width(), 17);
+  EXPECT_EQ(view.frmSelectedColor->y(), view.lblColors[1]->y());
+  EXPECT_EQ(Bottom(view.frmSelectedColor), Bottom(view.lblColors[15]));
+
+  // 668.57 x 502.41 outside, given to the client area.
+  EXPECT_EQ(view.size(), QSize(669, 502));
+
+  // The other two layouts: the 64 x 64 square at (491, 396), bottom level with the grid.
+  for (QRadioButton* layout : {Main().optFour, Main().optMix}) {
+    layout->click();
+    Refresh();
+    EXPECT_EQ(view.picTureDT->geometry(), QRect(491, 396, 32, 32));
+    EXPECT_EQ(view.picTureDT2->geometry(), QRect(523, 396, 32, 32));
+    EXPECT_EQ(view.picTureDT3->geometry(), QRect(491, 428, 32, 32));
+    EXPECT_EQ(view.picTureDT4->geometry(), QRect(523, 428, 32, 32));
+    for (PixelSurface* little : {view.picTureDT2, view.picTureDT3, view.picTureDT4}) {
+      EXPECT_TRUE(little->isVisible());
+    }
+    EXPECT_EQ(Bottom(view.lblColors[15]), 395);
+  }
+  Main().optSolo->click();
+  Refresh();
+  EXPECT_FALSE(view.picTureDT3->isVisible());
+}
+
+TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
+  const Grid grid = AllColours();
+  Open(grid, 5);
+  const frmTemplate& view = View();
+  for (int n : {1, 2, 100, 517, 1024}) {
+    const int c = (n - 1) % kSide + 1;
+    const int r = (n - 1) / kSide + 1;
+    const int k = grid(r, c);
+    const CellLabel& cell = view.lblCell(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(cell.BackColor, ws.PaletteColor(k, 5));
+    EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(k, 5), 100));
+    EXPECT_EQ(cell.Caption, QString::number(k));
+    EXPECT_EQ(cell.ToolTip, QString::number(k));
+    EXPECT_EQ(cell.FontSize, 7);
+    EXPECT_FALSE(cell.Bordered);
+    EXPECT_EQ(view.picTureDT->Pixel(c - 1, r - 1), ws.PaletteColor(k, 5));
+  }
+  for (int k = 1; k <= kColors; ++k) {
+    const QLabel* label = view.lblColors[k];
+    EXPECT_EQ(WindowColour(label), ws.PaletteColor(k, 5));
+    EXPECT_EQ(TextColour(label), ShiftColor(ws.PaletteColor(k, 5), 100));
+    EXPECT_EQ(label->text(), QString::number(k));
+    EXPECT_EQ(label->toolTip(), QString::number(k));
+    EXPECT_EQ(label->font().pointSizeF(), 7);
+    EXPECT_EQ(label->frameShape(), QFrame::Box);
+  }
+  EXPECT_EQ(view.BackColor(), PackRgb(30, 30, 30));
+  EXPECT_EQ(WindowColour(view.frmSelectedColor), PackRgb(30, 30, 30));
+}
+
+TEST_F(DesignView, PaintsWhatTheCellsHold) {
+  Main().chkNumbers->setChecked(false);
+  Open(Sketch(3, {"12"}), 1);
+  const QImage shot = View().grab().toImage();
+  // Off the cells' edge pixels, which the lines or neighbours never touch here.
+  EXPECT_EQ(Packed(shot.pixel(CellCentre(1, 1))), ws.PaletteColor(1, 1));
+  EXPECT_EQ(Packed(shot.pixel(CellCentre(2, 1))), ws.PaletteColor(2, 1));
+  EXPECT_EQ(Packed(shot.pixel(CellCentre(9, 9))), ws.PaletteColor(3, 1));
+  EXPECT_EQ(Packed(shot.pixel(CellCentre(16, 3) + QPoint(7, 0))), PackRgb(255, 0, 0));  // line
+  EXPECT_EQ(Packed(shot.pixel(QPoint(27, 20))), PackRgb(30, 30, 30));                   // gap
+}
+
+struct Correction {
+  const char* box;
+  const char* typed;
+  const char* kept;  // text after the drawing
+  std::function<void(const frmTemplate&)> check;
+};
+
+QLineEdit* OptionBox(frmMain& main, const std::string& name) {
+  if (name == "side") return main.txtCellSide;
+  if (name == "gap") return main.txtCellBetween;
+  if (name == "font") return main.txtCellFontSize;
+  if (name == "R") return main.txtR;
+  if (name == "GD") return main.txtGD;
+  return nullptr;
+}
+
+TEST_F(DesignView, OptionsAreCorrectedAndRead) {
+  const auto side = [](double expected) {
+    return [expected](const frmTemplate& v) { EXPECT_EQ(v.lblCell(1).Geometry.width(), expected); };
+  };
+  const auto pitch = [](double expected) {
+    return [expected](const frmTemplate& v) {
+      EXPECT_EQ(v.lblCell(2).Geometry.left() - v.lblCell(1).Geometry.left(), expected);
+    };
+  };
+  const auto red = [](int expected) {
+    return [expected](const frmTemplate& v) { EXPECT_EQ(v.BackColor() & 0xFF, expected); };
+  };
+  const std::vector<Correction> cases = {
+      {"side", "abc", "1", side(1)},
+      {"side", "0", "1", side(1)},
+      {"side", "250", "100", side(100)},
+      {"side", "12.5", "12.5",
+       [](const frmTemplate& v) {
+         EXPECT_EQ(v.lblCell(1).Geometry, QRectF(14.5, 14.5, 12.5, 12.5));
+         EXPECT_EQ(v.lblCell(2).Geometry.left(), 29);
+       }},
+      {"side", " 1 0", " 1 0", side(10)},
+      {"side", "\t2\n0px", "\t2\n0px", side(20)},
+      {"side", "1E1", "1E1", side(10)},
+      {"side", "-1e-3", "1", side(1)},
+      {"gap", "-4", "0", pitch(12)},
+      {"gap", "5.5.5", "5.5.5", pitch(17.5)},
+      {"font", "0", "1", [](const frmTemplate& v) { EXPECT_EQ(v.lblCell(1).FontSize, 1); }},
+      {"font", "9.5", "9.5", [](const frmTemplate& v) { EXPECT_EQ(v.lblCell(1).FontSize, 9.5); }},
+      {"R", "abc", "abc", red(0)},
+      {"R", "300", "255", red(255)},
+      {"R", "-3", "0", red(0)},
+      {"R", "30.5", "30.5", red(30)},
+      {"R", "31.5", "31.5", red(32)},
+      {"GD", "1e9", "255",
+       [](const frmTemplate& v) { EXPECT_EQ(v.lblVertLine().BackColor, PackRgb(255, 255, 0)); }},
+  };
+  for (const Correction& row : cases) {
+    SCOPED_TRACE(std::string(row.box) + " '" + row.typed + "'");
+    tessilo::testing::Program fresh;
+    QLineEdit* box = OptionBox(fresh.Main(), row.box);
+    box->setText(QString::fromUtf8(row.typed));
+    fresh.ws.DesignGrid = AllColours();
+    fresh.ws.DesignPalette = 1;
+    DrawDesignView(*fresh.forms);
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.kept));
+    row.check(*fresh.forms->DesignView);
+  }
+}
+
+TEST_F(DesignView, FractionalCellsLeaveNoStrayGaps) {
+  Main().txtCellSide->setText("12.5");
+  Main().chkNumbers->setChecked(false);
+  Main().chkQuarters->setChecked(false);
+  Open(Sketch(15), 1);  // palette 1 colour 15 is white on the dark background
+  const QImage shot = View().grab().toImage();
+  // Along one row of cells and one column of cells: runs of cell and gap pixels.
+  const auto runs = [&](bool across) {
+    std::vector<std::pair<bool, int>> found;
+    const int fixed = PixelRect(View().lblCell(1).Geometry).center().y();
+    for (int i = 0; i < 485; ++i) {  // past the grid, short of the colour column
+      const QRgb rgb = across ? shot.pixel(i, fixed) : shot.pixel(fixed, i);
+      const bool cell = Packed(rgb) == kWhite;
+      if (found.empty() || found.back().first != cell) found.push_back({cell, 0});
+      ++found.back().second;
+    }
+    return found;
+  };
+  for (bool across : {true, false}) {
+    SCOPED_TRACE(across);
+    const auto found = runs(across);
+    ASSERT_EQ(found.size(), 1 + 2 * 32u);  // margin, then 32 times a cell and a gap or the rest
+    EXPECT_EQ(found[0].second, 15);        // 14.5 rounds half up
+    for (std::size_t i = 1; i + 1 < found.size(); i += 2) {
+      EXPECT_TRUE(found[i].first);
+      EXPECT_TRUE(found[i].second == 12 || found[i].second == 13) << i << ": " << found[i].second;
+      if (i + 2 < found.size()) {
+        EXPECT_EQ(found[i + 1].second, 2) << i;
+      }
+    }
+  }
+  // 32 cells of 12.5 with 31 gaps of 2: the grid ends at 14.5 + 462 = 476.5.
+  EXPECT_EQ(PixelRect(View().lblCell(kCells).Geometry).right() + 1, 477);
+}
+
+TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
+  const Grid grid = Sketch(2, {"4.4", ".4"});
+  Open(grid, 9);
+  Tick(View().chkColors[4], false);
+  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(4, 9));  // only the next drawing
+  Refresh();
+  for (int n : {1, 3, CellNumber(2, 2)}) {
+    const CellLabel& cell = View().lblCell(n);
+    EXPECT_EQ(cell.BackColor, kWhite) << n;
+    EXPECT_TRUE(cell.Caption.isEmpty()) << n;
+    EXPECT_EQ(cell.ToolTip, "4") << n;
+  }
+  EXPECT_EQ(View().lblCell(2).BackColor, ws.PaletteColor(2, 9));
+  EXPECT_EQ(WindowColour(View().lblColors[4]), ws.PaletteColor(4, 9));
+  EXPECT_EQ(View().lblColors[4]->text(), "4");
+  EXPECT_EQ(View().picTureDT->Pixel(0, 0), ws.PaletteColor(4, 9));
+
+  Tick(View().chkColors[4], true);
+  Refresh();
+  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(4, 9));
+  EXPECT_EQ(View().lblCell(1).Caption, "4");
+}
+
+TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
+  for (bool numbers : {true, false}) {
+    SCOPED_TRACE(numbers);
+    tessilo::testing::Program fresh;
+    fresh.Main().chkPrinterFriendly->setChecked(true);
+    fresh.Main().chkNumbers->setChecked(numbers);
+    fresh.ws.DesignGrid = AllColours();
+    fresh.ws.DesignPalette = 6;
+    DrawDesignView(*fresh.forms);
+    const frmTemplate& view = *fresh.forms->DesignView;
+    for (int n = 1; n <= kCells; ++n) {
+      const CellLabel& cell = view.lblCell(n);
+      const int k = AllColours()((n - 1) / kSide + 1, (n - 1) % kSide + 1);
+      ASSERT_EQ(cell.BackColor, kWhite) << n;
+      ASSERT_EQ(cell.ForeColor, 0) << n;
+      ASSERT_TRUE(cell.Bordered) << n;
+      ASSERT_EQ(cell.Caption, QString::number(k)) << n;
+    }
+    EXPECT_EQ(view.BackColor(), kWhite);
+    EXPECT_EQ(WindowColour(view.frmSelectedColor), PackRgb(30, 30, 30));
+    EXPECT_EQ(WindowColour(view.lblColors[3]), fresh.ws.PaletteColor(3, 6));
+    EXPECT_EQ(view.lblColors[3]->text(), numbers ? "3" : "");
+    EXPECT_EQ(view.lblHorizLine().BackColor, PackRgb(255, 0, 0));
+    EXPECT_EQ(view.picTureDT->Pixel(0, 0), fresh.ws.PaletteColor(AllColours()(1, 1), 6));
+  }
+}
+
+TEST_F(DesignView, PrinterFriendlyWithNothingShownKeepsTheBackground) {
+  Main().chkPrinterFriendly->setChecked(true);
+  Open(AllColours(), 2);
+  for (int k = 1; k <= kColors; ++k) Tick(View().chkColors[k], false);
+  Refresh();
+  EXPECT_EQ(View().BackColor(), PackRgb(30, 30, 30));
+  for (int n = 1; n <= kCells; ++n) {
+    ASSERT_EQ(View().lblCell(n).BackColor, kWhite);
+    ASSERT_TRUE(View().lblCell(n).Caption.isEmpty());
+  }
+}
+
+TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
+  // Hidden cells set neither text colour, font size nor border; shown cells without numbers
+  // set neither text colour nor font size.
+  Open(Sketch(5, {"8"}), 3);
+  const std::int32_t earlierText = View().lblCell(1).ForeColor;
+  Tick(View().chkColors[8], false);
+  Main().txtCellFontSize->setText("9");
+  Main().chkPrinterFriendly->setChecked(true);
+  Refresh();
+  EXPECT_EQ(View().lblCell(1).FontSize, 7);
+  EXPECT_EQ(View().lblCell(1).ForeColor, earlierText);
+  EXPECT_FALSE(View().lblCell(1).Bordered);
+  EXPECT_EQ(View().lblCell(2).FontSize, 9);
+  EXPECT_TRUE(View().lblCell(2).Bordered);
+
+  Main().chkPrinterFriendly->setChecked(false);
+  Main().chkNumbers->setChecked(false);
+  Main().txtCellFontSize->setText("11");
+  Refresh();
+  EXPECT_EQ(View().lblCell(2).FontSize, 9);
+  EXPECT_EQ(View().lblCell(2).ForeColor, 0);  // black from the printer-friendly drawing
+  EXPECT_FALSE(View().lblCell(2).Bordered);
+  EXPECT_EQ(View().lblCell(2).BackColor, ws.PaletteColor(5, 3));
+}
+
+TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
+  Main().chkNumbers->setChecked(false);
+  Open(AllColours(), 4);
+  for (int n = 1; n <= kCells; ++n) {
+    ASSERT_TRUE(View().lblCell(n).Caption.isEmpty()) << n;
+    ASSERT_FALSE(View().lblCell(n).ToolTip.isEmpty()) << n;
+  }
+  EXPECT_EQ(View().lblCell(1).ToolTip, QString::number(AllColours()(1, 1)));
+  EXPECT_EQ(ToolTipAt(CellCentre(1, 1)), QString::number(AllColours()(1, 1)));
+  for (int k = 1; k <= kColors; ++k) {
+    EXPECT_TRUE(View().lblColors[k]->text().isEmpty()) << k;
+    EXPECT_EQ(View().lblColors[k]->frameShape(), QFrame::Box) << k;
+  }
+}
+
+TEST_F(DesignView, QuartersOffHidesBothLines) {
+  Open(AllColours(), 1);
+  Main().chkQuarters->setChecked(false);
+  Refresh();
+  EXPECT_FALSE(View().lblHorizLine().Visible);
+  EXPECT_FALSE(View().lblVertLine().Visible);
+  const QImage shot = View().grab().toImage();
+  for (int y = 14; y < 460; ++y) {
+    ASSERT_NE(Packed(shot.pixel(236, y)), PackRgb(255, 0, 0)) << y;
+    ASSERT_NE(Packed(shot.pixel(y, 236)), PackRgb(255, 0, 0)) << y;
+  }
+}
+
+TEST_F(DesignView, LittleImagesMirrorOrRepeatTheDesign) {
+  // Only the top left cell differs:
+  //   6 2 2 ...
+  //   2 2 2 ...
+  const Grid grid = Sketch(2, {"6"});
+  struct Layout {
+    QRadioButton* frmMain::*option;
+    std::array<QPoint, 4> odd;  // where cell (1, 1) lands in picTureDT .. picTureDT4
+  };
+  const std::array<Layout, 2> layouts = {{
+      {&frmMain::optMix, {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}},
+      {&frmMain::optFour, {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}},
+  }};
+  for (const Layout& layout : layouts) {
+    (Main().*layout.option)->click();
+    Open(grid, 8);
+    const std::array<PixelSurface*, 4> images = {View().picTureDT, View().picTureDT2,
+                                                 View().picTureDT3, View().picTureDT4};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+          const bool odd = QPoint(x, y) == layout.odd[i];
+          ASSERT_EQ(images[i]->Pixel(x, y), ws.PaletteColor(odd ? 6 : 2, 8))
+              << "image " << i << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(DesignView, PickingAPaletteRedrawsTheSameNumbers) {
+  const Grid grid = AllColours();
+  Open(grid, 1);
+  QComboBox* box = View().cmbPalette;
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  QTRY_VERIFY(list->isVisible());
+  const QRect item = list->visualRect(list->model()->index(2, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(ws.DesignPalette, 3);
+  EXPECT_EQ(ws.DesignGrid, grid);
+  EXPECT_EQ(box->currentText(), "Palette 3");
+  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(grid(1, 1), 3));
+  EXPECT_EQ(View().lblCell(1).Caption, QString::number(grid(1, 1)));
+  EXPECT_EQ(WindowColour(View().lblColors[1]), ws.PaletteColor(1, 3));
+}
+
+TEST_F(DesignView, SettingThePaletteTextIsNotAPick) {
+  Open(AllColours(), 2);
+  QSignalSpy picks(View().cmbPalette, &QComboBox::activated);
+  ws.DesignPalette = 11;
+  DrawDesignView(forms);
+  EXPECT_EQ(View().cmbPalette->currentText(), "Palette 11");
+  EXPECT_EQ(picks.count(), 0);
+  EXPECT_EQ(ws.DesignPalette, 11);
+  ASSERT_EQ(View().cmbPalette->count(), 16);
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(View().cmbPalette->itemText(i), QString("Palette %1").arg(i + 1));
+}
+
+TEST_F(DesignView, LaterDrawingsReuseTheControls) {
+  Open(AllColours(), 1);
+  const frmTemplate* first = forms.DesignView;
+  const std::array<QLabel*, 16> legend = View().lblColors;
+  const std::array<QCheckBox*, 16> boxes = View().chkColors;
+  EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
+  Tick(View().chkColors[7], false);
+  Open(Sketch(9), 12);
+  Refresh();
+  EXPECT_EQ(forms.DesignView, first);
+  EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
+  EXPECT_EQ(View().lblColors, legend);
+  EXPECT_EQ(View().chkColors, boxes);
+  EXPECT_FALSE(View().chkColors[7]->isChecked());
+  EXPECT_EQ(View().findChildren<QLabel*>().size(), legend.size() + 1);  // + lblToolTipText
+  EXPECT_FALSE(View().lblCell(0).Visible);
+}
+
+TEST_F(DesignView, ClosingDiscardsTheWindowAndTheNextDrawingStartsAfresh) {
+  Open(AllColours(), 1);
+  Tick(View().chkColors[2], false);
+  QTest::mouseClick(View().optFill, Qt::LeftButton);
+  QTest::mouseClick(View().optColor[3], Qt::LeftButton);
+  EXPECT_EQ(ws.SelectedColor, 3);
+  PressCell(1, 1);
+  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  const Grid design = ws.DesignGrid;
+  const Grid undo = ws.UndoGrid;
+
+  View().close();
+  QTRY_VERIFY(forms.DesignView.isNull());
+  DrawDesignView(forms);
+  ASSERT_TRUE(forms.DesignView);
+  for (int k = 1; k <= kColors; ++k) EXPECT_TRUE(View().chkColors[k]->isChecked()) << k;
+  EXPECT_TRUE(View().optSingle->isChecked());
+  EXPECT_TRUE(View().optColor[15]->isChecked());
+  EXPECT_EQ(ws.SelectedColor, 15);  // the marked colour is the one that paints
+  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  EXPECT_TRUE(View().lblToolTipText->toolTip().isEmpty());
+  EXPECT_EQ(ws.DesignGrid, design);
+  EXPECT_EQ(ws.UndoGrid, undo);
+  EXPECT_EQ(ws.DesignPalette, 1);
+  EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
+}
+
+TEST_F(DesignView, DrawingRightAfterClosingMakesANewWindow) {
+  Open(AllColours(), 1);
+  QPointer<frmTemplate> closed = forms.DesignView;
+  closed->close();  // deleted once the event loop runs again
+  DrawDesignView(forms);
+  EXPECT_NE(forms.DesignView, closed);
+  EXPECT_TRUE(View().isVisible());
+  QTRY_VERIFY(closed.isNull());
+  ASSERT_TRUE(forms.DesignView);
+  EXPECT_TRUE(View().isVisible());
+}
+
+TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
+  Grid grid = Sketch(4, {"1"});
+  grid(1, 2) = 0;
+  grid(1, 3) = 200;
+  grid(2, 1) = -7;
+  Main().chkNumbers->setChecked(false);
+  Open(grid, 10);
+  for (const auto& [n, value] : {std::pair{2, "0"}, {3, "200"}, {33, "-7"}}) {
+    const CellLabel& cell = View().lblCell(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(cell.BackColor, kWhite);
+    EXPECT_EQ(cell.ForeColor, 0);
+    EXPECT_EQ(cell.Caption, "?");
+    EXPECT_TRUE(cell.Bordered);
+    EXPECT_EQ(cell.ToolTip, value);
+  }
+  EXPECT_EQ(View().picTureDT->Pixel(1, 0), kWhite);
+  EXPECT_EQ(View().picTureDT->Pixel(2, 0), kWhite);
+  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(1, 10));
+  EXPECT_TRUE(View().lblCell(1).Caption.isEmpty());
+
+  for (int palette : {0, 17, -1}) {
+    SCOPED_TRACE(palette);
+    Main().chkNumbers->setChecked(true);
+    Open(Sketch(4), palette);
+    EXPECT_EQ(View().lblCell(500).Caption, "?");
+    EXPECT_EQ(View().lblCell(500).ToolTip, "4");
+    EXPECT_EQ(View().picTureDT->Pixel(5, 5), kWhite);
+    EXPECT_EQ(View().lblColors[4]->text(), "?");
+    EXPECT_EQ(WindowColour(View().lblColors[4]), kWhite);
+    EXPECT_EQ(View().cmbPalette->currentIndex(), -1);
+    EXPECT_EQ(View().cmbPalette->placeholderText(), QString("Palette %1").arg(palette));
+  }
+  Open(Sketch(4), 16);
+  EXPECT_EQ(View().cmbPalette->currentText(), "Palette 16");
+}
+
+TEST_F(DesignView, TinyCellsStillDraw) {
+  Main().txtCellSide->setText("1");
+  Main().txtCellBetween->setText("0");
+  Open(AllColours(), 1);
+  EXPECT_EQ(View().lblCell(kCells).Geometry, QRectF(32, 32, 1, 1));
+  for (int k = 1; k <= kColors; ++k) EXPECT_GE(View().lblColors[k]->height(), 0);
+  EXPECT_TRUE(View().isVisible());
+}
+
+TEST_F(DesignView, CellTooltipsShowOnHover) {
+  Open(Sketch(6, {"..b"}), 2);
+  EXPECT_EQ(ToolTipAt(CellCentre(3, 1)), "11");
+  EXPECT_EQ(ToolTipAt(CellCentre(20, 30)), "6");
+  EXPECT_EQ(ToolTipAt(QPoint(5, 5)), QString());  // background without a try
+  EXPECT_EQ(ToolTipAt(View().lblColors[9]->geometry().center()), "9");
+}
+
+}  // namespace
+}  // namespace tessilo
