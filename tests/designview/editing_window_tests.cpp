@@ -1,0 +1,360 @@
+// The editing tools of the Design View, through the real window: presses on cells, the tool
+// and colour buttons, undo and the mirrors. The cells each tool lists are the pure functions'
+// business (editing_tests.cpp); here: what reaches DesignGrid, the cells and the little images.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <set>
+
+#include "design_view_fixture.h"
+
+namespace tessilo {
+namespace {
+
+using namespace designview_testing;
+
+using CellSet = std::set<std::pair<int, int>>;  // (column, row)
+
+// The cells whose value differs between two grids.
+CellSet Changed(const Grid& before, const Grid& after) {
+  CellSet changed;
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      if (before(r, c) != after(r, c)) changed.insert({c, r});
+    }
+  }
+  return changed;
+}
+
+class Editing : public DesignView {
+ protected:
+  void SetUp() override { Open(Sketch(1), 4); }
+  void Choose(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void Pick(int colour) {
+    Choose(View().optColor[colour]);
+    ASSERT_EQ(ws.SelectedColor, colour);
+  }
+};
+
+TEST_F(Editing, SinglePaintsThePressedCellOnly) {
+  Pick(9);
+  const Grid before = ws.DesignGrid;
+  PressCell(5, 7);
+  EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{5, 7}}));
+  EXPECT_EQ(ws.DesignGrid(7, 5), 9);
+  const CellLabel& cell = View().lblCell(CellNumber(5, 7));
+  EXPECT_EQ(cell.BackColor, ws.PaletteColor(9, 4));
+  EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(9, 4), 100));
+  EXPECT_EQ(cell.Caption, "9");
+  EXPECT_EQ(cell.ToolTip, "9");
+  EXPECT_EQ(View().picTureDT->Pixel(4, 6), ws.PaletteColor(9, 4));
+  EXPECT_EQ(ws.UndoGrid, before);
+  EXPECT_TRUE(View().cmdUndo->isEnabled());
+}
+
+TEST_F(Editing, RightPressPicksTheCellsColour) {
+  Open(Sketch(1, {"..9"}), 4);
+  Choose(View().optLine);
+  PressCell(10, 10);  // a line begun
+  const Grid before = ws.DesignGrid;
+  const Grid undo = ws.UndoGrid;
+  PressCell(3, 1, Qt::RightButton);
+  EXPECT_TRUE(View().optColor[9]->isChecked());
+  EXPECT_EQ(ws.SelectedColor, 9);
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_EQ(ws.UndoGrid, undo);
+  EXPECT_TRUE(View().optLine->isChecked());
+  EXPECT_EQ(View().LineStartColumn, 10);
+}
+
+TEST_F(Editing, OtherButtonsAndDraggingDoNothing) {
+  Pick(3);
+  const Grid before = ws.DesignGrid;
+  PressCell(2, 2, Qt::MiddleButton);
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_FALSE(View().cmdUndo->isEnabled());
+
+  // Press on (1, 1), move over (2, 1) .. (6, 1) with the button held, release there.
+  SendAt(QEvent::MouseButtonPress, CellCentre(1, 1), Qt::LeftButton);
+  for (int c = 2; c <= 6; ++c) SendAt(QEvent::MouseMove, CellCentre(c, 1), Qt::LeftButton);
+  SendAt(QEvent::MouseButtonRelease, CellCentre(6, 1), Qt::LeftButton);
+  EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{1, 1}}));
+}
+
+TEST_F(Editing, LinesPaintBothEndsAndEverythingBetween) {
+  struct Case {
+    QPoint from, to;  // (column, row)
+    CellSet painted;
+  };
+  const Case cases[] = {
+      {{1, 1}, {5, 3}, {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3}}},
+      {{3, 1}, {1, 5}, {{3, 1}, {2, 2}, {2, 3}, {2, 4}, {1, 5}}},
+      {{1, 1}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+      {{32, 32},
+       {1, 32},
+       [] {
+         CellSet row;
+         for (int c = 1; c <= 32; ++c) row.insert({c, 32});
+         return row;
+       }()},
+      {{6, 6}, {6, 6}, {}},
+  };
+  for (const Case& line : cases) {
+    SCOPED_TRACE(::testing::Message() << line.from.x() << "," << line.from.y() << " -> "
+                                      << line.to.x() << "," << line.to.y());
+    Open(Sketch(1), 4);
+    Choose(View().optLine);
+    Pick(12);
+    const Grid before = ws.DesignGrid;
+    PressCell(line.from.x(), line.from.y());
+    EXPECT_EQ(View().LineStartColumn, line.from.x());
+    EXPECT_EQ(View().LineStartRow, line.from.y());
+    EXPECT_EQ(ws.DesignGrid, before);  // the first press paints nothing
+    PressCell(line.to.x(), line.to.y());
+    EXPECT_EQ(Changed(before, ws.DesignGrid), line.painted);
+    for (const auto& [c, r] : line.painted) {
+      EXPECT_EQ(View().lblCell(CellNumber(c, r)).BackColor, ws.PaletteColor(12, 4));
+    }
+    EXPECT_EQ(View().LineStartColumn, 0);
+    EXPECT_EQ(View().LineStartRow, 0);
+  }
+}
+
+TEST_F(Editing, ChoosingAToolOrClearingDropsABegunLine) {
+  Pick(5);
+  for (QRadioButton* tool : {View().optFill, View().optLine, View().optSingle}) {
+    Choose(View().optLine);
+    PressCell(1, 1);
+    ASSERT_EQ(View().LineStartColumn, 1);
+    Choose(tool);
+    EXPECT_EQ(View().LineStartColumn, 0);
+    EXPECT_EQ(View().LineStartRow, 0);
+  }
+  // The point after the tool click starts a new line instead of ending the old one.
+  Choose(View().optLine);
+  PressCell(1, 1);
+  Choose(View().optLine);
+  const Grid before = ws.DesignGrid;
+  PressCell(5, 3);
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_EQ(View().LineStartColumn, 5);
+
+  QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+  EXPECT_EQ(View().LineStartColumn, 0);
+  EXPECT_TRUE(View().optSingle->isChecked());
+}
+
+TEST_F(Editing, FillJoinsThroughEdgesNotCorners) {
+  // 5 5 . 5        the 5s joined to (1, 1) through edges are filled;
+  // . 5 . .        (4, 1) and (3, 3) touch the area only at corners
+  // . . 5 .
+  Open(Sketch(1, {"55.5", ".5..", "..5."}), 4);
+  Choose(View().optFill);
+  Pick(8);
+  const Grid before = ws.DesignGrid;
+  PressCell(2, 2);
+  EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{1, 1}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(ws.DesignGrid(1, 4), 5);
+  EXPECT_EQ(ws.DesignGrid(3, 3), 5);
+  EXPECT_EQ(View().lblCell(CellNumber(1, 1)).Caption, "8");
+  EXPECT_TRUE(View().cmdUndo->isEnabled());
+}
+
+TEST_F(Editing, FillOfAOneColourGridPaintsEveryCell) {
+  Choose(View().optFill);
+  Pick(14);
+  PressCell(17, 9);
+  EXPECT_EQ(ws.DesignGrid, Sketch(14));
+  for (int n = 1; n <= kCells; ++n) {
+    ASSERT_EQ(View().lblCell(n).BackColor, ws.PaletteColor(14, 4)) << n;
+  }
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(View().picTureDT->Pixel(x, y), ws.PaletteColor(14, 4));
+  }
+}
+
+TEST_F(Editing, FillWithTheAreasOwnColourChangesNothingButTakesACopy) {
+  Open(Sketch(2, {"77", "7"}), 4);
+  Choose(View().optFill);
+  Pick(7);
+  const Grid before = ws.DesignGrid;
+  PressCell(1, 1);
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_EQ(ws.UndoGrid, before);
+  EXPECT_TRUE(View().cmdUndo->isEnabled());
+}
+
+TEST_F(Editing, ClearThenUndo) {
+  const Grid design = Sketch(3, {"123", "456"});
+  Open(design, 4);
+  Choose(View().optFill);
+  Pick(7);
+  QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, Sketch(7));
+  EXPECT_EQ(View().lblCell(2).Caption, "7");
+  EXPECT_TRUE(View().optSingle->isChecked());
+  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, design);
+  EXPECT_EQ(View().lblCell(2).Caption, "2");
+  EXPECT_EQ(View().lblCell(2).BackColor, ws.PaletteColor(2, 4));
+  EXPECT_EQ(View().picTureDT->Pixel(2, 1), ws.PaletteColor(6, 4));
+  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  EXPECT_EQ(ws.UndoGrid, design);
+}
+
+TEST_F(Editing, MirrorsFlipTheDesignAndTakeNoCopy) {
+  Grid design = AllColours();
+  design(1, 1) = 15;
+  design(3, 1) = 14;
+  Open(design, 4);
+  Pick(9);
+  PressCell(2, 1);  // the copy holds the design before this press
+  const Grid copy = ws.UndoGrid;
+  const Grid pressed = ws.DesignGrid;
+
+  QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.DesignGrid(r, c), pressed(r, 33 - c));
+  }
+  EXPECT_EQ(View().lblCell(CellNumber(32, 1)).Caption, "15");
+  EXPECT_EQ(View().picTureDT->Pixel(31, 2), ws.PaletteColor(14, 4));
+  EXPECT_EQ(ws.UndoGrid, copy);
+  QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, pressed);
+
+  QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.DesignGrid(r, c), pressed(33 - r, c));
+  }
+  EXPECT_EQ(View().lblCell(CellNumber(1, 32)).Caption, "15");
+  QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, pressed);
+
+  QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
+  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, copy);  // before the press, not mirrored
+}
+
+TEST_F(Editing, PaintingAHiddenColourShowsWhite) {
+  Tick(View().chkColors[6], false);
+  Pick(6);
+  PressCell(4, 4);
+  const CellLabel& cell = View().lblCell(CellNumber(4, 4));
+  EXPECT_EQ(ws.DesignGrid(4, 4), 6);
+  EXPECT_EQ(cell.BackColor, kWhite);
+  EXPECT_TRUE(cell.Caption.isEmpty());
+  EXPECT_EQ(cell.ToolTip, "6");
+  EXPECT_EQ(View().picTureDT->Pixel(3, 3), ws.PaletteColor(6, 4));
+}
+
+TEST_F(Editing, SelectedColourZeroCopiesButPaintsNothing) {
+  Grid design = Sketch(2);
+  design(1, 1) = 0;  // as a collection file can bring it
+  Open(design, 4);
+  PressCell(1, 1, Qt::RightButton);
+  EXPECT_TRUE(View().optColor[0]->isChecked());
+  EXPECT_EQ(ws.SelectedColor, 0);
+  for (QRadioButton* tool : {View().optSingle, View().optFill, View().optLine}) {
+    Choose(tool);
+    ws.UndoGrid = Sketch(9);
+    PressCell(3, 3);
+    PressCell(5, 3);
+    EXPECT_EQ(ws.DesignGrid, design);
+    EXPECT_EQ(ws.UndoGrid, design);
+    EXPECT_EQ(View().LineStartColumn, 0);
+  }
+  Choose(View().optFill);
+  ws.UndoGrid = Sketch(9);
+  QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, design);
+  EXPECT_EQ(ws.UndoGrid, Sketch(9));
+  EXPECT_TRUE(View().optSingle->isChecked());
+}
+
+TEST_F(Editing, RightPressOnAValueWithoutAButtonPicksNothing) {
+  Grid design = Sketch(2);
+  design(1, 1) = 99;
+  Open(design, 4);
+  Pick(5);
+  PressCell(1, 1, Qt::RightButton);
+  EXPECT_EQ(ws.SelectedColor, 5);
+  EXPECT_TRUE(View().optColor[5]->isChecked());
+  PressCell(1, 1);  // and painting over it mends the cell
+  EXPECT_EQ(View().lblCell(1).Caption, "5");
+  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(5, 4));
+}
+
+TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
+  Main().chkPrinterFriendly->setChecked(true);
+  Main().txtCellFontSize->setText("8");
+  Refresh();
+  Main().txtCellFontSize->setText("11");  // read at the next drawing only
+  Pick(10);
+  PressCell(8, 2);
+  const CellLabel& cell = View().lblCell(CellNumber(8, 2));
+  EXPECT_EQ(cell.BackColor, ws.PaletteColor(10, 4));
+  EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(10, 4), 100));
+  EXPECT_EQ(cell.Caption, "10");
+  EXPECT_TRUE(cell.Bordered);
+  EXPECT_EQ(cell.FontSize, 8);
+  Main().chkNumbers->setChecked(false);
+  PressCell(9, 2);
+  EXPECT_TRUE(View().lblCell(CellNumber(9, 2)).Caption.isEmpty());
+}
+
+TEST_F(Editing, PaintingFollowsTheLayoutMarkedNow) {
+  Main().optMix->click();
+  Refresh();
+  Pick(13);
+  PressCell(2, 3);
+  const std::int32_t colour = ws.PaletteColor(13, 4);
+  EXPECT_EQ(View().picTureDT->Pixel(1, 2), colour);
+  EXPECT_EQ(View().picTureDT2->Pixel(30, 2), colour);
+  EXPECT_EQ(View().picTureDT3->Pixel(1, 29), colour);
+  EXPECT_EQ(View().picTureDT4->Pixel(30, 29), colour);
+  Main().optFour->click();  // no drawing in between
+  PressCell(5, 6);
+  for (PixelSurface* image :
+       {View().picTureDT, View().picTureDT2, View().picTureDT3, View().picTureDT4}) {
+    EXPECT_EQ(image->Pixel(4, 5), colour);
+  }
+  Main().optSolo->click();
+  PressCell(7, 7);
+  EXPECT_EQ(View().picTureDT->Pixel(6, 6), colour);
+  EXPECT_NE(View().picTureDT2->Pixel(6, 6), colour);
+}
+
+TEST_F(Editing, OpeningAnotherDesignKeepsTheCopy) {
+  Pick(11);
+  PressCell(1, 1);
+  const Grid copy = ws.UndoGrid;
+  Open(Sketch(3), 9);
+  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, copy);
+  EXPECT_EQ(View().lblCell(5).BackColor, ws.PaletteColor(copy(1, 5), 9));
+}
+
+TEST_F(Editing, UndoIsOneLevel) {
+  Pick(2);
+  PressCell(1, 1);
+  const Grid afterFirst = ws.DesignGrid;
+  PressCell(2, 1);
+  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, afterFirst);
+  EXPECT_FALSE(View().cmdUndo->isEnabled());
+}
+
+TEST_F(Editing, DoubleClickOnTheLittleImageKeepsTheDesign) {
+  const std::int32_t background = View().BackColor();
+  ASSERT_EQ(ws.LastEntry, -1);
+  DoubleClickAt(View().picTureDT->geometry().center());
+  EXPECT_EQ(ws.LastEntry, 0);
+  EXPECT_EQ(ws.Entries.at(0).Palette, 4);
+  EXPECT_EQ(ws.DesignGrid, Sketch(1));
+  EXPECT_EQ(View().BackColor(), background);
+}
+
+}  // namespace
+}  // namespace tessilo
