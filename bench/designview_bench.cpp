@@ -1,0 +1,173 @@
+// The Design View at the speed of the hand: drawings, a fill of every cell and an undo, each
+// through the real window and including the repaint it causes (offscreen). Counters:
+// "frames" is the time as a fraction of one 60 Hz frame (16.7 ms); "grid_paints" the paints of
+// the grid per iteration, which shows that the repaint was timed too.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "designview/frm_template.h"
+#include "platform/fakes.h"
+#include "platform/look.h"
+#include "workbench/forms.h"
+#include "workbench/frm_main.h"
+
+namespace {
+
+using namespace tessilo;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct Program {
+  Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
+  FakeServices fakes;
+  Workspace ws;
+  std::unique_ptr<Forms> forms;
+};
+
+// A design that uses all 15 colours, as a conversion gives.
+void Converted(Workspace& ws) {
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ws.DesignGrid(r, c) = static_cast<short>(1 + (r * 7 + c) % 15);
+  }
+  ws.DesignPalette = 7;
+}
+
+class PaintCount : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+  int paints = 0;
+};
+
+// Times one interaction and the paint it causes.
+class Meter {
+ public:
+  explicit Meter(benchmark::State& state) : state_(state) {}
+  void Watch(frmTemplate& view) { view.Canvas->installEventFilter(&count_); }
+  template <typename Work>
+  void Time(Work&& work) {
+    const int paintsBefore = count_.paints;
+    const auto start = Clock::now();
+    work();
+    QApplication::processEvents();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    seconds_ += elapsed;
+    paints_ += count_.paints - paintsBefore;
+    state_.SetIterationTime(elapsed);
+  }
+  ~Meter() {
+    const auto iterations = static_cast<double>(state_.iterations());
+    state_.counters["frames"] = seconds_ / kFrameSeconds / iterations;
+    state_.counters["grid_paints"] = paints_ / iterations;
+  }
+
+ private:
+  benchmark::State& state_;
+  PaintCount count_;
+  double seconds_ = 0;
+  int paints_ = 0;
+};
+
+// The first drawing: the window and its 1024 cells, 15 legend labels and boxes made and shown.
+void BM_FirstDrawing(benchmark::State& state) {
+  Meter meter(state);
+  for (auto _ : state) {
+    Program program;
+    Converted(program.ws);
+    meter.Time([&] {
+      DrawDesignView(*program.forms);
+      meter.Watch(*program.forms->DesignView);
+    });
+  }
+}
+BENCHMARK(BM_FirstDrawing)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A later drawing ("&Refresh", a palette pick, another result opened).
+void BM_LaterDrawing(benchmark::State& state) {
+  Meter meter(state);
+  Program program;
+  Converted(program.ws);
+  DrawDesignView(*program.forms);
+  meter.Watch(*program.forms->DesignView);
+  QApplication::processEvents();
+  for (auto _ : state) meter.Time([&] { DrawDesignView(*program.forms); });
+}
+BENCHMARK(BM_LaterDrawing)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A press with "Fill" on a one-colour design: 1024 cells through PaintCell, then the repaint.
+void BM_FillAllCells(benchmark::State& state) {
+  Meter meter(state);
+  Program program;
+  program.ws.DesignGrid.Fill(3);
+  program.ws.DesignPalette = 7;
+  DrawDesignView(*program.forms);
+  frmTemplate& view = *program.forms->DesignView;
+  meter.Watch(view);
+  view.optFill->click();
+  QApplication::processEvents();
+  const QPoint centre = PixelRect(view.lblCell(500).Geometry).center();
+  int colour = 3;
+  for (auto _ : state) {
+    colour = colour == 3 ? 9 : 3;  // every press changes every cell
+    view.optColor[colour]->click();
+    meter.Time([&] {
+      QMouseEvent press(QEvent::MouseButtonPress, centre, view.Canvas->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view.Canvas, &press);
+    });
+  }
+  if (program.ws.DesignGrid(32, 32) != colour) state.SkipWithError("the fill did not reach");
+}
+BENCHMARK(BM_FillAllCells)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "&Undo" of a change of (nearly) every cell.
+void BM_Undo(benchmark::State& state) {
+  Meter meter(state);
+  Program program;
+  Converted(program.ws);
+  DrawDesignView(*program.forms);
+  frmTemplate& view = *program.forms->DesignView;
+  meter.Watch(view);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    SaveUndo(*program.forms);
+    view.cmdMirrorHorizontal->click();
+    QApplication::processEvents();
+    meter.Time([&] { view.cmdUndo->click(); });
+  }
+}
+BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  // The offscreen plugin's remarks on window handling are no results.
+  if (type == QtDebugMsg || message.contains(QStringLiteral("This plugin does not support"))) {
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice of the caller wins
+  qInstallMessageHandler(Quiet);
+  QApplication app(argc, argv);
+  ApplyLook(app);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
