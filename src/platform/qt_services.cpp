@@ -40,12 +40,20 @@ QImage QtClipboard::Image() {
   return QApplication::clipboard()->image();
 }
 
-void QtClipboard::Clear() { QApplication::clipboard()->clear(); }
+void QtClipboard::Clear() {
+  QApplication::clipboard()->clear();
+}
 
-void QtClipboard::PutImage(const QImage& image) { QApplication::clipboard()->setImage(image); }
+void QtClipboard::PutImage(const QImage& image) {
+  QApplication::clipboard()->setImage(image);
+}
 
 DecodedPicture QtPictureDecoder::Decode(const QString& path) {
   QImageReader reader(path);
+  return Read(reader);
+}
+
+DecodedPicture QtPictureDecoder::Read(QImageReader& reader) {
   reader.setAutoTransform(false);
   // The header's size, when the format gives it cheaply: the reader's own text for a refused
   // allocation does not say what went wrong.
@@ -91,7 +99,6 @@ QImage OpaqueRgb32(QImage image) {
   return image;
 }
 
-QtServices::QtServices()
-    : services_{messages_, dialogs_, clipboard_, decoder_, random_} {}
+QtServices::QtServices() : services_{messages_, dialogs_, clipboard_, decoder_, random_} {}
 
 }  // namespace tessilo

@@ -3,6 +3,7 @@
 
 #include "platform/services.h"
 
+class QImageReader;
 class QWidget;
 
 namespace tessilo {
@@ -38,6 +39,8 @@ class QtPictureDecoder final : public PictureDecoder {
   // process-wide; Decode sets it.
   static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
   DecodedPicture Decode(const QString& path) override;
+  // The same from a reader on any device (the fuzz target feeds it bytes from memory).
+  static DecodedPicture Read(QImageReader& reader);
 };
 
 // The picture in Format_RGB32 with any transparency laid on white; converts in place where the

@@ -1,0 +1,82 @@
+// Picture intake under arbitrary input, the two ways a picture can be bad:
+//  - arbitrary bytes as a file: the real decoder (with its size bound), then the reduction of
+//    whatever it yields, with both "Stretch it" and "Center it";
+//  - arbitrary picture sizes from 1 x 1 up to the decoder's bound: the reduction's sample
+//    positions must stay inside the picture whatever single-precision rounding does.
+// Every reduced pixel must be a packed colour 0..16777215.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/qt_services.h"
+#include "workbench/reduction.h"
+
+namespace {
+
+void CheckReduced(const tessilo::ReducedPicture& picture) {
+  for (const std::int32_t packed : picture) {
+    if (packed < 0 || packed > 0xFFFFFF) std::abort();
+  }
+}
+
+void ReduceBoth(const tessilo::PixelView& view) {
+  CheckReduced(tessilo::ReducePicture(view, false));
+  CheckReduced(tessilo::ReducePicture(view, true));
+}
+
+std::uint32_t Read32(const std::uint8_t* data) {
+  return data[0] | (data[1] << 8) | (data[2] << 16) | (std::uint32_t(data[3]) << 24);
+}
+
+constexpr std::uint32_t kMaxWidth = 1u << 20;
+
+// One row of varied pixels for every picture of the size mode, made once.
+const std::vector<std::uint32_t>& WideRow() {
+  static const std::vector<std::uint32_t> row = [] {
+    std::vector<std::uint32_t> pixels(kMaxWidth);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      pixels[i] = 0xFF000000u | std::uint32_t(i * 2654435761u);
+    }
+    return pixels;
+  }();
+  return row;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static QGuiApplication app(*argc, *argv);
+  WideRow();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Mode byte: odd = a picture of a chosen size, even = the bytes are a file.
+  if (size >= 9 && (data[0] & 1) != 0) {
+    // Stride 0 makes every row the same row, so even a 1,000,000 x 100 picture needs only one
+    // row of memory; the reduction cannot tell.
+    const std::int64_t maxPixels = tessilo::QtPictureDecoder::kMaxPixels;
+    const int width = 1 + static_cast<int>(Read32(data + 1) % kMaxWidth);
+    const int height = 1 + static_cast<int>(Read32(data + 5) % std::uint32_t(maxPixels / width));
+    ReduceBoth({width, height, WideRow().data(), 0});
+    return 0;
+  }
+  QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const tessilo::DecodedPicture decoded = tessilo::QtPictureDecoder::Read(reader);
+  if (decoded.image.isNull()) {
+    if (decoded.error.isEmpty()) std::abort();  // every failure must say why
+    return 0;
+  }
+  const QImage& image = decoded.image;
+  if (image.format() != QImage::Format_RGB32) std::abort();
+  ReduceBoth({image.width(), image.height(),
+              reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4});
+  return 0;
+}
