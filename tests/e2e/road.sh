@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The road of one picture through the real program in a real X window, driven from outside:
+# open a picture through the real file dialog, "Closest Color", check the palette suggestion
+# and a result thumbnail on screen, open the result in the Design View, paint a cell, keep the
+# design, open the collection window, save through the real save dialog, and check the bytes
+# of the saved file. Every step checks its effect, so a broken step fails the run.
+# Usage: road.sh path/to/tessilo
+set -euo pipefail
+tessilo="$(realpath "$1")"
+convert=/usr/bin/convert
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# A free display number.
+display=""
+for n in $(seq 140 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp"
+
+# Left half pure red, right half pure blue: in palette 1 of "Brasswick's New" these are
+# colours 1 (FF0000) and 11 (1000FF).
+"$convert" -size 32x64 xc:'#FF0000' -size 32x64 xc:'#0000FF' +append "BMP3:$work/picture.bmp"
+saved="$work/road.acs"
+
+window() {  # window NAME: the id of the visible top-level window named exactly NAME
+  local id=""
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+gone() {  # gone ID: waits until the window is no longer viewable
+  for _ in $(seq 100); do
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+click() {  # click ID X Y [BUTTON] [REPEAT]
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool click --repeat "${5:-1}" --delay 80 "${4:-1}"
+  sleep 0.3
+}
+pixel() {  # pixel ID X Y: "r,g,b" of a window pixel on screen
+  "$convert" "x:$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+dark_pixels() {  # dark_pixels ID X Y W H: how many pixels of the area are dark (text)
+  "$convert" "x:$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% \
+    -negate -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+type_path() {  # type_path DIALOG_ID PATH: types a full path into a file dialog and confirms
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.3
+  xdotool key --window "$1" ctrl+a
+  xdotool type --delay 20 "$2"
+  sleep 0.2
+  xdotool key Return
+}
+
+step "start Tessilo"
+"$tessilo" >"$work/tessilo.log" 2>&1 &
+pids+=($!)
+main="$(window Tessilo)" || fail "the main window did not appear"
+sleep 0.5
+
+step "open the picture through the file dialog"
+before="$(pixel "$main" 40 56)"
+click "$main" 41 57
+dialog="$(window 'Open' || true)"
+[ -n "$dialog" ] || fail "the open dialog did not appear"
+type_path "$dialog" "$work/picture.bmp"
+gone "$dialog" || fail "the open dialog did not close"
+sleep 0.3
+[ "$(pixel "$main" 30 56)" = "255,0,0" ] || fail "source thumbnail left half not red: $(pixel "$main" 30 56) (was $before)"
+[ "$(pixel "$main" 52 56)" = "0,0,255" ] || fail "source thumbnail right half not blue"
+
+step "Closest Color"
+[ "$(dark_pixels "$main" 16 176 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"
+click "$main" 64 112
+sleep 0.5
+[ "$(dark_pixels "$main" 16 176 97 49)" -gt 30 ] || fail "no palette suggestion shown"
+[ "$(pixel "$main" 142 56)" = "255,0,0" ] || fail "result 1 left half is $(pixel "$main" 142 56), not colour 1 (FF0000)"
+[ "$(pixel "$main" 162 56)" = "16,0,255" ] || fail "result 1 right half is $(pixel "$main" 162 56), not colour 11 (1000FF)"
+
+step "open result 1 in the Design View and paint cell (1, 1)"
+click "$main" 152 56
+design="$(window 'Design View')" || fail "the Design View did not open"
+xdotool windowmove --sync "$design" 400 0 || true
+sleep 0.5
+[ "$(pixel "$design" 14 14)" = "255,0,0" ] || fail "cell (1, 1) is not drawn in colour 1"
+click "$design" 20 20
+[ "$(pixel "$design" 14 14)" = "255,255,255" ] || fail "cell (1, 1) was not painted in colour 15"
+
+step "keep the design (double-click on the little image)"
+click "$design" 507 444 1 2
+
+step "Show ACS Form, save through the save dialog"
+click "$main" 212 312
+acs="$(window ACS)" || fail "the collection window did not open"
+xdotool windowmove --sync "$acs" 0 560 || true
+sleep 0.5
+click "$acs" 392 280
+dialog="$(window 'Save As' || true)"
+[ -n "$dialog" ] || fail "the save dialog did not appear"
+type_path "$dialog" "$saved"
+gone "$dialog" || fail "the save dialog did not close"
+for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+
+step "check the saved file"
+[ -f "$saved" ] || fail "no file was saved"
+size="$(stat -c %s "$saved")"
+[ "$size" -eq 530 ] || fail "saved file is $size bytes, not 530"
+bytes() { od -An -tx1 -j "$1" -N "$2" "$saved" | tr -d ' \n'; }
+[ "$(bytes 0 4)" = "74656d70" ] || fail "name does not start with temp: $(bytes 0 16)"
+[ "$(bytes 16 2)" = "0100" ] || fail "palette is $(bytes 16 2), not 1"
+[ "$(bytes 18 1)" = "f1" ] || fail "first data byte is $(bytes 18 1), not f1 (painted 15, then 1)"
+[ "$(bytes 19 7)" = "11111111111111" ] || fail "rest of the red half of row 1 is $(bytes 19 7)"
+[ "$(bytes 26 8)" = "bbbbbbbbbbbbbbbb" ] || fail "blue half of row 1 is $(bytes 26 8)"
+echo "road: all steps passed"
