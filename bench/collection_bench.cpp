@@ -5,6 +5,8 @@
 // file just saved or opened again would be); the save includes QSaveFile's flush to disk.
 #include <benchmark/benchmark.h>
 
+#include "frame_counter.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
@@ -22,24 +24,6 @@
 
 namespace tessilo {
 namespace {
-
-// Times the loop around it and reports one iteration as a fraction of a 60 Hz frame.
-class FrameCounter {
- public:
-  explicit FrameCounter(benchmark::State& state)
-      : state_(state), start_(std::chrono::steady_clock::now()) {}
-  ~FrameCounter() {
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-    const auto iterations = static_cast<double>(state_.iterations());
-    if (iterations > 0) state_.counters["frames"] = elapsed.count() / iterations * 60.0;
-  }
-  FrameCounter(const FrameCounter&) = delete;
-  FrameCounter& operator=(const FrameCounter&) = delete;
-
- private:
-  benchmark::State& state_;
-  std::chrono::steady_clock::time_point start_;
-};
 
 // 32,768 entries with distinct names, palettes and designs.
 std::vector<DesignEntry> FullCollection() {

@@ -3,6 +3,8 @@
 // the time of one run as a fraction of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include "frame_counter.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <chrono>
@@ -20,24 +22,6 @@
 
 namespace tessilo {
 namespace {
-
-// Times the loop around it and reports one iteration as a fraction of a 60 Hz frame.
-class FrameCounter {
- public:
-  explicit FrameCounter(benchmark::State& state)
-      : state_(state), start_(std::chrono::steady_clock::now()) {}
-  ~FrameCounter() {
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-    const auto iterations = static_cast<double>(state_.iterations());
-    if (iterations > 0) state_.counters["frames"] = elapsed.count() / iterations * 60.0;
-  }
-  FrameCounter(const FrameCounter&) = delete;
-  FrameCounter& operator=(const FrameCounter&) = delete;
-
- private:
-  benchmark::State& state_;
-  std::chrono::steady_clock::time_point start_;
-};
 
 // A picture that meets many colours of every palette.
 SourcePixels Picture() {

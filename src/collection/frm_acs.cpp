@@ -16,18 +16,13 @@
 #include "designview/frm_template.h"
 #include "platform/code_page.h"
 #include "platform/pixel_surface.h"
+#include "platform/place.h"
 #include "platform/push_button.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
 
 namespace {
-
-template <typename T>
-T* Place(T* widget, int left, int top, int width, int height) {
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
 
 // A stored name as the name box shows it: without leading and trailing blanks. Only blanks:
 // other white space (a no-break space, say) is part of the name.

@@ -14,18 +14,13 @@
 #include "credits/frm_thanks.h"
 #include "palettes/frm_palette.h"
 #include "platform/pixel_surface.h"
+#include "platform/place.h"
 #include "platform/push_button.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
 
 namespace {
-
-template <typename T>
-T* Place(T* widget, int left, int top, int width, int height) {
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment align, int left, int top,
                   int width, int height) {
