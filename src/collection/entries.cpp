@@ -102,11 +102,4 @@ bool AppendEntry(Workspace& ws, const DesignEntry& entry) {
   return true;
 }
 
-std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette) {
-  if (colour < 1 || colour > kColors || palette < 1 || palette > kPalettes) {
-    return kOutOfTableColour;
-  }
-  return paletteColor(colour, palette);
-}
-
 }  // namespace tessilo

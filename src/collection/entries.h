@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "collection/design_entry.h"
+#include "palettes/colour_sets.h"
 #include "workbench/tables.h"
 #include "workbench/workspace.h"
 
@@ -63,11 +64,5 @@ DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name);
 // Appends `entry` at the end of the collection. False and nothing changed when the collection
 // already holds kMaxEntries entries.
 bool AppendEntry(Workspace& ws, const DesignEntry& entry);
-
-// The colour a cell of a design or preview is drawn in. The colour table knows palettes 1..16
-// and colours 1..15 only; a loaded file may hold a Palette below 1 or colour 0 in its Data
-// (the reader accepts both), and every such cell is drawn in kOutOfTableColour.
-constexpr std::int32_t kOutOfTableColour = 0;  // black, packed R + 256 G + 65536 B
-std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette);
 
 }  // namespace tessilo

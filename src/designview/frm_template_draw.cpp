@@ -10,6 +10,7 @@
 #include "designview/frm_template.h"
 #include "designview/number_text.h"
 #include "palettes/colour_arithmetic.h"
+#include "palettes/colour_sets.h"
 #include "platform/pixel_surface.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
@@ -168,8 +169,7 @@ void DrawDesignView(Forms& forms) {
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       const int k = ws.DesignGrid(r, c);
-      const std::int32_t colour =
-          paletteKnown && k >= 1 && k <= kColors ? ws.PaletteColor(k, palette) : kWhite;
+      const std::int32_t colour = DrawnColour(ws.PaletteColor, k, palette);
       view.picTureDT->SetPixel(c - 1, r - 1, colour);
       if (solo) continue;
       if (mix) {

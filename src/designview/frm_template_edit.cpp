@@ -9,6 +9,7 @@
 #include "designview/editing.h"
 #include "designview/frm_template.h"
 #include "palettes/colour_arithmetic.h"
+#include "palettes/colour_sets.h"
 #include "platform/pixel_surface.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
@@ -69,7 +70,7 @@ void frmTemplate::RedrawCell(int column, int row) {
   const int k = ws.DesignGrid(row, column);
   const int palette = ws.DesignPalette;
   const bool known = palette >= 1 && palette <= kPalettes && k >= 1 && k <= kColors;
-  const std::int32_t colour = known ? ws.PaletteColor(k, palette) : kWhite;
+  const std::int32_t colour = DrawnColour(ws.PaletteColor, k, palette);
 
   // Border and font size stay as the last drawing left them; "Printer Friendly" is not applied.
   CellLabel cell = lblCell(n);

@@ -19,4 +19,11 @@ const SetTable& ColorSetTable(ColorSet set);
 // everything else alone; the window redraws the result thumbnails afterwards.
 void LoadColorSetTables(Workspace& ws, ColorSet set);
 
+// The colour a cell of a design, a preview or a little image is drawn in. The colour table
+// knows palettes 1..16 and colours 1..15 only; a loaded collection file may hold a Palette
+// below 1 or a colour 0 (the reader accepts both), and every such cell is drawn white, like an
+// unused cell of a design in the game.
+constexpr std::int32_t kOutOfTableColour = 0xFFFFFF;  // packed R + 256 G + 65536 B
+std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette);
+
 }  // namespace tessilo
