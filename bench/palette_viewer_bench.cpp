@@ -1,0 +1,66 @@
+// The Palette Viewer: its first opening (window and 240 swatches made, filled and painted) and a
+// refill of an open viewer ("Show Palette Form" again), offscreen, paint included.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "palettes/frm_palette.h"
+#include "platform/fakes.h"
+#include "platform/look.h"
+#include "workbench/forms.h"
+
+namespace tessilo {
+namespace {
+
+struct Program {
+  Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
+  FakeServices fakes;
+  Workspace ws;
+  std::unique_ptr<Forms> forms;
+};
+
+template <typename Work>
+double Timed(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  QApplication::processEvents();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FirstOpening(benchmark::State& state) {
+  Program program;
+  for (auto _ : state) {
+    state.SetIterationTime(Timed([&] { ShowPaletteViewer(*program.forms); }));
+    state.PauseTiming();
+    delete program.forms->PaletteViewer.data();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_Refill(benchmark::State& state) {
+  Program program;
+  ShowPaletteViewer(*program.forms);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    state.SetIterationTime(Timed([&] { ShowPaletteViewer(*program.forms); }));
+  }
+}
+BENCHMARK(BM_Refill)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace tessilo
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  tessilo::ApplyLook(app);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
