@@ -38,6 +38,21 @@ std::int32_t Packed(const QColor& colour) {
   return colour.red() + 256 * colour.green() + 65536 * colour.blue();
 }
 
+// The name list. Focus that comes by the keyboard makes Qt's list mark its first line current
+// without selecting it: that line looks half selected, and the first arrow key then moves past
+// it. With nothing selected the list keeps no current line, so an arrow key selects the first.
+class NameList final : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (selectionModel()->hasSelection() || !currentIndex().isValid()) return;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+};
+
 }  // namespace
 
 frmACS::frmACS(Forms& forms) : QWidget(nullptr), forms_(forms) {
@@ -50,13 +65,13 @@ frmACS::frmACS(Forms& forms) : QWidget(nullptr), forms_(forms) {
 void frmACS::BuildLayout() {
   setFixedSize(kWidth, kHeight);
 
-  lstNames = Place(new QListWidget(this), 8, 8, 185, 251);
+  lstNames = Place(new NameList(this), 8, 8, 185, 251);
   lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one name in one font: measuring one is enough, which keeps a refill of
   // 32,768 names fast.
   lstNames->setUniformItemSizes(true);
   Label1 = Place(new QLabel(QStringLiteral("Name: "), this), 216, 24, 41, 17);
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtName = Place(new QLineEdit(this), 264, 24, 185, 19);
   txtName->setTextMargins(0, 0, 0, 0);
   cmdChangeName = Place(new PushButton(QStringLiteral("Change Name"), this), 312, 48, 113, 25);

@@ -119,6 +119,24 @@ TEST(CollectionWindow, SelectingByMouseKeyboardOrCodeShowsTheEntry) {
   EXPECT_EQ(w.txtName->text(), QStringLiteral("e0"));
 }
 
+TEST(CollectionWindow, TheFirstArrowKeyIntoAListWithNothingSelectedSelectsTheFirstEntry) {
+  // Focus that arrives by the keyboard (Tab, or the window coming up) must not make a line
+  // current without selecting it: that line looks half selected and the first arrow skips it.
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+    CollectionProgram acs(SampleEntries(3));
+    frmACS& w = *acs.window;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdLoad->setFocus(Qt::OtherFocusReason);
+    w.lstNames->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w.lstNames->hasFocus());
+    EXPECT_EQ(w.lstNames->currentItem(), nullptr);
+    QTest::keyClick(w.lstNames, key);
+    EXPECT_EQ(w.SelectedIndex(), 0) << key;
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("e0"));
+  }
+}
+
 TEST(CollectionWindow, PreviewDrawsCellsOutsideTheColourTableInTheFixedColour) {
   // Palette 0 (every cell out of the table), and colour 0 in the first cell of palette 3:
   //   row 1: 0 12 ...
