@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <array>
 
 #include "palettes/colour_arithmetic.h"
 #include "platform/pixel_surface.h"
@@ -68,6 +76,119 @@ TEST(Startup, SetChangeRepaintsFromCandidateDesignsAndKeepsFlags) {
   program.Main().optVelkin->click();
   for (int p : {4, 5, 9, 10, 12, 13, 14, 15}) {
     EXPECT_TRUE(SolidSquare(*program.Main().picTureD[p], 0)) << p;
+  }
+}
+
+// The caption or text a control shows, "&" included.
+QString TextOf(const QWidget* widget) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text();
+  if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+  return QString();
+}
+
+TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
+  Program program;
+  frmMain& m = program.Main();
+  EXPECT_EQ(m.windowTitle(), QStringLiteral("Tessilo"));
+  EXPECT_EQ(m.size(), QSize(385, 517));
+  // Places of controls inside a frame are relative to the frame.
+  const struct {
+    QWidget* control;
+    const char* text;
+    QRect place;
+  } controls[] = {
+      {m.Label8, "Monday, March 17, 2003.  10:27 PM EST.", {8, 8, 297, 17}},
+      {m.cmdThanks, "Thanks!", {312, 8, 65, 17}},
+      {m.cmdClosest, "&Closest Color", {16, 96, 97, 33}},
+      {m.cmdClosestTwo, "&Semi-Random (Speckly)", {24, 136, 81, 33}},
+      {m.lblBest, "", {16, 176, 97, 49}},
+      {m.frmColorSet, "Colors", {0, 240, 161, 89}},
+      {m.optFernhollow, "Fernhollow", {8, 16, 150, 13}},
+      {m.optBrasswickNew, "Brasswick's New", {8, 32, 137, 13}},
+      {m.optVelkin, "Velkin's", {8, 48, 113, 17}},
+      {m.optBrasswickOld, "Brasswick's Old", {8, 64, 137, 17}},
+      {m.frmSmallImages, "If tiny image is opened...", {184, 240, 161, 41}},
+      {m.optStretch, "Stretch it", {8, 16, 65, 17}},
+      {m.optCenter, "Center it", {88, 16, 65, 17}},
+      {m.cmdShowACS, "Show &ACS Form", {168, 296, 89, 33}},
+      {m.cmdShowPalette, "Show &Palette Form", {272, 296, 81, 33}},
+      {m.frmDesignViewOptions, "Design View Options", {0, 344, 353, 153}},
+      {m.txtCellSide, "12", {96, 16, 33, 19}},
+      {m.txtCellBetween, "2", {96, 32, 33, 19}},
+      {m.txtCellFontSize, "7", {96, 48, 33, 19}},
+      {m.chkNumbers, "Numbers", {152, 16, 97, 17}},
+      {m.chkPrinterFriendly, "Printer Friendly", {152, 32, 97, 17}},
+      {m.chkQuarters, "Quarters", {152, 48, 97, 17}},
+      {m.optSolo, "Solo", {280, 40, 65, 17}},
+      {m.optFour, "Four", {280, 56, 65, 13}},
+      {m.optMix, "Mix It Up", {280, 72, 65, 17}},
+      {m.txtR, "30", {24, 96, 25, 19}},
+      {m.txtG, "30", {56, 96, 25, 19}},
+      {m.txtB, "30", {88, 96, 25, 19}},
+      {m.txtRD, "255", {160, 96, 25, 19}},
+      {m.txtGD, "0", {192, 96, 25, 19}},
+      {m.txtBD, "0", {224, 96, 25, 19}},
+  };
+  for (const auto& c : controls) {
+    EXPECT_EQ(TextOf(c.control), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ(c.control->geometry(), c.place) << c.text;
+  }
+  EXPECT_TRUE(m.chkNumbers->isChecked());
+  EXPECT_FALSE(m.chkPrinterFriendly->isChecked());
+  EXPECT_TRUE(m.chkQuarters->isChecked());
+
+  // The unnamed labels of the options frame, by caption.
+  const struct {
+    const char* text;
+    QRect place;
+  } labels[] = {
+      {"Cell Side:", {8, 16, 81, 17}},          {"Between Cells:", {8, 32, 81, 17}},
+      {"Cell Font Size:", {8, 48, 81, 17}},     {"Little Image:", {280, 24, 65, 17}},
+      {"Background Color:", {16, 80, 105, 17}}, {"Divisor Color:", {152, 80, 105, 17}},
+  };
+  for (const auto& l : labels) {
+    const QList<QLabel*> found = m.frmDesignViewOptions->findChildren<QLabel*>();
+    const auto it = std::find_if(found.begin(), found.end(), [&](const QLabel* label) {
+      return label->text() == QString::fromUtf8(l.text);
+    });
+    ASSERT_NE(it, found.end()) << l.text;
+    EXPECT_EQ((*it)->geometry(), l.place) << l.text;
+  }
+
+  // The source thumbnail and the 4 x 4 results, 34 x 34 boxes with their tooltips.
+  EXPECT_EQ(m.picTureD[0]->geometry(), QRect(24, 40, 34, 34));
+  EXPECT_EQ(m.picTureD[0]->toolTip(), QStringLiteral("Original"));
+  for (int index = 1; index <= kPalettes; ++index) {
+    const int left = std::array{136, 184, 232, 280}[(index - 1) % 4];
+    const int top = std::array{40, 88, 136, 184}[(index - 1) / 4];
+    EXPECT_EQ(m.picTureD[index]->geometry(), QRect(left, top, 34, 34)) << index;
+    EXPECT_EQ(m.picTureD[index]->toolTip(), QString::number(index));
+  }
+}
+
+TEST(Startup, AccessKeysPressTheirButtons) {
+  Program program;
+  frmMain& m = program.Main();
+  m.show();
+  m.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+  const struct {
+    QPushButton* button;
+    Qt::Key key;
+  } keys[] = {{m.cmdClosest, Qt::Key_C},
+              {m.cmdClosestTwo, Qt::Key_S},
+              {m.cmdShowACS, Qt::Key_A},
+              {m.cmdShowPalette, Qt::Key_P}};
+  for (const auto& k : keys) {
+    QSignalSpy clicked(k.button, &QPushButton::clicked);
+    QTest::keyClick(&m, k.key, Qt::AltModifier);
+    // A mnemonic shows the press briefly before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }))
+        << k.button->text().toStdString();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
   }
 }
 
