@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "collection/frm_acs.h"
+#include "designview/small_indicators.h"
 #include "platform/pixel_surface.h"
 #include "platform/push_button.h"
 #include "workbench/forms.h"
@@ -87,6 +88,7 @@ void frmTemplate::BuildControls() {
   chkColors[0] = Sized(new QCheckBox(this), 12, 13);
   chkColors[0]->setChecked(true);
   chkColors[0]->setAutoFillBackground(true);
+  chkColors[0]->setStyle(SmallIndicatorStyle());
   chkColors[0]->hide();
 
   frmSelectedColor = Sized(new QWidget(this), 17, 13 * 15);
@@ -95,6 +97,7 @@ void frmTemplate::BuildControls() {
   for (int k = 0; k <= kColors; ++k) {
     optColor[k] = Sized(new QRadioButton(frmSelectedColor), 17, 13);
     optColor[k]->setAutoFillBackground(true);
+    optColor[k]->setStyle(SmallIndicatorStyle());
     colourGroup->addButton(optColor[k], k);
     connect(optColor[k], &QRadioButton::toggled, this, [this, k](bool on) {
       if (on) forms_.ws.SelectedColor = static_cast<std::int16_t>(k);
@@ -125,6 +128,7 @@ void frmTemplate::BuildControls() {
   auto* toolGroup = new QButtonGroup(this);
   for (QRadioButton* tool : {optSingle, optFill, optLine}) {
     tool->setAutoFillBackground(true);
+    tool->setStyle(SmallIndicatorStyle());
     toolGroup->addButton(tool);
     connect(tool, &QRadioButton::clicked, this, [this] { DropLineStart(); });
     connect(tool, &QRadioButton::toggled, this, [this](bool on) {
@@ -181,6 +185,7 @@ void frmTemplate::MakeRunTimeControls() {
     box->resize(chkColors[0]->size());
     box->setChecked(chkColors[0]->isChecked());
     box->setAutoFillBackground(chkColors[0]->autoFillBackground());
+    box->setStyle(SmallIndicatorStyle());
     box->setAttribute(Qt::WA_NoMousePropagation);
     box->show();
     chkColors[k] = box;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <functional>
 
 #include "design_view_fixture.h"
@@ -111,6 +113,29 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
   Main().optSolo->click();
   Refresh();
   EXPECT_FALSE(view.picTureDT3->isVisible());
+}
+
+TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
+  Open(AllColours(), 1);
+  const auto fits = [](QAbstractButton* button, QStyle::SubElement indicator) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect drawn = button->style()->subElementRect(indicator, &option, button);
+    EXPECT_TRUE(button->rect().contains(drawn))
+        << button->metaObject()->className() << " " << button->text().toStdString() << " "
+        << button->width() << "x" << button->height() << " indicator at " << drawn.x() << ","
+        << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+  };
+  for (QRadioButton* tool : {View().optSingle, View().optFill, View().optLine}) {
+    ASSERT_EQ(tool->size(), QSize(57, 13));
+    fits(tool, QStyle::SE_RadioButtonIndicator);
+  }
+  for (int k = 1; k <= kColors; ++k) {
+    ASSERT_EQ(View().optColor[k]->size(), QSize(17, 13));
+    fits(View().optColor[k], QStyle::SE_RadioButtonIndicator);
+    ASSERT_EQ(View().chkColors[k]->size(), QSize(12, 13));
+    fits(View().chkColors[k], QStyle::SE_CheckBoxIndicator);
+  }
 }
 
 TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
