@@ -169,8 +169,10 @@ void CellCanvas::paintEvent(QPaintEvent* event) {
 
 void CellCanvas::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  lastPressed_ = 0;
   if (LineAt(at)) return;  // in front of the cells; a press on a line does nothing
   const int n = CellAt(at);
+  lastPressed_ = n;
   if (n == 0) {
     event->ignore();
     return;
@@ -189,7 +191,8 @@ void CellCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  // The second press of a double-click is a press like any other.
+  if (n == lastPressed_) return;  // the same cell again: see the header
+  lastPressed_ = n;
   emit CellMouseDown(n, ButtonCode(event->button()));
 }
 

@@ -8,10 +8,13 @@
 // cells at equal distances keep equal gaps and nothing is left between them that the numbers
 // do not say. The lines lie in front of the cells, the cells in number order (later in front).
 //
-// Events: a press on a shown cell emits CellMouseDown with the button code (a double-click on
-// a cell counts as a press); a double-click on a shown line emits LineDoubleClicked. Presses
-// and double-clicks anywhere else are ignored, so they reach the window behind. Tooltips of
-// cells and lines show on hover; elsewhere the tooltip event is ignored as well.
+// Events: a press on a shown cell emits CellMouseDown with the button code. The second press
+// of a double-click counts as a press only when it lands on another cell than the first: on
+// the same cell it adds nothing but a second undo copy, of the design the first press already
+// changed, so that "&Undo" would no longer bring back the design before the click. A
+// double-click on a shown line emits LineDoubleClicked. Presses and double-clicks anywhere
+// else are ignored, so they reach the window behind. Tooltips of cells and lines show on
+// hover; elsewhere the tooltip event is ignored as well.
 
 #include <QFont>
 #include <QRectF>
@@ -96,6 +99,7 @@ class CellCanvas : public QWidget {
   std::vector<CellLabel> cells_;
   LineLabel lines_[2];
   QRect pendingDirty_;
+  int lastPressed_ = 0;  // the cell of the last press, 0 when it hit none
   QFont baseFont_;
   std::map<std::pair<double, QString>, QStaticText> texts_;
 };

@@ -52,6 +52,28 @@ TEST_F(Editing, SinglePaintsThePressedCellOnly) {
   EXPECT_TRUE(View().cmdUndo->isEnabled());
 }
 
+TEST_F(Editing, ADoubleClickOnACellIsOnePress) {
+  // The second press of a double-click on the same cell takes no second undo copy, so "&Undo"
+  // brings back the design from before the click.
+  for (QRadioButton* tool : {View().optSingle, View().optFill}) {
+    SCOPED_TRACE(tool->text().toStdString());
+    Open(Sketch(1, {"22"}), 4);
+    Choose(tool);
+    Pick(6);
+    const Grid before = ws.DesignGrid;
+    DoubleClickAt(CellCentre(1, 1));
+    EXPECT_EQ(ws.DesignGrid(1, 1), 6);
+    EXPECT_EQ(ws.UndoGrid, before);
+    QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+    EXPECT_EQ(ws.DesignGrid, before);
+  }
+  // With "Line" it begins a line and leaves it begun.
+  Choose(View().optLine);
+  DoubleClickAt(CellCentre(3, 3));
+  EXPECT_EQ(View().LineStartColumn, 3);
+  EXPECT_EQ(View().LineStartRow, 3);
+}
+
 TEST_F(Editing, RightPressPicksTheCellsColour) {
   Open(Sketch(1, {"..9"}), 4);
   Choose(View().optLine);
