@@ -38,14 +38,23 @@ std::int32_t Packed(const QColor& colour) {
   return colour.red() + 256 * colour.green() + 65536 * colour.blue();
 }
 
-// The name list. Focus that comes by the keyboard makes Qt's list mark its first line current
-// without selecting it: that line looks half selected, and the first arrow key then moves past
-// it. With nothing selected the list keeps no current line, so an arrow key selects the first.
+// The name list, which behaves as a list box: once a line is selected only another line takes
+// the selection (a click beside the lines, or Ctrl with a click or Space, would leave the name
+// box and the preview showing an entry that no action reaches). And focus that comes by the
+// keyboard does not make the first line current unselected: it would look half selected and
+// the first arrow key would move past it; with no current line an arrow key selects the first.
 class NameList final : public QListWidget {
  public:
   using QListWidget::QListWidget;
 
  protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    if (!index.isValid() || selectionModel()->isSelected(index)) {
+      return QItemSelectionModel::NoUpdate;
+    }
+    return QListWidget::selectionCommand(index, event);
+  }
   void focusInEvent(QFocusEvent* event) override {
     QListWidget::focusInEvent(event);
     if (selectionModel()->hasSelection() || !currentIndex().isValid()) return;

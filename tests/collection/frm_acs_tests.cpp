@@ -137,6 +137,36 @@ TEST(CollectionWindow, TheFirstArrowKeyIntoAListWithNothingSelectedSelectsTheFir
   }
 }
 
+TEST(CollectionWindow, NoClickOrKeyTakesTheSelectionAwayFromTheEntryShown) {
+  // The name box and the preview go on showing the entry, so the actions must still reach it.
+  enum class Way { BesideTheLines, ControlClick, ControlSpace };
+  for (Way way : {Way::BesideTheLines, Way::ControlClick, Way::ControlSpace}) {
+    CollectionProgram acs(SampleEntries(3));
+    frmACS& w = *acs.window;
+    QListWidget* list = w.lstNames;
+    acs.ClickLine(1);
+    ASSERT_EQ(w.SelectedIndex(), 1);
+    switch (way) {
+      case Way::BesideTheLines: {
+        const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 5);
+        ASSERT_EQ(list->itemAt(below), nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        break;
+      }
+      case Way::ControlClick:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(1)).center());
+        break;
+      case Way::ControlSpace:
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        break;
+    }
+    EXPECT_EQ(w.SelectedIndex(), 1) << static_cast<int>(way);
+    w.cmdDesignView->click();
+    EXPECT_EQ(acs.ws().DesignPalette, acs.ws().Entries[1].Palette);
+  }
+}
+
 TEST(CollectionWindow, PreviewDrawsCellsOutsideTheColourTableInTheFixedColour) {
   // Palette 0 (every cell out of the table), and colour 0 in the first cell of palette 3:
   //   row 1: 0 12 ...
