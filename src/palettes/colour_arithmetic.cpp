@@ -9,7 +9,9 @@ namespace {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
 }
-std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - b * FloorDiv(a, b); }
+std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+  return a - b * FloorDiv(a, b);
+}
 }  // namespace
 
 Rgb SplitColor(std::int32_t packed) {

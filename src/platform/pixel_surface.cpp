@@ -8,11 +8,11 @@ namespace tessilo {
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return 1;
+      return kLeftButton;
     case Qt::RightButton:
-      return 2;
+      return kRightButton;
     case Qt::MiddleButton:
-      return 4;
+      return kMiddleButton;
     default:
       return 8;
   }
@@ -43,9 +43,13 @@ std::int32_t PixelSurface::Pixel(int x, int y) const {
   return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
 }
 
-void PixelSurface::FillAll(std::int32_t packed) { image_.fill(ToRgb(packed)); }
+void PixelSurface::FillAll(std::int32_t packed) {
+  image_.fill(ToRgb(packed));
+}
 
-void PixelSurface::Show() { update(); }
+void PixelSurface::Show() {
+  update();
+}
 
 void PixelSurface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -57,7 +61,9 @@ void PixelSurface::paintEvent(QPaintEvent*) {
   painter.drawImage(inset, inset, image_);
 }
 
-void PixelSurface::mousePressEvent(QMouseEvent* event) { emit MouseDown(ButtonCode(event->button())); }
+void PixelSurface::mousePressEvent(QMouseEvent* event) {
+  emit MouseDown(ButtonCode(event->button()));
+}
 
 void PixelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit DoubleClicked();

@@ -10,6 +10,9 @@
 namespace tessilo {
 
 // Mouse button codes as the handlers see them: 1 left, 2 right, 4 middle, others above.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
 int ButtonCode(Qt::MouseButton button);
 
 class PixelSurface : public QWidget {

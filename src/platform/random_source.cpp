@@ -4,10 +4,16 @@
 
 namespace tessilo {
 
-ClockSeededRandom::ClockSeededRandom() { SeedFromClock(); }
-ClockSeededRandom::ClockSeededRandom(std::uint64_t seed) { Seed(seed); }
+ClockSeededRandom::ClockSeededRandom() {
+  SeedFromClock();
+}
+ClockSeededRandom::ClockSeededRandom(std::uint64_t seed) {
+  Seed(seed);
+}
 
-void ClockSeededRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void ClockSeededRandom::Seed(std::uint64_t seed) {
+  engine_.seed(seed);
+}
 
 void ClockSeededRandom::SeedFromClock() {
   Seed(static_cast<std::uint64_t>(

@@ -82,10 +82,10 @@ class frmMain : public QWidget {
 
  private:
   void BuildLayout();
-  void SourceMouseDown(int button);           // frm_main_intake.cpp
+  void SourceMouseDown(int button);             // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
-  void cmdClosest_Click();                    // frm_main_convert.cpp
-  void cmdClosestTwo_Click();                 // frm_main_convert.cpp
+  void cmdClosest_Click();                      // frm_main_convert.cpp
+  void cmdClosestTwo_Click();                   // frm_main_convert.cpp
 
   Forms& forms_;
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before

@@ -15,9 +15,6 @@ namespace tessilo {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
 const QString kPictureFilter = QStringLiteral(
     "All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|"
     "All files|*.*");

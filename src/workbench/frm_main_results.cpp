@@ -5,10 +5,7 @@
 
 namespace tessilo {
 
-namespace {
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-}  // namespace
+namespace {}  // namespace
 
 // Failures (the Design View's drawing, the clipboard) go up to ThumbnailMouseDown's trap.
 void frmMain::ResultMouseDown(int index, int button) {

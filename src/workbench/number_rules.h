@@ -13,6 +13,8 @@ inline double RoundHalfEven(double value) {
   return std::nearbyint(value);
 }
 
-inline long RoundHalfEvenToLong(double value) { return static_cast<long>(RoundHalfEven(value)); }
+inline long RoundHalfEvenToLong(double value) {
+  return static_cast<long>(RoundHalfEven(value));
+}
 
 }  // namespace tessilo
