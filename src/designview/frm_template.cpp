@@ -87,7 +87,9 @@ void frmTemplate::BuildControls() {
   lblColors[0]->hide();
   chkColors[0] = Sized(new QCheckBox(this), 12, 13);
   chkColors[0]->setChecked(true);
-  chkColors[0]->setAutoFillBackground(true);
+  // No face of its own: around the indicator the window's background shows, whatever colour
+  // the options, a colour try or "Printer Friendly" gave it.
+  chkColors[0]->setAutoFillBackground(false);
   chkColors[0]->setStyle(SmallIndicatorStyle());
   chkColors[0]->hide();
 

@@ -136,6 +136,14 @@ TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
     ASSERT_EQ(View().chkColors[k]->size(), QSize(12, 13));
     fits(View().chkColors[k], QStyle::SE_CheckBoxIndicator);
   }
+  // Around a show/hide box's indicator the window's background shows, on every background.
+  for (const char* red : {"30", "200"}) {
+    Main().txtR->setText(red);
+    Refresh();
+    const QImage shot = View().grab().toImage();
+    const QRect box = View().chkColors[1]->geometry();
+    EXPECT_EQ(Packed(shot.pixel(box.right(), box.center().y())), View().BackColor()) << red;
+  }
 }
 
 TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
