@@ -108,7 +108,7 @@ void frmTemplate::lblCell_MouseDown(int n, int button) {
   const int column = n % kSide == 0 ? kSide : n % kSide;
   const int row = (n - 1) / kSide + 1;
   Workspace& ws = forms_.ws;
-  if (button == 1) {
+  if (button == kLeftButton) {
     SaveUndo(forms_);
     if (ws.SelectedColor <= 0) return;
     if (optFill->isChecked()) {
@@ -118,7 +118,7 @@ void frmTemplate::lblCell_MouseDown(int n, int button) {
     } else {
       PaintCell(forms_, column, row, ws.SelectedColor);
     }
-  } else if (button == 2) {
+  } else if (button == kRightButton) {
     const int picked = ws.DesignGrid(row, column);
     // A value no colour button stands for (only a collection file brings one) picks nothing.
     if (picked < 0 || picked > kColors) return;
