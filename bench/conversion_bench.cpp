@@ -99,14 +99,3 @@ BENCHMARK(BM_SemiRandomThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTim
 
 }  // namespace
 }  // namespace tessilo
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice of the caller wins
-  QApplication app(argc, argv);
-  tessilo::ApplyLook(app);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

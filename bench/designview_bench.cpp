@@ -150,24 +150,4 @@ void BM_Undo(benchmark::State& state) {
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  // The offscreen plugin's remarks on window handling are no results.
-  if (type == QtDebugMsg || message.contains(QStringLiteral("This plugin does not support"))) {
-    return;
-  }
-  std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice of the caller wins
-  qInstallMessageHandler(Quiet);
-  QApplication app(argc, argv);
-  ApplyLook(app);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
