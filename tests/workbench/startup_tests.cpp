@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <array>
 
+#include "collection/frm_acs.h"
+#include "designview/frm_template.h"
 #include "palettes/colour_arithmetic.h"
+#include "palettes/frm_palette.h"
 #include "platform/pixel_surface.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
@@ -189,6 +193,26 @@ TEST(Startup, AccessKeysPressTheirButtons) {
         << k.button->text().toStdString();
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+  }
+}
+
+TEST(Startup, ClosingTheMainWindowClosesEveryOtherWindow) {
+  Program program;
+  program.Main().show();
+  program.ws.DesignPalette = 1;
+  program.ws.DesignGrid.Fill(15);
+  DrawDesignView(*program.forms);
+  ShowCollectionWindow(*program.forms);
+  ShowPaletteViewer(*program.forms);
+  ASSERT_FALSE(program.forms->DesignView.isNull());
+  ASSERT_FALSE(program.forms->Collection.isNull());
+  ASSERT_FALSE(program.forms->PaletteViewer.isNull());
+  program.Main().close();
+  EXPECT_TRUE(program.forms->DesignView.isNull());
+  EXPECT_TRUE(program.forms->Collection.isNull());
+  EXPECT_TRUE(program.forms->PaletteViewer.isNull());
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
   }
 }
 
