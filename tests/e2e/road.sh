@@ -66,6 +66,17 @@ click() {  # click ID X Y [BUTTON] [REPEAT]
 pixel() {  # pixel ID X Y: "r,g,b" of a window pixel on screen
   "$convert" "x:$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
 }
+# Polls until the pixel reads EXPECTED (a loaded machine may take a moment to repaint).
+pixel_becomes() {  # pixel_becomes ID X Y EXPECTED
+  local seen=""
+  for _ in $(seq 50); do
+    seen="$(pixel "$1" "$2" "$3")"
+    [ "$seen" = "$4" ] && return 0
+    sleep 0.1
+  done
+  echo "$seen"
+  return 1
+}
 dark_pixels() {  # dark_pixels ID X Y W H: how many pixels of the area are dark (text)
   "$convert" "x:$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% \
     -negate -format '%[fx:int(mean*w*h+0.5)]' info:
@@ -93,25 +104,25 @@ dialog="$(window 'Open' || true)"
 type_path "$dialog" "$work/picture.bmp"
 gone "$dialog" || fail "the open dialog did not close"
 sleep 0.3
-[ "$(pixel "$main" 30 56)" = "255,0,0" ] || fail "source thumbnail left half not red: $(pixel "$main" 30 56) (was $before)"
-[ "$(pixel "$main" 52 56)" = "0,0,255" ] || fail "source thumbnail right half not blue"
+seen="$(pixel_becomes "$main" 30 56 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
+seen="$(pixel_becomes "$main" 52 56 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
 
 step "Closest Color"
 [ "$(dark_pixels "$main" 16 176 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"
 click "$main" 64 112
-sleep 0.5
+for _ in $(seq 50); do [ "$(dark_pixels "$main" 16 176 97 49)" -gt 30 ] && break; sleep 0.1; done
 [ "$(dark_pixels "$main" 16 176 97 49)" -gt 30 ] || fail "no palette suggestion shown"
-[ "$(pixel "$main" 142 56)" = "255,0,0" ] || fail "result 1 left half is $(pixel "$main" 142 56), not colour 1 (FF0000)"
-[ "$(pixel "$main" 162 56)" = "16,0,255" ] || fail "result 1 right half is $(pixel "$main" 162 56), not colour 11 (1000FF)"
+seen="$(pixel_becomes "$main" 142 56 255,0,0)" || fail "result 1 left half is $seen, not colour 1 (FF0000)"
+seen="$(pixel_becomes "$main" 162 56 16,0,255)" || fail "result 1 right half is $seen, not colour 11 (1000FF)"
 
 step "open result 1 in the Design View and paint cell (1, 1)"
 click "$main" 152 56
 design="$(window 'Design View')" || fail "the Design View did not open"
 xdotool windowmove --sync "$design" 400 0 || true
 sleep 0.5
-[ "$(pixel "$design" 14 14)" = "255,0,0" ] || fail "cell (1, 1) is not drawn in colour 1"
+seen="$(pixel_becomes "$design" 14 14 255,0,0)" || fail "cell (1, 1) is $seen, not colour 1"
 click "$design" 20 20
-[ "$(pixel "$design" 14 14)" = "255,255,255" ] || fail "cell (1, 1) was not painted in colour 15"
+seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "cell (1, 1) is $seen, not painted in colour 15"
 
 step "keep the design (double-click on the little image)"
 click "$design" 507 444 1 2
