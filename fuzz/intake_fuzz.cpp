@@ -32,6 +32,7 @@ std::uint32_t Read32(const std::uint8_t* data) {
 }
 
 constexpr std::uint32_t kMaxWidth = 1u << 20;
+constexpr qint64 kMaxDecodedPixels = 4'000'000;
 
 // One row of varied pixels for every picture of the size mode, made once.
 const std::vector<std::uint32_t>& WideRow() {
@@ -69,6 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  // A few bytes can claim a picture of up to 100 megapixels, which the decoder then fills in
+  // for seconds; such sizes are the size mode's business, so the bytes mode keeps to pictures
+  // that decode quickly (its header is still read, and sizes over the bound still refused).
+  const QSize claimed = reader.size();
+  if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxDecodedPixels &&
+      qint64(claimed.width()) * claimed.height() <= tessilo::QtPictureDecoder::kMaxPixels) {
+    return 0;
+  }
   const tessilo::DecodedPicture decoded = tessilo::QtPictureDecoder::Read(reader);
   if (decoded.image.isNull()) {
     if (decoded.error.isEmpty()) std::abort();  // every failure must say why
