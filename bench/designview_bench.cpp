@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench_program.h"
 #include "designview/frm_template.h"
 #include "platform/fakes.h"
 #include "platform/look.h"
@@ -27,12 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-struct Program {
-  Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
-  FakeServices fakes;
-  Workspace ws;
-  std::unique_ptr<Forms> forms;
-};
+using Program = BenchProgram;
 
 // A design that uses all 15 colours, as a conversion gives.
 void Converted(Workspace& ws) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench_program.h"
 #include "palettes/frm_palette.h"
 #include "platform/fakes.h"
 #include "platform/look.h"
@@ -15,12 +16,7 @@
 namespace tessilo {
 namespace {
 
-struct Program {
-  Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
-  FakeServices fakes;
-  Workspace ws;
-  std::unique_ptr<Forms> forms;
-};
+using Program = BenchProgram;
 
 template <typename Work>
 double Timed(Work&& work) {
