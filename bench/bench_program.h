@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "model/workspace.h"
 #include "platform/fakes.h"
 #include "workbench/forms.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 

@@ -24,8 +24,8 @@ namespace tessilo {
 namespace {
 
 // A picture that meets many colours of every palette.
-SourcePixels Picture() {
-  SourcePixels source{};
+PackedPicture Picture() {
+  PackedPicture source{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       source[y * kSide + x] = PackRgb(x * 8 + 3, y * 8 + 5, (x * y) % 256);
@@ -44,7 +44,7 @@ Workspace LoadedWorkspace() {
 
 void BM_ClosestCore(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
-  const SourcePixels source = Picture();
+  const PackedPicture source = Picture();
   const FrameCounter frames(state);
   for (auto _ : state) {
     ConvertClosest(source, ws);
@@ -55,7 +55,7 @@ BENCHMARK(BM_ClosestCore)->Unit(benchmark::kMillisecond);
 
 void BM_SemiRandomCore(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
-  const SourcePixels source = Picture();
+  const PackedPicture source = Picture();
   ClockSeededRandom random(17);
   const FrameCounter frames(state);
   for (auto _ : state) {
@@ -73,7 +73,7 @@ void RunThroughWindow(benchmark::State& state, bool semiRandom) {
   Workspace ws;
   Forms forms(ws, services);
   frmMain& main = forms.Main();
-  const SourcePixels source = Picture();
+  const PackedPicture source = Picture();
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) main.picTureD[0]->SetPixel(x, y, source[y * kSide + x]);
   }

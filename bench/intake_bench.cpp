@@ -86,7 +86,7 @@ void BM_Reduce(benchmark::State& state) {
                                 reinterpret_cast<const std::uint32_t*>(picture.constBits()),
                                 picture.bytesPerLine() / 4};
   for (auto _ : state) {
-    tessilo::ReducedPicture reduced = tessilo::ReducePicture(view, false);
+    tessilo::PackedPicture reduced = tessilo::ReducePicture(view, false);
     benchmark::DoNotOptimize(reduced.data());
   }
   state.counters["peak_MiB"] = PeakMiB();

@@ -16,7 +16,7 @@
 
 namespace {
 
-void CheckReduced(const tessilo::ReducedPicture& picture) {
+void CheckReduced(const tessilo::PackedPicture& picture) {
   for (const std::int32_t packed : picture) {
     if (packed < 0 || packed > 0xFFFFFF) std::abort();
   }

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "collection/design_entry.h"
+#include "model/design_entry.h"
 
 namespace tessilo {
 

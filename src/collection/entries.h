@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "collection/design_entry.h"
+#include "model/design_entry.h"
+#include "model/tables.h"
+#include "model/workspace.h"
 #include "palettes/colour_sets.h"
-#include "workbench/tables.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 

@@ -14,10 +14,12 @@
 #include "collection/acs_file.h"
 #include "collection/entries.h"
 #include "designview/frm_template.h"
+#include "platform/bring_to_front.h"
 #include "platform/code_page.h"
 #include "platform/pixel_surface.h"
 #include "platform/place.h"
 #include "platform/push_button.h"
+#include "platform/qt_colour.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
@@ -32,10 +34,6 @@ QString WithoutBlanks(const QString& text) {
   while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
   while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
   return text.mid(first, last - first);
-}
-
-std::int32_t Packed(const QColor& colour) {
-  return colour.red() + 256 * colour.green() + 65536 * colour.blue();
 }
 
 // The name list, which behaves as a list box: once a line is selected only another line takes
@@ -93,7 +91,7 @@ void frmACS::BuildLayout() {
   cmdSave = Place(new PushButton(QStringLiteral("&Save ACS"), this), 352, 264, 81, 33);
   cmdRemove = Place(new PushButton(QStringLiteral("&Remove Image"), this), 192, 336, 81, 33);
   ClearPreview();
-  picACS->Show();
+  picACS->Present();
 
   connect(lstNames, &QListWidget::itemSelectionChanged, this, [this] { ShowSelectedEntry(); });
   // A click on the line already selected shows it again (after the name box was edited, say).
@@ -147,11 +145,11 @@ void frmACS::ShowSelectedEntry() {
                        DrawnColour(ws.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
     }
   }
-  picACS->Show();
+  picACS->Present();
 }
 
 void frmACS::ClearPreview() {
-  picACS->FillAll(Packed(palette().color(QPalette::Window)));
+  picACS->FillAll(PackedFromQColor(palette().color(QPalette::Window)));
 }
 
 void frmACS::cmdChangeName_Click() {
@@ -218,7 +216,7 @@ void frmACS::LoadCollectionFile(const QString& path) {
     return;
   }
   ClearPreview();
-  picACS->Show();
+  picACS->Present();
   AcsReadResult read;
   read.problem = AcsProblem::TooManyRecords;
   if (static_cast<std::uint64_t>(file.size()) <= kLongestReadableLength) {
@@ -281,11 +279,7 @@ void frmACS::SaveCollectionFile(const QString& path) {
 
 void ShowCollectionWindow(Forms& forms) {
   if (!forms.Collection) forms.Collection = new frmACS(forms);
-  frmACS* window = forms.Collection;
-  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
+  BringToFront(forms.Collection);
   RefreshEntryList(forms);
 }
 

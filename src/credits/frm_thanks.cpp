@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "workbench/forms.h"
-
 namespace tessilo {
 
 frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {
@@ -34,15 +32,6 @@ frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {
   addText(QStringLiteral("And thank you for drawing with Tessilo."));
   layout->addStretch(1);
   setFixedWidth(300);
-}
-
-void ShowThanks(Forms& forms) {
-  if (!forms.Thanks) forms.Thanks = new frmThanks();
-  frmThanks* window = forms.Thanks;
-  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 }  // namespace tessilo

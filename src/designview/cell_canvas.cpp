@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/pixel_surface.h"
+#include "platform/qt_colour.h"
 
 namespace tessilo {
 
@@ -36,12 +37,6 @@ QFont SmallFont(double pointSize) {
   font.setPointSizeF(pointSize);
   return font;
 }
-
-namespace {
-QColor ToColor(std::int32_t packed) {
-  return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
-}  // namespace
 
 CellCanvas::CellCanvas(const CellLabel& cellTemplate, QWidget* parent)
     : QWidget(parent), baseFont_(SmallFont(cellTemplate.FontSize)) {
@@ -130,7 +125,7 @@ void CellCanvas::paintEvent(QPaintEvent* event) {
     if (!cell.Visible) continue;
     const QRect box = PixelRect(cell.Geometry);
     if (box.isEmpty() || !box.intersects(dirty)) continue;
-    painter.fillRect(box, ToColor(cell.BackColor));
+    painter.fillRect(box, ToQColor(cell.BackColor));
     if (cell.Bordered) {
       painter.setPen(Qt::black);
       if (box.width() < 2 || box.height() < 2) {
@@ -156,14 +151,14 @@ void CellCanvas::paintEvent(QPaintEvent* event) {
                      std::round(centre.y() + capHeight / 2 - ascent));
     const bool overflows = size.width() > box.width() || capHeight > box.height();
     if (overflows) painter.setClipRect(box);
-    painter.setPen(ToColor(cell.ForeColor));
+    painter.setPen(ToQColor(cell.ForeColor));
     painter.drawStaticText(at, text);
     if (overflows) painter.setClipping(false);
   }
   for (const LineLabel& line : lines_) {
     if (!line.Visible) continue;
     const QRect box = PixelRect(line.Geometry);
-    if (box.intersects(dirty)) painter.fillRect(box, ToColor(line.BackColor));
+    if (box.intersects(dirty)) painter.fillRect(box, ToQColor(line.BackColor));
   }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "workbench/number_rules.h"
+#include "model/number_rules.h"
 
 namespace tessilo {
 

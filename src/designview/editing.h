@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "workbench/tables.h"
+#include "model/tables.h"
 
 namespace tessilo {
 

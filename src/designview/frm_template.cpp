@@ -17,13 +17,12 @@
 #include "designview/small_indicators.h"
 #include "platform/pixel_surface.h"
 #include "platform/push_button.h"
+#include "platform/qt_colour.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
 
 namespace {
-
-constexpr int kBlack = 0;
 
 // A legend label: its single-line border is black whatever colour its number has.
 class LegendLabel : public QLabel {
@@ -207,8 +206,7 @@ void frmTemplate::closeEvent(QCloseEvent* event) {
 
 void frmTemplate::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(),
-                   QColor(backColor_ & 0xFF, (backColor_ >> 8) & 0xFF, (backColor_ >> 16) & 0xFF));
+  painter.fillRect(event->rect(), ToQColor(backColor_));
 }
 
 void frmTemplate::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -9,26 +9,21 @@
 
 #include "designview/frm_template.h"
 #include "designview/number_text.h"
+#include "model/number_rules.h"
 #include "palettes/colour_arithmetic.h"
 #include "palettes/colour_sets.h"
 #include "platform/pixel_surface.h"
+#include "platform/qt_colour.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
-#include "workbench/number_rules.h"
 
 namespace tessilo {
 
 namespace {
 
-constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kBlackText = 0;
-constexpr int kLittleSide = PixelSurface::kSize;
+constexpr std::int32_t kBlackText = kBlack;
 constexpr int kCheckWidth = 12;
 constexpr int kCheckHeight = 13;
-
-QColor ToColor(std::int32_t packed) {
-  return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
 
 void Place(QWidget* widget, const QRectF& exact) {
   widget->setGeometry(PixelRect(exact));
@@ -160,7 +155,7 @@ void DrawDesignView(Forms& forms) {
   const bool solo = options.optSolo->isChecked();
   const bool mix = options.optMix->isChecked();
   const double littleLeft = 35 * pitch + 1;
-  const double littleTop = solo ? bottom - kLittleSide : bottom - 2 * kLittleSide;
+  const double littleTop = solo ? bottom - kSide : bottom - 2 * kSide;
   view.picTureDT2->setVisible(!solo);
   view.picTureDT3->setVisible(!solo);
   view.picTureDT4->setVisible(!solo);
@@ -184,15 +179,14 @@ void DrawDesignView(Forms& forms) {
     }
   }
   for (PixelSurface* little : {view.picTureDT, view.picTureDT2, view.picTureDT3, view.picTureDT4}) {
-    little->Show();
+    little->Present();
   }
 
   // 9. The four images as one square.
-  Place(view.picTureDT, QRectF(littleLeft, littleTop, kLittleSide, kLittleSide));
-  Place(view.picTureDT2, QRectF(littleLeft + kLittleSide, littleTop, kLittleSide, kLittleSide));
-  Place(view.picTureDT3, QRectF(littleLeft, littleTop + kLittleSide, kLittleSide, kLittleSide));
-  Place(view.picTureDT4,
-        QRectF(littleLeft + kLittleSide, littleTop + kLittleSide, kLittleSide, kLittleSide));
+  Place(view.picTureDT, QRectF(littleLeft, littleTop, kSide, kSide));
+  Place(view.picTureDT2, QRectF(littleLeft + kSide, littleTop, kSide, kSide));
+  Place(view.picTureDT3, QRectF(littleLeft, littleTop + kSide, kSide, kSide));
+  Place(view.picTureDT4, QRectF(littleLeft + kSide, littleTop + kSide, kSide, kSide));
 
   // 10. The palette box; its height follows its font. Setting the text is not a pick.
   QFont comboFont = view.cmbPalette->font();
@@ -224,11 +218,11 @@ void DrawDesignView(Forms& forms) {
     Place(label, QRectF(legendLeft, legendTop[k], legendWidth, legendHeight));
     const std::int32_t colour = paletteKnown ? ws.PaletteColor(k, palette) : kWhite;
     QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, ToColor(colour));
+    colours.setColor(QPalette::Window, ToQColor(colour));
     label->setToolTip(ColourNumberText(k));
     if (numbers) {
       colours.setColor(QPalette::WindowText,
-                       ToColor(paletteKnown ? ShiftColor(colour, 100) : kBlackText));
+                       ToQColor(paletteKnown ? ShiftColor(colour, 100) : kBlackText));
       label->setFont(legendFont);
       label->setText(paletteKnown ? ColourNumberText(k) : UnknownColourText());
       label->setFrameShape(QFrame::Box);
@@ -284,8 +278,8 @@ void DrawDesignView(Forms& forms) {
   const double columnHeight = legendTop[kColors] + legendHeight - columnTop;
   Place(view.frmSelectedColor, QRectF(legendLeft - 20, columnTop, 17, std::max(0.0, columnHeight)));
   QPalette columnColours = view.frmSelectedColor->palette();
-  columnColours.setColor(QPalette::Window, ToColor(background));
-  columnColours.setColor(QPalette::Button, ToColor(background));  // what a button fills with
+  columnColours.setColor(QPalette::Window, ToQColor(background));
+  columnColours.setColor(QPalette::Button, ToQColor(background));  // what a button fills with
   view.frmSelectedColor->setPalette(columnColours);
   for (int k = 0; k <= kColors; ++k) {
     QRadioButton* option = view.optColor[k];

@@ -18,8 +18,6 @@ namespace tessilo {
 
 namespace {
 
-constexpr std::int32_t kWhite = 0xFFFFFF;
-
 // One component of a tried colour: floor(u * 256) of a value in [0, 1), held to 0..255 should
 // a source ever step outside its range.
 int DrawComponent(RandomSource& random) {
@@ -101,7 +99,7 @@ void frmTemplate::RedrawCell(int column, int row) {
     picTureDT3->SetPixel(column - 1, kSide - row, colour);
     picTureDT4->SetPixel(kSide - column, kSide - row, colour);
   }
-  for (PixelSurface* little : {picTureDT, picTureDT2, picTureDT3, picTureDT4}) little->Show();
+  for (PixelSurface* little : {picTureDT, picTureDT2, picTureDT3, picTureDT4}) little->Present();
 }
 
 void frmTemplate::lblCell_MouseDown(int n, int button) {

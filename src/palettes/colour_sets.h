@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "workbench/workspace.h"
+#include "model/workspace.h"
 
 namespace tessilo {
 

@@ -8,8 +8,9 @@
 #include <QToolTip>
 
 #include "palettes/colour_arithmetic.h"
+#include "platform/bring_to_front.h"
 #include "platform/push_button.h"
-#include "workbench/forms.h"
+#include "platform/qt_colour.h"
 
 namespace tessilo {
 
@@ -19,11 +20,6 @@ constexpr int kColumnStep = 40;  // from one palette's column of swatches to the
 constexpr int kRowStep = 24;     // from one colour's row of swatches to the next
 const QRect kTemplatePlace(40, 136, 33, 17);
 const QString kExcludedCaption = QStringLiteral("NULL");
-
-QColor ToQColor(std::int32_t packed) {
-  const Rgb rgb = SplitColor(packed);
-  return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
 
 // Bold, about 8 points, of the program's sans-serif face, made smaller only if "NULL" would
 // not fit the swatch.
@@ -125,7 +121,7 @@ void SwatchArray::mouseDoubleClickEvent(QMouseEvent* event) {
   if (k >= 0) emit DoubleClicked(k);
 }
 
-frmPalette::frmPalette(Forms& forms) : QWidget(nullptr), forms_(forms) {
+frmPalette::frmPalette(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   setObjectName(QStringLiteral("frmPalette"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Palette Viewer"));
@@ -155,7 +151,7 @@ frmPalette::frmPalette(Forms& forms) : QWidget(nullptr), forms_(forms) {
 }
 
 void frmPalette::FillSwatches() {
-  const Workspace& ws = forms_.ws;
+  const Workspace& ws = ws_;
   // A freshly made viewer holds only the template.
   if (lblColor->Count() < 5) lblColor->MakeCopies(kSwatches);
   const QRect first = lblColor->At(0).place;
@@ -173,7 +169,7 @@ void frmPalette::FillSwatches() {
                            .arg(ws.PaletteRed(c, p))
                            .arg(ws.PaletteGreen(c, p))
                            .arg(ws.PaletteBlue(c, p));
-      const bool usable = ws.ColorValid(c, p) != 0;
+      const bool usable = IsUsable(ws.ColorValid(c, p));
       swatch.caption = usable ? QString() : kExcludedCaption;
       swatch.bordered = !usable;
       lblColor->Set(k, swatch);
@@ -184,14 +180,14 @@ void frmPalette::FillSwatches() {
 void frmPalette::lblColor_DblClick(int index) {
   const int c = ColourOf(index);
   const int p = PaletteOf(index);
-  std::int16_t& flag = forms_.ws.ColorValid(c, p);
+  std::int16_t& flag = ws_.ColorValid(c, p);
   SwatchArray::Swatch swatch = lblColor->At(index);
-  if (flag == -1) {
-    flag = 0;
+  if (IsUsable(flag)) {
+    flag = kExcluded;
     swatch.caption = kExcludedCaption;
     swatch.bordered = true;
   } else {
-    flag = -1;
+    flag = kUsable;
     swatch.caption.clear();
     swatch.bordered = false;
   }
@@ -199,17 +195,13 @@ void frmPalette::lblColor_DblClick(int index) {
 }
 
 void frmPalette::cmdRevalid_Click() {
-  forms_.ws.ColorValid.Fill(-1);
-  ShowPaletteViewer(forms_);
+  ws_.ColorValid.Fill(kUsable);
+  ShowFilled();
 }
 
-void ShowPaletteViewer(Forms& forms) {
-  if (!forms.PaletteViewer) forms.PaletteViewer = new frmPalette(forms);
-  frmPalette* viewer = forms.PaletteViewer;
-  viewer->FillSwatches();
-  viewer->show();
-  viewer->raise();
-  viewer->activateWindow();
+void frmPalette::ShowFilled() {
+  FillSwatches();
+  BringToFront(this);
 }
 
 }  // namespace tessilo

@@ -11,13 +11,13 @@
 #include <QWidget>
 #include <vector>
 
-#include "workbench/tables.h"
+#include "model/tables.h"
+#include "model/workspace.h"
 
 class QLabel;
 
 namespace tessilo {
 
-class Forms;
 class PushButton;
 
 // The swatches lblColor(0..239), drawn by one widget that spans the viewer's client area and
@@ -69,11 +69,13 @@ class frmPalette : public QWidget {
  public:
   static constexpr int kSwatches = kColors * kPalettes;
 
-  explicit frmPalette(Forms& forms);
+  explicit frmPalette(Workspace& ws);
 
   // Makes the missing swatches and fills all 240 from the colour table (steps 1 and 2 of
   // ShowPaletteViewer). Cost: 240 swatch updates, one repaint of the swatch area.
   void FillSwatches();
+  // Fills the swatches, then shows the window modeless and in front (ShowPaletteViewer's work).
+  void ShowFilled();
 
   // Controls, named as in the layout.
   PushButton* cmdRevalid = nullptr;
@@ -92,11 +94,7 @@ class frmPalette : public QWidget {
   void lblColor_DblClick(int index);
   void cmdRevalid_Click();
 
-  Forms& forms_;
+  Workspace& ws_;
 };
-
-// Makes the viewer on first use, fills every swatch from the colour table and ColorValid, and
-// shows it modeless, owned by no other window; an open viewer stays open and is refilled.
-void ShowPaletteViewer(Forms& forms);
 
 }  // namespace tessilo

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "collection/design_entry.h"
+#include "model/design_entry.h"
 
 namespace tessilo {
 

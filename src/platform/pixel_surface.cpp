@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt_colour.h"
+
 namespace tessilo {
 
 int ButtonCode(Qt::MouseButton button) {
@@ -18,36 +20,29 @@ int ButtonCode(Qt::MouseButton button) {
   }
 }
 
-namespace {
-QRgb ToRgb(std::int32_t packed) {
-  return qRgb(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
-}  // namespace
-
 PixelSurface::PixelSurface(QWidget* parent, bool bordered)
-    : QWidget(parent), image_(kSize, kSize, QImage::Format_RGB32), bordered_(bordered) {
+    : QWidget(parent), image_(kSide, kSide, QImage::Format_RGB32), bordered_(bordered) {
   image_.fill(Qt::black);
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const int side = kSize + (bordered ? 2 : 0);
+  const int side = kSide + (bordered ? 2 : 0);
   setFixedSize(side, side);
 }
 
 void PixelSurface::SetPixel(int x, int y, std::int32_t packed) {
-  if (x < 0 || y < 0 || x >= kSize || y >= kSize) return;
-  image_.setPixel(x, y, ToRgb(packed));
+  if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
+  image_.setPixel(x, y, ToQRgb(packed));
 }
 
 std::int32_t PixelSurface::Pixel(int x, int y) const {
-  const QRgb rgb = image_.pixel(x, y);
-  return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+  return PackedFromQRgb(image_.pixel(x, y));
 }
 
 void PixelSurface::FillAll(std::int32_t packed) {
-  image_.fill(ToRgb(packed));
+  image_.fill(ToQRgb(packed));
 }
 
-void PixelSurface::Show() {
+void PixelSurface::Present() {
   update();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A 32 x 32 pixel drawing surface at one screen pixel per pixel, optionally in a 1-pixel
 // bordered box (34 x 34), that keeps its drawing when covered. Pixels are packed colours
-// R + 256 G + 65536 B. Writes are cheap; the widget repaints once per Show().
+// R + 256 G + 65536 B. Writes are cheap; the widget repaints once per Present().
 
 #include <QImage>
 #include <QWidget>
@@ -18,14 +18,13 @@ int ButtonCode(Qt::MouseButton button);
 class PixelSurface : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kSize = 32;
   explicit PixelSurface(QWidget* parent = nullptr, bool bordered = true);
 
   void SetPixel(int x, int y, std::int32_t packed);
   std::int32_t Pixel(int x, int y) const;
   void FillAll(std::int32_t packed);
-  // Brings what was written to the screen.
-  void Show();
+  // Brings what was written to the screen: one repaint, scheduled (not QWidget::show()).
+  void Present();
   // The 32 x 32 picture as drawn.
   const QImage& Image() const { return image_; }
   bool Bordered() const { return bordered_; }

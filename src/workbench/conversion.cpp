@@ -22,13 +22,13 @@ PaletteCopy CopyPalette(const Workspace& ws, int p) {
   PaletteCopy copy{};
   for (int k = 1; k <= kColors; ++k) {
     copy[k - 1] = {ws.PaletteRed(k, p), ws.PaletteGreen(k, p), ws.PaletteBlue(k, p),
-                   ws.ColorValid(k, p) == -1};
+                   IsUsable(ws.ColorValid(k, p))};
   }
   return copy;
 }
 
 // The source split once; every palette reads the same components.
-std::array<Rgb, kCells> SplitSource(const SourcePixels& source) {
+std::array<Rgb, kCells> SplitSource(const PackedPicture& source) {
   std::array<Rgb, kCells> split{};
   for (int i = 0; i < kCells; ++i) split[i] = SplitColor(source[i]);
   return split;
@@ -59,7 +59,7 @@ double RgbDistance(int r1, int g1, int b1, int r2, int g2, int b2) {
   return Root(SquaredDistance(r1, g1, b1, r2, g2, b2));
 }
 
-void ConvertClosest(const SourcePixels& source, Workspace& ws, const PaletteDone& paletteDone) {
+void ConvertClosest(const PackedPicture& source, Workspace& ws, const PaletteDone& paletteDone) {
   const std::array<Rgb, kCells> pixels = SplitSource(source);
   for (int p = 1; p <= kPalettes; ++p) {
     const PaletteCopy palette = CopyPalette(ws, p);
@@ -88,7 +88,7 @@ void ConvertClosest(const SourcePixels& source, Workspace& ws, const PaletteDone
   }
 }
 
-void ConvertSemiRandom(const SourcePixels& source, Workspace& ws, RandomSource& random,
+void ConvertSemiRandom(const PackedPicture& source, Workspace& ws, RandomSource& random,
                        const PaletteDone& paletteDone) {
   const std::array<Rgb, kCells> pixels = SplitSource(source);
   short c1 = kNone;

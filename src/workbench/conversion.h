@@ -13,15 +13,13 @@
 #include <functional>
 #include <string>
 
+#include "model/packed_colour.h"
+#include "model/tables.h"
+#include "model/workspace.h"
 #include "platform/random_source.h"
-#include "workbench/tables.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 
-// The source picture as packed colours, row-major: the pixel (x, y) = (column - 1, row - 1)
-// is at index 32 y + x.
-using SourcePixels = std::array<std::int32_t, kCells>;
 using PaletteErrors = Table1<double, kPalettes>;
 
 // A distance no two colours reach (the largest is sqrt(3) 255, about 441.67): the best distance
@@ -37,7 +35,7 @@ using PaletteDone = std::function<void(int palette)>;
 
 // Every cell takes the nearest usable colour; of colours at equal distance the lowest number.
 // PaletteError(p) is the root of the summed squared distances (not a mean). Deterministic.
-void ConvertClosest(const SourcePixels& source, Workspace& ws,
+void ConvertClosest(const PackedPicture& source, Workspace& ws,
                     const PaletteDone& paletteDone = nullptr);
 
 // Every cell takes one of the two nearest usable colours c1 (distance d1) and c2 (d2): c1 when
@@ -46,7 +44,7 @@ void ConvertClosest(const SourcePixels& source, Workspace& ws,
 // carry over from cell to cell and palette to palette, so a cell with fewer than two usable
 // colours picks leftovers; a pick that is still empty (no usable colour seen yet in this run)
 // leaves the cell as the search left it.
-void ConvertSemiRandom(const SourcePixels& source, Workspace& ws, RandomSource& random,
+void ConvertSemiRandom(const PackedPicture& source, Workspace& ws, RandomSource& random,
                        const PaletteDone& paletteDone = nullptr);
 
 struct PaletteRanking {

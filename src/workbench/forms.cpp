@@ -4,6 +4,7 @@
 #include "credits/frm_thanks.h"
 #include "designview/frm_template.h"
 #include "palettes/frm_palette.h"
+#include "platform/bring_to_front.h"
 #include "workbench/frm_main.h"
 
 namespace tessilo {
@@ -24,6 +25,16 @@ void Forms::CloseOthers() {
   delete Collection.data();
   delete PaletteViewer.data();
   delete Thanks.data();
+}
+
+void ShowPaletteViewer(Forms& forms) {
+  if (!forms.PaletteViewer) forms.PaletteViewer = new frmPalette(forms.ws);
+  forms.PaletteViewer->ShowFilled();
+}
+
+void ShowThanks(Forms& forms) {
+  if (!forms.Thanks) forms.Thanks = new frmThanks();
+  BringToFront(forms.Thanks);
 }
 
 }  // namespace tessilo

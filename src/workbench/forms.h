@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "dialogs/cdlg_ex.h"
+#include "model/workspace.h"
 #include "platform/services.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 
@@ -44,5 +44,15 @@ class Forms {
  private:
   std::unique_ptr<frmMain> main_;
 };
+
+// The procedures that open one window from another. The windows know nothing of each other:
+// each is made here, on first use, with what it needs, and brought to the front.
+
+// Makes the Palette Viewer on first use, fills every swatch from the colour table and
+// ColorValid, and shows it modeless, owned by no other window; an open viewer stays open and
+// is refilled.
+void ShowPaletteViewer(Forms& forms);
+// Shows the credits window without blocking; brings it back to the front when it is open.
+void ShowThanks(Forms& forms);
 
 }  // namespace tessilo

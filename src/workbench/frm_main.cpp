@@ -166,13 +166,13 @@ void frmMain::Startup() {
   // Step 1: the program's random source is seeded from the clock when it is made (main).
   ws.LastEntry = -1;
   ws.Entries.assign(1, DesignEntry{});
-  ws.ColorValid.Fill(-1);
+  ws.ColorValid.Fill(kUsable);
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, p) = 15;
     }
     picTureD[p]->FillAll(ws.PaletteColor(15, p));
-    picTureD[p]->Show();
+    picTureD[p]->Present();
   }
   optBrasswickNew->setChecked(true);  // loads the set through its handler
   ws.SelectedColor = 15;
@@ -192,7 +192,7 @@ void frmMain::RepaintResults() {
         picTureD[p]->SetPixel(k - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, k, p), p));
       }
     }
-    picTureD[p]->Show();
+    picTureD[p]->Present();
   }
 }
 

@@ -30,8 +30,8 @@ class BlueFaceWhileWorking {
   QPalette ownPalette_;
 };
 
-SourcePixels ReadSource(const PixelSurface& surface) {
-  SourcePixels source{};
+PackedPicture ReadSource(const PixelSurface& surface) {
+  PackedPicture source{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) source[y * kSide + x] = surface.Pixel(x, y);
   }

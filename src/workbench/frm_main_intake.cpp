@@ -19,11 +19,11 @@ const QString kPictureFilter = QStringLiteral(
     "All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|"
     "All files|*.*");
 
-void Paint(PixelSurface& surface, const ReducedPicture& picture) {
-  for (int y = 0; y < kReducedSide; ++y) {
-    for (int x = 0; x < kReducedSide; ++x) surface.SetPixel(x, y, picture[y * kReducedSide + x]);
+void Paint(PixelSurface& surface, const PackedPicture& picture) {
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) surface.SetPixel(x, y, picture[y * kSide + x]);
   }
-  surface.Show();
+  surface.Present();
 }
 
 }  // namespace

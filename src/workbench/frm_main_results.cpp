@@ -5,8 +5,6 @@
 
 namespace tessilo {
 
-namespace {}  // namespace
-
 // Failures (the Design View's drawing, the clipboard) go up to ThumbnailMouseDown's trap.
 void frmMain::ResultMouseDown(int index, int button) {
   Workspace& ws = forms_.ws;

@@ -14,24 +14,17 @@ int ClampIndex(float position, int size) {
   return std::clamp(index, 0, size - 1);
 }
 
-std::int32_t Packed(std::uint32_t pixel) {
-  const auto red = static_cast<std::int32_t>((pixel >> 16) & 0xFF);
-  const auto green = static_cast<std::int32_t>((pixel >> 8) & 0xFF);
-  const auto blue = static_cast<std::int32_t>(pixel & 0xFF);
-  return red + 256 * green + 65536 * blue;
-}
-
 }  // namespace
 
 std::array<int, 4> SampleColumns(int width, int x) {
-  const float f = static_cast<float>(width) / kReducedSide;
+  const float f = static_cast<float>(width) / kSide;
   const float left = static_cast<float>(x) * f;
   return {ClampIndex(left, width), ClampIndex(left + f / 4, width), ClampIndex(left + f / 2, width),
           ClampIndex(left + 3 * f / 4, width)};
 }
 
 std::vector<int> SampleRows(int height, int y) {
-  const float g = static_cast<float>(height) / kReducedSide;
+  const float g = static_cast<float>(height) / kSide;
   const float step = g / 4;
   const float last = static_cast<float>(y + 1) * g - g / 4;
   std::vector<int> rows;
@@ -41,14 +34,14 @@ std::vector<int> SampleRows(int height, int y) {
   return rows;
 }
 
-ReducedPicture ReduceByAveraging(const PixelView& picture) {
-  std::array<std::array<int, 4>, kReducedSide> columns;
-  for (int x = 0; x < kReducedSide; ++x) columns[x] = SampleColumns(picture.width, x);
+PackedPicture ReduceByAveraging(const PixelView& picture) {
+  std::array<std::array<int, 4>, kSide> columns;
+  for (int x = 0; x < kSide; ++x) columns[x] = SampleColumns(picture.width, x);
 
-  ReducedPicture reduced;
-  for (int y = 0; y < kReducedSide; ++y) {
+  PackedPicture reduced;
+  for (int y = 0; y < kSide; ++y) {
     const std::vector<int> rows = SampleRows(picture.height, y);
-    for (int x = 0; x < kReducedSide; ++x) {
+    for (int x = 0; x < kSide; ++x) {
       // Whole-number sums are exact, so integer division is the floor of the mean.
       std::int64_t red = 0, green = 0, blue = 0, n = 0;
       for (const int column : columns[x]) {
@@ -60,34 +53,34 @@ ReducedPicture ReduceByAveraging(const PixelView& picture) {
           ++n;
         }
       }
-      reduced[y * kReducedSide + x] =
+      reduced[y * kSide + x] =
           static_cast<std::int32_t>(red / n + 256 * (green / n) + 65536 * (blue / n));
     }
   }
   return reduced;
 }
 
-ReducedPicture ReduceByCentring(const PixelView& picture) {
-  ReducedPicture reduced;
+PackedPicture ReduceByCentring(const PixelView& picture) {
+  PackedPicture reduced;
   reduced.fill(kWhite);
-  const int offX = (kReducedSide - picture.width) / 2;
-  const int offY = (kReducedSide - picture.height) / 2;
+  const int offX = (kSide - picture.width) / 2;
+  const int offY = (kSide - picture.height) / 2;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      reduced[(y + offY) * kReducedSide + x + offX] =
-          Packed(picture.pixels[y * picture.stride + x]);
+      reduced[(y + offY) * kSide + x + offX] =
+          PackedFromArgb32(picture.pixels[y * picture.stride + x]);
     }
   }
   return reduced;
 }
 
-ReducedPicture ReducePicture(const PixelView& picture, bool stretch) {
+PackedPicture ReducePicture(const PixelView& picture, bool stretch) {
   if (picture.width < 1 || picture.height < 1 || picture.pixels == nullptr) {
-    ReducedPicture white;
+    PackedPicture white;
     white.fill(kWhite);
     return white;
   }
-  if (picture.width > kReducedSide || picture.height > kReducedSide || stretch) {
+  if (picture.width > kSide || picture.height > kSide || stretch) {
     return ReduceByAveraging(picture);
   }
   return ReduceByCentring(picture);

@@ -15,10 +15,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace tessilo {
+#include "model/packed_colour.h"
 
-constexpr int kReducedSide = 32;
-constexpr std::int32_t kWhite = 0xFFFFFF;  // packed R + 256 G + 65536 B
+namespace tessilo {
 
 // A read-only view of 32-bit pixels laid out as 0xffRRGGBB (the alpha byte is ignored), row 0
 // first. `stride` is the distance from one row to the next in pixels, not bytes.
@@ -28,10 +27,6 @@ struct PixelView {
   const std::uint32_t* pixels = nullptr;
   std::ptrdiff_t stride = 0;
 };
-
-// 1024 packed colours, row-major: index 32 * y + x for pixel (x, y), i.e. cell (row, column)
-// at x = column - 1, y = row - 1.
-using ReducedPicture = std::array<std::int32_t, kReducedSide * kReducedSide>;
 
 // The source columns averaged for target column x (0..31): the floors of the four positions
 // x f, x f + f/4, x f + f/2, x f + 3f/4 with f = width / 32, in single precision.
@@ -45,15 +40,15 @@ std::vector<int> SampleRows(int height, int y);
 
 // Averages the samples of each cell; each channel's sum is divided by the sample count and
 // floored. Needs width and height of at least 1.
-ReducedPicture ReduceByAveraging(const PixelView& picture);
+PackedPicture ReduceByAveraging(const PixelView& picture);
 
 // Writes the picture onto white at offsets floor((32 - W) / 2), floor((32 - H) / 2): an odd
 // remainder leaves the extra white column at the right and the extra row at the bottom. Needs
 // 1 <= W, H <= 32.
-ReducedPicture ReduceByCentring(const PixelView& picture);
+PackedPicture ReduceByCentring(const PixelView& picture);
 
 // Averaging when the picture is wider or higher than 32 or `stretch` is set, centring
 // otherwise. An empty view yields all white.
-ReducedPicture ReducePicture(const PixelView& picture, bool stretch);
+PackedPicture ReducePicture(const PixelView& picture, bool stretch);
 
 }  // namespace tessilo

@@ -12,6 +12,7 @@
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "platform/pixel_surface.h"
+#include "platform/qt_colour.h"
 #include "support/test_support.h"
 
 namespace tessilo::testing {
@@ -51,11 +52,9 @@ struct CollectionProgram {
   }
   // True when every pixel of picACS is the window's background colour.
   bool PreviewBlank() const {
-    const QColor background = window->palette().color(QPalette::Window);
-    const std::int32_t packed =
-        background.red() + 256 * background.green() + 65536 * background.blue();
-    for (int y = 0; y < PixelSurface::kSize; ++y) {
-      for (int x = 0; x < PixelSurface::kSize; ++x) {
+    const std::int32_t packed = PackedFromQColor(window->palette().color(QPalette::Window));
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
         if (window->picACS->Pixel(x, y) != packed) return false;
       }
     }

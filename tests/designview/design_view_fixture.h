@@ -23,8 +23,6 @@
 
 namespace tessilo::designview_testing {
 
-inline constexpr std::int32_t kWhite = 0xFFFFFF;
-
 // A grid of one colour with a sketch laid over its top left corner: one hex digit per cell
 // (1..9, a..f), '.' leaves the background.
 inline Grid Sketch(short background, std::initializer_list<std::string_view> rows = {}) {

@@ -17,6 +17,7 @@
 #include "palettes/frm_palette.h"
 #include "platform/pixel_surface.h"
 #include "platform/push_button.h"
+#include "platform/qt_colour.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
 
@@ -27,14 +28,12 @@ using testing::Program;
 using Swatch = SwatchArray::Swatch;
 
 QColor Colour(std::uint32_t rrggbb) {
-  return QColor(static_cast<int>((rrggbb >> 16) & 0xFF), static_cast<int>((rrggbb >> 8) & 0xFF),
-                static_cast<int>(rrggbb & 0xFF));
+  return ToQColor(FromRrggbb(rrggbb));
 }
 
 // The caption colour on a swatch of colour rrggbb.
 QColor Shifted(std::uint32_t rrggbb) {
-  const std::int32_t packed = ShiftColor(FromRrggbb(rrggbb), 100);
-  return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+  return ToQColor(ShiftColor(FromRrggbb(rrggbb), 100));
 }
 
 // The set's own table entry of colour c in palette p, RRGGBB.

@@ -52,15 +52,15 @@ void OnlyUsable(Workspace& ws, int p, std::initializer_list<int> colours) {
   for (int k : colours) ws.ColorValid(k, p) = -1;
 }
 
-SourcePixels Uniform(Rgb rgb) {
-  SourcePixels source;
+PackedPicture Uniform(Rgb rgb) {
+  PackedPicture source;
   source.fill(PackRgb(rgb.Red, rgb.Green, rgb.Blue));
   return source;
 }
 
 // A picture that meets many colours: red across, green down, blue in a checker.
-SourcePixels Gradient() {
-  SourcePixels source{};
+PackedPicture Gradient() {
+  PackedPicture source{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       source[y * kSide + x] = PackRgb(x * 8 + 4, y * 8 + 2, ((x + y) % 2) * 200 + 20);
@@ -184,7 +184,7 @@ TEST(ConvertClosest, MatchesAnOracleOnARealColourSetWithGaps) {
   OnlyUsable(ws, 3, {2, 9, 14});
   ws.ColorValid(1, 8) = 0;
   ws.ColorValid(15, 8) = 0;
-  const SourcePixels source = Gradient();
+  const PackedPicture source = Gradient();
   std::vector<int> reported;
   ConvertClosest(source, ws, [&](int p) { reported.push_back(p); });
 
@@ -423,7 +423,7 @@ TEST(ConvertSemiRandom, DiffersFromClosestOnlyBySecondNearestPicks) {
   Workspace closest = StartedWorkspace();
   LoadColorSetTables(closest, ColorSet::Fernhollow);
   Workspace semi = closest;
-  const SourcePixels source = Gradient();
+  const PackedPicture source = Gradient();
   ConvertClosest(source, closest);
   ClockSeededRandom random(20030317);
   ConvertSemiRandom(source, semi, random);
@@ -453,7 +453,7 @@ TEST(ConvertSemiRandom, TenAgainstTwentyPicksTheNearerWith32In33) {
     SetColour(ws, 2, p, {80, 100, 100});   // 20 away
     OnlyUsable(ws, p, {2, 5});
   }
-  const SourcePixels source = Uniform({100, 100, 100});
+  const PackedPicture source = Uniform({100, 100, 100});
   ClockSeededRandom random(1234567);
   constexpr int kRuns = 8;
   long nearer = 0;

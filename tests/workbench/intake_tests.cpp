@@ -73,23 +73,23 @@ std::int32_t QuadrantsStretched(int x, int y) {
   return PackedOf(kQuadrant[y / 16][x / 16]);
 }
 
-ReducedPicture Thumbnail(const PixelSurface& surface) {
-  ReducedPicture picture;
-  for (int y = 0; y < kReducedSide; ++y) {
-    for (int x = 0; x < kReducedSide; ++x) picture[y * kReducedSide + x] = surface.Pixel(x, y);
+PackedPicture Thumbnail(const PixelSurface& surface) {
+  PackedPicture picture;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = surface.Pixel(x, y);
   }
   return picture;
 }
 
 // Reports the first few pixels off by more than `tolerance` in any channel.
-::testing::AssertionResult Matches(const ReducedPicture& shown,
+::testing::AssertionResult Matches(const PackedPicture& shown,
                                    const std::function<std::int32_t(int, int)>& expected,
                                    int tolerance = 0) {
   int wrong = 0;
   ::testing::AssertionResult result = ::testing::AssertionFailure();
-  for (int y = 0; y < kReducedSide; ++y) {
-    for (int x = 0; x < kReducedSide; ++x) {
-      const std::int32_t got = shown[y * kReducedSide + x];
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const std::int32_t got = shown[y * kSide + x];
       const std::int32_t want = expected(x, y);
       for (int shift : {0, 8, 16}) {
         if (std::abs(((got >> shift) & 0xFF) - ((want >> shift) & 0xFF)) > tolerance) {
@@ -133,7 +133,7 @@ class Intake : public ::testing::Test {
   frmMain& Main() { return program.Main(); }
   FakeServices& Fakes() { return program.fakes; }
   CdlgEx& Dialog() { return program.forms->CommonDialog; }
-  ReducedPicture Source() { return Thumbnail(*Main().picTureD[0]); }
+  PackedPicture Source() { return Thumbnail(*Main().picTureD[0]); }
   void Press(Qt::MouseButton button) { QTest::mouseClick(Main().picTureD[0], button); }
   // A left press whose dialog answers `path` (a null QString cancels).
   void Open(const QString& path) {
@@ -190,7 +190,7 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
       {"ppm", Write(dir, "q.ppm", Quadrants(), "ppm"), QuadrantsCentred, 0},
   };
   const CandidateTable results = program.ws.CandidateDesigns;
-  const ReducedPicture firstResult = Thumbnail(*Main().picTureD[1]);
+  const PackedPicture firstResult = Thumbnail(*Main().picTureD[1]);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Dialog().CancelError = true;  // the intake sets it false again
@@ -213,7 +213,7 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
 
 TEST_F(Intake, ACancelledDialogChangesNothing) {
   Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
-  const ReducedPicture before = Source();
+  const PackedPicture before = Source();
   Open(QString());
   EXPECT_EQ(Source(), before);
   EXPECT_TRUE(Dialog().FileName.isEmpty());
@@ -282,7 +282,7 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
        QStringLiteral("The clipboard holds no picture.")},
   };
   Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
-  const ReducedPicture before = Source();
+  const PackedPicture before = Source();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_FALSE(row.description.isEmpty());
@@ -320,7 +320,7 @@ QByteArray HugeBmpHeader() {
 }
 
 TEST_F(Intake, APictureBeyondTheBoundIsRefusedWithItsSize) {
-  const ReducedPicture before = Source();
+  const PackedPicture before = Source();
   Open(WriteBytes(dir, "huge.bmp", HugeBmpHeader()));
   ASSERT_EQ(Fakes().messages.shown.size(), 2u);
   EXPECT_EQ(Fakes().messages.shown[0], kFirstMessage);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "workbench/number_rules.h"
+#include "model/number_rules.h"
 
 namespace tessilo {
 namespace {

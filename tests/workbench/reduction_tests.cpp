@@ -160,21 +160,21 @@ TEST(Reduction, Cases) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     const Picture picture(c.width, c.height, c.source);
-    const ReducedPicture reduced =
+    const PackedPicture reduced =
         ReducePicture(c.width > 0 ? picture.View() : PixelView{}, c.stretch);
     int mismatches = 0;
-    for (int y = 0; y < kReducedSide && mismatches < 5; ++y) {
-      for (int x = 0; x < kReducedSide && mismatches < 5; ++x) {
+    for (int y = 0; y < kSide && mismatches < 5; ++y) {
+      for (int x = 0; x < kSide && mismatches < 5; ++x) {
         const std::optional<std::int32_t> want = c.expected(x, y);
-        if (want && reduced[y * kReducedSide + x] != *want) {
+        if (want && reduced[y * kSide + x] != *want) {
           ++mismatches;
           ADD_FAILURE() << "pixel (" << x << ", " << y << "): got " << std::hex
-                        << reduced[y * kReducedSide + x] << ", want " << *want;
+                        << reduced[y * kSide + x] << ", want " << *want;
         }
       }
     }
     if (c.rowSamples) {
-      for (int y = 0; y < kReducedSide; ++y) {
+      for (int y = 0; y < kSide; ++y) {
         EXPECT_EQ(SampleRows(c.height, y).size(), static_cast<std::size_t>(c.rowSamples(y)))
             << "row " << y;
       }

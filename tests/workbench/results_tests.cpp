@@ -7,6 +7,7 @@
 #include "palettes/colour_arithmetic.h"
 #include "platform/fakes.h"
 #include "platform/pixel_surface.h"
+#include "platform/qt_colour.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
 
@@ -18,8 +19,8 @@ using testing::Program;
 const QString kNotConverted = QStringLiteral("Hey, you haven't converted an image yet.");
 
 bool SolidImage(const QImage& image, std::int32_t packed) {
-  if (image.size() != QSize(PixelSurface::kSize, PixelSurface::kSize)) return false;
-  const QRgb expected = qRgb(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+  if (image.size() != QSize(kSide, kSide)) return false;
+  const QRgb expected = ToQRgb(packed);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       if (image.pixel(x, y) != expected) return false;
@@ -104,7 +105,7 @@ TEST(ResultThumbnails, RightPressAfterAConversionCopiesTheDrawing) {
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
       const QRgb rgb = copied.pixel(x, y);
-      ASSERT_EQ(qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb), main.picTureD[5]->Pixel(x, y));
+      ASSERT_EQ(PackedFromQRgb(rgb), main.picTureD[5]->Pixel(x, y));
     }
   }
 }

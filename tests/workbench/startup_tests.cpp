@@ -28,8 +28,8 @@ namespace {
 using testing::Program;
 
 bool SolidSquare(const PixelSurface& surface, std::int32_t packed) {
-  for (int y = 0; y < PixelSurface::kSize; ++y) {
-    for (int x = 0; x < PixelSurface::kSize; ++x) {
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
       if (surface.Pixel(x, y) != packed) return false;
     }
   }

@@ -6,10 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "collection/design_entry.h"
-#include "workbench/tables.h"
+#include "model/design_entry.h"
+#include "model/tables.h"
 
 namespace tessilo {
+
+// The usable flag of ColorValid, and the yes/no convention of the shared tables: -1 yes, 0 no.
+constexpr std::int16_t kUsable = -1;
+constexpr std::int16_t kExcluded = 0;
+constexpr bool IsUsable(std::int16_t flag) {
+  return flag == kUsable;
+}
 
 struct Workspace {
   // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
