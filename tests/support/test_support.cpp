@@ -6,6 +6,8 @@ namespace tessilo::testing {
 
 Program::Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
 Program::~Program() = default;
-frmMain& Program::Main() { return forms->Main(); }
+frmMain& Program::Main() {
+  return forms->Main();
+}
 
 }  // namespace tessilo::testing
