@@ -78,8 +78,10 @@ TEST_F(CollectionFile, SaveThenLoadGivesBackTheSameEntriesInOrder) {
   EXPECT_EQ(ReadFile(Path("round.acs")).size(), static_cast<qsizetype>(4 * R));
   acs.SetCollection(SampleEntries(1));
   Load(acs, Path("round.acs"));
-  EXPECT_EQ(acs.Collection(), entries);
-  EXPECT_EQ(acs.Lines().at(1), QStringLiteral("  blanks around "));
+  ASSERT_EQ(acs.Collection(), entries);
+  const QStringList lines = acs.Lines();
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines.at(1), QStringLiteral("  blanks around "));
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
 }
 
@@ -179,6 +181,7 @@ TEST_F(CollectionFile, AMissingFileFailsAndLeavesThePreview) {
   acs.window->Select(1);
   for (const QString& path : {Path("missing.acs"), folder_.path()}) {  // nothing, a folder
     Load(acs, path);
+    ASSERT_FALSE(acs.program.fakes.messages.shown.empty());
     EXPECT_EQ(acs.program.fakes.messages.shown.back(), QStringLiteral("Not a valid ACS file."));
     EXPECT_EQ(acs.Collection(), entries);
     EXPECT_TRUE(acs.PreviewShows(entries[1]));  // opening failed: the preview is not cleared

@@ -196,7 +196,7 @@ TEST(KeptEntry, AFullCollectionRefusesAndKeepsEverything) {
   ws.Entries.back().Palette = 3;
   EXPECT_FALSE(AppendEntry(ws, SampleEntry("x", 1, 1)));
   EXPECT_EQ(ws.LastEntry, kMaxEntries - 1);
-  EXPECT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
+  ASSERT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
   EXPECT_EQ(ws.Entries.back().Palette, 3);
 }
 

@@ -205,6 +205,7 @@ TEST(CollectionWindow, ChangeNameStoresSixteenCharactersAndShowsTheEntryAgain) {
     acs.window->cmdChangeName->click();
     const EntryName& name = acs.ws().Entries[1].Name;
     EXPECT_EQ(std::string(name.begin(), name.end()), c.stored);
+    ASSERT_EQ(acs.Lines().size(), 3);
     EXPECT_EQ(acs.Lines().at(1), NameText(name));
     EXPECT_EQ(acs.window->SelectedIndex(), 1);
     EXPECT_EQ(acs.window->txtName->text(), c.shown);
@@ -271,6 +272,7 @@ TEST(CollectionWindow, TheMovedEntryStaysSelectedShownAndFocused) {
     EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("e%1").arg(c.from));
     EXPECT_TRUE(acs.PreviewShows(before[c.from]));
     EXPECT_EQ(acs.window->focusWidget(), acs.window->lstNames);
+    ASSERT_EQ(acs.Lines().size(), 3);
     EXPECT_EQ(acs.Lines().at(c.to), Line("e" + std::to_string(c.from)));
   }
 }

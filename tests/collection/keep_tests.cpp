@@ -81,7 +81,7 @@ TEST(KeepCurrentDesign, AFullCollectionIsRefusedWithAMessageAndNothingChanges) {
   ws.DesignPalette = 4;
   KeepCurrentDesign(*program.forms);
   EXPECT_EQ(ws.LastEntry, kMaxEntries - 1);
-  EXPECT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
+  ASSERT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
   EXPECT_EQ(ws.Entries.back(), testing::SampleEntry("last", 5, 3));
   EXPECT_EQ(program.fakes.random.drawn, 0);
   ASSERT_EQ(program.fakes.messages.shown.size(), 1u);

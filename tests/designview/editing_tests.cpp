@@ -154,7 +154,7 @@ TEST(FillCells, JoinsThroughEdgesNotCorners) {
   EXPECT_EQ(FillCells(grid, 1, 1), area);
   // Pressed elsewhere in the same area, the same cells in another order.
   const Cells fromInside = FillCells(grid, 3, 3);
-  EXPECT_EQ(AsSet(fromInside), AsSet(area));
+  ASSERT_EQ(AsSet(fromInside), AsSet(area));
   EXPECT_EQ(fromInside.front(), (CellRef{3, 3}));
   EXPECT_EQ(FillCells(grid, 4, 4), (Cells{{4, 4}}));
   EXPECT_EQ(FillCells(grid, 4, 1), (Cells{{4, 1}}));
