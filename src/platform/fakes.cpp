@@ -16,14 +16,6 @@ std::optional<QString> ScriptedFileDialogs::Run(const FileDialogRequest& request
   return answer;
 }
 
-float ScriptedRandom::Next() {
-  ++drawn;
-  if (values.empty()) return fallback;
-  const float value = values.front();
-  values.pop_front();
-  return value;
-}
-
 FakeServices::FakeServices() : services_{messages, dialogs, clipboard, decoder, random} {}
 
 }  // namespace tessilo

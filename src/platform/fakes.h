@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/qt_services.h"
+#include "platform/scripted_random.h"
 #include "platform/services.h"
 
 namespace tessilo {
@@ -39,17 +40,6 @@ class MemoryClipboard final : public Clipboard {
   void PutImage(const QImage& picture) override { image = picture; }
   QImage image;
   int clears = 0;
-};
-
-// Yields the scripted values in order, then `fallback` forever.
-class ScriptedRandom final : public RandomSource {
- public:
-  ScriptedRandom() = default;
-  ScriptedRandom(std::initializer_list<float> values) : values(values) {}
-  float Next() override;
-  std::deque<float> values;
-  float fallback = 0.5f;
-  int drawn = 0;
 };
 
 // Every service scripted except picture decoding, which is the real decoder (it never blocks).
