@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "platform/pixel_surface.h"
+#include "support/test_support.h"
+#include "workbench/conversion.h"
+#include "workbench/conversion_fixtures.h"
+#include "workbench/frm_main.h"
+
+namespace tessilo {
+namespace {
+
+using testing::ByDistance;
+using testing::OnlyUsable;
+
+// Records paints of the watched widgets in order, with a button's face colour at the time.
+class PaintRecorder : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted.push_back(watched);
+      if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        faces.push_back(button->palette().color(QPalette::Button));
+      }
+    }
+    return false;
+  }
+  std::vector<QObject*> painted;
+  std::vector<QColor> faces;
+};
+
+// The palettes by error, smallest first, ties by lower number.
+PaletteRanking OracleRanking(const PaletteErrors& errors) {
+  std::vector<int> order(kPalettes);
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return errors(a) < errors(b); });
+  return {order[0], order[1]};
+}
+
+void ExpectThumbnailsShowResults(frmMain& main, const Workspace& ws) {
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        ASSERT_EQ(main.picTureD[p]->Pixel(c - 1, r - 1),
+                  ws.PaletteColor(ws.CandidateDesigns(r, c, p), p))
+            << p << ": " << r << "," << c;
+      }
+    }
+  }
+}
+
+TEST(ConversionWindow, BothButtonsConvertTheStartPictureRightAfterStartUp) {
+  for (const bool semiRandom : {false, true}) {
+    SCOPED_TRACE(semiRandom ? "semi-random" : "closest");
+    testing::Program program;
+    frmMain& main = program.Main();
+    const Workspace& ws = program.ws;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QPushButton* button = semiRandom ? main.cmdClosestTwo : main.cmdClosest;
+    const QColor systemFace = QApplication::palette(button).color(QPalette::Button);
+    ASSERT_NE(systemFace, QColor(0, 0, 255));
+
+    PaintRecorder recorder;
+    button->installEventFilter(&recorder);
+    for (int p = 1; p <= kPalettes; ++p) main.picTureD[p]->installEventFilter(&recorder);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_TRUE(ws.ConversionDone);
+    // Blue while working, shown before the first result (a press paints the button too); the
+    // results one after the other, each as soon as it is done.
+    const auto firstResult = std::find(recorder.painted.begin(), recorder.painted.end(),
+                                       static_cast<QObject*>(main.picTureD[1]));
+    const auto buttonPaints = std::count(recorder.painted.begin(), firstResult, button);
+    ASSERT_GE(buttonPaints, 1);
+    EXPECT_EQ(recorder.faces.at(buttonPaints - 1), QColor(0, 0, 255));
+    ASSERT_GE(recorder.painted.end() - firstResult, kPalettes);
+    for (int p = 1; p <= kPalettes; ++p) EXPECT_EQ(firstResult[p - 1], main.picTureD[p]) << p;
+    // Back to the system's colour, inherited again.
+    EXPECT_EQ(button->palette().color(QPalette::Button), systemFace);
+    EXPECT_FALSE(button->testAttribute(Qt::WA_SetPalette));
+
+    ExpectThumbnailsShowResults(main, ws);
+    EXPECT_EQ(main.lblBest->text().toStdString(),
+              BestPaletteCaption(OracleRanking(ws.PaletteError)));
+    if (semiRandom) {
+      EXPECT_EQ(program.fakes.random.drawn, kPalettes * kCells);
+    } else {
+      for (int p = 1; p <= kPalettes; ++p) {
+        for (int y = 0; y < kSide; ++y) {
+          for (int x = 0; x < kSide; ++x) {
+            const int best = ByDistance(ws, p, main.picTureD[0]->Pixel(x, y)).front();
+            ASSERT_EQ(ws.CandidateDesigns(y + 1, x + 1, p), best) << p << ": " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ConversionWindow, ExcludedPaletteIsDrawnWithTheNumbersItKept) {
+  testing::Program program;
+  frmMain& main = program.Main();
+  Workspace& ws = program.ws;
+  OnlyUsable(ws, 4, {});
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, 4) = (r + c) % 2 == 0 ? 1 : 8;
+  }
+  main.cmdClosest->click();
+  EXPECT_EQ(ws.PaletteError(4), 16000.0);
+  EXPECT_EQ(main.picTureD[4]->Pixel(0, 0), ws.PaletteColor(1, 4));
+  EXPECT_EQ(main.picTureD[4]->Pixel(1, 0), ws.PaletteColor(8, 4));
+  ExpectThumbnailsShowResults(main, ws);
+}
+
+TEST(ConversionWindow, ASecondRunReplacesTheCaption) {
+  testing::Program program;
+  frmMain& main = program.Main();
+  Workspace& ws = program.ws;
+  main.cmdClosest->click();
+  // Leave only palette 9 and 13 anything to choose from: they must come out best.
+  for (int p = 1; p <= kPalettes; ++p) {
+    if (p != 9 && p != 13) OnlyUsable(ws, p, {});
+  }
+  main.cmdClosest->click();
+  EXPECT_EQ(main.lblBest->text(),
+            QStringLiteral("I think the most accurate palette would be %1 or %2.")
+                .arg(ws.PaletteError(13) < ws.PaletteError(9) ? 13 : 9)
+                .arg(ws.PaletteError(13) < ws.PaletteError(9) ? 9 : 13));
+}
+
+}  // namespace
+}  // namespace tessilo
