@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <stdexcept>
 
 #include "platform/services.h"
@@ -34,9 +33,6 @@ class CdlgEx {
   QString DefaultExt;   // added (with a dot) to a chosen name that has no extension; empty: none
   QString DialogTitle;  // empty: the platform's own title
   int FilterIndex = 0;  // 1-based pair to preselect; 0 means the first
-  // Kept as settings only: Qt's dialog takes no option bits and the object passes no owner.
-  std::uint32_t flags = 0;
-  std::uintptr_t hOwner = 0;
 
   // Show the dialog and return when it closes. OK: FileName and FileTitle are set. Cancel or
   // failure: DialogCancelled when CancelError is true (FileName kept), else FileName emptied.
