@@ -25,8 +25,6 @@ class Reader {
     ++at_;
     SkipBlanks();
   }
-  std::size_t Mark() const { return at_; }
-  void Reset(std::size_t mark) { at_ = mark; }
 
  private:
   void SkipBlanks() {
@@ -76,8 +74,9 @@ double ReadNumber(std::string_view text) {
     }
   }
   if (!anyDigit) return 0.0;
+  // Nothing is read after the exponent, so one without digits ("1E", "1E+") is simply left out
+  // of the number.
   if (in.Peek() == 'E' || in.Peek() == 'e') {
-    const std::size_t mark = in.Mark();
     std::string exponent = "e";
     in.Take();
     if (in.Peek() == '+' || in.Peek() == '-') {
@@ -94,8 +93,6 @@ double ReadNumber(std::string_view text) {
       }
       clean += exponent;
       magnitude += minus ? -value : value;
-    } else {
-      in.Reset(mark);  // "1E" or "1E+" : the exponent cannot continue, the number ends at 1
     }
   }
   if (!leadingSeen) return negative ? -0.0 : 0.0;
