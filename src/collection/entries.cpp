@@ -67,9 +67,7 @@ int RemoveEntry(Workspace& ws, int i) {
 }
 
 int KeptNameDigit(float u) {
-  const int digit = 1 + static_cast<int>(std::floor(9.0 * static_cast<double>(u)));
-  // A source that strays outside [0, 1) still gives a digit.
-  return digit < 1 ? 1 : (digit > 9 ? 9 : digit);
+  return 1 + static_cast<int>(std::floor(9.0 * static_cast<double>(u)));
 }
 
 EntryName KeptEntryName(const std::array<int, 5>& digits) {
