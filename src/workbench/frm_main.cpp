@@ -185,14 +185,18 @@ void frmMain::LoadColorSet(ColorSet set) {
 }
 
 void frmMain::RepaintResults() {
-  const Workspace& ws = forms_.ws;
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int r = 1; r <= kSide; ++r) {
-      for (int k = 1; k <= kSide; ++k) {
-        picTureD[p]->SetPixel(k - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, k, p), p));
-      }
-    }
+    DrawResult(p);
     picTureD[p]->Present();
+  }
+}
+
+void frmMain::DrawResult(int p) {
+  const Workspace& ws = forms_.ws;
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      picTureD[p]->SetPixel(c - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
+    }
   }
 }
 

@@ -86,6 +86,11 @@ class frmMain : public QWidget {
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp
   void cmdClosestTwo_Click();                   // frm_main_convert.cpp
+  // Writes result p's pixels from its colour numbers (CandidateDesigns) and the loaded colour
+  // table; the caller brings them to the screen: RepaintResults at the next paint, a running
+  // conversion at once (ShowResultNow, frm_main_convert.cpp).
+  void DrawResult(int p);
+  void ShowResultNow(int p);
 
   Forms& forms_;
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before

@@ -38,24 +38,19 @@ PackedPicture ReadSource(const PixelSurface& surface) {
   return source;
 }
 
-// Draws result p from its colour numbers.
-void DrawResult(const Workspace& ws, int p, PixelSurface& surface) {
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      surface.SetPixel(c - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
-    }
-  }
+}  // namespace
+
+void frmMain::ShowResultNow(int p) {
+  DrawResult(p);
   // The handler holds the event loop until all 16 are done: paint this one now, so that the
   // results appear one after the other.
-  surface.repaint();
+  picTureD[p]->repaint();
 }
-
-}  // namespace
 
 void frmMain::cmdClosest_Click() {
   const BlueFaceWhileWorking face(cmdClosest);
   Workspace& ws = forms_.ws;
-  ConvertClosest(ReadSource(*picTureD[0]), ws, [&](int p) { DrawResult(ws, p, *picTureD[p]); });
+  ConvertClosest(ReadSource(*picTureD[0]), ws, [&](int p) { ShowResultNow(p); });
   ws.ConversionDone = true;
   lblBest->setText(QString::fromStdString(BestPaletteCaption(RankPalettes(ws.PaletteError))));
 }
@@ -64,7 +59,7 @@ void frmMain::cmdClosestTwo_Click() {
   const BlueFaceWhileWorking face(cmdClosestTwo);
   Workspace& ws = forms_.ws;
   ConvertSemiRandom(ReadSource(*picTureD[0]), ws, forms_.services.random,
-                    [&](int p) { DrawResult(ws, p, *picTureD[p]); });
+                    [&](int p) { ShowResultNow(p); });
   ws.ConversionDone = true;
   lblBest->setText(QString::fromStdString(BestPaletteCaption(RankPalettes(ws.PaletteError))));
 }
