@@ -4,6 +4,7 @@
 //  - arbitrary picture sizes from 1 x 1 up to the decoder's bound: the reduction's sample
 //    positions must stay inside the picture whatever single-precision rounding does.
 // Every reduced pixel must be a packed colour 0..16777215.
+// JPEG, PNG and GIF bytes reach the program's own readers over libjpeg-turbo, libpng and giflib.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -46,18 +47,24 @@ const std::vector<std::uint32_t>& WideRow() {
   return row;
 }
 
+const tessilo::QtPictureDecoder* g_decoder = nullptr;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QGuiApplication app(*argc, *argv);
+  static const tessilo::QtPictureDecoder decoder;  // as at start-up: sets Qt's allocation limit
+  g_decoder = &decoder;
   WideRow();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Mode byte: odd = a picture of a chosen size, even = the bytes are a file.
-  if (size >= 9 && (data[0] & 1) != 0) {
+  // Mode byte: 0x01 = a picture of a chosen size (no picture format starts so: "odd" would
+  // send JPEG, PNG and GIF files, which start with 0xFF, 0x89 and 'G', to this mode); anything
+  // else = the bytes are a file.
+  if (size >= 9 && data[0] == 0x01) {
     // Stride 0 makes every row the same row, so even a 1,000,000 x 100 picture needs only one
     // row of memory; the reduction cannot tell.
     const std::int64_t maxPixels = tessilo::QtPictureDecoder::kMaxPixels;
@@ -69,16 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
   // A few bytes can claim a picture of up to 100 megapixels, which the decoder then fills in
   // for seconds; such sizes are the size mode's business, so the bytes mode keeps to pictures
   // that decode quickly (its header is still read, and sizes over the bound still refused).
-  const QSize claimed = reader.size();
+  const QSize claimed = QImageReader(&buffer).size();
   if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxDecodedPixels &&
       qint64(claimed.width()) * claimed.height() <= tessilo::QtPictureDecoder::kMaxPixels) {
     return 0;
   }
-  const tessilo::DecodedPicture decoded = tessilo::QtPictureDecoder::Read(reader);
+  buffer.seek(0);
+  const tessilo::DecodedPicture decoded = g_decoder->Read(buffer);
   if (decoded.image.isNull()) {
     if (decoded.error.isEmpty()) std::abort();  // every failure must say why
     return 0;

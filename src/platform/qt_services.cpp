@@ -1,11 +1,21 @@
 #include "platform/qt_services.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/picture_readers.h"
 
 namespace tessilo {
 
@@ -48,32 +58,83 @@ void QtClipboard::PutImage(const QImage& image) {
   QApplication::clipboard()->setImage(image);
 }
 
-DecodedPicture QtPictureDecoder::Decode(const QString& path) {
-  QImageReader reader(path);
-  return Read(reader);
+QtPictureDecoder::QtPictureDecoder() {
+  QImageReader::setAllocationLimit(kAllocationLimitMiB);
 }
 
-DecodedPicture QtPictureDecoder::Read(QImageReader& reader) {
+namespace {
+
+// Why a path is not a regular file that can be read, or empty when it is one.
+QString NotARegularFile(const QString& path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+  switch (status.type()) {
+    case std::filesystem::file_type::regular:
+      return {};
+    case std::filesystem::file_type::not_found:
+      return QStringLiteral("The file does not exist.");
+    case std::filesystem::file_type::directory:
+      return QStringLiteral("It is a folder, not a file.");
+    case std::filesystem::file_type::fifo:
+      return QStringLiteral("It is a pipe, not a file.");
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return QStringLiteral("It is a device, not a file.");
+    case std::filesystem::file_type::socket:
+      return QStringLiteral("It is a socket, not a file.");
+    default:
+      if (error) return QString::fromStdString(error.message()) + QLatin1Char('.');
+      return QStringLiteral("It is not a regular file.");
+  }
+}
+
+DecodedPicture ReadWithQt(QIODevice& device, qint64 maxPixels) {
+  QImageReader reader(&device);
   reader.setAutoTransform(false);
   // The header's size, when the format gives it cheaply: the reader's own text for a refused
   // allocation does not say what went wrong.
   const QSize size = reader.size();
-  if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels) {
-    return {{},
-            QStringLiteral("The picture is too large: %1 \u00d7 %2 pixels. Pictures of up to %3 "
-                           "million pixels can be taken in.")
-                .arg(size.width())
-                .arg(size.height())
-                .arg(kMaxPixels / 1'000'000)};
+  if (size.isValid() && !FitsBound(size.width(), size.height(), maxPixels)) {
+    return {{}, TooLargeReason(size.width(), size.height(), maxPixels)};
   }
-  QImageReader::setAllocationLimit(kAllocationLimitMiB);
   QImage image = reader.read();
-  if (image.isNull()) {
-    QString error = reader.errorString();
-    if (error.isEmpty()) error = QStringLiteral("The file could not be read as a picture.");
-    return {{}, error};
+  if (image.isNull()) return {{}, reader.errorString()};
+  return {std::move(image), {}};
+}
+
+}  // namespace
+
+DecodedPicture QtPictureDecoder::Decode(const QString& path) {
+  if (QString reason = NotARegularFile(path); !reason.isEmpty()) return {{}, reason};
+  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) {
+    return {{}, QString::fromStdString(std::generic_category().message(errno)) + QLatin1Char('.')};
   }
-  return {OpaqueRgb32(std::move(image)), {}};
+  QFile file;
+  if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(handle);
+    return {{}, file.errorString()};
+  }
+  struct stat opened {};
+  if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    return {{}, QStringLiteral("It is not a regular file.")};
+  }
+  return Read(file);
+}
+
+DecodedPicture QtPictureDecoder::Read(QIODevice& device) const {
+  const PictureReader reader = ReaderFor(device);
+  DecodedPicture decoded =
+      reader != nullptr ? reader(device, kMaxPixels) : ReadWithQt(device, kMaxPixels);
+  if (decoded.image.isNull()) {
+    if (decoded.error.isEmpty()) {
+      decoded.error = QStringLiteral("The file could not be read as a picture.");
+    }
+    return decoded;
+  }
+  decoded.image = OpaqueRgb32(std::move(decoded.image));
+  return decoded;
 }
 
 QImage OpaqueRgb32(QImage image) {

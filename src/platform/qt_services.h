@@ -3,7 +3,7 @@
 
 #include "platform/services.h"
 
-class QImageReader;
+class QIODevice;
 class QWidget;
 
 namespace tessilo {
@@ -25,22 +25,29 @@ class QtClipboard final : public Clipboard {
   void PutImage(const QImage& image) override;
 };
 
-// Decodes every format Qt reads (JPEG, BMP, GIF, ICO, PNG, PBM/PGM/PPM, XBM, XPM), whatever the
-// file's extension, into Format_RGB32. Transparent pixels are laid on white.
+// Decodes every format Qt reads (JPEG, BMP, GIF, ICO, PNG, PBM/PGM/PPM, XBM, XPM), told by the
+// file's content whatever its extension, into Format_RGB32. Transparent pixels are laid on
+// white. JPEG, PNG and GIF go through their own libraries (picture_readers.h), which refuse a
+// file cut short or with corrupt data; the other formats through QImageReader.
+//
+// Decode refuses anything but a regular file (a folder, a pipe, a device, a socket) before it
+// opens it, and opens without blocking, so a path that turned into a pipe in between cannot
+// hang the window either.
 //
 // Bound: pictures of up to kMaxPixels pixels are taken in (an 8160 x 6120 phone photo is 50
 // million); decoded they take 4 bytes a pixel, at most about 400 MB. A larger picture whose
 // header gives its size is refused before any pixel memory is taken, with a message that
-// gives the size; the reader's allocation limit stops any other one.
+// gives the size; Qt's allocation limit stops any other one.
 class QtPictureDecoder final : public PictureDecoder {
  public:
   static constexpr qint64 kMaxPixels = 100'000'000;
-  // The reader's allocation limit in MiB: room for kMaxPixels at 4 bytes a pixel. It is
-  // process-wide; Decode sets it.
+  // Qt's reader allocation limit in MiB: room for kMaxPixels at 4 bytes a pixel. It is
+  // process-wide: the constructor sets it, so the one decoder made at start-up sets it once.
   static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
+  QtPictureDecoder();
   DecodedPicture Decode(const QString& path) override;
-  // The same from a reader on any device (the fuzz target feeds it bytes from memory).
-  static DecodedPicture Read(QImageReader& reader);
+  // The same from an open device at its start (the fuzz target feeds it bytes from memory).
+  DecodedPicture Read(QIODevice& device) const;
 };
 
 // The picture in Format_RGB32 with any transparency laid on white; converts in place where the

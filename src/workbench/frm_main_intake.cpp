@@ -1,6 +1,7 @@
 // Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
 // held last reduced again (any other button). Failures are thrown as std::runtime_error with
 // their description and reported by ThumbnailMouseDown.
+#include <QDir>
 #include <QRadioButton>
 #include <stdexcept>
 
@@ -35,10 +36,13 @@ void frmMain::SourceMouseDown(int button) {
     dialog.Filter = kPictureFilter;
     dialog.ShowOpen();
     if (dialog.FileName.isEmpty()) return;
-    DecodedPicture decoded = forms_.services.decoder.Decode(dialog.FileName);
+    const QString path = dialog.FileName;
+    DecodedPicture decoded = forms_.services.decoder.Decode(path);
     if (decoded.image.isNull()) {
       if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
-      throw std::runtime_error(decoded.error.toStdString());
+      throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
+                                   .arg(QDir::toNativeSeparators(path), decoded.error)
+                                   .toStdString());
     }
     heldPicture_ = OpaqueRgb32(std::move(decoded.image));
   } else if (button == kRightButton) {

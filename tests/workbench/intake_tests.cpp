@@ -3,6 +3,7 @@
 // the committed fixture three_by_two.gif (3 x 2 pixels: red lime blue / black white yellow,
 // made with ImageMagick's convert).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QImageWriter>
@@ -254,16 +255,41 @@ TEST_F(Intake, TheClipboardPictureIsTakenWithTransparencyOnWhite) {
   EXPECT_FALSE(Fakes().clipboard.image.isNull());  // taking a picture leaves the clipboard
 }
 
+// The second message of a refused file: the file, then the reason.
+QString Refusal(const QString& path, const QString& reason) {
+  return QStringLiteral("\"%1\" could not be taken in.\n%2").arg(path, reason);
+}
+
 TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
   QByteArray noise(4096, '\0');
   for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
-  QByteArray cutJpeg;
+  QByteArray jpeg;
+  QByteArray png;
   {
-    const QString whole = Write(dir, "whole.jpg", Quadrants(), "jpeg", 90);
-    QFile file(whole);
+    QFile file(Write(dir, "whole.jpg", Quadrants(), "jpeg", 90));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    cutJpeg = file.read(100);  // ends before the scan data
+    jpeg = file.readAll();
+    QFile pngFile(Write(dir, "whole.png", Quadrants(), "png"));
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    png = pngFile.readAll();
   }
+  QByteArray gif;
+  {
+    QFile file(QStringLiteral(TESSILO_FIXTURES "/three_by_two.gif"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    gif = file.readAll();
+  }
+  const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+  ASSERT_GT(scan, 0);
+  QByteArray strayMarker = jpeg;
+  strayMarker[(scan + jpeg.size()) / 2] = '\xFF';
+  strayMarker[(scan + jpeg.size()) / 2 + 1] = '\xD5';
+  QByteArray spoiltPng = png;
+  const qsizetype idat = png.indexOf("IDAT");
+  spoiltPng[idat + 24] = static_cast<char>(spoiltPng[idat + 24] ^ 0x55);
+  const QString pipe = dir.filePath("pipe.jpg");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
   struct Row {
     const char* name;
     Qt::MouseButton button;
@@ -271,13 +297,32 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
     QString description;
   };
   const QString corrupt = WriteBytes(dir, "noise.jpg", noise);
-  const QString cut = WriteBytes(dir, "cut.jpg", cutJpeg);
+  const QString cutBeforeScan = WriteBytes(dir, "cut.jpg", jpeg.left(100));
+  const QString cutInScan = WriteBytes(dir, "cut-in-scan.jpg", jpeg.left((scan + jpeg.size()) / 2));
+  const QString cutPng = WriteBytes(dir, "cut.png", png.chopped(20));
+  const QString cutGif = WriteBytes(dir, "cut.gif", gif.chopped(4));
+  const QString marked = WriteBytes(dir, "marked.jpg", strayMarker);
+  const QString spoilt = WriteBytes(dir, "spoilt.png", spoiltPng);
   const QString missing = dir.filePath("missing.bmp");
-  QtPictureDecoder decoder;
+  const QString cutShort = QStringLiteral("The file is cut short.");
   const Row rows[] = {
-      {"corrupt file", Qt::LeftButton, corrupt, decoder.Decode(corrupt).error},
-      {"jpeg cut short", Qt::LeftButton, cut, decoder.Decode(cut).error},
-      {"missing file", Qt::LeftButton, missing, decoder.Decode(missing).error},
+      {"not a picture", Qt::LeftButton, corrupt,
+       Refusal(corrupt, QStringLiteral("Unsupported image format"))},
+      {"jpeg cut short", Qt::LeftButton, cutBeforeScan, Refusal(cutBeforeScan, cutShort)},
+      {"jpeg cut inside its scan", Qt::LeftButton, cutInScan, Refusal(cutInScan, cutShort)},
+      {"png cut short", Qt::LeftButton, cutPng, Refusal(cutPng, cutShort)},
+      {"gif cut short", Qt::LeftButton, cutGif, Refusal(cutGif, cutShort)},
+      {"corrupt jpeg", Qt::LeftButton, marked,
+       Refusal(marked, QStringLiteral("The file has corrupt data."))},
+      {"corrupt png", Qt::LeftButton, spoilt,
+       Refusal(spoilt, QStringLiteral("The file has corrupt data (IDAT: incorrect data check)."))},
+      {"missing file", Qt::LeftButton, missing,
+       Refusal(missing, QStringLiteral("The file does not exist."))},
+      {"pipe", Qt::LeftButton, pipe, Refusal(pipe, QStringLiteral("It is a pipe, not a file."))},
+      {"folder", Qt::LeftButton, dir.path(),
+       Refusal(dir.path(), QStringLiteral("It is a folder, not a file."))},
+      {"device", Qt::LeftButton, QStringLiteral("/dev/zero"),
+       Refusal(QStringLiteral("/dev/zero"), QStringLiteral("It is a device, not a file."))},
       {"empty clipboard", Qt::RightButton, QString(),
        QStringLiteral("The clipboard holds no picture.")},
   };
@@ -289,7 +334,9 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
     Fakes().messages.shown.clear();
     if (row.button == Qt::LeftButton) Fakes().dialogs.answers.push_back(row.path);
     Press(row.button);
-    EXPECT_EQ(Fakes().messages.shown, (std::vector<QString>{kFirstMessage, row.description}));
+    EXPECT_EQ(Fakes().messages.shown, (std::vector<QString>{kFirstMessage, row.description}))
+        << qPrintable(QStringList(Fakes().messages.shown.begin(), Fakes().messages.shown.end())
+                          .join(QStringLiteral(" | ")));
     EXPECT_EQ(Source(), before);
     // The picture held is still the one taken before the failure.
     Main().optStretch->click();
