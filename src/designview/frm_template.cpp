@@ -1,5 +1,6 @@
 #include "designview/frm_template.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -148,6 +149,11 @@ void frmTemplate::BuildControls() {
   connect(cmdMirrorVertical, &QPushButton::clicked, this, [this] { cmdMirrorVertical_Click(); });
   connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
   connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(forms_); });
+  // Ctrl+Z is the button's own click, so that it does nothing while "&Undo" is disabled.
+  auto* undoKey = new QAction(this);
+  undoKey->setShortcuts(QKeySequence::Undo);
+  connect(undoKey, &QAction::triggered, cmdUndo, &QPushButton::click);
+  addAction(undoKey);
   connect(cmdRefresh, &QPushButton::clicked, this, [this] { DrawDesignView(forms_); });
 
   connect(Canvas, &CellCanvas::CellMouseDown, this,

@@ -3,6 +3,7 @@
 #include "collection/frm_acs.h"
 #include "credits/frm_thanks.h"
 #include "designview/frm_template.h"
+#include "help/frm_help.h"
 #include "palettes/frm_palette.h"
 #include "platform/bring_to_front.h"
 #include "workbench/frm_main.h"
@@ -25,6 +26,7 @@ void Forms::CloseOthers() {
   delete Collection.data();
   delete PaletteViewer.data();
   delete Thanks.data();
+  delete Help.data();
 }
 
 void ShowPaletteViewer(Forms& forms) {
@@ -35,6 +37,21 @@ void ShowPaletteViewer(Forms& forms) {
 void ShowThanks(Forms& forms) {
   if (!forms.Thanks) forms.Thanks = new frmThanks();
   BringToFront(forms.Thanks);
+}
+
+void ShowHelp(Forms& forms) {
+  if (!forms.Help) forms.Help = new frmHelp();
+  BringToFront(forms.Help);
+}
+
+void ShowDesignView(Forms& forms) {
+  if (forms.DesignView && !forms.DesignView->Closing()) {
+    BringToFront(forms.DesignView);
+  } else if (forms.ws.DesignPalette != 0) {
+    DrawDesignView(forms);
+  } else {
+    forms.services.messages.Show(kNoDesignYetMessage);
+  }
 }
 
 }  // namespace tessilo

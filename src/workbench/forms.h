@@ -5,6 +5,7 @@
 // functions over Forms, declared beside the window they belong to.
 
 #include <QPointer>
+#include <QString>
 #include <memory>
 
 #include "dialogs/cdlg_ex.h"
@@ -18,6 +19,7 @@ class frmTemplate;
 class frmACS;
 class frmPalette;
 class frmThanks;
+class frmHelp;
 
 class Forms {
  public:
@@ -37,6 +39,7 @@ class Forms {
   QPointer<frmACS> Collection;
   QPointer<frmPalette> PaletteViewer;
   QPointer<frmThanks> Thanks;
+  QPointer<frmHelp> Help;
 
   // Closes and discards every window but the main one.
   void CloseOthers();
@@ -54,5 +57,15 @@ class Forms {
 void ShowPaletteViewer(Forms& forms);
 // Shows the credits window without blocking; brings it back to the front when it is open.
 void ShowThanks(Forms& forms);
+inline const QString kNoDesignYetMessage = QStringLiteral(
+    "There is no design to show yet. Convert a picture and click one of the 16 results, or "
+    "open a design in the collection window.");
+
+// Shows the help window "How to Use Tessilo" without blocking, as ShowThanks does.
+void ShowHelp(Forms& forms);
+// The Design View on request (the Window menu): an open one comes to the front as it is; a
+// closed one is drawn anew with the design last opened. Before any design was opened
+// (DesignPalette 0) there is nothing to show: a message says how to open one.
+void ShowDesignView(Forms& forms);
 
 }  // namespace tessilo

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,29 +46,34 @@ QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int
 
 }  // namespace
 
-frmMain::frmMain(Forms& forms) : QWidget(nullptr), forms_(forms) {
+frmMain::frmMain(Forms& forms) : QMainWindow(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tessilo"));
-  setAttribute(Qt::WA_StaticContents);
-  BuildLayout();
+  auto* area = new QWidget(this);
+  area->setObjectName(QStringLiteral("frmMainArea"));
+  area->setAttribute(Qt::WA_StaticContents);
+  area->setFixedSize(kAreaWidth, kAreaHeight);
+  setCentralWidget(area);
+  BuildLayout(area);
+  BuildMenu();
+  // The window is as large as the menu bar and the area together, no more and no less.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::BuildLayout() {
-  setFixedSize(385, 517);
-
-  Label8 = MakeLabel(this, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
+void frmMain::BuildLayout(QWidget* area) {
+  Label8 = MakeLabel(area, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
                      Qt::AlignHCenter, 8, 8, 297, 17);
-  cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), this), 312, 8, 65, 17);
+  cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), area), 312, 8, 65, 17);
 
-  picTureD[0] = new PixelSurface(this);
+  picTureD[0] = new PixelSurface(area);
   picTureD[0]->move(24, 40);
   picTureD[0]->setToolTip(QStringLiteral("Original"));
   for (int index = 1; index <= kPalettes; ++index) {
     const int gridRow = (index - 1) / 4;
     const int gridColumn = (index - 1) % 4;
-    picTureD[index] = new PixelSurface(this);
+    picTureD[index] = new PixelSurface(area);
     picTureD[index]->move(136 + 48 * gridColumn, 40 + 48 * gridRow);
     picTureD[index]->setToolTip(QString::number(index));
   }
@@ -76,15 +82,15 @@ void frmMain::BuildLayout() {
             [this, index](int button) { ThumbnailMouseDown(index, button); });
   }
 
-  cmdClosest = Place(new PushButton(QStringLiteral("&Closest Color"), this), 16, 96, 97, 33);
+  cmdClosest = Place(new PushButton(QStringLiteral("&Closest Color"), area), 16, 96, 97, 33);
   cmdClosestTwo =
-      Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), this), 24, 136, 81, 33);
-  lblBest = MakeLabel(this, QString(), Qt::AlignHCenter, 16, 176, 97, 49);
+      Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), area), 24, 136, 81, 33);
+  lblBest = MakeLabel(area, QString(), Qt::AlignHCenter, 16, 176, 97, 49);
   lblBest->setWordWrap(true);
   connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
   connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
 
-  frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), this), 0, 240, 161, 89);
+  frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
   optFernhollow =
       Place(new QRadioButton(QStringLiteral("Fernhollow"), frmColorSet), 8, 16, 150, 13);
   optBrasswickNew =
@@ -105,20 +111,20 @@ void frmMain::BuildLayout() {
   }
 
   frmSmallImages =
-      Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), this), 184, 240, 161, 41);
+      Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), area), 184, 240, 161, 41);
   optStretch = Place(new QRadioButton(QStringLiteral("Stretch it"), frmSmallImages), 8, 16, 65, 17);
   optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), 88, 16, 65, 17);
   optCenter->setChecked(true);
 
-  cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), this), 168, 296, 89, 33);
+  cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), area), 168, 296, 89, 33);
   cmdShowPalette =
-      Place(new PushButton(QStringLiteral("Show &Palette Form"), this), 272, 296, 81, 33);
+      Place(new PushButton(QStringLiteral("Show &Palette Form"), area), 272, 296, 81, 33);
   connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(forms_); });
   connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(forms_); });
   connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(forms_); });
 
   auto* frame = frmDesignViewOptions =
-      Place(new QGroupBox(QStringLiteral("Design View Options"), this), 0, 344, 353, 153);
+      Place(new QGroupBox(QStringLiteral("Design View Options"), area), 0, 344, 353, 153);
   const Qt::Alignment right = Qt::AlignRight;
   const Qt::Alignment centre = Qt::AlignHCenter;
   MakeLabel(frame, QStringLiteral("Cell Side:"), right, 8, 16, 81, 17);

@@ -3,20 +3,26 @@
 // options the Design View reads when it draws. It lives for the whole run; closing it ends the
 // program with all its windows.
 //
+// A desktop main window: the menu bar on top and, below it, the 385 x 517 area of the layout
+// table as the central widget (Area()); every control's place is relative to that area. Each
+// menu item runs the handler of the button or mouse action it stands for.
+//
 // The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
-// colour sets), frm_main_intake.cpp (picture intake), frm_main_convert.cpp (conversions),
-// frm_main_results.cpp (result thumbnail actions).
+// colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
+// frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions).
 
 #include <QImage>
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 
 #include "palettes/colour_sets.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -25,11 +31,18 @@ namespace tessilo {
 class Forms;
 class PixelSurface;
 
-class frmMain : public QWidget {
+class frmMain : public QMainWindow {
   Q_OBJECT
  public:
+  // The layout's area, below the menu bar.
+  static constexpr int kAreaWidth = 385;
+  static constexpr int kAreaHeight = 517;
+
   explicit frmMain(Forms& forms);
   ~frmMain() override;
+
+  // The central widget that holds every control of the layout table.
+  QWidget* Area() const { return centralWidget(); }
 
   // Start-up steps 1..7: seed, empty collection, all colours usable, results filled with
   // colour 15, "Brasswick's New" selected, SelectedColor 15.
@@ -77,11 +90,31 @@ class frmMain : public QWidget {
   QLineEdit* txtGD = nullptr;
   QLineEdit* txtBD = nullptr;
 
+  // The menu bar. Convert is open to more conversions: each is one more action in mnuConvert.
+  QMenu* mnuFile = nullptr;
+  QAction* mnuOpenPicture = nullptr;   // the left press on the source thumbnail
+  QAction* mnuPastePicture = nullptr;  // the right press on the source thumbnail
+  QAction* mnuOpenCollection = nullptr;
+  QAction* mnuSaveCollection = nullptr;
+  QAction* mnuSaveCollectionAs = nullptr;
+  QAction* mnuQuit = nullptr;
+  QMenu* mnuConvert = nullptr;
+  QAction* mnuClosest = nullptr;
+  QAction* mnuClosestTwo = nullptr;
+  QMenu* mnuWindow = nullptr;
+  QAction* mnuDesignView = nullptr;
+  QAction* mnuCollection = nullptr;
+  QAction* mnuPaletteViewer = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuHowToUse = nullptr;
+  QAction* mnuAbout = nullptr;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildLayout();
+  void BuildLayout(QWidget* area);
+  void BuildMenu();                             // frm_main_menu.cpp
   void SourceMouseDown(int button);             // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp

@@ -368,6 +368,22 @@ TEST_F(Editing, UndoIsOneLevel) {
   EXPECT_FALSE(View().cmdUndo->isEnabled());
 }
 
+TEST_F(Editing, CtrlZIsUndo) {
+  View().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&View()));
+  Pick(2);
+  const Grid before = ws.DesignGrid;
+  PressCell(3, 3);
+  ASSERT_NE(ws.DesignGrid, before);
+  QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  // With "&Undo" disabled the key does nothing either.
+  ws.UndoGrid.Fill(7);
+  QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ws.DesignGrid, before);
+}
+
 TEST_F(Editing, DoubleClickOnTheLittleImageKeepsTheDesign) {
   const std::int32_t background = View().BackColor();
   ASSERT_EQ(ws.LastEntry, -1);

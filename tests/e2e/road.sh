@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The road of one picture through the real program in a real X window, driven from outside:
-# open a picture through the real file dialog, "Closest Color", check the palette suggestion
-# and a result thumbnail on screen, open the result in the Design View, paint a cell, keep the
-# design, open the collection window, save through the real save dialog, and check the bytes
-# of the saved file. Every step checks its effect, so a broken step fails the run.
+# open a picture through the real file dialog (Ctrl+O), "Closest Color" from the Convert menu,
+# check the palette suggestion and a result thumbnail on screen, open the result in the Design
+# View, paint a cell, keep the design, open the collection window, save through the real save
+# dialog (File, Save Collection As), and check the bytes of the saved file. Every step checks
+# its effect, so a broken step fails the run.
 # Usage: road.sh path/to/tessilo
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -95,28 +96,37 @@ step "start Tessilo"
 pids+=($!)
 main="$(window Tessilo)" || fail "the main window did not appear"
 sleep 0.5
+# The layout's 385 x 517 area lies under the menu bar: y below is in the area.
+height="$(xwininfo -id "$main" | awk '/Height:/ {print $2}')"
+top=$((height - 517))
+[ "$top" -gt 10 ] || fail "no menu bar above the area (window height $height)"
+area() { echo $(($1 + top)); }  # area Y: the window's y of the area's y
 
-step "open the picture through the file dialog"
-before="$(pixel "$main" 40 56)"
-click "$main" 41 57
+step "open the picture through the file dialog (Ctrl+O)"
+before="$(pixel "$main" 40 "$(area 56)")"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key ctrl+o
 dialog="$(window 'Open' || true)"
 [ -n "$dialog" ] || fail "the open dialog did not appear"
 type_path "$dialog" "$work/picture.bmp"
 gone "$dialog" || fail "the open dialog did not close"
 sleep 0.3
-seen="$(pixel_becomes "$main" 30 56 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
-seen="$(pixel_becomes "$main" 52 56 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
+seen="$(pixel_becomes "$main" 30 "$(area 56)" 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
+seen="$(pixel_becomes "$main" 52 "$(area 56)" 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
 
-step "Closest Color"
-[ "$(dark_pixels "$main" 16 176 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"
-click "$main" 64 112
-for _ in $(seq 50); do [ "$(dark_pixels "$main" 16 176 97 49)" -gt 30 ] && break; sleep 0.1; done
-[ "$(dark_pixels "$main" 16 176 97 49)" -gt 30 ] || fail "no palette suggestion shown"
-seen="$(pixel_becomes "$main" 142 56 255,0,0)" || fail "result 1 left half is $seen, not colour 1 (FF0000)"
-seen="$(pixel_becomes "$main" 162 56 16,0,255)" || fail "result 1 right half is $seen, not colour 11 (1000FF)"
+step "Closest Color from the Convert menu"
+[ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key alt+n
+sleep 0.5
+xdotool key c
+for _ in $(seq 50); do [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] && break; sleep 0.1; done
+[ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] || fail "no palette suggestion shown"
+seen="$(pixel_becomes "$main" 142 "$(area 56)" 255,0,0)" || fail "result 1 left half is $seen, not colour 1 (FF0000)"
+seen="$(pixel_becomes "$main" 162 "$(area 56)" 16,0,255)" || fail "result 1 right half is $seen, not colour 11 (1000FF)"
 
 step "open result 1 in the Design View and paint cell (1, 1)"
-click "$main" 152 56
+click "$main" 152 "$(area 56)"
 design="$(window 'Design View')" || fail "the Design View did not open"
 xdotool windowmove --sync "$design" 400 0 || true
 sleep 0.5
@@ -127,12 +137,15 @@ seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "cell (1, 1) is $see
 step "keep the design (double-click on the little image)"
 click "$design" 507 444 1 2
 
-step "Show ACS Form, save through the save dialog"
-click "$main" 212 312
+step "Show ACS Form, then File, Save Collection As through the save dialog"
+click "$main" 212 "$(area 312)"
 acs="$(window ACS)" || fail "the collection window did not open"
-xdotool windowmove --sync "$acs" 0 560 || true
+xdotool windowmove --sync "$acs" 0 600 || true
 sleep 0.5
-click "$acs" 392 280
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
+xdotool key alt+f
+sleep 0.5
+xdotool key a
 dialog="$(window 'Save As' || true)"
 [ -n "$dialog" ] || fail "the save dialog did not appear"
 type_path "$dialog" "$saved"

@@ -96,8 +96,9 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
   Program program;
   frmMain& m = program.Main();
   EXPECT_EQ(m.windowTitle(), QStringLiteral("Tessilo"));
-  EXPECT_EQ(m.size(), QSize(385, 517));
-  // Places of controls inside a frame are relative to the frame.
+  // The layout's area, below the menu bar: places are relative to it, and those of controls
+  // inside a frame to the frame.
+  EXPECT_EQ(m.Area()->size(), QSize(385, 517));
   const struct {
     QWidget* control;
     const char* text;

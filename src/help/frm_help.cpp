@@ -1,0 +1,77 @@
+#include "help/frm_help.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tessilo {
+
+QString HowToUseHtml() {
+  return QStringLiteral(
+      "<h2>How to use Tessilo</h2>"
+      "<p>Tessilo turns a picture into a 32 &times; 32 design that you copy into Animal "
+      "Crossing one cell at a time.</p>"
+
+      "<h3>1. Take a picture</h3>"
+      "<p>The small square at the top left of the main window (&ldquo;Original&rdquo;) is "
+      "where pictures come in. Each mouse button does something else:</p>"
+      "<ul>"
+      "<li><b>Left click</b>: choose a picture file (JPEG, PNG, BMP, GIF, ICO and more). The "
+      "same as <b>File &rarr; Open Picture&hellip;</b> or <b>Ctrl+O</b>.</li>"
+      "<li><b>Right click</b>: take the picture you copied to the clipboard. The same as "
+      "<b>File &rarr; Paste Picture</b> or <b>Ctrl+V</b>.</li>"
+      "<li><b>Middle click</b>: shrink the last picture again, for instance after you switched "
+      "between &ldquo;Stretch it&rdquo; and &ldquo;Center it&rdquo;.</li>"
+      "</ul>"
+      "<p>The picture is shrunk to 32 &times; 32. A tiny picture (32 &times; 32 or smaller) "
+      "sits in the middle of a white square, or fills it when &ldquo;Stretch it&rdquo; is "
+      "chosen.</p>"
+
+      "<h3>2. Convert</h3>"
+      "<p><b>Closest Color</b> gives every cell the nearest colour of each palette; "
+      "<b>Semi-Random (Speckly)</b> mixes the two nearest colours in a speckled pattern. Both "
+      "are in the <b>Convert</b> menu too. The 16 squares on the right show your picture in "
+      "the game's 16 palettes, and the text under the buttons names the two palettes that fit "
+      "best. The &ldquo;Colors&rdquo; box switches between four measured colour tables of the "
+      "game.</p>"
+
+      "<h3>3. Open a result</h3>"
+      "<p>Click a result to open it in the Design View: every cell shows its colour and its "
+      "colour number, and the legend beside the grid shows the palette. Right-click a result "
+      "to copy it to the clipboard. The &ldquo;Design View Options&rdquo; on the main window "
+      "(cell size, gap, numbers, printer-friendly look, quarter lines, colours, little "
+      "pictures) apply the next time the design is drawn: press <b>Refresh</b>.</p>"
+
+      "<h3>4. Touch it up</h3>"
+      "<p>Pick a colour in the column beside the legend, or right-click a cell to pick its "
+      "colour. Then click cells with <b>Single</b>, <b>Fill</b> or <b>Line</b> (click where the "
+      "line starts, then where it ends). <b>Clear</b> paints everything, the mirror buttons "
+      "flip the design, and <b>Undo</b> (<b>Ctrl+Z</b>) takes back the last change. Untick a "
+      "colour in the legend to hide its cells, so that you can copy one colour at a time. "
+      "Double-click the background or a quarter line to try a random colour.</p>"
+
+      "<h3>5. Keep it</h3>"
+      "<p>Double-click the little picture under the legend: the design joins your collection "
+      "under a name like &ldquo;temp 3 5 1 9 2&rdquo;.</p>"
+
+      "<h3>6. Collect</h3>"
+      "<p><b>Show ACS Form</b> (<b>Window &rarr; Collection</b>) lists your collection: "
+      "rename, move, remove, or reopen a design in the Design View. <b>Save ACS</b> and "
+      "<b>Load ACS</b> (<b>File &rarr; Save Collection</b>, <b>Ctrl+S</b>, and <b>File &rarr; "
+      "Open Collection&hellip;</b>) write and read &ldquo;.acs&rdquo; files.</p>"
+      "<p><b>Show Palette Form</b> (<b>Window &rarr; Palette Viewer</b>) shows all 240 "
+      "colours. Double-click one to keep the conversions from using it; <b>Make All "
+      "Valid</b> allows them all again.</p>");
+}
+
+frmHelp::frmHelp(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("How to Use Tessilo"));
+  auto* layout = new QVBoxLayout(this);
+  Text = new QTextBrowser(this);
+  Text->setHtml(HowToUseHtml());
+  layout->addWidget(Text);
+  resize(460, 560);
+}
+
+}  // namespace tessilo

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTextBrowser>
+
+#include "help/frm_help.h"
+#include "support/test_support.h"
+#include "workbench/frm_main.h"
+
+namespace tessilo {
+namespace {
+
+TEST(Help, TellsEveryStepAndWhatEachMouseButtonDoesOnTheSource) {
+  const QString text = frmHelp().Text->toPlainText();
+  for (const char* part :
+       {"Take a picture", "Convert", "Open a result", "Touch it up", "Keep it", "Collect",
+        "Left click", "Right click", "Middle click", "Ctrl+O", "Ctrl+V", "Ctrl+Z", "Ctrl+S"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+  }
+}
+
+TEST(Help, F1OpensItWithoutBlockingAndClosingDiscardsIt) {
+  testing::Program program;
+  frmMain& main = program.Main();
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QTest::keyClick(&main, Qt::Key_F1);
+  const QPointer<frmHelp> help = program.forms->Help;
+  ASSERT_FALSE(help.isNull());
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("How to Use Tessilo"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  help->close();
+  QTRY_VERIFY(help.isNull());
+  EXPECT_TRUE(program.forms->Help.isNull());
+}
+
+}  // namespace
+}  // namespace tessilo

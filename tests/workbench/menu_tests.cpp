@@ -1,0 +1,377 @@
+// The main window's menu bar: where the layout's area sits under it, and that every item (and
+// its key) does what its button or mouse action does, through the real window with scripted
+// dialogs, messages and clipboard.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "collection/frm_acs.h"
+#include "credits/frm_thanks.h"
+#include "designview/frm_template.h"
+#include "help/frm_help.h"
+#include "palettes/frm_palette.h"
+#include "platform/code_page.h"
+#include "platform/pixel_surface.h"
+#include "support/test_support.h"
+#include "workbench/frm_main.h"
+#include "workbench/reduction.h"
+
+namespace tessilo {
+namespace {
+
+using testing::Program;
+
+const QString kFirstMessage =
+    QStringLiteral("Something isn't right with the file name, file itself, or clipboard data.");
+
+PackedPicture Thumbnail(const PixelSurface& surface) {
+  PackedPicture picture;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = surface.Pixel(x, y);
+  }
+  return picture;
+}
+
+// 8 x 4: left half red, right half blue.
+QImage Halves() {
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 255));
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) image.setPixelColor(x, y, QColor(255, 0, 0));
+  }
+  return image;
+}
+
+// Shows the window and waits until it has the keyboard, as keys need.
+bool ShownActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+class MainMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(ShownActive(Main()));
+  }
+  frmMain& Main() { return program.Main(); }
+  FakeServices& Fakes() { return program.fakes; }
+  PackedPicture Source() { return Thumbnail(*Main().picTureD[0]); }
+  QString WriteHalves(const QString& name) {
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(QImageWriter(path, "bmp").write(Halves()));
+    return path;
+  }
+  void Key(QKeySequence keys) {
+    ASSERT_EQ(keys.count(), 1);
+    QTest::keySequence(&Main(), keys);
+  }
+
+  QTemporaryDir dir;
+  Program program;
+};
+
+TEST_F(MainMenu, TheAreaSitsUnchangedBelowTheMenuBar) {
+  frmMain& m = Main();
+  ASSERT_TRUE(m.menuBar()->isVisible());
+  const int barHeight = m.menuBar()->height();
+  EXPECT_GT(barHeight, 0);
+  EXPECT_EQ(m.Area()->geometry(), QRect(0, barHeight, 385, 517));
+  EXPECT_EQ(m.size(), QSize(385, 517 + barHeight));
+  // Not resizable: the area keeps its size.
+  EXPECT_EQ(m.minimumSize(), m.maximumSize());
+  // The controls are the area's, so their places are relative to it.
+  EXPECT_EQ(m.cmdThanks->parentWidget(), m.Area());
+  EXPECT_EQ(m.cmdThanks->mapTo(&m, QPoint(0, 0)), QPoint(312, 8 + barHeight));
+}
+
+TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
+  frmMain& m = Main();
+  const struct {
+    QMenu* menu;
+    const char* title;
+    std::vector<std::pair<QAction*, const char*>> items;
+  } menus[] = {
+      {m.mnuFile,
+       "&File",
+       {{m.mnuOpenPicture, "&Open Picture\u2026"},
+        {m.mnuPastePicture, "&Paste Picture"},
+        {m.mnuOpenCollection, "Open &Collection\u2026"},
+        {m.mnuSaveCollection, "&Save Collection"},
+        {m.mnuSaveCollectionAs, "Save Collection &As\u2026"},
+        {m.mnuQuit, "&Quit"}}},
+      {m.mnuConvert,
+       "Co&nvert",
+       {{m.mnuClosest, "&Closest Color"}, {m.mnuClosestTwo, "&Semi-Random (Speckly)"}}},
+      {m.mnuWindow,
+       "&Window",
+       {{m.mnuDesignView, "&Design View"},
+        {m.mnuCollection, "&Collection"},
+        {m.mnuPaletteViewer, "&Palette Viewer"}}},
+      {m.mnuHelp, "&Help", {{m.mnuHowToUse, "&How to Use"}, {m.mnuAbout, "&About Tessilo"}}},
+  };
+  QStringList titles;
+  for (const QAction* action : m.menuBar()->actions()) titles << action->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "Co&nvert", "&Window", "&Help"}));
+  for (const auto& menu : menus) {
+    ASSERT_NE(menu.menu, nullptr) << menu.title;
+    EXPECT_EQ(menu.menu->title(), QString::fromUtf8(menu.title));
+    QStringList texts;
+    for (const QAction* action : menu.menu->actions()) {
+      if (!action->isSeparator()) texts << action->text();
+    }
+    QStringList expected;
+    for (const auto& [action, text] : menu.items) {
+      ASSERT_NE(action, nullptr) << text;
+      EXPECT_EQ(action->text(), QString::fromUtf8(text));
+      expected << QString::fromUtf8(text);
+    }
+    EXPECT_EQ(texts, expected) << menu.title;
+  }
+
+  const struct {
+    QAction* action;
+    QKeySequence key;
+  } keys[] = {
+      {m.mnuOpenPicture, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {m.mnuPastePicture, QKeySequence(Qt::CTRL | Qt::Key_V)},
+      {m.mnuSaveCollection, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {m.mnuSaveCollectionAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {m.mnuQuit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {m.mnuHowToUse, QKeySequence(Qt::Key_F1)},
+  };
+  for (const auto& k : keys) {
+    EXPECT_TRUE(k.action->shortcuts().contains(k.key))
+        << k.action->text().toStdString() << ": " << k.action->shortcut().toString().toStdString();
+  }
+  // The menus' access keys leave those of the area's buttons alone.
+  for (QAction* title : m.menuBar()->actions()) {
+    for (const QPushButton* button : m.Area()->findChildren<QPushButton*>()) {
+      const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+      if (!mnemonic.isEmpty()) {
+        EXPECT_NE(QKeySequence::mnemonic(title->text()), mnemonic)
+            << title->text().toStdString() << " / " << button->text().toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(MainMenu, OpenPictureIsTheLeftPressOnTheSource) {
+  const QString path = WriteHalves(QStringLiteral("halves.bmp"));
+  Fakes().dialogs.answers.push_back(path);
+  QTest::mouseClick(Main().picTureD[0], Qt::LeftButton);
+  const PackedPicture pressed = Source();
+  ASSERT_NE(pressed, PackedPicture{});
+  ASSERT_EQ(Fakes().dialogs.requests.size(), 1u);
+
+  // The menu item and Ctrl+O, each from the start picture again: the same dialog, picture.
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+O" : "menu");
+    Program again;
+    ASSERT_TRUE(ShownActive(again.Main()));
+    again.fakes.dialogs.answers.push_back(path);
+    if (byKey) {
+      QTest::keyClick(&again.Main(), Qt::Key_O, Qt::ControlModifier);
+    } else {
+      again.Main().mnuOpenPicture->trigger();
+    }
+    ASSERT_EQ(again.fakes.dialogs.requests.size(), 1u);
+    EXPECT_EQ(again.fakes.dialogs.requests[0].nameFilters, Fakes().dialogs.requests[0].nameFilters);
+    EXPECT_EQ(again.fakes.dialogs.requests[0].kind, FileDialogRequest::Kind::Open);
+    EXPECT_EQ(Thumbnail(*again.Main().picTureD[0]), pressed);
+    EXPECT_TRUE(again.fakes.messages.shown.empty());
+  }
+
+  // A file that is no picture: the same trap and messages as the press.
+  Fakes().dialogs.answers.push_back(dir.filePath(QStringLiteral("missing.bmp")));
+  Main().mnuOpenPicture->trigger();
+  ASSERT_EQ(Fakes().messages.shown.size(), 2u);
+  EXPECT_EQ(Fakes().messages.shown[0], kFirstMessage);
+  EXPECT_EQ(Source(), pressed);
+  // A cancelled dialog: nothing.
+  Fakes().messages.shown.clear();
+  Main().mnuOpenPicture->trigger();
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+  EXPECT_EQ(Source(), pressed);
+}
+
+TEST_F(MainMenu, PastePictureIsTheRightPressOnTheSource) {
+  Fakes().clipboard.image = Halves();
+  QTest::mouseClick(Main().picTureD[0], Qt::RightButton);
+  const PackedPicture pressed = Source();
+
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+V" : "menu");
+    Program again;
+    ASSERT_TRUE(ShownActive(again.Main()));
+    again.fakes.clipboard.image = Halves();
+    if (byKey) {
+      again.Main().cmdClosest->setFocus();
+      QTest::keyClick(&again.Main(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      again.Main().mnuPastePicture->trigger();
+    }
+    EXPECT_EQ(Thumbnail(*again.Main().picTureD[0]), pressed);
+    EXPECT_TRUE(again.fakes.messages.shown.empty());
+    EXPECT_TRUE(again.fakes.dialogs.requests.empty());
+  }
+
+  // An empty clipboard: the press's two messages.
+  Fakes().clipboard.image = QImage();
+  Main().mnuPastePicture->trigger();
+  EXPECT_EQ(
+      Fakes().messages.shown,
+      (std::vector<QString>{kFirstMessage, QStringLiteral("The clipboard holds no picture.")}));
+  EXPECT_EQ(Source(), pressed);
+}
+
+TEST_F(MainMenu, CtrlVInATextBoxPastesText) {
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  Fakes().clipboard.image = Halves();
+  const PackedPicture before = Source();
+  QLineEdit* box = Main().txtCellSide;
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("7"));
+  EXPECT_EQ(Source(), before);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+}
+
+TEST_F(MainMenu, ConvertItemsRunTheConversionsOfTheButtons) {
+  for (const bool semiRandom : {false, true}) {
+    SCOPED_TRACE(semiRandom ? "semi-random" : "closest");
+    Program byButton;
+    Program byMenu;
+    for (Program* p : {&byButton, &byMenu}) p->fakes.random.values = {0.1f, 0.7f, 0.4f, 0.9f};
+    (semiRandom ? byButton.Main().cmdClosestTwo : byButton.Main().cmdClosest)->click();
+    (semiRandom ? byMenu.Main().mnuClosestTwo : byMenu.Main().mnuClosest)->trigger();
+    EXPECT_TRUE(byMenu.ws.ConversionDone);
+    EXPECT_EQ(byMenu.ws.CandidateDesigns, byButton.ws.CandidateDesigns);
+    EXPECT_FALSE(byMenu.Main().lblBest->text().isEmpty());
+    EXPECT_EQ(byMenu.Main().lblBest->text(), byButton.Main().lblBest->text());
+  }
+}
+
+TEST_F(MainMenu, WindowAndHelpItemsOpenTheirWindows) {
+  Forms& forms = *program.forms;
+  const struct {
+    QAction* item;
+    std::function<QWidget*()> window;
+  } items[] = {
+      {Main().mnuCollection, [&] { return forms.Collection.data(); }},
+      {Main().mnuPaletteViewer, [&] { return forms.PaletteViewer.data(); }},
+      {Main().mnuAbout, [&] { return forms.Thanks.data(); }},
+      {Main().mnuHowToUse, [&] { return forms.Help.data(); }},
+  };
+  for (const auto& i : items) {
+    SCOPED_TRACE(i.item->text().toStdString());
+    i.item->trigger();
+    QWidget* window = i.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    // Again: the same window comes back.
+    window->hide();
+    i.item->trigger();
+    EXPECT_EQ(i.window(), window);
+    EXPECT_TRUE(window->isVisible());
+  }
+  EXPECT_EQ(forms.PaletteViewer->lblColor->Count(), frmPalette::kSwatches);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+}
+
+TEST_F(MainMenu, DesignViewBeforeAnyDesignSaysHowToOpenOne) {
+  Main().mnuDesignView->trigger();
+  EXPECT_EQ(Fakes().messages.shown, (std::vector<QString>{kNoDesignYetMessage}));
+  EXPECT_TRUE(program.forms->DesignView.isNull());
+  // A conversion alone opens no design either.
+  Main().cmdClosest->click();
+  Main().mnuDesignView->trigger();
+  EXPECT_EQ(Fakes().messages.shown.size(), 2u);
+  EXPECT_TRUE(program.forms->DesignView.isNull());
+}
+
+TEST_F(MainMenu, DesignViewBringsBackTheDesignLastOpened) {
+  Forms& forms = *program.forms;
+  Main().cmdClosest->click();
+  QTest::mouseClick(Main().picTureD[6], Qt::LeftButton);
+  ASSERT_TRUE(forms.DesignView);
+  const QPointer<frmTemplate> first = forms.DesignView;
+  // Open: the same window comes back as it is.
+  first->showMinimized();
+  Main().mnuDesignView->trigger();
+  EXPECT_EQ(forms.DesignView, first);
+  EXPECT_FALSE(first->isMinimized());
+  // Closed: drawn anew with the design held.
+  program.ws.DesignGrid(4, 9) = 2;  // as an edit would have left it
+  first->close();
+  QTRY_VERIFY(first.isNull());
+  Main().mnuDesignView->trigger();
+  ASSERT_TRUE(forms.DesignView);
+  EXPECT_TRUE(forms.DesignView->isVisible());
+  EXPECT_EQ(forms.DesignView->lblCell(kSide * 3 + 9).ToolTip, QStringLiteral("2"));
+  EXPECT_EQ(program.ws.DesignPalette, 6);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+}
+
+TEST_F(MainMenu, QuitClosesTheProgramWithItsWindows) {
+  ShowPaletteViewer(*program.forms);
+  ASSERT_TRUE(program.forms->PaletteViewer);
+  QTest::keyClick(&Main(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(Main().isVisible());
+  EXPECT_TRUE(program.forms->PaletteViewer.isNull());
+}
+
+TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
+  const QString path = dir.filePath(QStringLiteral("menu.acs"));
+  program.ws.Entries.assign(2, DesignEntry{});
+  program.ws.Entries[0].Name = NameFromText(QStringLiteral("first"));
+  program.ws.Entries[1].Name = NameFromText(QStringLiteral("second"));
+  program.ws.Entries[1].Palette = 3;
+  program.ws.LastEntry = 1;
+  const std::vector<DesignEntry> two = program.ws.Entries;
+
+  Fakes().dialogs.answers.push_back(path);
+  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Fakes().dialogs.requests.size(), 1u);
+  EXPECT_EQ(Fakes().dialogs.requests[0].kind, FileDialogRequest::Kind::Save);
+  EXPECT_EQ(QFileInfo(path).size(), 2 * 530);
+
+  program.ws.Entries.assign(1, DesignEntry{});
+  program.ws.LastEntry = -1;
+  Fakes().dialogs.answers.push_back(path);
+  Main().mnuOpenCollection->trigger();
+  ASSERT_EQ(Fakes().dialogs.requests.size(), 2u);
+  EXPECT_EQ(Fakes().dialogs.requests[1].kind, FileDialogRequest::Kind::Open);
+  EXPECT_EQ(Fakes().dialogs.requests[1].nameFilters, Fakes().dialogs.requests[0].nameFilters);
+  EXPECT_EQ(program.ws.LastEntry, 1);
+  EXPECT_EQ(program.ws.Entries, two);
+  // What was opened is listed in the collection window.
+  ASSERT_TRUE(program.forms->Collection);
+  EXPECT_TRUE(program.forms->Collection->isVisible());
+  EXPECT_EQ(program.forms->Collection->lstNames->model()->rowCount(), 2);
+
+  Fakes().dialogs.answers.push_back(path);
+  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(Fakes().dialogs.requests.size(), 3u);
+  EXPECT_EQ(QFileInfo(path).size(), 2 * 530);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace tessilo
