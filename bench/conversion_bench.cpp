@@ -69,7 +69,8 @@ BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
 void RunThroughWindow(benchmark::State& state, bool semiRandom) {
   FakeServices fakes;
   ClockSeededRandom random(17);
-  Services services{fakes.messages, fakes.dialogs, fakes.clipboard, fakes.decoder, random};
+  Services services{fakes.messages, fakes.dialogs, fakes.clipboard,
+                    fakes.decoder,  random,        fakes.folders};
   Workspace ws;
   Forms forms(ws, services);
   frmMain& main = forms.Main();

@@ -200,8 +200,12 @@ void frmACS::cmdLoad_Click() {
   CdlgEx& dialog = forms_.CommonDialog;
   dialog.CancelError = false;
   dialog.Filter = kCollectionFilter;
+  dialog.InitDir = forms_.services.folders.StartFolder(Folders::Kind::Collections);
   dialog.ShowOpen();
   if (!self) return;
+  if (!dialog.FileName.isEmpty()) {
+    forms_.services.folders.Remember(Folders::Kind::Collections, dialog.FileName);
+  }
   if (!dialog.FileName.isEmpty()) LoadCollectionFile(dialog.FileName);
   if (!self) return;
   RefreshEntryList(forms_);
@@ -247,8 +251,12 @@ void frmACS::cmdSave_Click() {
   CdlgEx& dialog = forms_.CommonDialog;
   dialog.CancelError = false;
   dialog.Filter = kCollectionFilter;
+  dialog.InitDir = forms_.services.folders.StartFolder(Folders::Kind::Collections);
   dialog.ShowSave();
   if (!self) return;
+  if (!dialog.FileName.isEmpty()) {
+    forms_.services.folders.Remember(Folders::Kind::Collections, dialog.FileName);
+  }
   if (!dialog.FileName.isEmpty()) SaveCollectionFile(dialog.FileName);
   if (!self) return;
   cmdLoad->setEnabled(true);

@@ -16,6 +16,11 @@ std::optional<QString> ScriptedFileDialogs::Run(const FileDialogRequest& request
   return answer;
 }
 
-FakeServices::FakeServices() : services_{messages, dialogs, clipboard, decoder, random} {}
+DecodedPicture ProbedDecoder::Decode(const QString& path) {
+  if (onDecode) onDecode(path);
+  return real.Decode(path);
+}
+
+FakeServices::FakeServices() : services_{messages, dialogs, clipboard, decoder, random, folders} {}
 
 }  // namespace tessilo

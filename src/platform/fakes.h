@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/qt_services.h"
@@ -42,7 +43,29 @@ class MemoryClipboard final : public Clipboard {
   int clears = 0;
 };
 
-// Every service scripted except picture decoding, which is the real decoder (it never blocks).
+// The real decoder (it never blocks), with a hook that runs inside Decode before it decodes: what
+// the window shows while a picture decodes.
+class ProbedDecoder final : public PictureDecoder {
+ public:
+  DecodedPicture Decode(const QString& path) override;
+  QStringList Extensions() const override { return real.Extensions(); }
+  QtPictureDecoder real;
+  std::function<void(const QString&)> onDecode;
+};
+
+// Start folders set by the test, and every path remembered, in order.
+class ScriptedFolders final : public Folders {
+ public:
+  QString StartFolder(Kind kind) override { return start.at(kind); }
+  void Remember(Kind kind, const QString& chosenPath) override {
+    remembered.emplace_back(kind, chosenPath);
+  }
+  std::map<Kind, QString> start = {{Kind::Pictures, QStringLiteral("/home/someone/Pictures")},
+                                   {Kind::Collections, QStringLiteral("/home/someone/Documents")}};
+  std::vector<std::pair<Kind, QString>> remembered;
+};
+
+// Every service scripted except picture decoding, which is the real decoder.
 class FakeServices {
  public:
   FakeServices();
@@ -50,8 +73,9 @@ class FakeServices {
   RecordingMessageBoxes messages;
   ScriptedFileDialogs dialogs;
   MemoryClipboard clipboard;
-  QtPictureDecoder decoder;
+  ProbedDecoder decoder;
   ScriptedRandom random;
+  ScriptedFolders folders;
 
  private:
   Services services_;

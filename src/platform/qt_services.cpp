@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -37,7 +41,11 @@ std::optional<QString> QtFileDialogs::Run(const FileDialogRequest& request) {
     dialog.selectNameFilter(request.nameFilters.at(request.filterIndex));
   }
   dialog.setDirectory(request.startFolder);
-  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  // A full path would take the dialog to its own folder: each kind of dialog starts in its own.
+  if (!request.fileName.isEmpty()) {
+    dialog.selectFile(request.startFolder.isEmpty() ? request.fileName
+                                                    : QFileInfo(request.fileName).fileName());
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
@@ -60,6 +68,16 @@ void QtClipboard::PutImage(const QImage& image) {
 
 QtPictureDecoder::QtPictureDecoder() {
   QImageReader::setAllocationLimit(kAllocationLimitMiB);
+}
+
+QStringList QtPictureDecoder::Extensions() const {
+  QStringList extensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                            QStringLiteral("gif")};
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    extensions << QString::fromLatin1(format).toLower();
+  }
+  extensions.removeDuplicates();
+  return extensions;
 }
 
 namespace {
@@ -160,6 +178,42 @@ QImage OpaqueRgb32(QImage image) {
   return image;
 }
 
-QtServices::QtServices() : services_{messages_, dialogs_, clipboard_, decoder_, random_} {}
+namespace {
+
+QString FolderKey(Folders::Kind kind) {
+  return kind == Folders::Kind::Pictures ? QStringLiteral("Folders/Pictures")
+                                         : QStringLiteral("Folders/Collections");
+}
+
+}  // namespace
+
+QtFolders::QtFolders()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("Tessilo"), QStringLiteral("Tessilo"))) {
+}
+
+QtFolders::QtFolders(const QString& settingsFile)
+    : settings_(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)) {}
+
+QtFolders::~QtFolders() = default;
+
+QString QtFolders::StartFolder(Kind kind) {
+  const QString last = settings_->value(FolderKey(kind)).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString standard =
+      QStandardPaths::writableLocation(kind == Kind::Pictures ? QStandardPaths::PicturesLocation
+                                                              : QStandardPaths::DocumentsLocation);
+  // Qt names the folder whether or not it exists.
+  if (!standard.isEmpty() && QFileInfo(standard).isDir()) return standard;
+  return QDir::homePath();
+}
+
+void QtFolders::Remember(Kind kind, const QString& chosenPath) {
+  settings_->setValue(FolderKey(kind), QFileInfo(chosenPath).absolutePath());
+  settings_->sync();
+}
+
+QtServices::QtServices()
+    : services_{messages_, dialogs_, clipboard_, decoder_, random_, folders_} {}
 
 }  // namespace tessilo

@@ -1,9 +1,12 @@
 #pragma once
 // The real desktop behind Services: Qt message boxes, file dialogs, clipboard and decoders.
 
+#include <memory>
+
 #include "platform/services.h"
 
 class QIODevice;
+class QSettings;
 class QWidget;
 
 namespace tessilo {
@@ -46,8 +49,24 @@ class QtPictureDecoder final : public PictureDecoder {
   static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
   QtPictureDecoder();
   DecodedPicture Decode(const QString& path) override;
+  // Those of Qt's readers (and so of any image plugin installed) and of the three above.
+  QStringList Extensions() const override;
   // The same from an open device at its start (the fuzz target feeds it bytes from memory).
   DecodedPicture Read(QIODevice& device) const;
+};
+
+// The start folders from QStandardPaths, the last ones in QSettings: the user's own settings
+// (~/.config/Tessilo/Tessilo.conf), or the given file (tests).
+class QtFolders final : public Folders {
+ public:
+  QtFolders();
+  explicit QtFolders(const QString& settingsFile);
+  ~QtFolders() override;
+  QString StartFolder(Kind kind) override;
+  void Remember(Kind kind, const QString& chosenPath) override;
+
+ private:
+  std::unique_ptr<QSettings> settings_;
 };
 
 // The picture in Format_RGB32 with any transparency laid on white; converts in place where the
@@ -67,6 +86,7 @@ class QtServices {
   QtClipboard clipboard_;
   QtPictureDecoder decoder_;
   ClockSeededRandom random_;
+  QtFolders folders_;
   Services services_;
 };
 

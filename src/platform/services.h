@@ -25,7 +25,7 @@ struct FileDialogRequest {
   QStringList nameFilters;  // Qt form: "Description (*.a *.b)"
   int filterIndex = 0;      // preselected entry of nameFilters
   QString fileName;         // pre-filled name, often a full path
-  QString startFolder;      // folder to start in when fileName holds none
+  QString startFolder;      // folder to start in; a full path in fileName is shown by its name
   QString title;            // empty: the platform's own title
 };
 
@@ -56,6 +56,20 @@ class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
   virtual DecodedPicture Decode(const QString& path) = 0;
+  // The file name extensions of every format it reads, lower case, without the dot.
+  virtual QStringList Extensions() const = 0;
+};
+
+// Where the file dialogs of each kind start. The last folder of each kind is kept between runs.
+class Folders {
+ public:
+  enum class Kind { Pictures, Collections };
+  virtual ~Folders() = default;
+  // The folder a file was last chosen in by a dialog of this kind while it still exists, else
+  // the user's Pictures (Documents for collections) folder, else the home folder.
+  virtual QString StartFolder(Kind kind) = 0;
+  // Keeps the folder of a path just chosen in a dialog of this kind.
+  virtual void Remember(Kind kind, const QString& chosenPath) = 0;
 };
 
 // What a window may reach of the desktop.
@@ -65,6 +79,7 @@ struct Services {
   Clipboard& clipboard;
   PictureDecoder& decoder;
   RandomSource& random;
+  Folders& folders;
 };
 
 }  // namespace tessilo

@@ -3,10 +3,12 @@
 // their description and reported by ThumbnailMouseDown.
 #include <QDir>
 #include <QRadioButton>
+#include <QStringList>
 #include <stdexcept>
 
 #include "platform/pixel_surface.h"
 #include "platform/qt_services.h"
+#include "platform/wait_cursor.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 #include "workbench/reduction.h"
@@ -16,9 +18,20 @@ namespace tessilo {
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral(
-    "All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|"
-    "All files|*.*");
+// "All Valid Image Types" shows every extension the decoder reads, the four usual ones first;
+// then each of the four alone, and all files.
+QString PictureFilter(const PictureDecoder& decoder) {
+  QStringList patterns = {QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif"),
+                          QStringLiteral("*.ico")};
+  QStringList more;
+  for (const QString& extension : decoder.Extensions()) {
+    const QString pattern = QStringLiteral("*.") + extension;
+    if (!patterns.contains(pattern)) more << pattern;
+  }
+  more.sort();
+  return QStringLiteral("All Valid Image Types|") + (patterns + more).join(QLatin1Char(';')) +
+         QStringLiteral("|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|All files|*.*");
+}
 
 void Paint(PixelSurface& surface, const PackedPicture& picture) {
   for (int y = 0; y < kSide; ++y) {
@@ -32,12 +45,19 @@ void Paint(PixelSurface& surface, const PackedPicture& picture) {
 void frmMain::SourceMouseDown(int button) {
   if (button == kLeftButton) {
     CdlgEx& dialog = forms_.CommonDialog;
+    Folders& folders = forms_.services.folders;
     dialog.CancelError = false;
-    dialog.Filter = kPictureFilter;
+    dialog.Filter = PictureFilter(forms_.services.decoder);
+    dialog.InitDir = folders.StartFolder(Folders::Kind::Pictures);
     dialog.ShowOpen();
     if (dialog.FileName.isEmpty()) return;
     const QString path = dialog.FileName;
-    DecodedPicture decoded = forms_.services.decoder.Decode(path);
+    folders.Remember(Folders::Kind::Pictures, path);
+    DecodedPicture decoded;
+    {
+      const WaitCursor wait;  // a large photo takes a good part of a second
+      decoded = forms_.services.decoder.Decode(path);
+    }
     if (decoded.image.isNull()) {
       if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
       throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")

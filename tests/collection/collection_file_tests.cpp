@@ -102,6 +102,23 @@ TEST_F(CollectionFile, DialogsUseTheFilterAndCarryTheChosenName) {
   EXPECT_EQ(requests[2].fileName, Path("first.acs"));
 }
 
+TEST_F(CollectionFile, BothDialogsStartInTheirFolderAndRememberTheFileChosen) {
+  CollectionProgram acs(SampleEntries(2));
+  ScriptedFolders& folders = acs.program.fakes.folders;
+  folders.start[Folders::Kind::Collections] = QStringLiteral("/srv/designs");
+  Save(acs, Path("first.acs"));
+  Load(acs, QString());  // cancelled: nothing to remember
+  Load(acs, Path("first.acs"));
+  const auto& requests = acs.program.fakes.dialogs.requests;
+  ASSERT_EQ(requests.size(), 3u);
+  for (const FileDialogRequest& request : requests) {
+    EXPECT_EQ(request.startFolder, QStringLiteral("/srv/designs"));
+  }
+  using Remembered = std::vector<std::pair<Folders::Kind, QString>>;
+  EXPECT_EQ(folders.remembered, (Remembered{{Folders::Kind::Collections, Path("first.acs")},
+                                            {Folders::Kind::Collections, Path("first.acs")}}));
+}
+
 TEST_F(CollectionFile, FileLengthsLoadTheirRecordsOrFailLeavingTheCollection) {
   struct Case {
     std::size_t length;

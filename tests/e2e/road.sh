@@ -32,7 +32,8 @@ export DISPLAY="$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# The program's settings (the folders its dialogs remember) go to the run's own folder.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp"
@@ -113,6 +114,8 @@ gone "$dialog" || fail "the open dialog did not close"
 sleep 0.3
 seen="$(pixel_becomes "$main" 30 "$(area 56)" 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
 seen="$(pixel_becomes "$main" 52 "$(area 56)" 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
+grep -qx "Pictures=$work" "$work/config/Tessilo/Tessilo.conf" ||
+  fail "the picture folder is not remembered for the next run"
 
 step "Closest Color from the Convert menu"
 [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
 #include <QRadioButton>
@@ -24,9 +26,33 @@ namespace {
 
 using testing::Program;
 
-const QString kFilter = QStringLiteral(
-    "All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|"
-    "All files|*.*");
+// The picture dialog's filter: "All Valid Image Types" with the four usual patterns first and
+// every other extension the decoder reads after them, each once; then the other pairs as ever.
+::testing::AssertionResult IsPictureFilter(const QString& filter, const QStringList& extensions) {
+  const QString head = QStringLiteral("All Valid Image Types|*.jpg;*.bmp;*.gif;*.ico;");
+  const QString tail =
+      QStringLiteral("|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|All files|*.*");
+  if (!filter.startsWith(head) || !filter.endsWith(tail)) {
+    return ::testing::AssertionFailure() << qPrintable(filter);
+  }
+  const QStringList patterns =
+      filter.mid(22, filter.size() - 22 - tail.size()).split(QLatin1Char(';'));
+  QStringList wanted;
+  for (const QString& extension : extensions) wanted << QStringLiteral("*.") + extension;
+  for (const char* usual : {"*.png", "*.jpeg", "*.jpg", "*.gif"}) wanted << QLatin1String(usual);
+  wanted.removeDuplicates();
+  if (patterns.size() != wanted.size()) {
+    return ::testing::AssertionFailure() << qPrintable(filter) << " has " << patterns.size()
+                                         << " patterns, not " << wanted.size();
+  }
+  for (const QString& pattern : wanted) {
+    if (!patterns.contains(pattern)) {
+      return ::testing::AssertionFailure()
+             << qPrintable(filter) << " lacks " << qPrintable(pattern);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
 const QString kFirstMessage =
     QStringLiteral("Something isn't right with the file name, file itself, or clipboard data.");
 
@@ -201,7 +227,7 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
       Fakes().messages.shown.clear();
     }
     EXPECT_TRUE(Matches(Source(), row.expected, row.tolerance));
-    EXPECT_EQ(Dialog().Filter, kFilter);
+    EXPECT_TRUE(IsPictureFilter(Dialog().Filter, Fakes().decoder.Extensions()));
     EXPECT_FALSE(Dialog().CancelError);
     EXPECT_EQ(Dialog().FileName, row.path);
   }
@@ -396,6 +422,43 @@ TEST_F(Intake, AFiftyMegapixelPhotoIsTakenIn) {
       Source(),
       [](int x, int y) { return x < 16 && y < 16 ? Packed(250, 240, 10) : Packed(40, 120, 200); },
       4));
+}
+
+TEST_F(Intake, ThePictureDialogStartsInItsFolderAndRemembersTheFileChosen) {
+  Fakes().folders.start[Folders::Kind::Pictures] = QStringLiteral("/srv/pictures");
+  const QString picture = Write(dir, "q.bmp", Quadrants(), "bmp");
+  const QString missing = dir.filePath("missing.bmp");
+  Open(picture);
+  Open(QString());  // cancelled: nothing to remember
+  Open(missing);    // the folder was used, though the file could not be taken in
+  const auto& requests = Fakes().dialogs.requests;
+  ASSERT_EQ(requests.size(), 3u);
+  for (const FileDialogRequest& request : requests) {
+    EXPECT_EQ(request.startFolder, QStringLiteral("/srv/pictures"));
+  }
+  using Remembered = std::vector<std::pair<Folders::Kind, QString>>;
+  EXPECT_EQ(Fakes().folders.remembered,
+            (Remembered{{Folders::Kind::Pictures, picture}, {Folders::Kind::Pictures, missing}}));
+}
+
+TEST_F(Intake, AWaitCursorShowsWhileAPictureDecodesAndGoesAfterwards) {
+  std::vector<Qt::CursorShape> during;
+  Fakes().decoder.onDecode = [&during](const QString&) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    during.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+  };
+  int waitingAtMessages = 0;
+  Fakes().messages.onShow = [&waitingAtMessages](const QString&) {
+    if (QGuiApplication::overrideCursor() != nullptr) ++waitingAtMessages;
+  };
+  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+  Open(dir.filePath("missing.bmp"));  // a failure restores it too, before its messages
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(Fakes().messages.shown.size(), 2u);
+  EXPECT_EQ(waitingAtMessages, 0);
+  EXPECT_EQ(during, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
 }
 
 TEST_F(Intake, TheFileNameCarriesOverBetweenDialogs) {
