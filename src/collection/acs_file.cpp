@@ -1,11 +1,36 @@
 #include "collection/acs_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "model/number_rules.h"
 
 namespace tessilo {
+
+// A record in memory is the record in the file: DesignEntry has no padding and its fields sit
+// at the file's offsets, so runs of records are copied whole. Only the Palette's byte order may
+// differ, on a big-endian host.
+static_assert(std::is_trivially_copyable_v<DesignEntry> && std::is_standard_layout_v<DesignEntry>);
+static_assert(sizeof(DesignEntry) == kRecordSize);
+static_assert(offsetof(DesignEntry, Palette) == kPaletteOffset);
+static_assert(offsetof(DesignEntry, Data) == kDataOffset);
+
+namespace {
+
+// The stored Palette in the host's order and back (the same turn both ways).
+std::int16_t TurnedToLittleEndian(std::int16_t palette) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return palette;
+  } else {
+    const auto bits = static_cast<std::uint16_t>(palette);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+  }
+}
+
+}  // namespace
 
 std::int64_t RecordCountForLength(std::uint64_t length) {
   // Far beyond any valid length the exact count no longer matters, only that it is too many;
@@ -26,42 +51,50 @@ DesignEntry ReadRecord(std::span<const std::uint8_t> bytes) {
   return entry;
 }
 
-AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes) {
+AcsReadResult RecordsForLength(std::uint64_t length) {
   AcsReadResult result;
-  const std::int64_t count = RecordCountForLength(bytes.size());
+  const std::int64_t count = RecordCountForLength(length);
   if (count == 0) {
     result.problem = AcsProblem::NoRecord;
-    return result;
-  }
-  if (count > kMaxEntries) {
+  } else if (count > kMaxEntries) {
     result.problem = AcsProblem::TooManyRecords;
-    return result;
+  } else {
+    result.entries.resize(static_cast<std::size_t>(count));
   }
-  std::vector<DesignEntry> entries;
-  entries.reserve(static_cast<std::size_t>(count));
-  for (std::int64_t n = 0; n < count; ++n) {
-    const std::size_t start = static_cast<std::size_t>(n) * kRecordSize;
-    entries.push_back(ReadRecord(bytes.subspan(std::min(start, bytes.size()))));
-    if (entries.back().Palette > kHighestPalette) {
-      result.problem = AcsProblem::PaletteTooHigh;
-      result.failedRecord = n;
-      return result;
+  return result;
+}
+
+AcsReadResult CheckRecords(AcsReadResult records) {
+  std::vector<DesignEntry>& entries = records.entries;
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    entries[n].Palette = TurnedToLittleEndian(entries[n].Palette);
+    if (entries[n].Palette > kHighestPalette) {
+      records.problem = AcsProblem::PaletteTooHigh;
+      records.failedRecord = static_cast<std::int64_t>(n);
+      entries.clear();
+      break;
     }
   }
-  result.entries = std::move(entries);
-  return result;
+  return records;
+}
+
+AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes) {
+  AcsReadResult records = RecordsForLength(bytes.size());
+  if (!records.Valid()) return records;
+  std::vector<DesignEntry>& entries = records.entries;
+  std::memcpy(entries.data(), bytes.data(), std::min(bytes.size(), entries.size() * kRecordSize));
+  return CheckRecords(std::move(records));
 }
 
 std::vector<std::uint8_t> WriteCollection(std::span<const DesignEntry> entries) {
   std::vector<std::uint8_t> bytes(entries.size() * kRecordSize);
-  std::uint8_t* out = bytes.data();
-  for (const DesignEntry& entry : entries) {
-    std::memcpy(out, entry.Name.data(), kNameLength);
-    const auto palette = static_cast<std::uint16_t>(entry.Palette);
-    out[kPaletteOffset] = static_cast<std::uint8_t>(palette & 0xFF);
-    out[kPaletteOffset + 1] = static_cast<std::uint8_t>(palette >> 8);
-    std::memcpy(out + kDataOffset, entry.Data.data(), kDataLength);
-    out += kRecordSize;
+  if (bytes.empty()) return bytes;
+  std::memcpy(bytes.data(), entries.data(), bytes.size());
+  if constexpr (std::endian::native != std::endian::little) {
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+      const std::int16_t palette = TurnedToLittleEndian(entries[n].Palette);
+      std::memcpy(bytes.data() + n * kRecordSize + kPaletteOffset, &palette, sizeof palette);
+    }
   }
   return bytes;
 }

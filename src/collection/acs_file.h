@@ -35,6 +35,7 @@ enum class AcsProblem {
   NoRecord,        // fewer than 265 bytes
   TooManyRecords,  // more than kMaxEntries records by the counting rule
   PaletteTooHigh,  // a record's Palette is above kHighestPalette
+  ReadFailed,      // the file could not be opened or read (found by the caller that reads it)
 };
 
 struct AcsReadResult {
@@ -51,6 +52,15 @@ struct AcsReadResult {
 // looked at. Cost: one pass over the bytes; the length check comes first, so a file with too
 // many records is refused before any record is decoded.
 AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes);
+
+// ReadCollection in two halves, for a caller that reads a file straight into the records (one
+// copy of 17 MB instead of two). First the records a file of `length` bytes is read as, all
+// zero; problem is NoRecord or TooManyRecords (and nothing allocated) when the length alone
+// makes the file not valid.
+AcsReadResult RecordsForLength(std::uint64_t length);
+// Then, with the records' bytes copied from the file as they stand (the first 530 x n bytes,
+// zeros where the file ends early): each Palette read and checked in file order.
+AcsReadResult CheckRecords(AcsReadResult records);
 
 // One record from up to 530 bytes at the start of `bytes`; missing bytes read as 0.
 DesignEntry ReadRecord(std::span<const std::uint8_t> bytes);
