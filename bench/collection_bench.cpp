@@ -1,7 +1,7 @@
 // The collection at its largest, 32,768 entries (a 17 MB file): the file codec alone, and
-// "&Load ACS", "&Save ACS" and a refill of the list through the shown collection window,
-// until every pending paint is done. The "frames" counter is the time of one run as a
-// fraction of a 60 Hz frame (16.7 ms). Files live in a temporary folder (the page cache, as a
+// "&Load ACS", "&Save ACS" and a refill of the list (also of 10 entries) through the shown
+// collection window, until every pending paint is done. The "frames" counter is the time of one run
+// as a fraction of a 60 Hz frame (16.7 ms). Files live in a temporary folder (the page cache, as a
 // file just saved or opened again would be); the save includes QSaveFile's flush to disk.
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <chrono>
@@ -25,10 +25,10 @@
 namespace tessilo {
 namespace {
 
-// 32,768 entries with distinct names, palettes and designs.
-std::vector<DesignEntry> FullCollection() {
-  std::vector<DesignEntry> entries(kMaxEntries);
-  for (int i = 0; i < kMaxEntries; ++i) {
+// `count` entries (32,768 unless said) with distinct names, palettes and designs.
+std::vector<DesignEntry> FullCollection(int count = kMaxEntries) {
+  std::vector<DesignEntry> entries(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
     DesignEntry& entry = entries[static_cast<std::size_t>(i)];
     entry.Name = PaddedName("design " + std::to_string(i));
     entry.Palette = static_cast<std::int16_t>(1 + i % 16);
@@ -59,11 +59,10 @@ void BM_WriteCollectionCore(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteCollectionCore)->Unit(benchmark::kMillisecond);
 
-// The program with a full collection and its window shown and painted.
+// The program with a full collection (or `count` entries) and its window shown and painted.
 struct FullProgram {
-  FullProgram() : forms(ws, fakes.Get()) {
-    ws.Entries = FullCollection();
-    ws.LastEntry = kMaxEntries - 1;
+  explicit FullProgram(int count = kMaxEntries) : forms(ws, fakes.Get()) {
+    ws.Collection.ReplaceAll(FullCollection(count));
     ShowCollectionWindow(forms);
     window = forms.Collection;
     QApplication::processEvents();
@@ -79,7 +78,7 @@ void BM_LoadThroughWindow(benchmark::State& state) {
   FullProgram program;
   const QString path = program.folder.filePath(QStringLiteral("full.acs"));
   {
-    const std::vector<std::uint8_t> bytes = WriteCollection(program.ws.Entries);
+    const std::vector<std::uint8_t> bytes = WriteCollection(program.ws.Collection.Entries());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
       state.SkipWithError("cannot write the file");
@@ -93,7 +92,8 @@ void BM_LoadThroughWindow(benchmark::State& state) {
     program.window->cmdLoad->click();
     QApplication::processEvents();
   }
-  if (program.ws.LastEntry != kMaxEntries - 1 || !program.fakes.messages.shown.empty()) {
+  if (program.ws.Collection.LastEntry() != kMaxEntries - 1 ||
+      !program.fakes.messages.shown.empty()) {
     state.SkipWithError("the load failed");
   }
 }
@@ -115,16 +115,25 @@ void BM_SaveThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A refill costs what the list shows, not what the collection holds: 10 entries and 32,768.
 void BM_RefreshEntryList(benchmark::State& state) {
-  FullProgram program;
+  const auto count = static_cast<int>(state.range(0));
+  FullProgram program(count);
   const FrameCounter frames(state);
   for (auto _ : state) {
     RefreshEntryList(program.forms);
     QApplication::processEvents();
   }
-  if (program.window->lstNames->count() != kMaxEntries) state.SkipWithError("list not filled");
+  if (program.window->lstNames->model()->rowCount() != count) {
+    state.SkipWithError("list not filled");
+  }
 }
-BENCHMARK(BM_RefreshEntryList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RefreshEntryList)
+    ->ArgName("entries")
+    ->Arg(10)
+    ->Arg(kMaxEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tessilo

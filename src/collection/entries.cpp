@@ -1,8 +1,6 @@
 #include "collection/entries.h"
 
-#include <cassert>
 #include <cmath>
-#include <utility>
 
 namespace tessilo {
 
@@ -39,31 +37,11 @@ EntryName PaddedName(std::string_view bytes) {
   return name;
 }
 
-void ResizeEntries(Workspace& ws, int newLast) {
-  assert(newLast >= 0 && newLast < kMaxEntries);
-  ws.Entries.resize(static_cast<std::size_t>(newLast) + 1);
-}
-
 void LoadEntryIntoDesign(Workspace& ws, int index) {
   if (index < 0) return;
-  assert(index < static_cast<int>(ws.Entries.size()));
-  const DesignEntry& entry = ws.Entries[static_cast<std::size_t>(index)];
+  const DesignEntry& entry = ws.Collection.Entry(index);
   ws.DesignPalette = entry.Palette;
   UnpackData(entry.Data, ws.DesignGrid);
-}
-
-void SwapEntries(Workspace& ws, int a, int b) {
-  assert(a >= 0 && b >= 0 && a < static_cast<int>(ws.Entries.size()) &&
-         b < static_cast<int>(ws.Entries.size()));
-  std::swap(ws.Entries[static_cast<std::size_t>(a)], ws.Entries[static_cast<std::size_t>(b)]);
-}
-
-int RemoveEntry(Workspace& ws, int i) {
-  assert(i >= 0 && i <= ws.LastEntry);
-  for (int k = i; k < ws.LastEntry; ++k) SwapEntries(ws, k, k + 1);
-  ws.LastEntry = static_cast<std::int16_t>(ws.LastEntry - 1);
-  if (ws.LastEntry >= 0) ResizeEntries(ws, ws.LastEntry);
-  return i <= ws.LastEntry ? i : ws.LastEntry;
 }
 
 int KeptNameDigit(float u) {
@@ -91,13 +69,11 @@ DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name) {
   return entry;
 }
 
-bool AppendEntry(Workspace& ws, const DesignEntry& entry) {
-  if (ws.LastEntry + 1 >= kMaxEntries) return false;
-  ws.LastEntry = static_cast<std::int16_t>(ws.LastEntry + 1);
-  // When the collection was empty the new entry is the record at index 0 that is always there.
-  ResizeEntries(ws, ws.LastEntry);
-  ws.Entries[static_cast<std::size_t>(ws.LastEntry)] = entry;
-  return true;
+bool KeepDesign(Workspace& ws, RandomSource& random) {
+  if (ws.Collection.Full()) return false;
+  std::array<int, 5> digits{};
+  for (int& digit : digits) digit = KeptNameDigit(random.Next());
+  return ws.Collection.Append(EntryFromDesign(ws, KeptEntryName(digits)));
 }
 
 }  // namespace tessilo

@@ -1,26 +1,21 @@
 #include "collection/frm_acs.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
-#include <QSaveFile>
-#include <QStringList>
-#include <span>
 
-#include "collection/acs_file.h"
+#include "collection/collection_file.h"
 #include "collection/entries.h"
-#include "designview/frm_template.h"
-#include "platform/bring_to_front.h"
+#include "collection/entry_list_model.h"
+#include "dialogs/cdlg_ex.h"
 #include "platform/code_page.h"
 #include "platform/pixel_surface.h"
 #include "platform/place.h"
 #include "platform/push_button.h"
 #include "platform/qt_colour.h"
-#include "workbench/forms.h"
+#include "platform/services.h"
 
 namespace tessilo {
 
@@ -41,9 +36,9 @@ QString WithoutBlanks(const QString& text) {
 // box and the preview showing an entry that no action reaches). And focus that comes by the
 // keyboard does not make the first line current unselected: it would look half selected and
 // the first arrow key would move past it; with no current line an arrow key selects the first.
-class NameList final : public QListWidget {
+class NameList final : public QListView {
  public:
-  using QListWidget::QListWidget;
+  using QListView::QListView;
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -51,10 +46,10 @@ class NameList final : public QListWidget {
     if (!index.isValid() || selectionModel()->isSelected(index)) {
       return QItemSelectionModel::NoUpdate;
     }
-    return QListWidget::selectionCommand(index, event);
+    return QListView::selectionCommand(index, event);
   }
   void focusInEvent(QFocusEvent* event) override {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     if (selectionModel()->hasSelection() || !currentIndex().isValid()) return;
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
@@ -62,7 +57,8 @@ class NameList final : public QListWidget {
 
 }  // namespace
 
-frmACS::frmACS(Forms& forms) : QWidget(nullptr), forms_(forms) {
+frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
+    : QWidget(nullptr), ws_(ws), services_(services), dialog_(dialog) {
   setObjectName(QStringLiteral("frmACS"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("ACS"));
@@ -73,9 +69,11 @@ void frmACS::BuildLayout() {
   setFixedSize(kWidth, kHeight);
 
   lstNames = Place(new NameList(this), 8, 8, 185, 251);
+  lines_ = new EntryListModel(ws_.Collection, lstNames);
+  lstNames->setModel(lines_);
   lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one name in one font: measuring one is enough, which keeps a refill of
-  // 32,768 names fast.
+  // 32,768 names as cheap as one of 10.
   lstNames->setUniformItemSizes(true);
   Label1 = Place(new QLabel(QStringLiteral("Name: "), this), 216, 24, 41, 17);
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -93,10 +91,11 @@ void frmACS::BuildLayout() {
   ClearPreview();
   picACS->Present();
 
-  connect(lstNames, &QListWidget::itemSelectionChanged, this, [this] { ShowSelectedEntry(); });
+  connect(lstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { ShowSelectedEntry(); });
   // A click on the line already selected shows it again (after the name box was edited, say).
-  connect(lstNames, &QListWidget::itemClicked, this, [this] { ShowSelectedEntry(); });
-  connect(lstNames, &QListWidget::itemDoubleClicked, this, [this] { cmdDesignView_Click(); });
+  connect(lstNames, &QListView::clicked, this, [this] { ShowSelectedEntry(); });
+  connect(lstNames, &QListView::doubleClicked, this, [this] { cmdDesignView_Click(); });
   connect(picACS, &PixelSurface::DoubleClicked, this, [this] { cmdDesignView_Click(); });
   connect(cmdChangeName, &QPushButton::clicked, this, [this] { cmdChangeName_Click(); });
   connect(cmdDesignView, &QPushButton::clicked, this, [this] { cmdDesignView_Click(); });
@@ -108,21 +107,12 @@ void frmACS::BuildLayout() {
 }
 
 void frmACS::FillList() {
-  const Workspace& ws = forms_.ws;
-  QStringList names;
-  names.reserve(ws.LastEntry + 1);
-  for (int i = 0; i <= ws.LastEntry; ++i) {
-    names.append(NameText(ws.Entries[static_cast<std::size_t>(i)].Name));
-  }
-  lstNames->setUpdatesEnabled(false);
-  lstNames->clear();
-  lstNames->addItems(names);
-  lstNames->setUpdatesEnabled(true);
+  lines_->Refill();
 }
 
 int frmACS::SelectedIndex() const {
-  const QList<QListWidgetItem*> selected = lstNames->selectedItems();
-  return selected.isEmpty() ? -1 : lstNames->row(selected.first());
+  const QModelIndexList selected = lstNames->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void frmACS::Select(int i) {
@@ -130,19 +120,19 @@ void frmACS::Select(int i) {
     lstNames->clearSelection();
     return;
   }
-  lstNames->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+  lstNames->selectionModel()->setCurrentIndex(lines_->index(i),
+                                              QItemSelectionModel::ClearAndSelect);
 }
 
 void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  const Workspace& ws = forms_.ws;
-  const DesignEntry& entry = ws.Entries[static_cast<std::size_t>(i)];
+  const DesignEntry& entry = ws_.Collection.Entry(i);
   txtName->setText(WithoutBlanks(NameText(entry.Name)));
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       picACS->SetPixel(c - 1, r - 1,
-                       DrawnColour(ws.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
+                       DrawnColour(ws_.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
     }
   }
   picACS->Present();
@@ -155,25 +145,25 @@ void frmACS::ClearPreview() {
 void frmACS::cmdChangeName_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  forms_.ws.Entries[static_cast<std::size_t>(i)].Name = NameFromText(txtName->text());
-  RefreshEntryList(forms_);
+  ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  FillList();
   Select(i);
 }
 
 void frmACS::cmdMoveUp_Click() {
   const int i = SelectedIndex();
   if (i <= 0) return;
-  SwapEntries(forms_.ws, i - 1, i);
-  RefreshEntryList(forms_);
+  ws_.Collection.SwapEntries(i - 1, i);
+  FillList();
   lstNames->setFocus();
   Select(i - 1);
 }
 
 void frmACS::cmdMoveDown_Click() {
   const int i = SelectedIndex();
-  if (i < 0 || i >= forms_.ws.LastEntry) return;
-  SwapEntries(forms_.ws, i, i + 1);
-  RefreshEntryList(forms_);
+  if (i < 0 || i >= ws_.Collection.LastEntry()) return;
+  ws_.Collection.SwapEntries(i, i + 1);
+  FillList();
   lstNames->setFocus();
   Select(i + 1);
 }
@@ -181,133 +171,73 @@ void frmACS::cmdMoveDown_Click() {
 void frmACS::cmdRemove_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  const int next = RemoveEntry(forms_.ws, i);
-  RefreshEntryList(forms_);
+  const int next = ws_.Collection.Remove(i);
+  FillList();
   Select(next);
 }
 
 void frmACS::cmdDesignView_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  LoadEntryIntoDesign(forms_.ws, i);
-  DrawDesignView(forms_);
+  LoadEntryIntoDesign(ws_, i);
+  emit EntryLoadedIntoDesign();
 }
 
 void frmACS::cmdLoad_Click() {
   // The dialog runs an event loop; should the window go in the meantime, its work ends there.
   QPointer<frmACS> self(this);
   cmdSave->setEnabled(false);
-  CdlgEx& dialog = forms_.CommonDialog;
-  dialog.CancelError = false;
-  dialog.Filter = kCollectionFilter;
-  dialog.InitDir = forms_.services.folders.StartFolder(Folders::Kind::Collections);
-  dialog.ShowOpen();
+  dialog_.CancelError = false;
+  dialog_.Filter = kCollectionFilter;
+  dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
+  dialog_.ShowOpen();
   if (!self) return;
-  if (!dialog.FileName.isEmpty()) {
-    forms_.services.folders.Remember(Folders::Kind::Collections, dialog.FileName);
+  if (!dialog_.FileName.isEmpty()) {
+    services_.folders.Remember(Folders::Kind::Collections, dialog_.FileName);
   }
-  if (!dialog.FileName.isEmpty()) LoadCollectionFile(dialog.FileName);
+  if (!dialog_.FileName.isEmpty()) LoadCollectionFile(dialog_.FileName);
   if (!self) return;
-  RefreshEntryList(forms_);
+  FillList();
   cmdSave->setEnabled(true);
 }
 
 void frmACS::LoadCollectionFile(const QString& path) {
-  QFile file(path);
-  // Only plain files: opening a pipe for reading would wait for a writer.
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-    forms_.services.messages.Show(kNotValidMessage);
-    return;
+  CollectionFileRead file = ReadCollectionFile(path);
+  // The preview is blank once the file was opened, whatever its content.
+  if (file.opened) {
+    ClearPreview();
+    picACS->Present();
   }
-  ClearPreview();
-  picACS->Present();
-  AcsReadResult read;
-  read.problem = AcsProblem::TooManyRecords;
-  if (static_cast<std::uint64_t>(file.size()) <= kLongestReadableLength) {
-    // One byte more than any valid file holds: a file that grew since its size was taken still
-    // counts as too long.
-    const QByteArray bytes = file.read(static_cast<qint64>(kLongestReadableLength) + 1);
-    if (file.error() == QFileDevice::NoError) {
-      read = ReadCollection(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                      static_cast<std::size_t>(bytes.size())));
-    } else {
-      read.problem = AcsProblem::NoRecord;
-    }
+  // A bad file leaves the collection held so far: it must not cost unsaved work.
+  if (!file.read.Valid() || !ws_.Collection.ReplaceAll(std::move(file.read.entries))) {
+    services_.messages.Show(kNotValidMessage);
   }
-  file.close();
-  if (!read.Valid()) {
-    // The collection held so far stays: a bad file must not cost unsaved work.
-    forms_.services.messages.Show(kNotValidMessage);
-    return;
-  }
-  Workspace& ws = forms_.ws;
-  ws.Entries = std::move(read.entries);
-  ws.LastEntry = static_cast<std::int16_t>(ws.Entries.size() - 1);
 }
 
 void frmACS::cmdSave_Click() {
   QPointer<frmACS> self(this);
   cmdLoad->setEnabled(false);
-  CdlgEx& dialog = forms_.CommonDialog;
-  dialog.CancelError = false;
-  dialog.Filter = kCollectionFilter;
-  dialog.InitDir = forms_.services.folders.StartFolder(Folders::Kind::Collections);
-  dialog.ShowSave();
+  dialog_.CancelError = false;
+  dialog_.Filter = kCollectionFilter;
+  dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
+  dialog_.ShowSave();
   if (!self) return;
-  if (!dialog.FileName.isEmpty()) {
-    forms_.services.folders.Remember(Folders::Kind::Collections, dialog.FileName);
+  if (!dialog_.FileName.isEmpty()) {
+    services_.folders.Remember(Folders::Kind::Collections, dialog_.FileName);
   }
-  if (!dialog.FileName.isEmpty()) SaveCollectionFile(dialog.FileName);
+  if (!dialog_.FileName.isEmpty()) SaveCollectionFile(dialog_.FileName);
   if (!self) return;
   cmdLoad->setEnabled(true);
 }
 
 void frmACS::SaveCollectionFile(const QString& path) {
-  const Workspace& ws = forms_.ws;
-  const std::vector<std::uint8_t> bytes =
-      WriteCollection(std::span(ws.Entries.data(), static_cast<std::size_t>(ws.LastEntry + 1)));
-  QSaveFile file(path);
-  QString reason;
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
-  } else if (file.write(reinterpret_cast<const char*>(bytes.data()),
-                        static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    reason = file.errorString();
-    file.cancelWriting();
-  } else if (!file.commit()) {
-    reason = file.errorString();
-  } else {
-    return;
-  }
-  forms_.services.messages.Show(
+  const DesignCollection& collection = ws_.Collection;
+  const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
+  if (reason.isEmpty()) return;
+  services_.messages.Show(
       QStringLiteral("The collection could not be saved to \"%1\".\nReason: %2\n"
                      "Any file of that name is as it was, and the collection is unchanged.")
           .arg(QDir::toNativeSeparators(path), reason));
-}
-
-void ShowCollectionWindow(Forms& forms) {
-  if (!forms.Collection) forms.Collection = new frmACS(forms);
-  BringToFront(forms.Collection);
-  RefreshEntryList(forms);
-}
-
-void RefreshEntryList(Forms& forms) {
-  if (forms.Collection) forms.Collection->FillList();
-}
-
-void KeepCurrentDesign(Forms& forms) {
-  Workspace& ws = forms.ws;
-  if (ws.LastEntry + 1 >= kMaxEntries) {
-    forms.services.messages.Show(
-        QStringLiteral("The collection is full: it already holds 32,768 designs, the most a "
-                       "collection can hold. Remove a design in the collection window before "
-                       "keeping another."));
-    return;
-  }
-  std::array<int, 5> digits{};
-  for (int& digit : digits) digit = KeptNameDigit(forms.services.random.Next());
-  AppendEntry(ws, EntryFromDesign(ws, KeptEntryName(digits)));
-  RefreshEntryList(forms);
 }
 
 }  // namespace tessilo

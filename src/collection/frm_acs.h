@@ -2,9 +2,9 @@
 // The collection window "ACS": lists the entries of the collection by name, previews the
 // selected one, and renames, moves, removes and reopens entries; "&Load ACS" and "&Save ACS"
 // read and write the whole collection as a collection file. The window keeps no data of its
-// own: the collection is Workspace::Entries / LastEntry, so closing the window loses nothing.
-// Made on first use by ShowCollectionWindow, deletes itself when closed (Forms::Collection then
-// reads null).
+// own: the collection is Workspace::Collection, so closing the window loses nothing. Made on
+// first use by ShowCollectionWindow, deletes itself when closed. It knows no other window:
+// opening an entry in the Design View is a signal.
 //
 // The list's selected position is the index of the selected entry (-1: none). Any change of
 // the selection, by mouse, keyboard or the window's own code, shows that entry: its name
@@ -13,15 +13,19 @@
 #include <QString>
 #include <QWidget>
 
+#include "model/workspace.h"
+
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace tessilo {
 
-class Forms;
+class CdlgEx;
+class EntryListModel;
 class PixelSurface;
+struct Services;
 
 // The dialogs' filter for collection files.
 inline const QString kCollectionFilter =
@@ -35,11 +39,12 @@ class frmACS : public QWidget {
   static constexpr int kWidth = 452;
   static constexpr int kHeight = 383;
 
-  explicit frmACS(Forms& forms);
+  // `dialog` is the program's one file dialog object.
+  frmACS(Workspace& ws, Services& services, CdlgEx& dialog);
 
   // Refills lstNames from the collection (RefreshEntryList's work): every name exactly as
   // stored, trailing blanks included, and nothing selected. The preview and txtName keep what
-  // they show. One pass; the list is filled with updates off.
+  // they show. Costs the same whatever the collection holds: lines are made as they are shown.
   void FillList();
   // The selected position, -1 when nothing is selected.
   int SelectedIndex() const;
@@ -56,7 +61,7 @@ class frmACS : public QWidget {
   void cmdSave_Click();
 
   // Controls, named as in the layout table.
-  QListWidget* lstNames = nullptr;
+  QListView* lstNames = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* txtName = nullptr;
   QPushButton* cmdChangeName = nullptr;
@@ -68,6 +73,10 @@ class frmACS : public QWidget {
   QPushButton* cmdSave = nullptr;
   QPushButton* cmdRemove = nullptr;
 
+ signals:
+  // An entry was copied into DesignGrid and DesignPalette: the Design View is to draw it.
+  void EntryLoadedIntoDesign();
+
  private:
   void BuildLayout();
   void ShowSelectedEntry();
@@ -75,21 +84,14 @@ class frmACS : public QWidget {
   // Replaces the collection by the file's records; on any failure says "Not a valid ACS
   // file." and leaves the collection as it was.
   void LoadCollectionFile(const QString& path);
-  // Writes the collection through a temporary file that replaces `path` only when complete;
-  // a failure leaves any earlier file as it was and is reported with its reason.
+  // Writes the collection; a failure leaves any earlier file as it was and is reported with
+  // its reason.
   void SaveCollectionFile(const QString& path);
 
-  Forms& forms_;
+  Workspace& ws_;
+  Services& services_;
+  CdlgEx& dialog_;
+  EntryListModel* lines_ = nullptr;
 };
-
-// "Show &ACS Form": makes the window on first use or brings it back, then refills its list.
-void ShowCollectionWindow(Forms& forms);
-// Refills the window's list from the collection; with the window closed there is nothing to
-// fill (it is filled when shown).
-void RefreshEntryList(Forms& forms);
-// Keeps the Design View's design (DesignGrid, DesignPalette) as a new entry at the end of the
-// collection, named "temp" and five random digits, and refills the list. Nothing is shown or
-// selected. With the collection full (32,768 entries) it says so and changes nothing.
-void KeepCurrentDesign(Forms& forms);
 
 }  // namespace tessilo

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QToolTip>
 
-#include "collection/frm_acs.h"
 #include "designview/small_indicators.h"
 #include "platform/pixel_surface.h"
 #include "platform/push_button.h"

@@ -4,9 +4,8 @@
 // before its start-up sequence runs (see frmMain::Startup), which sets the rest.
 
 #include <cstdint>
-#include <vector>
 
-#include "model/design_entry.h"
+#include "model/collection.h"
 #include "model/tables.h"
 
 namespace tessilo {
@@ -33,10 +32,8 @@ struct Workspace {
   std::int16_t DesignPalette = 0;
   std::int16_t SelectedColor = 0;
 
-  // The collection: Entries(0..LastEntry); LastEntry = -1 means empty although Entries holds
-  // one empty record.
-  std::vector<DesignEntry> Entries;
-  std::int16_t LastEntry = 0;
+  // The collection (Entries, LastEntry), changed only through its operations.
+  DesignCollection Collection;
 
   // Main-window state: the 16 conversion results and their errors.
   CandidateTable CandidateDesigns;

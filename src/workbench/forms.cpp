@@ -1,5 +1,8 @@
 #include "workbench/forms.h"
 
+#include <QLocale>
+
+#include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "credits/frm_thanks.h"
 #include "designview/frm_template.h"
@@ -52,6 +55,32 @@ void ShowDesignView(Forms& forms) {
   } else {
     forms.services.messages.Show(kNoDesignYetMessage);
   }
+}
+
+void ShowCollectionWindow(Forms& forms) {
+  if (!forms.Collection) {
+    forms.Collection = new frmACS(forms.ws, forms.services, forms.CommonDialog);
+    QObject::connect(forms.Collection, &frmACS::EntryLoadedIntoDesign, forms.Collection,
+                     [&forms] { DrawDesignView(forms); });
+  }
+  BringToFront(forms.Collection);
+  RefreshEntryList(forms);
+}
+
+void RefreshEntryList(Forms& forms) {
+  if (forms.Collection) forms.Collection->FillList();
+}
+
+void KeepCurrentDesign(Forms& forms) {
+  if (KeepDesign(forms.ws, forms.services.random)) {
+    RefreshEntryList(forms);
+    return;
+  }
+  forms.services.messages.Show(
+      QStringLiteral("The collection is full: it already holds %1 designs, the most a "
+                     "collection can hold. Remove a design in the collection window before "
+                     "keeping another.")
+          .arg(QLocale(QLocale::English).toString(kMaxEntries)));
 }
 
 }  // namespace tessilo

@@ -68,4 +68,14 @@ void ShowHelp(Forms& forms);
 // (DesignPalette 0) there is nothing to show: a message says how to open one.
 void ShowDesignView(Forms& forms);
 
+// "Show &ACS Form": makes the collection window on first use or brings it back, then refills
+// its list. An entry it opens is drawn by DrawDesignView.
+void ShowCollectionWindow(Forms& forms);
+// Refills the collection window's list from the collection; with the window closed there is
+// nothing to fill (it is filled when shown).
+void RefreshEntryList(Forms& forms);
+// Keeps the Design View's design as a new entry at the end of the collection (KeepDesign) and
+// refills the list; nothing is shown or selected. A full collection is refused with a message.
+void KeepCurrentDesign(Forms& forms);
+
 }  // namespace tessilo

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <exception>
 
-#include "collection/frm_acs.h"
 #include "credits/frm_thanks.h"
 #include "palettes/frm_palette.h"
 #include "platform/pixel_surface.h"
@@ -170,8 +169,7 @@ void frmMain::BuildLayout(QWidget* area) {
 void frmMain::Startup() {
   Workspace& ws = forms_.ws;
   // Step 1: the program's random source is seeded from the clock when it is made (main).
-  ws.LastEntry = -1;
-  ws.Entries.assign(1, DesignEntry{});
+  ws.Collection.Clear();  // steps 2 and 3: LastEntry -1, one empty record
   ws.ColorValid.Fill(kUsable);
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {

@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -142,7 +142,7 @@ TEST_F(CollectionFile, FileLengthsLoadTheirRecordsOrFailLeavingTheCollection) {
       EXPECT_EQ(acs.Collection(), before) << c.length;
     } else {
       EXPECT_TRUE(shown.empty()) << c.length;
-      EXPECT_EQ(acs.ws().LastEntry, c.records - 1) << c.length;
+      EXPECT_EQ(acs.ws().Collection.LastEntry(), c.records - 1) << c.length;
       EXPECT_EQ(acs.Lines().size(), c.records);
     }
     EXPECT_EQ(acs.window->SelectedIndex(), -1);
@@ -153,8 +153,9 @@ TEST_F(CollectionFile, FileLengthsLoadTheirRecordsOrFailLeavingTheCollection) {
 
 TEST_F(CollectionFile, APaletteAbove16AnywhereFailsAndTheCollectionStaysAsItWas) {
   for (std::size_t bad : {0u, 2u}) {
-    CollectionProgram acs(SampleEntries(2));
-    acs.ws().Entries[1].Name = PaddedName("unsaved work");
+    std::vector<DesignEntry> held = SampleEntries(2);
+    held[1].Name = PaddedName("unsaved work");
+    CollectionProgram acs(held);
     const std::vector<DesignEntry> before = acs.Collection();
     std::vector<std::uint8_t> bytes = WriteCollection(SampleEntries(3));
     bytes[bad * R + kPaletteOffset] = 17;
@@ -188,8 +189,8 @@ TEST_F(CollectionFile, MoreThan32768RecordsFails) {
   WriteFile(Path("full.acs"), AsBytes(bytes));
   Load(acs, Path("full.acs"));
   EXPECT_EQ(acs.program.fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(acs.ws().LastEntry, kMaxEntries - 1);
-  EXPECT_EQ(acs.window->lstNames->count(), kMaxEntries);
+  EXPECT_EQ(acs.ws().Collection.LastEntry(), kMaxEntries - 1);
+  EXPECT_EQ(acs.LineCount(), kMaxEntries);
 }
 
 TEST_F(CollectionFile, AMissingFileFailsAndLeavesThePreview) {
@@ -215,7 +216,7 @@ TEST_F(CollectionFile, AnEmptyCollectionSavesZeroBytesWhichThenFailToLoad) {
   Load(acs, Path("empty.acs"));
   EXPECT_EQ(acs.program.fakes.messages.shown,
             std::vector<QString>{QStringLiteral("Not a valid ACS file.")});
-  EXPECT_EQ(acs.ws().LastEntry, -1);
+  EXPECT_EQ(acs.ws().Collection.LastEntry(), -1);
 }
 
 TEST_F(CollectionFile, ThreeEntriesSavedOverFiveLeaveExactlyThree) {
@@ -244,7 +245,7 @@ TEST_F(CollectionFile, ALoadedFileSavesBackByteForByte) {
   WriteFile(Path("wild.acs"), AsBytes(bytes));
   CollectionProgram acs({});
   Load(acs, Path("wild.acs"));
-  ASSERT_EQ(acs.ws().LastEntry, 15);
+  ASSERT_EQ(acs.ws().Collection.LastEntry(), 15);
   for (int i = 0; i < 16; ++i) acs.window->Select(i);  // shown, previewed: nothing stops
   Save(acs, Path("again.acs"));
   EXPECT_EQ(ReadFile(Path("again.acs")), AsBytes(bytes));

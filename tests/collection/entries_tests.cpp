@@ -63,25 +63,24 @@ TEST(EntryName, PaddedNameCutsAndPadsWithBlanks) {
 
 TEST(LoadEntryIntoDesign, CopiesPaletteAndCellsOnly) {
   Workspace ws;
-  ws.Entries = SampleEntries(2);
-  ws.LastEntry = 1;
-  ws.Entries[1].Palette = 9;
-  ws.Entries[1].Data[0] = 0x3C;
+  std::vector<DesignEntry> two = SampleEntries(2);
+  two[1].Palette = 9;
+  two[1].Data[0] = 0x3C;
+  ASSERT_TRUE(ws.Collection.ReplaceAll(two));
   ws.UndoGrid(5, 5) = 4;
   ws.SelectedColor = 6;
   LoadEntryIntoDesign(ws, 1);
   EXPECT_EQ(ws.DesignPalette, 9);
   EXPECT_EQ(ws.DesignGrid(1, 1), 3);
   EXPECT_EQ(ws.DesignGrid(1, 2), 12);
-  EXPECT_EQ(PackGrid(ws.DesignGrid), ws.Entries[1].Data);
+  EXPECT_EQ(PackGrid(ws.DesignGrid), two[1].Data);
   EXPECT_EQ(ws.UndoGrid(5, 5), 4);
   EXPECT_EQ(ws.SelectedColor, 6);
 }
 
 TEST(LoadEntryIntoDesign, MinusOneChangesNothing) {
   Workspace ws;
-  ws.Entries = SampleEntries(1);
-  ws.LastEntry = 0;
+  ASSERT_TRUE(ws.Collection.ReplaceAll(SampleEntries(1)));
   ws.DesignGrid(2, 3) = 8;
   ws.DesignPalette = 5;
   LoadEntryIntoDesign(ws, -1);
@@ -89,58 +88,6 @@ TEST(LoadEntryIntoDesign, MinusOneChangesNothing) {
   expected(2, 3) = 8;
   EXPECT_EQ(ws.DesignGrid, expected);
   EXPECT_EQ(ws.DesignPalette, 5);
-}
-
-TEST(ResizeEntries, KeepsRecordsInPlaceAndAddsOrDropsAtTheEnd) {
-  Workspace ws;
-  const std::vector<DesignEntry> three = SampleEntries(3);
-  ws.Entries = three;
-  ws.LastEntry = 2;
-  ResizeEntries(ws, 3);
-  ASSERT_EQ(ws.Entries.size(), 4u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(ws.Entries[i], three[i]);
-  EXPECT_EQ(ws.Entries[3], DesignEntry{});
-  ResizeEntries(ws, 1);
-  ASSERT_EQ(ws.Entries.size(), 2u);
-  EXPECT_EQ(ws.Entries[0], three[0]);
-  EXPECT_EQ(ws.Entries[1], three[1]);
-}
-
-TEST(SwapEntries, ExchangesWholeRecords) {
-  Workspace ws;
-  const std::vector<DesignEntry> two = SampleEntries(2);
-  ws.Entries = two;
-  ws.LastEntry = 1;
-  SwapEntries(ws, 0, 1);
-  EXPECT_EQ(ws.Entries[0], two[1]);
-  EXPECT_EQ(ws.Entries[1], two[0]);
-}
-
-TEST(RemoveEntry, LaterEntriesMoveUpInOrderAndTheSelectionRuleHolds) {
-  struct Case {
-    int count, removed;
-    std::vector<int> left;  // original indices, in order
-    int selected;
-  };
-  const Case cases[] = {
-      {3, 0, {1, 2}, 0},        // the former entry 1, now at 0
-      {3, 1, {0, 2}, 1},        // the entry that followed
-      {3, 2, {0, 1}, 1},        // the last: the new last one
-      {5, 1, {0, 2, 3, 4}, 1},  // the swap walk keeps the order of the rest
-      {1, 0, {}, -1},           // the only one: empty, nothing selected
-  };
-  for (const Case& c : cases) {
-    Workspace ws;
-    const std::vector<DesignEntry> original = SampleEntries(c.count);
-    ws.Entries = original;
-    ws.LastEntry = static_cast<std::int16_t>(c.count - 1);
-    EXPECT_EQ(RemoveEntry(ws, c.removed), c.selected) << c.count << " " << c.removed;
-    ASSERT_EQ(ws.LastEntry, static_cast<int>(c.left.size()) - 1);
-    ASSERT_EQ(ws.Entries.size(), std::max<std::size_t>(c.left.size(), 1));
-    for (std::size_t i = 0; i < c.left.size(); ++i) {
-      EXPECT_EQ(ws.Entries[i], original[static_cast<std::size_t>(c.left[i])]);
-    }
-  }
 }
 
 TEST(KeptName, DigitsAreOneToNineWithABlankBeforeEach) {
@@ -164,8 +111,6 @@ TEST(KeptName, DigitsAreOneToNineWithABlankBeforeEach) {
 
 TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
   Workspace ws;
-  ws.Entries.assign(1, DesignEntry{});
-  ws.LastEntry = -1;
   ws.DesignPalette = 11;
   ws.DesignGrid.Fill(2);
   ws.DesignGrid(1, 1) = 3;
@@ -174,30 +119,19 @@ TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
   EXPECT_EQ(first.Palette, 11);
   EXPECT_EQ(first.Data[0], 0x3C);
   EXPECT_EQ(first.Data[1], 0x22);
-  ASSERT_TRUE(AppendEntry(ws, first));
-  EXPECT_EQ(ws.LastEntry, 0);
-  EXPECT_EQ(ws.Entries.size(), 1u);
-  EXPECT_EQ(ws.Entries[0], first);
-  ASSERT_TRUE(AppendEntry(ws, first));  // the same design twice: two equal entries
-  EXPECT_EQ(ws.LastEntry, 1);
-  EXPECT_EQ(ws.Entries[1], first);
+  ASSERT_TRUE(ws.Collection.Append(first));
+  EXPECT_EQ(ws.Collection.LastEntry(), 0);
+  EXPECT_EQ(ws.Collection.Entries().size(), 1u);
+  EXPECT_EQ(ws.Collection.Entry(0), first);
+  ASSERT_TRUE(ws.Collection.Append(first));  // the same design twice: two equal entries
+  ASSERT_EQ(ws.Collection.LastEntry(), 1);
+  EXPECT_EQ(ws.Collection.Entry(1), first);
   // Loading it back gives the same design and palette.
   Workspace back;
-  back.Entries = ws.Entries;
+  back.Collection = ws.Collection;
   LoadEntryIntoDesign(back, 1);
   EXPECT_EQ(back.DesignGrid, ws.DesignGrid);
   EXPECT_EQ(back.DesignPalette, 11);
-}
-
-TEST(KeptEntry, AFullCollectionRefusesAndKeepsEverything) {
-  Workspace ws;
-  ws.Entries.assign(kMaxEntries, DesignEntry{});
-  ws.LastEntry = kMaxEntries - 1;
-  ws.Entries.back().Palette = 3;
-  EXPECT_FALSE(AppendEntry(ws, SampleEntry("x", 1, 1)));
-  EXPECT_EQ(ws.LastEntry, kMaxEntries - 1);
-  ASSERT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
-  EXPECT_EQ(ws.Entries.back().Palette, 3);
 }
 
 TEST(DrawnColour, OutsideTheColourTableDrawsInOneFixedColour) {

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,7 +69,7 @@ TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
   // Closing loses nothing: the list is rebuilt from the collection next time.
   first->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return acs.program.forms->Collection.isNull(); }));
-  EXPECT_EQ(acs.ws().LastEntry, 2);
+  EXPECT_EQ(acs.ws().Collection.LastEntry(), 2);
   RefreshEntryList(*acs.program.forms);  // nothing to fill while closed
   acs.program.Main().cmdShowACS->click();
   acs.window = acs.program.forms->Collection;
@@ -91,7 +91,7 @@ TEST(CollectionWindow, RefillListsNamesAsStoredAndSelectsNothing) {
   ASSERT_EQ(acs.window->SelectedIndex(), 1);
   RefreshEntryList(*acs.program.forms);
   EXPECT_EQ(acs.window->SelectedIndex(), -1);
-  EXPECT_TRUE(acs.window->lstNames->selectedItems().isEmpty());
+  EXPECT_TRUE(acs.window->lstNames->selectionModel()->selectedIndexes().isEmpty());
   // The preview and the name box keep the entry shown last.
   EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("lead"));
   EXPECT_TRUE(acs.PreviewShows(entries[1]));
@@ -130,7 +130,7 @@ TEST(CollectionWindow, TheFirstArrowKeyIntoAListWithNothingSelectedSelectsTheFir
     w.cmdLoad->setFocus(Qt::OtherFocusReason);
     w.lstNames->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(w.lstNames->hasFocus());
-    EXPECT_EQ(w.lstNames->currentItem(), nullptr);
+    EXPECT_FALSE(w.lstNames->currentIndex().isValid());
     QTest::keyClick(w.lstNames, key);
     EXPECT_EQ(w.SelectedIndex(), 0) << key;
     EXPECT_EQ(w.txtName->text(), QStringLiteral("e0"));
@@ -143,19 +143,19 @@ TEST(CollectionWindow, NoClickOrKeyTakesTheSelectionAwayFromTheEntryShown) {
   for (Way way : {Way::BesideTheLines, Way::ControlClick, Way::ControlSpace}) {
     CollectionProgram acs(SampleEntries(3));
     frmACS& w = *acs.window;
-    QListWidget* list = w.lstNames;
+    QListView* list = w.lstNames;
     acs.ClickLine(1);
     ASSERT_EQ(w.SelectedIndex(), 1);
     switch (way) {
       case Way::BesideTheLines: {
         const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 5);
-        ASSERT_EQ(list->itemAt(below), nullptr);
+        ASSERT_FALSE(list->indexAt(below).isValid());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
         break;
       }
       case Way::ControlClick:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          list->visualItemRect(list->item(1)).center());
+                          acs.LineRect(1).center());
         break;
       case Way::ControlSpace:
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
@@ -163,7 +163,7 @@ TEST(CollectionWindow, NoClickOrKeyTakesTheSelectionAwayFromTheEntryShown) {
     }
     EXPECT_EQ(w.SelectedIndex(), 1) << static_cast<int>(way);
     w.cmdDesignView->click();
-    EXPECT_EQ(acs.ws().DesignPalette, acs.ws().Entries[1].Palette);
+    EXPECT_EQ(acs.ws().DesignPalette, acs.ws().Collection.Entry(1).Palette);
   }
 }
 
@@ -203,16 +203,16 @@ TEST(CollectionWindow, ChangeNameStoresSixteenCharactersAndShowsTheEntryAgain) {
     acs.window->Select(1);
     acs.window->txtName->setText(c.typed);
     acs.window->cmdChangeName->click();
-    const EntryName& name = acs.ws().Entries[1].Name;
+    const EntryName& name = acs.ws().Collection.Entry(1).Name;
     EXPECT_EQ(std::string(name.begin(), name.end()), c.stored);
     ASSERT_EQ(acs.Lines().size(), 3);
     EXPECT_EQ(acs.Lines().at(1), NameText(name));
     EXPECT_EQ(acs.window->SelectedIndex(), 1);
     EXPECT_EQ(acs.window->txtName->text(), c.shown);
     // Nothing else of the collection changed.
-    EXPECT_EQ(acs.ws().Entries[1].Data, before[1].Data);
-    EXPECT_EQ(acs.ws().Entries[0], before[0]);
-    EXPECT_EQ(acs.ws().Entries[2], before[2]);
+    EXPECT_EQ(acs.ws().Collection.Entry(1).Data, before[1].Data);
+    EXPECT_EQ(acs.ws().Collection.Entry(0), before[0]);
+    EXPECT_EQ(acs.ws().Collection.Entry(2), before[2]);
   }
 }
 
@@ -267,7 +267,7 @@ TEST(CollectionWindow, TheMovedEntryStaysSelectedShownAndFocused) {
     acs.window->cmdLoad->setFocus();
     acs.window->Select(c.from);
     (c.up ? acs.window->cmdMoveUp : acs.window->cmdMoveDown)->click();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(acs.ws().Entries[i], before[c.order[i]]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(acs.ws().Collection.Entry(i), before[c.order[i]]) << i;
     EXPECT_EQ(acs.window->SelectedIndex(), c.to);
     EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("e%1").arg(c.from));
     EXPECT_TRUE(acs.PreviewShows(before[c.from]));
@@ -292,17 +292,17 @@ TEST(CollectionWindow, RemoveWalksTheEntryOutAndSelectsByTheRule) {
   };
   for (const Case& c : cases) {
     CollectionProgram acs(SampleEntries(c.count));
-    const DesignEntry removed = acs.ws().Entries[c.removed];
+    const DesignEntry removed = acs.ws().Collection.Entry(c.removed);
     acs.window->Select(c.removed);
     acs.window->cmdRemove->click();
     EXPECT_EQ(acs.Lines(), c.lines) << c.count << " " << c.removed;
-    EXPECT_EQ(acs.ws().LastEntry, c.count - 2);
+    EXPECT_EQ(acs.ws().Collection.LastEntry(), c.count - 2);
     EXPECT_EQ(acs.window->SelectedIndex(), c.selected);
     EXPECT_EQ(acs.window->txtName->text(), QString::fromLatin1(c.shown));
     if (c.selected < 0) {
       EXPECT_TRUE(acs.PreviewShows(removed));  // the preview keeps the removed design
     } else {
-      EXPECT_TRUE(acs.PreviewShows(acs.ws().Entries[c.selected]));
+      EXPECT_TRUE(acs.PreviewShows(acs.ws().Collection.Entry(c.selected)));
     }
     EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
   }
@@ -313,7 +313,7 @@ TEST(CollectionWindow, DesignViewAndTheDoubleClicksOpenTheSelectedEntry) {
   for (Way way : {Way::Button, Way::ListDoubleClick, Way::PreviewDoubleClick}) {
     CollectionProgram acs(SampleEntries(3));
     acs.ws().UndoGrid(1, 1) = 7;
-    const DesignEntry& entry = acs.ws().Entries[2];
+    const DesignEntry& entry = acs.ws().Collection.Entry(2);
     switch (way) {
       case Way::Button:
         acs.window->Select(2);
@@ -322,8 +322,8 @@ TEST(CollectionWindow, DesignViewAndTheDoubleClicksOpenTheSelectedEntry) {
       case Way::ListDoubleClick: {
         // Nothing selected before: the double-click selects and shows it, then opens it. A
         // double-click arrives as a click followed by the double-click event.
-        QListWidget* list = acs.window->lstNames;
-        const QPoint at = list->visualItemRect(list->item(2)).center();
+        QListView* list = acs.window->lstNames;
+        const QPoint at = acs.LineRect(2).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(acs.ws().DesignPalette, 0);  // one click only shows it
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -343,7 +343,7 @@ TEST(CollectionWindow, DesignViewAndTheDoubleClicksOpenTheSelectedEntry) {
     EXPECT_EQ(acs.ws().UndoGrid(1, 1), 7);
     // The entry is copied, not linked.
     acs.ws().DesignGrid(1, 1) = 15;
-    EXPECT_EQ(acs.ws().Entries[2], SampleEntries(3)[2]);
+    EXPECT_EQ(acs.ws().Collection.Entry(2), SampleEntries(3)[2]);
   }
 }
 

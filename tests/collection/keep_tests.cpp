@@ -1,7 +1,7 @@
 // Keeping the Design View's design as a new entry.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QListView>
 
 #include "collection/fixtures.h"
 #include "collection/window_fixture.h"
@@ -29,26 +29,26 @@ TEST(KeepCurrentDesign, IntoAnEmptyCollectionThenAgainAtTheEnd) {
   ws.DesignGrid(1, 1) = 3;
   ws.DesignGrid(1, 2) = 12;
   KeepCurrentDesign(*program.forms);
-  ASSERT_EQ(ws.LastEntry, 0);
-  EXPECT_EQ(NameString(ws.Entries[0].Name), "temp 3 5 1 9 2  ");
-  EXPECT_EQ(ws.Entries[0].Palette, 7);
-  EXPECT_EQ(ws.Entries[0].Data[0], 0x3C);
-  EXPECT_EQ(ws.Entries[0].Data, PackGrid(ws.DesignGrid));
+  ASSERT_EQ(ws.Collection.LastEntry(), 0);
+  EXPECT_EQ(NameString(ws.Collection.Entry(0).Name), "temp 3 5 1 9 2  ");
+  EXPECT_EQ(ws.Collection.Entry(0).Palette, 7);
+  EXPECT_EQ(ws.Collection.Entry(0).Data[0], 0x3C);
+  EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(ws.DesignGrid));
   // Every edit counts: the next keep takes the design as it is now.
   ws.DesignGrid(32, 32) = 1;
   ws.DesignPalette = 2;
   KeepCurrentDesign(*program.forms);
-  ASSERT_EQ(ws.LastEntry, 1);
-  EXPECT_EQ(NameString(ws.Entries[1].Name), "temp 9 2 3 4 6  ");
-  EXPECT_EQ(ws.Entries[1].Palette, 2);
-  EXPECT_EQ(ws.Entries[1].Data[511], 0x41);
-  EXPECT_EQ(ws.Entries[0].Data[511], 0x44);
+  ASSERT_EQ(ws.Collection.LastEntry(), 1);
+  EXPECT_EQ(NameString(ws.Collection.Entry(1).Name), "temp 9 2 3 4 6  ");
+  EXPECT_EQ(ws.Collection.Entry(1).Palette, 2);
+  EXPECT_EQ(ws.Collection.Entry(1).Data[511], 0x41);
+  EXPECT_EQ(ws.Collection.Entry(0).Data[511], 0x44);
   EXPECT_EQ(program.fakes.random.drawn, 10);
   // The window, opened later, lists both.
   ShowCollectionWindow(*program.forms);
-  QListWidget* list = program.forms->Collection->lstNames;
-  ASSERT_EQ(list->count(), 2);
-  EXPECT_EQ(list->item(0)->text(), QStringLiteral("temp 3 5 1 9 2  "));
+  const QAbstractItemModel* lines = program.forms->Collection->lstNames->model();
+  ASSERT_EQ(lines->rowCount(), 2);
+  EXPECT_EQ(lines->index(0, 0).data().toString(), QStringLiteral("temp 3 5 1 9 2  "));
 }
 
 TEST(KeepCurrentDesign, TheSameDesignTwiceGivesTwoEntries) {
@@ -57,9 +57,9 @@ TEST(KeepCurrentDesign, TheSameDesignTwiceGivesTwoEntries) {
   program.ws.DesignPalette = 3;
   KeepCurrentDesign(*program.forms);
   KeepCurrentDesign(*program.forms);
-  ASSERT_EQ(program.ws.LastEntry, 1);
-  EXPECT_EQ(program.ws.Entries[0], program.ws.Entries[1]);
-  EXPECT_EQ(NameString(program.ws.Entries[0].Name), "temp 5 5 5 5 5  ");
+  ASSERT_EQ(program.ws.Collection.LastEntry(), 1);
+  EXPECT_EQ(program.ws.Collection.Entry(0), program.ws.Collection.Entry(1));
+  EXPECT_EQ(NameString(program.ws.Collection.Entry(0).Name), "temp 5 5 5 5 5  ");
 }
 
 TEST(KeepCurrentDesign, WithTheWindowOpenTheEntryIsTheNewLastLineAndNothingIsSelected) {
@@ -69,29 +69,28 @@ TEST(KeepCurrentDesign, WithTheWindowOpenTheEntryIsTheNewLastLineAndNothingIsSel
   KeepCurrentDesign(*acs.program.forms);
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1"), Line("temp 1 1 1 1 1")}));
   EXPECT_EQ(acs.window->SelectedIndex(), -1);
-  EXPECT_EQ(acs.ws().LastEntry, 2);
+  EXPECT_EQ(acs.ws().Collection.LastEntry(), 2);
 }
 
 TEST(KeepCurrentDesign, AFullCollectionIsRefusedWithAMessageAndNothingChanges) {
   Program program;
   Workspace& ws = program.ws;
-  ws.Entries.assign(kMaxEntries, DesignEntry{});
-  ws.LastEntry = kMaxEntries - 1;
-  ws.Entries.back() = testing::SampleEntry("last", 5, 3);
+  std::vector<DesignEntry> full(kMaxEntries);
+  full.back() = testing::SampleEntry("last", 5, 3);
+  ASSERT_TRUE(ws.Collection.ReplaceAll(full));
   ws.DesignPalette = 4;
   KeepCurrentDesign(*program.forms);
-  EXPECT_EQ(ws.LastEntry, kMaxEntries - 1);
-  ASSERT_EQ(ws.Entries.size(), static_cast<std::size_t>(kMaxEntries));
-  EXPECT_EQ(ws.Entries.back(), testing::SampleEntry("last", 5, 3));
+  EXPECT_EQ(ws.Collection.LastEntry(), kMaxEntries - 1);
+  ASSERT_EQ(ws.Collection.Entries().size(), static_cast<std::size_t>(kMaxEntries));
+  EXPECT_EQ(ws.Collection.Entries().back(), testing::SampleEntry("last", 5, 3));
   EXPECT_EQ(program.fakes.random.drawn, 0);
   ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
   EXPECT_TRUE(program.fakes.messages.shown[0].contains(QStringLiteral("32,768")));
   // With one entry removed there is room again.
-  ws.LastEntry = kMaxEntries - 2;
-  ResizeEntries(ws, ws.LastEntry);
+  ws.Collection.ResizeEntries(kMaxEntries - 2);
   KeepCurrentDesign(*program.forms);
-  EXPECT_EQ(ws.LastEntry, kMaxEntries - 1);
-  EXPECT_EQ(ws.Entries.back().Palette, 4);
+  EXPECT_EQ(ws.Collection.LastEntry(), kMaxEntries - 1);
+  EXPECT_EQ(ws.Collection.Entries().back().Palette, 4);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 #include <QTest>
 #include <string>
@@ -26,18 +26,25 @@ struct CollectionProgram {
   }
 
   void SetCollection(const std::vector<DesignEntry>& entries) {
-    ws().Entries = entries.empty() ? std::vector<DesignEntry>(1) : entries;
-    ws().LastEntry = static_cast<std::int16_t>(entries.size()) - 1;
+    ASSERT_TRUE(ws().Collection.ReplaceAll(entries));
   }
   std::vector<DesignEntry> Collection() const {
-    return {program.ws.Entries.begin(), program.ws.Entries.begin() + (program.ws.LastEntry + 1)};
+    const std::span<const DesignEntry> held =
+        program.ws.Collection.Entries().first(program.ws.Collection.Count());
+    return {held.begin(), held.end()};
   }
 
   Workspace& ws() { return program.ws; }
+  // The lines of lstNames as the list shows them.
   QStringList Lines() const {
     QStringList lines;
-    for (int i = 0; i < window->lstNames->count(); ++i) lines << window->lstNames->item(i)->text();
+    const QAbstractItemModel* model = window->lstNames->model();
+    for (int i = 0; i < model->rowCount(); ++i) lines << model->index(i, 0).data().toString();
     return lines;
+  }
+  int LineCount() const { return window->lstNames->model()->rowCount(); }
+  QRect LineRect(int i) const {
+    return window->lstNames->visualRect(window->lstNames->model()->index(i, 0));
   }
   // True when picACS shows `entry` in its own palette, cell (r, c) at pixel (c - 1, r - 1).
   bool PreviewShows(const DesignEntry& entry) const {
@@ -61,9 +68,7 @@ struct CollectionProgram {
     return true;
   }
   void ClickLine(int i) {
-    QListWidget* list = window->lstNames;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(i)).center());
+    QTest::mouseClick(window->lstNames->viewport(), Qt::LeftButton, {}, LineRect(i).center());
   }
 
   Program program;

@@ -386,10 +386,10 @@ TEST_F(Editing, CtrlZIsUndo) {
 
 TEST_F(Editing, DoubleClickOnTheLittleImageKeepsTheDesign) {
   const std::int32_t background = View().BackColor();
-  ASSERT_EQ(ws.LastEntry, -1);
+  ASSERT_EQ(ws.Collection.LastEntry(), -1);
   DoubleClickAt(View().picTureDT->geometry().center());
-  EXPECT_EQ(ws.LastEntry, 0);
-  EXPECT_EQ(ws.Entries.at(0).Palette, 4);
+  ASSERT_EQ(ws.Collection.LastEntry(), 0);
+  EXPECT_EQ(ws.Collection.Entry(0).Palette, 4);
   EXPECT_EQ(ws.DesignGrid, Sketch(1));
   EXPECT_EQ(View().BackColor(), background);
 }

@@ -10,12 +10,13 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "collection/frm_acs.h"
@@ -339,12 +340,11 @@ TEST_F(MainMenu, QuitClosesTheProgramWithItsWindows) {
 
 TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   const QString path = dir.filePath(QStringLiteral("menu.acs"));
-  program.ws.Entries.assign(2, DesignEntry{});
-  program.ws.Entries[0].Name = NameFromText(QStringLiteral("first"));
-  program.ws.Entries[1].Name = NameFromText(QStringLiteral("second"));
-  program.ws.Entries[1].Palette = 3;
-  program.ws.LastEntry = 1;
-  const std::vector<DesignEntry> two = program.ws.Entries;
+  std::vector<DesignEntry> two(2);
+  two[0].Name = NameFromText(QStringLiteral("first"));
+  two[1].Name = NameFromText(QStringLiteral("second"));
+  two[1].Palette = 3;
+  ASSERT_TRUE(program.ws.Collection.ReplaceAll(two));
 
   Fakes().dialogs.answers.push_back(path);
   QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -352,15 +352,14 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   EXPECT_EQ(Fakes().dialogs.requests[0].kind, FileDialogRequest::Kind::Save);
   EXPECT_EQ(QFileInfo(path).size(), 2 * 530);
 
-  program.ws.Entries.assign(1, DesignEntry{});
-  program.ws.LastEntry = -1;
+  program.ws.Collection.Clear();
   Fakes().dialogs.answers.push_back(path);
   Main().mnuOpenCollection->trigger();
   ASSERT_EQ(Fakes().dialogs.requests.size(), 2u);
   EXPECT_EQ(Fakes().dialogs.requests[1].kind, FileDialogRequest::Kind::Open);
   EXPECT_EQ(Fakes().dialogs.requests[1].nameFilters, Fakes().dialogs.requests[0].nameFilters);
-  EXPECT_EQ(program.ws.LastEntry, 1);
-  EXPECT_EQ(program.ws.Entries, two);
+  EXPECT_EQ(program.ws.Collection.LastEntry(), 1);
+  EXPECT_TRUE(std::ranges::equal(program.ws.Collection.Entries(), two));
   // What was opened is listed in the collection window.
   ASSERT_TRUE(program.forms->Collection);
   EXPECT_TRUE(program.forms->Collection->isVisible());

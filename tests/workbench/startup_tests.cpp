@@ -39,9 +39,9 @@ bool SolidSquare(const PixelSurface& surface, std::int32_t packed) {
 TEST(Startup, SharedStateAfterStartup) {
   Program program;
   const Workspace& ws = program.ws;
-  EXPECT_EQ(ws.LastEntry, -1);
-  ASSERT_EQ(ws.Entries.size(), 1u);
-  EXPECT_EQ(ws.Entries[0], DesignEntry{});
+  EXPECT_EQ(ws.Collection.LastEntry(), -1);
+  ASSERT_EQ(ws.Collection.Entries().size(), 1u);
+  EXPECT_EQ(ws.Collection.Entries()[0], DesignEntry{});
   EXPECT_EQ(ws.DesignGrid, Grid{});
   EXPECT_EQ(ws.DesignPalette, 0);
   EXPECT_EQ(ws.SelectedColor, 15);
