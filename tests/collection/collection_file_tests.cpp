@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "collection/acs_file.h"
+#include "collection/collection_file.h"
 #include "collection/fixtures.h"
 #include "collection/window_fixture.h"
 #include "dialogs/cdlg_ex.h"
@@ -205,6 +206,44 @@ TEST_F(CollectionFile, AMissingFileFailsAndLeavesThePreview) {
     EXPECT_TRUE(acs.PreviewShows(entries[1]));  // opening failed: the preview is not cleared
     EXPECT_TRUE(acs.window->cmdSave->isEnabled());
   }
+}
+
+TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
+  WriteFile(Path("two.acs"), AsBytes(WriteCollection(SampleEntries(2))));
+  {
+    // Longer than any valid file: refused by its length, nothing read.
+    QFile file(Path("long.acs"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(static_cast<qint64>(kLongestReadableLength) + 1));
+  }
+  WriteFile(Path("short.acs"), QByteArray(264, '\x01'));
+  struct Case {
+    QString path;
+    bool opened;
+    AcsProblem problem;
+  };
+  std::vector<Case> cases = {
+      {Path("two.acs"), true, AcsProblem::None},
+      {Path("missing.acs"), false, AcsProblem::ReadFailed},
+      {folder_.path(), false, AcsProblem::ReadFailed},
+      {Path("long.acs"), true, AcsProblem::TooManyRecords},
+      {Path("short.acs"), true, AcsProblem::NoRecord},
+  };
+  // A file that delivers fewer bytes than its length promises (a kernel attribute says 4,096
+  // and holds a few), as a file cut short while it is read does.
+  const QString attribute = QStringLiteral("/sys/devices/system/cpu/online");
+  if (QFileInfo(attribute).isFile() && QFileInfo(attribute).size() >= 265) {
+    cases.push_back({attribute, true, AcsProblem::ReadFailed});
+  }
+  for (const Case& c : cases) {
+    const CollectionFileRead file = ReadCollectionFile(c.path);
+    EXPECT_EQ(file.opened, c.opened) << c.path.toStdString();
+    EXPECT_EQ(file.read.problem, c.problem) << c.path.toStdString();
+    if (c.problem != AcsProblem::None) {
+      EXPECT_TRUE(file.read.entries.empty());
+    }
+  }
+  EXPECT_EQ(ReadCollectionFile(Path("two.acs")).read.entries, SampleEntries(2));
 }
 
 TEST_F(CollectionFile, AnEmptyCollectionSavesZeroBytesWhichThenFailToLoad) {
