@@ -1,5 +1,7 @@
-// The two conversions, 16 palettes x 1024 cells each: the cores alone, and a click on the main
-// window's button including the drawing of the 16 result thumbnails. The "frames" counter is
+// The conversions, 16 palettes x 1024 cells each: the cores alone, and a click on the main
+// window's button including the drawing of the 16 result thumbnails. The perceptual ones are
+// also measured against a plain search (every CIEDE2000 difference of every cell computed), the
+// cost their cache and lightness bound avoid. The "frames" counter is
 // the time of one run as a fraction of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -17,6 +20,8 @@
 #include "platform/pixel_surface.h"
 #include "platform/random_source.h"
 #include "workbench/conversion.h"
+#include "workbench/diffusion.h"
+#include "workbench/perceptual.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 
@@ -64,6 +69,54 @@ void BM_SemiRandomCore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
+
+void BM_PerceptualCore(benchmark::State& state) {
+  Workspace ws = LoadedWorkspace();
+  const SourcePixels source = Picture();
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    ConvertPerceptual(source, ws);
+    benchmark::DoNotOptimize(ws.PaletteError);
+  }
+}
+BENCHMARK(BM_PerceptualCore)->Unit(benchmark::kMillisecond);
+
+// Every difference of every cell and palette, nothing cached or passed over.
+void BM_PerceptualPlainSearch(benchmark::State& state) {
+  Workspace ws = LoadedWorkspace();
+  const SourcePixels source = Picture();
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    for (int p = 1; p <= kPalettes; ++p) {
+      const PerceptualPalette palette = PreparePalette(ws, p);
+      for (int i = 0; i < kCells; ++i) {
+        const PreparedLab pixel = Prepare(LabFromPacked(source[i]));
+        double best = 1e300;
+        for (const PerceptualColour& colour : palette) {
+          best = std::min(best, Ciede2000Squared(pixel, colour.lab));
+        }
+        benchmark::DoNotOptimize(best);
+      }
+    }
+  }
+}
+BENCHMARK(BM_PerceptualPlainSearch)->Unit(benchmark::kMillisecond);
+
+void BM_DiffusionCore(benchmark::State& state) {
+  Workspace ws = LoadedWorkspace();
+  const SourcePixels source = Picture();
+  const auto space = static_cast<DiffusionSpace>(state.range(0));
+  state.SetLabel(space == DiffusionSpace::Lab ? "error in CIELAB" : "error in linear RGB");
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    ConvertDiffusion(source, ws, space);
+    benchmark::DoNotOptimize(ws.PaletteError);
+  }
+}
+BENCHMARK(BM_DiffusionCore)
+    ->Arg(static_cast<int>(DiffusionSpace::Lab))
+    ->Arg(static_cast<int>(DiffusionSpace::LinearRgb))
+    ->Unit(benchmark::kMillisecond);
 
 // A click on the button of a shown main window, until every pending paint is done.
 void RunThroughWindow(benchmark::State& state, bool semiRandom) {

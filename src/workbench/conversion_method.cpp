@@ -1,0 +1,52 @@
+#include "workbench/conversion_method.h"
+
+#include <array>
+#include <utility>
+
+#include "workbench/diffusion.h"
+#include "workbench/perceptual.h"
+
+namespace tessilo {
+
+namespace {
+constexpr std::array<std::pair<ConversionMethod, std::string_view>, 4> kNames = {{
+    {ConversionMethod::Closest, "closest"},
+    {ConversionMethod::SemiRandom, "semi-random"},
+    {ConversionMethod::Perceptual, "perceptual"},
+    {ConversionMethod::Diffusion, "diffusion"},
+}};
+}  // namespace
+
+void RunConversion(ConversionMethod method, const SourcePixels& source, Workspace& ws,
+                   RandomSource& random, const PaletteDone& paletteDone) {
+  switch (method) {
+    case ConversionMethod::Closest:
+      ConvertClosest(source, ws, paletteDone);
+      return;
+    case ConversionMethod::SemiRandom:
+      ConvertSemiRandom(source, ws, random, paletteDone);
+      return;
+    case ConversionMethod::Perceptual:
+      ConvertPerceptual(source, ws, paletteDone);
+      return;
+    case ConversionMethod::Diffusion:
+      ConvertDiffusion(source, ws, kDiffusionSpace, paletteDone);
+      return;
+  }
+}
+
+std::optional<ConversionMethod> ParseConversionMethod(std::string_view name) {
+  for (const auto& [method, text] : kNames) {
+    if (text == name) return method;
+  }
+  return std::nullopt;
+}
+
+std::string_view ConversionMethodName(ConversionMethod method) {
+  for (const auto& [m, text] : kNames) {
+    if (m == method) return text;
+  }
+  return {};
+}
+
+}  // namespace tessilo

@@ -1,0 +1,99 @@
+#include "workbench/perceptual.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tessilo {
+
+namespace {
+
+// The bound and the difference are rounded apart by a few ulps at most, hence the margin.
+bool CannotBeat(double bound, double best) {
+  return bound > best * (1.0 + 1e-9) + 1e-12;
+}
+
+}  // namespace
+
+PerceptualPalette PreparePalette(const Workspace& ws, int p) {
+  PerceptualPalette palette{};
+  for (int k = 1; k <= kColors; ++k) {
+    const std::int32_t packed = ws.PaletteColor(k, p);
+    palette[k - 1] = {Prepare(LabFromPacked(packed)), LinearFromPacked(packed),
+                      ws.ColorValid(k, p) == -1};
+  }
+  return palette;
+}
+
+NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalette& palette,
+                                int hint) {
+  // Best first: the usable colours in the order of their lower bounds (the hint ahead of all),
+  // until a bound cannot beat the best difference found.
+  struct Candidate {
+    double bound;
+    int colour;
+  };
+  std::array<Candidate, kColors> order{};
+  int count = 0;
+  for (int k = 1; k <= kColors; ++k) {
+    if (!palette[k - 1].usable) continue;
+    const Candidate c{k == hint ? -1.0 : Ciede2000LowerBound(pixel, palette[k - 1].lab), k};
+    int i = count++;
+    for (; i > 0 && order[i - 1].bound > c.bound; --i) order[i] = order[i - 1];
+    order[i] = c;
+  }
+  NearestColour best;
+  for (int i = 0; i < count && !CannotBeat(order[i].bound, best.squared); ++i) {
+    const int k = order[i].colour;
+    const double d = Ciede2000SquaredBelow(pixel, palette[k - 1].lab, best.squared);
+    if (d < best.squared || (d == best.squared && k < best.colour)) {
+      best = {static_cast<short>(k), d};
+    }
+  }
+  return best;
+}
+
+void ConvertPerceptual(const SourcePixels& source, Workspace& ws, const PaletteDone& paletteDone) {
+  // The distinct colours of the picture, and for each cell which one it holds.
+  std::vector<std::int32_t> distinct(source.begin(), source.end());
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::array<int, kCells> cellColour{};
+  for (int i = 0; i < kCells; ++i) {
+    cellColour[i] = static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), source[i]) -
+                                     distinct.begin());
+  }
+  std::vector<PreparedLab> labs(distinct.size());
+  for (std::size_t i = 0; i < distinct.size(); ++i) labs[i] = Prepare(LabFromPacked(distinct[i]));
+
+  std::vector<NearestColour> found(distinct.size());
+  std::vector<bool> searched(distinct.size());
+  constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;
+  for (int p = 1; p <= kPalettes; ++p) {
+    const PerceptualPalette palette = PreparePalette(ws, p);
+    std::fill(searched.begin(), searched.end(), false);
+    double sum = 0.0;
+    short hint = 0;
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        const int i = cellColour[(r - 1) * kSide + (c - 1)];
+        if (!searched[i]) {
+          found[i] = NearestPerceptual(labs[i], palette, hint);
+          searched[i] = true;
+        }
+        const NearestColour& nearest = found[i];
+        if (nearest.colour == 0) {
+          sum += kNoneSquared;
+          continue;
+        }
+        ws.CandidateDesigns(r, c, p) = nearest.colour;
+        sum += nearest.squared;
+        hint = nearest.colour;
+      }
+    }
+    ws.PaletteError(p) = std::sqrt(sum);
+    if (paletteDone) paletteDone(p);
+  }
+}
+
+}  // namespace tessilo

@@ -1,0 +1,55 @@
+#pragma once
+// The perceptual conversion: every cell takes the usable colour of smallest CIEDE2000
+// difference from its pixel (sRGB -> CIELAB, D65), and the palette error is formed from the
+// same differences. Also the nearest-colour search that the error diffusion shares.
+//
+// Cost: a difference is about 100 ns, and a run would take 16 x 1024 x 15 of them (25 ms).
+// Two things keep it far below that, neither changing a result: each distinct source colour
+// is searched once per palette (a flat picture has few), and a colour whose lightness term
+// alone (a lower bound of the difference) is not below the best so far is passed over, with
+// the neighbouring cell's colour tried first so that the best is small early.
+
+#include <array>
+#include <limits>
+
+#include "palettes/ciede2000.h"
+#include "palettes/cielab.h"
+#include "workbench/conversion.h"
+#include "workbench/tables.h"
+#include "workbench/workspace.h"
+
+namespace tessilo {
+
+// A difference no two sRGB colours reach (the largest is about 119.3, between a dark blue and
+// a yellow green): what a cell with no usable colour counts in the error, as 500 does for the
+// RGB distance.
+constexpr double kDeltaEBound = 150.0;
+
+// One palette's colours as the searches need them, read once per run from the colour table.
+struct PerceptualColour {
+  PreparedLab lab;
+  LinearRgb linear;
+  bool usable = false;
+};
+using PerceptualPalette = std::array<PerceptualColour, kColors>;
+PerceptualPalette PreparePalette(const Workspace& ws, int palette);
+
+struct NearestColour {
+  short colour = 0;  // 1..15, or 0 when the palette has no usable colour
+  double squared = std::numeric_limits<double>::infinity();  // CIEDE2000 squared
+};
+
+// The usable colour of smallest Ciede2000(pixel, colour); of equal differences the lower
+// number. `hint` (a colour number 1..15, or 0) is tried first; it changes the work, never the
+// result.
+NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalette& palette,
+                                int hint = 0);
+
+// Every cell takes NearestPerceptual's colour; a cell with none keeps its number.
+// PaletteError(p) = sqrt(sum of the cells' CIEDE2000 squared), kDeltaEBound for a cell with
+// none: the same root of a summed square as the RGB conversions, so that a palette with a few
+// bad cells ranks below one that is a little off everywhere, as there. Deterministic.
+void ConvertPerceptual(const SourcePixels& source, Workspace& ws,
+                       const PaletteDone& paletteDone = nullptr);
+
+}  // namespace tessilo
