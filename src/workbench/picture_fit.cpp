@@ -1,0 +1,53 @@
+#include "workbench/picture_fit.h"
+
+#include <algorithm>
+
+namespace tessilo {
+
+std::optional<PictureFit> ParsePictureFit(std::string_view name) {
+  if (name == "stretch") return PictureFit::Stretch;
+  if (name == "crop") return PictureFit::CropToSquare;
+  return std::nullopt;
+}
+
+PixelRect CentredSquare(int width, int height) {
+  const int side = std::min(width, height);
+  return {(width - side) / 2, (height - side) / 2, side, side};
+}
+
+PixelRect ClampToPicture(const PixelRect& rect, int width, int height) {
+  PixelRect r = rect;
+  r.width = std::clamp(r.width, 1, width);
+  r.height = std::clamp(r.height, 1, height);
+  r.x = std::clamp(r.x, 0, width - r.width);
+  r.y = std::clamp(r.y, 0, height - r.height);
+  return r;
+}
+
+PixelRect FitRectangle(PictureFit fit, int width, int height, const PixelRect& chosen) {
+  switch (fit) {
+    case PictureFit::Stretch:
+      break;
+    case PictureFit::CropToSquare:
+      return CentredSquare(width, height);
+    case PictureFit::ChooseSquare:
+      if (chosen.width < 1 || chosen.height < 1) return CentredSquare(width, height);
+      return ClampToPicture(chosen, width, height);
+  }
+  return {0, 0, width, height};
+}
+
+PixelView SubView(const PixelView& picture, const PixelRect& rect) {
+  return {rect.width, rect.height, picture.pixels + rect.y * picture.stride + rect.x,
+          picture.stride};
+}
+
+ReducedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
+                            const PixelRect& chosen) {
+  const bool large = picture.width > kReducedSide || picture.height > kReducedSide;
+  if (!large || picture.pixels == nullptr) return ReducePicture(picture, stretch);
+  return ReduceByAveraging(
+      SubView(picture, FitRectangle(fit, picture.width, picture.height, chosen)));
+}
+
+}  // namespace tessilo
