@@ -21,9 +21,9 @@
 #include "platform/random_source.h"
 #include "workbench/conversion.h"
 #include "workbench/diffusion.h"
-#include "workbench/perceptual.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
+#include "workbench/perceptual.h"
 
 namespace tessilo {
 namespace {
@@ -72,7 +72,7 @@ BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
 
 void BM_PerceptualCore(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
-  const SourcePixels source = Picture();
+  const PackedPicture source = Picture();
   const FrameCounter frames(state);
   for (auto _ : state) {
     ConvertPerceptual(source, ws);
@@ -84,7 +84,7 @@ BENCHMARK(BM_PerceptualCore)->Unit(benchmark::kMillisecond);
 // Every difference of every cell and palette, nothing cached or passed over.
 void BM_PerceptualPlainSearch(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
-  const SourcePixels source = Picture();
+  const PackedPicture source = Picture();
   const FrameCounter frames(state);
   for (auto _ : state) {
     for (int p = 1; p <= kPalettes; ++p) {
@@ -104,7 +104,7 @@ BENCHMARK(BM_PerceptualPlainSearch)->Unit(benchmark::kMillisecond);
 
 void BM_DiffusionCore(benchmark::State& state) {
   Workspace ws = LoadedWorkspace();
-  const SourcePixels source = Picture();
+  const PackedPicture source = Picture();
   const auto space = static_cast<DiffusionSpace>(state.range(0));
   state.SetLabel(space == DiffusionSpace::Lab ? "error in CIELAB" : "error in linear RGB");
   const FrameCounter frames(state);

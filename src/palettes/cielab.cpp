@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "palettes/colour_arithmetic.h"
+#include "model/packed_colour.h"
 
 namespace tessilo {
 

@@ -17,7 +17,7 @@ constexpr std::array<std::pair<ConversionMethod, std::string_view>, 4> kNames = 
 }};
 }  // namespace
 
-void RunConversion(ConversionMethod method, const SourcePixels& source, Workspace& ws,
+void RunConversion(ConversionMethod method, const PackedPicture& source, Workspace& ws,
                    RandomSource& random, const PaletteDone& paletteDone) {
   switch (method) {
     case ConversionMethod::Closest:

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "model/workspace.h"
 #include "platform/random_source.h"
 #include "workbench/conversion.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 
@@ -18,7 +18,7 @@ enum class ConversionMethod { Closest, SemiRandom, Perceptual, Diffusion };
 // does (ConvertClosest, ConvertSemiRandom, ConvertPerceptual, ConvertDiffusion with the
 // program's error space). `random` is drawn from by SemiRandom only. The ranking of the result
 // is RankPalettes(ws.PaletteError) for every method.
-void RunConversion(ConversionMethod method, const SourcePixels& source, Workspace& ws,
+void RunConversion(ConversionMethod method, const PackedPicture& source, Workspace& ws,
                    RandomSource& random, const PaletteDone& paletteDone = nullptr);
 
 // "closest", "semi-random", "perceptual", "diffusion"; nothing for any other text.

@@ -51,7 +51,7 @@ SpaceBox WantedBox(DiffusionSpace space) {
   return box;
 }
 
-void ConvertDiffusion(const SourcePixels& source, Workspace& ws, DiffusionSpace space,
+void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace space,
                       const PaletteDone& paletteDone) {
   std::array<PreparedLab, kCells> sourceLab{};
   std::vector<Triple> start(kCells);

@@ -10,9 +10,9 @@
 #include <array>
 #include <vector>
 
+#include "model/tables.h"
+#include "model/workspace.h"
 #include "workbench/conversion.h"
-#include "workbench/tables.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 
@@ -57,7 +57,7 @@ void DiffuseSerpentine(int width, int height, std::vector<Triple>& values, Quant
 // are never chosen. PaletteError(p) = sqrt(sum over cells of CIEDE2000(pixel, chosen)^2), the
 // cell's own difference from the picture as the other conversions count it (kDeltaEBound for
 // a cell with none). Deterministic.
-void ConvertDiffusion(const SourcePixels& source, Workspace& ws,
+void ConvertDiffusion(const PackedPicture& source, Workspace& ws,
                       DiffusionSpace space = kDiffusionSpace,
                       const PaletteDone& paletteDone = nullptr);
 

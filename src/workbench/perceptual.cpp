@@ -20,7 +20,7 @@ PerceptualPalette PreparePalette(const Workspace& ws, int p) {
   for (int k = 1; k <= kColors; ++k) {
     const std::int32_t packed = ws.PaletteColor(k, p);
     palette[k - 1] = {Prepare(LabFromPacked(packed)), LinearFromPacked(packed),
-                      ws.ColorValid(k, p) == -1};
+                      IsUsable(ws.ColorValid(k, p))};
   }
   return palette;
 }
@@ -53,7 +53,7 @@ NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalett
   return best;
 }
 
-void ConvertPerceptual(const SourcePixels& source, Workspace& ws, const PaletteDone& paletteDone) {
+void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const PaletteDone& paletteDone) {
   // The distinct colours of the picture, and for each cell which one it holds.
   std::vector<std::int32_t> distinct(source.begin(), source.end());
   std::sort(distinct.begin(), distinct.end());

@@ -12,11 +12,11 @@
 #include <array>
 #include <limits>
 
+#include "model/tables.h"
+#include "model/workspace.h"
 #include "palettes/ciede2000.h"
 #include "palettes/cielab.h"
 #include "workbench/conversion.h"
-#include "workbench/tables.h"
-#include "workbench/workspace.h"
 
 namespace tessilo {
 
@@ -49,7 +49,7 @@ NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalett
 // PaletteError(p) = sqrt(sum of the cells' CIEDE2000 squared), kDeltaEBound for a cell with
 // none: the same root of a summed square as the RGB conversions, so that a palette with a few
 // bad cells ranks below one that is a little off everywhere, as there. Deterministic.
-void ConvertPerceptual(const SourcePixels& source, Workspace& ws,
+void ConvertPerceptual(const PackedPicture& source, Workspace& ws,
                        const PaletteDone& paletteDone = nullptr);
 
 }  // namespace tessilo

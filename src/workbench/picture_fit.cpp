@@ -42,9 +42,9 @@ PixelView SubView(const PixelView& picture, const PixelRect& rect) {
           picture.stride};
 }
 
-ReducedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
-                            const PixelRect& chosen) {
-  const bool large = picture.width > kReducedSide || picture.height > kReducedSide;
+PackedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
+                           const PixelRect& chosen) {
+  const bool large = picture.width > kSide || picture.height > kSide;
   if (!large || picture.pixels == nullptr) return ReducePicture(picture, stretch);
   return ReduceByAveraging(
       SubView(picture, FitRectangle(fit, picture.width, picture.height, chosen)));

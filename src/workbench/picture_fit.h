@@ -43,7 +43,7 @@ PixelView SubView(const PixelView& picture, const PixelRect& rect);
 
 // The reduction with a fit: a picture wider or higher than 32 has its fit's rectangle reduced
 // by averaging; any other picture goes to ReducePicture(picture, stretch) as before.
-ReducedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
-                            const PixelRect& chosen = {});
+PackedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
+                           const PixelRect& chosen = {});
 
 }  // namespace tessilo

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "model/packed_colour.h"
 #include "palettes/ciede2000.h"
 #include "palettes/cielab.h"
-#include "palettes/colour_arithmetic.h"
 
 namespace tessilo {
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "model/packed_colour.h"
 #include "palettes/ciede2000.h"
 #include "palettes/cielab.h"
-#include "palettes/colour_arithmetic.h"
 #include "palettes/colour_sets.h"
 #include "platform/random_source.h"
 #include "workbench/conversion.h"
@@ -20,7 +20,7 @@ namespace {
 
 Workspace Loaded() {
   Workspace ws;
-  ws.ColorValid.Fill(-1);
+  ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
   LoadColorSetTables(ws, ColorSet::BrasswickNew);
   return ws;
@@ -34,19 +34,19 @@ void SetColour(Workspace& ws, int k, int p, std::int32_t packed) {
   ws.PaletteColor(k, p) = packed;
 }
 
-SourcePixels RandomSource(unsigned seed, int levels = 256) {
+PackedPicture RandomSource(unsigned seed, int levels = 256) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> component(0, levels - 1);
   const int step = 255 / (levels - 1);
-  SourcePixels source{};
+  PackedPicture source{};
   for (auto& pixel : source) {
     pixel = PackRgb(component(random) * step, component(random) * step, component(random) * step);
   }
   return source;
 }
 
-SourcePixels Gradient() {
-  SourcePixels source{};
+PackedPicture Gradient() {
+  PackedPicture source{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x)
       source[y * kSide + x] = PackRgb(x * 8 + 3, y * 8 + 5, x * y % 256);
@@ -54,8 +54,8 @@ SourcePixels Gradient() {
   return source;
 }
 
-SourcePixels Uniform(std::int32_t packed) {
-  SourcePixels source;
+PackedPicture Uniform(std::int32_t packed) {
+  PackedPicture source;
   source.fill(packed);
   return source;
 }
@@ -65,14 +65,14 @@ void ExcludeSome(Workspace& ws, unsigned seed) {
   std::mt19937 random(seed);
   for (int p = 1; p <= kPalettes; ++p) {
     for (int k = 1; k <= kColors; ++k) {
-      if (p == 16 || random() % 3 == 0) ws.ColorValid(k, p) = 0;
+      if (p == 16 || random() % 3 == 0) ws.ColorValid(k, p) = kExcluded;
     }
   }
 }
 
 // The plain search, cell by cell: every usable colour's Ciede2000 in colour order, the first
 // strictly smaller wins.
-void ExpectPlainSearchResult(const SourcePixels& source, const Workspace& before,
+void ExpectPlainSearchResult(const PackedPicture& source, const Workspace& before,
                              const Workspace& after) {
   for (int p = 1; p <= kPalettes; ++p) {
     double sum = 0.0;
@@ -82,7 +82,7 @@ void ExpectPlainSearchResult(const SourcePixels& source, const Workspace& before
         double best = kDeltaEBound;
         short chosen = before.CandidateDesigns(r, c, p);
         for (int k = 1; k <= kColors; ++k) {
-          if (before.ColorValid(k, p) != -1) continue;
+          if (!IsUsable(before.ColorValid(k, p))) continue;
           const double d = Ciede2000(pixel, LabFromPacked(before.PaletteColor(k, p)));
           if (d < best) {
             best = d;
@@ -101,7 +101,7 @@ void ExpectPlainSearchResult(const SourcePixels& source, const Workspace& before
 TEST(ConvertPerceptual, MatchesAPlainSearch) {
   struct Case {
     const char* name;
-    SourcePixels source;
+    PackedPicture source;
     bool exclusions;
   };
   const Case cases[] = {
@@ -112,7 +112,7 @@ TEST(ConvertPerceptual, MatchesAPlainSearch) {
       {"the palette colours themselves",
        [] {
          const Workspace ws = Loaded();
-         SourcePixels s{};
+         PackedPicture s{};
          for (int i = 0; i < kCells; ++i) s[i] = ws.PaletteColor(i % 15 + 1, i / 15 % 16 + 1);
          return s;
        }(),
@@ -130,8 +130,9 @@ TEST(ConvertPerceptual, MatchesAPlainSearch) {
 
 TEST(ConvertPerceptual, PalettesWithFewUsableColours) {
   Workspace ws = Loaded();
-  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 1) = 0;                // palette 1: none
-  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 2) = k == 9 ? -1 : 0;  // palette 2: only 9
+  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 1) = kExcluded;  // palette 1: none
+  for (int k = 1; k <= kColors; ++k)
+    ws.ColorValid(k, 2) = k == 9 ? kUsable : kExcluded;  // palette 2: only 9
   ws.CandidateDesigns(5, 6, 1) = 4;
   ConvertPerceptual(Gradient(), ws);
   // No usable colour: every cell keeps its number and counts the bound.
@@ -151,7 +152,7 @@ TEST(ConvertPerceptual, EqualColoursGoToTheLowerNumber) {
   ConvertPerceptual(Uniform(0x123456), ws);
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 3);
   EXPECT_EQ(ws.PaletteError(1), 0.0);
-  ws.ColorValid(3, 1) = 0;
+  ws.ColorValid(3, 1) = kExcluded;
   ConvertPerceptual(Uniform(0x123456), ws);
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 7);
 }
@@ -261,7 +262,7 @@ TEST(ConvertDiffusion, NeverUsesAnExcludedColour) {
     for (int p = 1; p <= 15; ++p) {
       for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c <= kSide; ++c) {
-          ASSERT_EQ(ws.ColorValid(ws.CandidateDesigns(r, c, p), p), -1) << "palette " << p;
+          ASSERT_TRUE(IsUsable(ws.ColorValid(ws.CandidateDesigns(r, c, p), p))) << "palette " << p;
         }
       }
     }
@@ -273,7 +274,7 @@ TEST(ConvertDiffusion, NeverUsesAnExcludedColour) {
 }
 
 TEST(ConvertDiffusion, ErrorIsTheCellsOwnDifferenceFromThePicture) {
-  const SourcePixels source = RandomSource(8);
+  const PackedPicture source = RandomSource(8);
   Workspace ws = Loaded();
   ConvertDiffusion(source, ws);
   for (int p = 1; p <= kPalettes; ++p) {
@@ -294,7 +295,7 @@ TEST(ConvertDiffusion, MixesTwoColoursToTheToneBetween) {
   for (const DiffusionSpace space : {DiffusionSpace::Lab, DiffusionSpace::LinearRgb}) {
     Workspace ws = Loaded();
     SetColour(ws, 14, 1, 0x000000);
-    for (int k = 1; k <= 13; ++k) ws.ColorValid(k, 1) = 0;
+    for (int k = 1; k <= 13; ++k) ws.ColorValid(k, 1) = kExcluded;
     const std::int32_t grey = PackRgb(140, 140, 140);
     ConvertDiffusion(Uniform(grey), ws, space);
     int white = 0;
@@ -344,7 +345,7 @@ TEST(ConvertDiffusion, ExactColoursCarryNoError) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(RunConversion, EachMethodIsItsOwnFunction) {
-  const SourcePixels source = RandomSource(9);
+  const PackedPicture source = RandomSource(9);
   for (const ConversionMethod method :
        {ConversionMethod::Closest, ConversionMethod::SemiRandom, ConversionMethod::Perceptual,
         ConversionMethod::Diffusion}) {
