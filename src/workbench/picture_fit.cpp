@@ -10,13 +10,13 @@ std::optional<PictureFit> ParsePictureFit(std::string_view name) {
   return std::nullopt;
 }
 
-PixelRect CentredSquare(int width, int height) {
+PictureRect CentredSquare(int width, int height) {
   const int side = std::min(width, height);
   return {(width - side) / 2, (height - side) / 2, side, side};
 }
 
-PixelRect ClampToPicture(const PixelRect& rect, int width, int height) {
-  PixelRect r = rect;
+PictureRect ClampToPicture(const PictureRect& rect, int width, int height) {
+  PictureRect r = rect;
   r.width = std::clamp(r.width, 1, width);
   r.height = std::clamp(r.height, 1, height);
   r.x = std::clamp(r.x, 0, width - r.width);
@@ -24,7 +24,7 @@ PixelRect ClampToPicture(const PixelRect& rect, int width, int height) {
   return r;
 }
 
-PixelRect FitRectangle(PictureFit fit, int width, int height, const PixelRect& chosen) {
+PictureRect FitRectangle(PictureFit fit, int width, int height, const PictureRect& chosen) {
   switch (fit) {
     case PictureFit::Stretch:
       break;
@@ -37,13 +37,13 @@ PixelRect FitRectangle(PictureFit fit, int width, int height, const PixelRect& c
   return {0, 0, width, height};
 }
 
-PixelView SubView(const PixelView& picture, const PixelRect& rect) {
+PixelView SubView(const PixelView& picture, const PictureRect& rect) {
   return {rect.width, rect.height, picture.pixels + rect.y * picture.stride + rect.x,
           picture.stride};
 }
 
 PackedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
-                           const PixelRect& chosen) {
+                           const PictureRect& chosen) {
   const bool large = picture.width > kSide || picture.height > kSide;
   if (!large || picture.pixels == nullptr) return ReducePicture(picture, stretch);
   return ReduceByAveraging(

@@ -18,32 +18,32 @@ enum class PictureFit { Stretch, CropToSquare, ChooseSquare };
 std::optional<PictureFit> ParsePictureFit(std::string_view name);
 
 // A rectangle of picture pixels: columns x .. x + width - 1, rows y .. y + height - 1.
-struct PixelRect {
+struct PictureRect {
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
 };
 
 // The largest square in the middle of a width x height picture; an odd remainder leaves the
 // extra column at the right and the extra row at the bottom, as centring does.
-PixelRect CentredSquare(int width, int height);
+PictureRect CentredSquare(int width, int height);
 
 // `rect` made to lie inside a width x height picture with at least one pixel: moved in where it
 // sticks out, and cut to the picture where it is larger.
-PixelRect ClampToPicture(const PixelRect& rect, int width, int height);
+PictureRect ClampToPicture(const PictureRect& rect, int width, int height);
 
 // The rectangle a fit takes: the whole picture, CentredSquare, or `chosen` (ChooseSquare;
 // clamped into the picture; an empty one gives the centred square).
-PixelRect FitRectangle(PictureFit fit, int width, int height, const PixelRect& chosen = {});
+PictureRect FitRectangle(PictureFit fit, int width, int height, const PictureRect& chosen = {});
 
 // The view of one rectangle of a picture (no pixel is copied). `rect` must lie inside.
-PixelView SubView(const PixelView& picture, const PixelRect& rect);
+PixelView SubView(const PixelView& picture, const PictureRect& rect);
 
 // The reduction with a fit: a picture wider or higher than 32 has its fit's rectangle reduced
 // by averaging; any other picture goes to ReducePicture(picture, stretch) as before.
 PackedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
-                           const PixelRect& chosen = {});
+                           const PictureRect& chosen = {});
 
 }  // namespace tessilo

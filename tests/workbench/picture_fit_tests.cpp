@@ -23,7 +23,7 @@ struct Picture {
   }
   PixelView View() const { return {width, height, pixels.data(), stride}; }
   // The rectangle copied out into a picture of its own, tightly packed.
-  std::vector<std::uint32_t> Cut(const PixelRect& r) const {
+  std::vector<std::uint32_t> Cut(const PictureRect& r) const {
     std::vector<std::uint32_t> cut;
     for (int y = r.y; y < r.y + r.height; ++y) {
       for (int x = r.x; x < r.x + r.width; ++x) cut.push_back(pixels[y * stride + x]);
@@ -37,7 +37,7 @@ struct Picture {
 TEST(PictureFit, ReducingARectangleIsReducingThePictureCutToIt) {
   struct Case {
     int width, height;
-    PixelRect rect;
+    PictureRect rect;
   };
   const Case cases[] = {
       {1200, 400, {400, 0, 400, 400}},  // the centred square of a wide picture
@@ -63,8 +63,8 @@ TEST(PictureFit, RectangleOfEachFit) {
   struct Case {
     PictureFit fit;
     int width, height;
-    PixelRect chosen;
-    PixelRect expected;
+    PictureRect chosen;
+    PictureRect expected;
   };
   const Case cases[] = {
       {PictureFit::Stretch, 1200, 400, {}, {0, 0, 1200, 400}},
