@@ -6,15 +6,6 @@
 
 namespace tessilo {
 
-namespace {
-
-// The bound and the difference are rounded apart by a few ulps at most, hence the margin.
-bool CannotBeat(double bound, double best) {
-  return bound > best * (1.0 + 1e-9) + 1e-12;
-}
-
-}  // namespace
-
 PerceptualPalette PreparePalette(const Workspace& ws, int p) {
   PerceptualPalette palette{};
   for (int k = 1; k <= kColors; ++k) {
@@ -27,28 +18,18 @@ PerceptualPalette PreparePalette(const Workspace& ws, int p) {
 
 NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalette& palette,
                                 int hint) {
-  // Best first: the usable colours in the order of their lower bounds (the hint ahead of all),
-  // until a bound cannot beat the best difference found.
-  struct Candidate {
-    double bound;
-    int colour;
-  };
-  std::array<Candidate, kColors> order{};
-  int count = 0;
-  for (int k = 1; k <= kColors; ++k) {
-    if (!palette[k - 1].usable) continue;
-    const Candidate c{k == hint ? -1.0 : Ciede2000LowerBound(pixel, palette[k - 1].lab), k};
-    int i = count++;
-    for (; i > 0 && order[i - 1].bound > c.bound; --i) order[i] = order[i - 1];
-    order[i] = c;
-  }
   NearestColour best;
-  for (int i = 0; i < count && !CannotBeat(order[i].bound, best.squared); ++i) {
-    const int k = order[i].colour;
+  const auto consider = [&](int k) {
     const double d = Ciede2000SquaredBelow(pixel, palette[k - 1].lab, best.squared);
     if (d < best.squared || (d == best.squared && k < best.colour)) {
       best = {static_cast<short>(k), d};
     }
+  };
+  if (hint >= 1 && hint <= kColors && palette[hint - 1].usable) consider(hint);
+  for (int k = 1; k <= kColors; ++k) {
+    const PerceptualColour& colour = palette[k - 1];
+    if (!colour.usable || k == hint || Ciede2000Exceeds(pixel, colour.lab, best.squared)) continue;
+    consider(k);
   }
   return best;
 }

@@ -156,11 +156,14 @@ TEST(Ciede2000, BoundsNeverExceedTheDifference) {
     const PreparedLab px = Prepare(x), py = Prepare(y);
     const double squared = Ciede2000Squared(px, py);
     ASSERT_LE(Ciede2000LowerBound(px, py), squared * (1 + 1e-12) + 1e-12);
+    ASSERT_FALSE(Ciede2000Exceeds(px, py, squared));
     // Below a limit under the difference: a value above the limit, never above the difference.
     const double limit = squared * 0.5;
     const double below = Ciede2000SquaredBelow(px, py, limit);
     ASSERT_LE(below, squared * (1 + 1e-12) + 1e-12);
-    if (below != squared) ASSERT_GT(below, limit);
+    if (below != squared) {
+      ASSERT_GT(below, limit);
+    }
     // At or above the difference: the difference itself.
     ASSERT_EQ(Ciede2000SquaredBelow(px, py, squared), squared);
   }
