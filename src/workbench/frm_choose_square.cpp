@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -82,10 +82,9 @@ void SquareCanvas::paintEvent(QPaintEvent*) {
   painter.drawImage(rect(), picture_);
   const QRectF square(OnScreen(square_.topLeft()), OnScreen(square_.bottomRight() + QPoint(1, 1)));
   // Dim what the square leaves out.
-  QPainterPath outside;
-  outside.addRect(rect());
-  outside.addRect(square);
-  painter.fillPath(outside, QColor(0, 0, 0, 128));
+  for (const QRect& part : QRegion(rect()).subtracted(QRegion(square.toAlignedRect()))) {
+    painter.fillRect(part, QColor(0, 0, 0, 128));
+  }
   painter.setPen(QPen(Qt::white, 1));
   painter.drawRect(square.adjusted(0, 0, -1, -1));
   painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
