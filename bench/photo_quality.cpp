@@ -1,0 +1,228 @@
+// What the conversions are worth on real photographs. For each picture in a folder: reduce it
+// as the main window does (the whole picture, stretched), run the four conversions into all 16
+// palettes of "Brasswick's New", take each one's best palette by its own ranking, and report
+// the mean CIEDE2000 per cell between the reduced source and that design; also the same after
+// a 3 x 3 blur in linear light (how a mix of cells looks from a little farther away), and the
+// error diffusion carried in either space. Optionally draws one photograph's reduced source
+// beside the four best designs, enlarged without blur.
+//
+//   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/packed_colour.h"
+#include "model/workspace.h"
+#include "palettes/ciede2000.h"
+#include "palettes/cielab.h"
+#include "palettes/colour_sets.h"
+#include "platform/qt_services.h"
+#include "platform/random_source.h"
+#include "workbench/conversion.h"
+#include "workbench/conversion_method.h"
+#include "workbench/diffusion.h"
+#include "workbench/perceptual.h"
+#include "workbench/reduction.h"
+
+namespace tessilo {
+namespace {
+
+constexpr std::uint64_t kSeed = 1;  // the semi-random conversion's, fixed for repeatable tables
+
+struct Variant {
+  const char* name;
+  ConversionMethod method;
+  DiffusionSpace space = kDiffusionSpace;
+};
+const Variant kVariants[] = {
+    {"Closest Color", ConversionMethod::Closest},
+    {"Semi-Random", ConversionMethod::SemiRandom},
+    {"Perceptual", ConversionMethod::Perceptual},
+    {"Diffusion", ConversionMethod::Diffusion},
+    {"Diffusion, error in CIELAB", ConversionMethod::Diffusion, DiffusionSpace::Lab},
+    {"Diffusion, error in linear RGB", ConversionMethod::Diffusion, DiffusionSpace::LinearRgb},
+};
+
+PackedPicture Reduced(const QImage& image) {
+  const QImage picture = OpaqueRgb32(image);
+  const PixelView view{picture.width(), picture.height(),
+                       reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+                       picture.bytesPerLine() / 4};
+  return ReducePicture(view, false);
+}
+
+struct Design {
+  int palette = 0;
+  PackedPicture colours{};  // the design drawn in its palette's colours
+};
+
+Design BestDesign(const Variant& v, const PackedPicture& source) {
+  Workspace ws;
+  ws.ColorValid.Fill(kUsable);
+  ws.CandidateDesigns.Fill(15);
+  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  ClockSeededRandom random(kSeed);
+  if (v.method == ConversionMethod::Diffusion) {
+    ConvertDiffusion(source, ws, v.space);
+  } else {
+    RunConversion(v.method, source, ws, random);
+  }
+  Design d;
+  d.palette = RankPalettes(ws.PaletteError).first;
+  for (int i = 0; i < kCells; ++i) {
+    d.colours[i] =
+        ws.PaletteColor(ws.CandidateDesigns(i / kSide + 1, i % kSide + 1, d.palette), d.palette);
+  }
+  return d;
+}
+
+double MeanDifference(const PackedPicture& a, const PackedPicture& b) {
+  double sum = 0.0;
+  for (int i = 0; i < kCells; ++i) sum += Ciede2000(LabFromPacked(a[i]), LabFromPacked(b[i]));
+  return sum / kCells;
+}
+
+// Each cell as the mean light of the 3 x 3 cells around it (fewer at the edges), in CIELAB.
+std::vector<Lab> Blurred(const PackedPicture& picture) {
+  std::vector<Lab> blurred(kCells);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      LinearRgb sum;
+      int n = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (x + dx < 0 || x + dx >= kSide || y + dy < 0 || y + dy >= kSide) continue;
+          const LinearRgb c = LinearFromPacked(picture[PixelIndex(x + dx, y + dy)]);
+          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+          ++n;
+        }
+      }
+      blurred[PixelIndex(x, y)] = LabFromLinear({sum.r / n, sum.g / n, sum.b / n});
+    }
+  }
+  return blurred;
+}
+
+double MeanBlurredDifference(const PackedPicture& a, const PackedPicture& b) {
+  const std::vector<Lab> ba = Blurred(a), bb = Blurred(b);
+  double sum = 0.0;
+  for (int i = 0; i < kCells; ++i) sum += Ciede2000(ba[i], bb[i]);
+  return sum / kCells;
+}
+
+struct Panel {
+  QString caption;
+  PackedPicture picture;
+};
+
+void DrawFigure(const QString& out, const std::vector<Panel>& panels) {
+  constexpr int kZoom = 8, kPanel = kSide * kZoom, kGap = 16, kCaption = 40;
+  const int count = static_cast<int>(panels.size());
+  QImage figure(count * kPanel + (count + 1) * kGap, kPanel + 2 * kGap + kCaption,
+                QImage::Format_RGB32);
+  figure.fill(Qt::white);
+  QPainter painter(&figure);
+  QFont font = painter.font();
+  font.setPixelSize(14);
+  painter.setFont(font);
+  const auto panel = [&](int i, const PackedPicture& picture, const QString& caption) {
+    QImage small(kSide, kSide, QImage::Format_RGB32);
+    for (int j = 0; j < kCells; ++j) {
+      small.setPixel(j % kSide, j / kSide, Argb32FromPacked(picture[j]));
+    }
+    const QRect place(kGap + i * (kPanel + kGap), kGap, kPanel, kPanel);
+    painter.drawImage(place,
+                      small.scaled(kPanel, kPanel, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(place.left(), place.bottom() + 6, kPanel, kCaption),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+  };
+  for (int i = 0; i < count; ++i) panel(i, panels[i].picture, panels[i].caption);
+  painter.end();
+  if (!figure.save(out)) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+}
+
+// The reduced source and the designs of the variants listed.
+std::vector<Panel> Panels(const QString& photo, const PackedPicture& source,
+                          const std::vector<Design>& designs, std::initializer_list<int> variants) {
+  std::vector<Panel> panels{{QStringLiteral("%1, reduced").arg(photo), source}};
+  for (const int i : variants) {
+    panels.push_back(
+        {QStringLiteral("%1, palette %2").arg(kVariants[i].name).arg(designs[i].palette),
+         designs[i].colours});
+  }
+  return panels;
+}
+
+struct Figure {
+  QString out;
+  QString photo;
+};
+
+int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
+  QStringList photos = QDir(folder).entryList({"*.png", "*.jpg"}, QDir::Files, QDir::Name);
+  if (photos.isEmpty()) {
+    std::fprintf(stderr, "no photographs in %s (scripts/fetch-photos fetches them)\n",
+                 qPrintable(folder));
+    return 1;
+  }
+  const int variants = static_cast<int>(std::size(kVariants));
+  std::vector<double> mean(variants), blurredMean(variants);
+  std::printf(
+      "Mean CIEDE2000 per cell between the reduced photograph and each method's best "
+      "design (its palette in brackets); after it, the same with both blurred 3 x 3 in "
+      "linear light.\n\n| photograph | size |");
+  for (const Variant& v : kVariants) std::printf(" %s |", v.name);
+  std::printf("\n|---|---|");
+  for (int i = 0; i < variants; ++i) std::printf("---:|");
+  std::printf("\n");
+  for (const QString& name : photos) {
+    const QImage image(QDir(folder).filePath(name));
+    if (image.isNull()) continue;
+    const PackedPicture source = Reduced(image);
+    std::vector<Design> designs;
+    std::printf("| %s | %d × %d |", qPrintable(name), image.width(), image.height());
+    for (int i = 0; i < variants; ++i) {
+      designs.push_back(BestDesign(kVariants[i], source));
+      const double m = MeanDifference(source, designs.back().colours);
+      const double b = MeanBlurredDifference(source, designs.back().colours);
+      mean[i] += m / photos.size();
+      blurredMean[i] += b / photos.size();
+      std::printf(" %.2f (%d); %.2f |", m, designs.back().palette, b);
+    }
+    std::printf("\n");
+    if (name == methods.photo) DrawFigure(methods.out, Panels(name, source, designs, {0, 1, 2, 3}));
+    if (name == spaces.photo) DrawFigure(spaces.out, Panels(name, source, designs, {2, 4, 5}));
+  }
+  std::printf("| mean | |");
+  for (int i = 0; i < variants; ++i) std::printf(" %.2f; %.2f |", mean[i], blurredMean[i]);
+  std::printf("\n");
+  return 0;
+}
+
+}  // namespace
+}  // namespace tessilo
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 2) {
+    std::fprintf(
+        stderr,
+        "usage: photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]\n");
+    return 2;
+  }
+  // --figure OUT PHOTO: the four methods; --spaces-figure OUT PHOTO: the two error spaces.
+  const auto figure = [&](const char* option) {
+    const int at = static_cast<int>(args.indexOf(QString::fromLatin1(option)));
+    if (at < 1 || at + 2 >= args.size()) return tessilo::Figure{};
+    return tessilo::Figure{args[at + 1], args[at + 2]};
+  };
+  return tessilo::Run(args[1], figure("--figure"), figure("--spaces-figure"));
+}
