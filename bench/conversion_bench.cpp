@@ -47,37 +47,33 @@ Workspace LoadedWorkspace() {
   return ws;
 }
 
-void BM_ClosestCore(benchmark::State& state) {
+// One conversion of the picture into all 16 palettes per iteration.
+template <typename Convert>
+void RunCore(benchmark::State& state, Convert convert) {
   Workspace ws = LoadedWorkspace();
   const PackedPicture source = Picture();
   const FrameCounter frames(state);
   for (auto _ : state) {
-    ConvertClosest(source, ws);
+    convert(source, ws);
     benchmark::DoNotOptimize(ws.PaletteError);
   }
+}
+
+void BM_ClosestCore(benchmark::State& state) {
+  RunCore(state, [](const PackedPicture& source, Workspace& ws) { ConvertClosest(source, ws); });
 }
 BENCHMARK(BM_ClosestCore)->Unit(benchmark::kMillisecond);
 
 void BM_SemiRandomCore(benchmark::State& state) {
-  Workspace ws = LoadedWorkspace();
-  const PackedPicture source = Picture();
   ClockSeededRandom random(17);
-  const FrameCounter frames(state);
-  for (auto _ : state) {
+  RunCore(state, [&](const PackedPicture& source, Workspace& ws) {
     ConvertSemiRandom(source, ws, random);
-    benchmark::DoNotOptimize(ws.PaletteError);
-  }
+  });
 }
 BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
 
 void BM_PerceptualCore(benchmark::State& state) {
-  Workspace ws = LoadedWorkspace();
-  const PackedPicture source = Picture();
-  const FrameCounter frames(state);
-  for (auto _ : state) {
-    ConvertPerceptual(source, ws);
-    benchmark::DoNotOptimize(ws.PaletteError);
-  }
+  RunCore(state, [](const PackedPicture& source, Workspace& ws) { ConvertPerceptual(source, ws); });
 }
 BENCHMARK(BM_PerceptualCore)->Unit(benchmark::kMillisecond);
 
@@ -103,15 +99,11 @@ void BM_PerceptualPlainSearch(benchmark::State& state) {
 BENCHMARK(BM_PerceptualPlainSearch)->Unit(benchmark::kMillisecond);
 
 void BM_DiffusionCore(benchmark::State& state) {
-  Workspace ws = LoadedWorkspace();
-  const PackedPicture source = Picture();
   const auto space = static_cast<DiffusionSpace>(state.range(0));
   state.SetLabel(space == DiffusionSpace::Lab ? "error in CIELAB" : "error in linear RGB");
-  const FrameCounter frames(state);
-  for (auto _ : state) {
+  RunCore(state, [space](const PackedPicture& source, Workspace& ws) {
     ConvertDiffusion(source, ws, space);
-    benchmark::DoNotOptimize(ws.PaletteError);
-  }
+  });
 }
 BENCHMARK(BM_DiffusionCore)
     ->Arg(static_cast<int>(DiffusionSpace::Lab))

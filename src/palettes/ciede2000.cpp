@@ -59,7 +59,9 @@ PreparedLab Prepare(const Lab& lab) {
   // <= (1 + r) / 2) and (1 - r) / 2.
   const double gLeast = 0.25 * k25To7 / (Pow7(chroma) + k25To7);
   const double gMost = 0.5 * k25To7 / (Pow7(chroma / 2.0) + k25To7);
-  return {lab, chroma, sectors, gLeast, gMost};
+  const double cMost7 = Pow7(1.5 * chroma);
+  const double rcMost = 2.0 * std::sqrt(cMost7 / (cMost7 + k25To7));
+  return {lab, chroma, sectors, gLeast, gMost, rcMost};
 }
 
 // The hue angles enter only through the unit chroma vectors u1 and u2: the mean hue of the
@@ -72,7 +74,7 @@ PreparedLab Prepare(const Lab& lab) {
 //
 // Two early ends for searches: after the lightness and chroma terms (the rest adds at least
 // -RT^2 / 4 of the chroma term, at most a quarter of it), and after the hue term (RT within its
-// bound), when what is known already exceeds `limit`.
+// bound, PreparedLab's rcMost for RC), when what is known already exceeds `limit`.
 double Ciede2000SquaredBelow(const PreparedLab& x, const PreparedLab& y, double limit) {
   const double over = ciede2000::Beyond(limit);
   const Lab& p = x.lab;
@@ -100,8 +102,6 @@ double Ciede2000SquaredBelow(const PreparedLab& x, const PreparedLab& y, double 
   const double c1c2 = c1 * c2;
   const double sx = u1x + u2x;
   const double sy = u1y + u2y;
-  const double meanCp7 = Pow7(meanC);
-  const double rc = 2.0 * std::sqrt(meanCp7 / (meanCp7 + k25To7));
 
   double dH = 0.0;
   double meanH = -1.0;  // degrees; below 0 while not needed
@@ -131,16 +131,18 @@ double Ciede2000SquaredBelow(const PreparedLab& x, const PreparedLab& y, double 
     const double dy = u1y - u2y;
     const double cross = u1x * u2y - u1y * u2x;
     dH = cross == 0.0 ? 0.0 : std::copysign(std::sqrt(c1c2 * (dx * dx + dy * dy)), cross);
-    const double length = std::sqrt(sx * sx + sy * sy);
-    if (length > 0.0) {
-      cosH = sx / length;
-      sinH = sy / length;
+    const double length2 = sx * sx + sy * sy;
+    if (length2 > 0.0) {
+      const double inverse = 1.0 / std::sqrt(length2);
+      cosH = sx * inverse;
+      sinH = sy * inverse;
     }
   }
   const double hTerm = dH / (1.0 + 0.015 * meanC * HueWeightT(cosH, sinH));
   const double lch = lc + hTerm * hTerm;
   {
-    const double rtMost = rc * ciede2000::kRotationSineMost[x.sectors & y.sectors];
+    const double rcMost = x.rcMost > y.rcMost ? x.rcMost : y.rcMost;
+    const double rtMost = rcMost * ciede2000::kRotationSineMost[x.sectors & y.sectors];
     const double least = lch - rtMost * std::abs(cTerm * hTerm);
     if (least > over) return least;
   }
@@ -148,6 +150,8 @@ double Ciede2000SquaredBelow(const PreparedLab& x, const PreparedLab& y, double 
   const bool belowRotation = sinH >= 0.0 && cosH > kCos124;
   if (belowRotation && meanH < 0.0) return lch > 0.0 ? lch : 0.0;
   if (meanH < 0.0) meanH = HueDegrees(sinH, cosH);
+  const double meanCp7 = Pow7(meanC);
+  const double rc = 2.0 * std::sqrt(meanCp7 / (meanCp7 + k25To7));
   const double hr = (meanH - 275.0) / 25.0;
   const double dTheta = 30.0 * std::exp(-hr * hr);
   const double rt = -std::sin(2.0 * dTheta * kDegree) * rc;

@@ -52,6 +52,9 @@ struct PreparedLab {
   unsigned sectors = 0;
   double gLeast = 0.0;  // at a mean chroma of this chroma (or more: the other's, when larger)
   double gMost = 0.5;   // at a mean chroma of half this chroma
+  // The most RC can be when this colour has the larger chroma of a pair: RC grows with the mean
+  // C', which is at most 1.5 times the larger chroma.
+  double rcMost = 2.0;
 };
 PreparedLab Prepare(const Lab& lab);
 
@@ -96,7 +99,8 @@ inline Fraction LowerBoundFraction(const PreparedLab& x, const PreparedLab& y) {
   // x^2 + y^2 = dC'^2 / SC^2 + dH'^2 / SH^2 is least with as much of v in dC'^2 as it can hold.
   const double c = std::min(v, dcMost * dcMost);
   const double h = v - c;
-  const double least = 1.0 - kRotationSineMost[x.sectors & y.sectors];
+  const double rcMost = x.rcMost > y.rcMost ? x.rcMost : y.rcMost;
+  const double least = 1.0 - rcMost / 2.0 * kRotationSineMost[x.sectors & y.sectors];
   const double sl2 = slMost * slMost;
   const double sc2 = scMost * scMost;
   const double sh2 = shMost * shMost;
@@ -116,8 +120,9 @@ inline double Beyond(double limit) {
 // and y, enter as x^2 + y^2 + RT x y, so together at least (1 - |RT| / 2)(x^2 + y^2); and
 // x^2 + y^2 = dC'^2 / SC^2 + dH'^2 / SH^2 with dC'^2 + dH'^2 = da'^2 + db^2, da' = (1 + G) da,
 // SC and SH taken at their most (G at its most: PreparedLab's gLeast and gMost; T at its most)
-// and dC' at its largest. |RT| <= 2 sin 60 deg in general, but RT acts only on blues: when
-// both colours share a hue sector away from 275 deg (see Prepare), far less. No root, no
+// and dC' at its largest. |RT| = RC sin(2 d theta): RC is small for greys (PreparedLab's
+// rcMost), and sin(2 d theta) <= sin 60 deg in general, but the rotation acts only on blues:
+// when both colours share a hue sector away from 275 deg (see Prepare), far less. No root, no
 // angle; Ciede2000Exceeds needs no division either.
 inline double Ciede2000LowerBound(const PreparedLab& x, const PreparedLab& y) {
   const ciede2000::Fraction f = ciede2000::LowerBoundFraction(x, y);

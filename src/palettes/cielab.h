@@ -10,18 +10,12 @@
 namespace tessilo {
 
 struct Lab {
-  double L = 0.0;
-  double a = 0.0;
-  double b = 0.0;
-  friend bool operator==(const Lab&, const Lab&) = default;
+  double L = 0.0, a = 0.0, b = 0.0;
 };
 
 // Light-linear RGB, each component 0..1 inside the sRGB gamut (outside it, any value).
 struct LinearRgb {
-  double r = 0.0;
-  double g = 0.0;
-  double b = 0.0;
-  friend bool operator==(const LinearRgb&, const LinearRgb&) = default;
+  double r = 0.0, g = 0.0, b = 0.0;
 };
 
 // The sRGB curve undone: a component 0..255 as linear light 0..1 (a table of 256 values).

@@ -27,6 +27,13 @@ struct Dialog {
   }
   SquareCanvas* Canvas() { return dialog.picSquare; }
   QPoint Screen(const QPointF& picturePoint) { return Canvas()->OnScreen(picturePoint).toPoint(); }
+  // A left-button drag between two picture points; the square it leaves.
+  QRect Drag(const QPointF& from, const QPointF& to) {
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, Screen(from));
+    QTest::mouseMove(Canvas(), Screen(to));
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, Screen(to));
+    return dialog.Square();
+  }
   frmChooseSquare dialog;
 };
 
@@ -84,49 +91,28 @@ TEST(ChooseSquare, TheSquareStaysInsideThePicture) {
 
 TEST(ChooseSquare, DragInsideMovesIt) {
   Dialog d(QRect(100, 50, 200, 200));
-  const QPoint from = d.Screen({200, 150});
-  const QPoint to = d.Screen({500, 100});  // 300 right, 50 up
-  QTest::mousePress(d.Canvas(), Qt::LeftButton, {}, from);
-  QTest::mouseMove(d.Canvas(), to);
-  QTest::mouseRelease(d.Canvas(), Qt::LeftButton, {}, to);
-  const QRect moved = d.dialog.Square();
+  const QRect moved = d.Drag({200, 150}, {500, 100});  // 300 right, 50 up
   EXPECT_NEAR(moved.x(), 400, 2);
   EXPECT_NEAR(moved.y(), 0, 2);
   EXPECT_EQ(moved.width(), 200);
   // After the release, moving the mouse moves nothing.
-  QTest::mouseMove(d.Canvas(), from);
+  QTest::mouseMove(d.Canvas(), d.Screen({200, 150}));
   EXPECT_EQ(d.dialog.Square(), moved);
 }
 
 TEST(ChooseSquare, DragACornerResizesIt) {
-  // The bottom-right corner out: the top-left corner stays. The top-left corner in: the
-  // bottom-right stays. Past the picture's edge: only as far as the picture goes.
-  {
-    Dialog d(QRect(100, 50, 200, 200));
-    QTest::mousePress(d.Canvas(), Qt::LeftButton, {}, d.Screen({300, 250}));
-    QTest::mouseMove(d.Canvas(), d.Screen({400, 330}));
-    QTest::mouseRelease(d.Canvas(), Qt::LeftButton, {}, d.Screen({400, 330}));
-    const QRect r = d.dialog.Square();
-    EXPECT_EQ(r.topLeft(), QPoint(100, 50));
-    EXPECT_NEAR(r.width(), 300, 2);
-    EXPECT_EQ(r.width(), r.height());
-  }
-  {
-    Dialog d(QRect(100, 50, 200, 200));
-    QTest::mousePress(d.Canvas(), Qt::LeftButton, {}, d.Screen({100, 50}));
-    QTest::mouseMove(d.Canvas(), d.Screen({200, 150}));
-    QTest::mouseRelease(d.Canvas(), Qt::LeftButton, {}, d.Screen({200, 150}));
-    const QRect r = d.dialog.Square();
-    EXPECT_EQ(r.bottomRight(), QPoint(299, 249));
-    EXPECT_NEAR(r.width(), 100, 2);
-  }
-  {
-    Dialog d(QRect(100, 50, 200, 200));
-    QTest::mousePress(d.Canvas(), Qt::LeftButton, {}, d.Screen({300, 250}));
-    QTest::mouseMove(d.Canvas(), d.Screen({1100, 399}));
-    QTest::mouseRelease(d.Canvas(), Qt::LeftButton, {}, d.Screen({1100, 399}));
-    EXPECT_EQ(d.dialog.Square(), QRect(100, 50, 350, 350));
-  }
+  // The bottom-right corner out: the top-left corner stays.
+  const QRect out = Dialog(QRect(100, 50, 200, 200)).Drag({300, 250}, {400, 330});
+  EXPECT_EQ(out.topLeft(), QPoint(100, 50));
+  EXPECT_NEAR(out.width(), 300, 2);
+  EXPECT_EQ(out.width(), out.height());
+  // The top-left corner in: the bottom-right corner stays.
+  const QRect in = Dialog(QRect(100, 50, 200, 200)).Drag({100, 50}, {200, 150});
+  EXPECT_EQ(in.bottomRight(), QPoint(299, 249));
+  EXPECT_NEAR(in.width(), 100, 2);
+  // Past the picture's edge: only as far as the picture goes.
+  EXPECT_EQ(Dialog(QRect(100, 50, 200, 200)).Drag({300, 250}, {1100, 399}),
+            QRect(100, 50, 350, 350));
 }
 
 TEST(ChooseSquare, WheelResizesAboutTheCentre) {

@@ -192,50 +192,21 @@ TEST(DiffuseSerpentine, VisitsRowsAlternately) {
 }
 
 TEST(DiffuseSerpentine, CarriesTheErrorInSixteenths) {
-  // One cell hands on an error of 16 (in the first component only) and every other cell none;
-  // each cell's value when visited shows its share. "." is a share of 0.
+  // One cell (E) hands on an error of 16 (in the first component only) and every other cell
+  // none; the sketch gives each cell's share as its value when visited, rows 0 to 2 separated
+  // by "|", "." for none.
   struct Case {
     const char* name;
-    int x, y;                    // the cell with the error
-    std::vector<double> shares;  // row-major 4 x 3
+    int x, y;            // the cell with the error
+    const char* shares;  // "row 0|row 1|row 2"
   };
   const Case cases[] = {
-      {"forward row, middle",
-       1,
-       0,
-       {0, 0, 7, 0,  //
-        3, 5, 1, 0,  //
-        0, 0, 0, 0}},
-      {"forward row, left edge",
-       0,
-       0,
-       {0, 7, 0, 0,  //
-        5, 1, 0, 0,  //
-        0, 0, 0, 0}},
-      {"forward row, right edge: the shares ahead leave the grid",
-       3,
-       0,
-       {0, 0, 0, 0,  //
-        0, 0, 3, 5,  //
-        0, 0, 0, 0}},
-      {"reversed row, mirrored",
-       2,
-       1,
-       {0, 0, 0, 0,  //
-        0, 7, 0, 0,  //
-        0, 1, 5, 3}},
-      {"reversed row, left edge",
-       0,
-       1,
-       {0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        5, 3, 0, 0}},
-      {"last row: only the next cell",
-       1,
-       2,
-       {0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 7, 0}},
+      {"forward row, middle", 1, 0, ".E7.|351.|...."},
+      {"forward row, left edge", 0, 0, "E7..|51..|...."},
+      {"forward row, right edge: the shares ahead leave the grid", 3, 0, "...E|..35|...."},
+      {"reversed row, mirrored", 2, 1, "....|.7E.|.153"},
+      {"reversed row, left edge", 0, 1, "....|E...|53.."},
+      {"last row: only the next cell", 1, 2, "....|....|.E7."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,9 +217,11 @@ TEST(DiffuseSerpentine, CarriesTheErrorInSixteenths) {
       EXPECT_EQ(wanted[1], 0.0);
       return x == c.x && y == c.y ? Triple{1, 0, 0} : Triple{0, 0, 0};
     });
+    const std::string sketch = c.shares;
     for (int i = 0; i < 12; ++i) {
-      // Cells visited before the error cell saw nothing of it.
-      EXPECT_DOUBLE_EQ(seen[i], c.shares[i]) << "cell " << i % 4 << "," << i / 4;
+      const char mark = sketch[static_cast<std::size_t>(i / 4 * 5 + i % 4)];
+      const double share = mark >= '0' && mark <= '9' ? mark - '0' : 0.0;
+      EXPECT_DOUBLE_EQ(seen[i], share) << "cell " << i % 4 << "," << i / 4;
     }
   }
 }
