@@ -11,6 +11,7 @@
 #include "collection/entry_list_model.h"
 #include "dialogs/cdlg_ex.h"
 #include "platform/code_page.h"
+#include "platform/keyboard.h"
 #include "platform/pixel_surface.h"
 #include "platform/place.h"
 #include "platform/push_button.h"
@@ -62,6 +63,7 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
   setObjectName(QStringLiteral("frmACS"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("ACS"));
+  CloseOnEscape(this);
   BuildLayout();
 }
 
@@ -79,6 +81,7 @@ void frmACS::BuildLayout() {
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtName = Place(new QLineEdit(this), 264, 24, 185, 19);
   txtName->setTextMargins(0, 0, 0, 0);
+  txtName->setMaxLength(kNameLength);  // what a name holds; a longer text would be cut
   cmdChangeName = Place(new PushButton(QStringLiteral("Change Name"), this), 312, 48, 113, 25);
   picACS = new PixelSurface(this);
   picACS->move(304, 104);
@@ -98,6 +101,7 @@ void frmACS::BuildLayout() {
   connect(lstNames, &QListView::doubleClicked, this, [this] { cmdDesignView_Click(); });
   connect(picACS, &PixelSurface::DoubleClicked, this, [this] { cmdDesignView_Click(); });
   connect(cmdChangeName, &QPushButton::clicked, this, [this] { cmdChangeName_Click(); });
+  connect(txtName, &QLineEdit::returnPressed, this, [this] { cmdChangeName_Click(); });
   connect(cmdDesignView, &QPushButton::clicked, this, [this] { cmdDesignView_Click(); });
   connect(cmdMoveUp, &QPushButton::clicked, this, [this] { cmdMoveUp_Click(); });
   connect(cmdMoveDown, &QPushButton::clicked, this, [this] { cmdMoveDown_Click(); });

@@ -3,12 +3,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/keyboard.h"
+
 namespace tessilo {
 
 frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmThanks"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Thanks!"));
+  CloseOnEscape(this);
 
   auto* layout = new QVBoxLayout(this);
   const auto addText = [this, layout](const QString& text) {

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "designview/small_indicators.h"
+#include "platform/keyboard.h"
 #include "platform/pixel_surface.h"
 #include "platform/push_button.h"
 #include "platform/qt_colour.h"
@@ -60,6 +61,7 @@ frmTemplate::frmTemplate(Forms& forms) : QWidget(nullptr), forms_(forms) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowTitle(QStringLiteral("Design View"));
+  CloseOnEscape(this);
   resize(672, 559);
   backColor_ = kBlack;
   BuildControls();

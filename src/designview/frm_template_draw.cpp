@@ -14,6 +14,7 @@
 #include "palettes/colour_sets.h"
 #include "platform/pixel_surface.h"
 #include "platform/qt_colour.h"
+#include "platform/window_place.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 
@@ -294,9 +295,15 @@ void DrawDesignView(Forms& forms) {
   const double width = 15.5 * undoRight / 15;
   view.resize(PixelEdge(width), PixelEdge(height));
 
-  // 16. Show it, not modal, with the background label behind everything.
+  // 16. Show it, not modal, with the background label behind everything: beside the main
+  // window when new, and still on the screen when it grew.
   view.lblToolTipText->lower();
   if (view.isMinimized()) view.showNormal();
+  if (view.isVisible()) {
+    KeepOnScreen(&view);
+  } else {
+    PlaceBeside(&view, &forms.Main());
+  }
   view.show();
   if (!view.isActiveWindow()) {
     view.raise();

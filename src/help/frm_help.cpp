@@ -3,6 +3,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/keyboard.h"
+
 namespace tessilo {
 
 QString HowToUseHtml() {
@@ -30,8 +32,9 @@ QString HowToUseHtml() {
       "<p><b>Closest Color</b> gives every cell the nearest colour of each palette; "
       "<b>Semi-Random (Speckly)</b> mixes the two nearest colours in a speckled pattern. Both "
       "are in the <b>Convert</b> menu too. The 16 squares on the right show your picture in "
-      "the game's 16 palettes, and the text under the buttons names the two palettes that fit "
-      "best. The &ldquo;Colors&rdquo; box switches between four measured colour tables of the "
+      "the game's 16 palettes. The text under the buttons names the two palettes that fit "
+      "best, and their squares get an orange frame. The &ldquo;Colors&rdquo; box switches between "
+      "four measured colour tables of the "
       "game.</p>"
 
       "<h3>3. Open a result</h3>"
@@ -60,13 +63,27 @@ QString HowToUseHtml() {
       "Open Collection&hellip;</b>) write and read &ldquo;.acs&rdquo; files.</p>"
       "<p><b>Show Palette Form</b> (<b>Window &rarr; Palette Viewer</b>) shows all 240 "
       "colours. Double-click one to keep the conversions from using it; <b>Make All "
-      "Valid</b> allows them all again.</p>");
+      "Valid</b> allows them all again.</p>"
+
+      "<h3>With the keyboard</h3>"
+      "<ul>"
+      "<li><b>Tab</b> moves from control to control, the picture squares included; the "
+      "square you are on gets a blue frame. On a square, <b>Space</b> or <b>Enter</b> is a "
+      "left click and the <b>menu key</b> or <b>Shift+F10</b> a right click.</li>"
+      "<li><b>Ctrl+O</b> opens a picture, <b>Ctrl+V</b> pastes one, <b>Ctrl+S</b> saves the "
+      "collection and <b>Ctrl+Shift+S</b> saves it under a new name; <b>Ctrl+Q</b> quits and "
+      "<b>F1</b> shows this help.</li>"
+      "<li><b>Escape</b> closes the Design View, the collection, the Palette Viewer and this "
+      "window. In the collection, <b>Enter</b> in the name box changes the name (16 "
+      "characters at most).</li>"
+      "</ul>");
 }
 
 frmHelp::frmHelp(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmHelp"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("How to Use Tessilo"));
+  CloseOnEscape(this);
   auto* layout = new QVBoxLayout(this);
   Text = new QTextBrowser(this);
   Text->setHtml(HowToUseHtml());

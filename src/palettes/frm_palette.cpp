@@ -9,6 +9,7 @@
 
 #include "palettes/colour_arithmetic.h"
 #include "platform/bring_to_front.h"
+#include "platform/keyboard.h"
 #include "platform/push_button.h"
 #include "platform/qt_colour.h"
 
@@ -125,6 +126,7 @@ frmPalette::frmPalette(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   setObjectName(QStringLiteral("frmPalette"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Palette Viewer"));
+  CloseOnEscape(this);
   // The window's outer size serves as its client size: the layout's places are client
   // coordinates and the frame around it belongs to the desktop.
   setFixedSize(737, 565);

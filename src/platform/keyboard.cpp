@@ -1,6 +1,15 @@
 #include "platform/keyboard.h"
 
+#include <QShortcut>
+#include <QWidget>
+
 namespace tessilo {
+
+void CloseOnEscape(QWidget* window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
 
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(key);

@@ -1,5 +1,7 @@
 #include "platform/pixel_surface.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,6 +64,29 @@ void PixelSurface::mousePressEvent(QMouseEvent* event) {
 
 void PixelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}
+
+void PixelSurface::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key();
+  int button = 0;
+  if (modifiers == Qt::NoModifier &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    button = kLeftButton;
+  } else if ((modifiers == Qt::NoModifier && key == Qt::Key_Menu) ||
+             (modifiers == Qt::ShiftModifier && key == Qt::Key_F10)) {
+    button = kRightButton;
+  }
+  if (button == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) emit MouseDown(button);
+}
+
+void PixelSurface::contextMenuEvent(QContextMenuEvent* event) {
+  // A right press has acted already, and the keys that ask for a menu act in keyPressEvent.
+  event->accept();
 }
 
 }  // namespace tessilo

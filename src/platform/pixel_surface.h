@@ -2,6 +2,10 @@
 // A 32 x 32 pixel drawing surface at one screen pixel per pixel, optionally in a 1-pixel
 // bordered box (34 x 34), that keeps its drawing when covered. Pixels are packed colours
 // R + 256 G + 65536 B. Writes are cheap; the widget repaints once per Present().
+//
+// Given a focus policy, it takes the keyboard as a button does: Space or Enter is a left
+// press, the menu key or Shift+F10 a right press (MouseDown with that button's code). Keys
+// held down do not repeat the press.
 
 #include <QImage>
 #include <QWidget>
@@ -37,6 +41,8 @@ class PixelSurface : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QImage image_;

@@ -9,6 +9,7 @@
 #include "help/frm_help.h"
 #include "palettes/frm_palette.h"
 #include "platform/bring_to_front.h"
+#include "platform/window_place.h"
 #include "workbench/frm_main.h"
 
 namespace tessilo {
@@ -33,17 +34,26 @@ void Forms::CloseOthers() {
 }
 
 void ShowPaletteViewer(Forms& forms) {
-  if (!forms.PaletteViewer) forms.PaletteViewer = new frmPalette(forms.ws);
+  if (!forms.PaletteViewer) {
+    forms.PaletteViewer = new frmPalette(forms.ws);
+    PlaceBeside(forms.PaletteViewer, &forms.Main());
+  }
   forms.PaletteViewer->ShowFilled();
 }
 
 void ShowThanks(Forms& forms) {
-  if (!forms.Thanks) forms.Thanks = new frmThanks();
+  if (!forms.Thanks) {
+    forms.Thanks = new frmThanks();
+    PlaceBeside(forms.Thanks, &forms.Main());
+  }
   BringToFront(forms.Thanks);
 }
 
 void ShowHelp(Forms& forms) {
-  if (!forms.Help) forms.Help = new frmHelp();
+  if (!forms.Help) {
+    forms.Help = new frmHelp();
+    PlaceBeside(forms.Help, &forms.Main());
+  }
   BringToFront(forms.Help);
 }
 
@@ -62,6 +72,7 @@ void ShowCollectionWindow(Forms& forms) {
     forms.Collection = new frmACS(forms.ws, forms.services, forms.CommonDialog);
     QObject::connect(forms.Collection, &frmACS::EntryLoadedIntoDesign, forms.Collection,
                      [&forms] { DrawDesignView(forms); });
+    PlaceBeside(forms.Collection, &forms.Main());
   }
   BringToFront(forms.Collection);
   RefreshEntryList(forms);

@@ -17,6 +17,7 @@
 #include "platform/place.h"
 #include "platform/push_button.h"
 #include "workbench/forms.h"
+#include "workbench/thumbnail_frame.h"
 
 namespace tessilo {
 
@@ -77,8 +78,20 @@ void frmMain::BuildLayout(QWidget* area) {
     picTureD[index]->setToolTip(QString::number(index));
   }
   for (int index = 0; index <= kPalettes; ++index) {
-    connect(picTureD[index], &PixelSurface::MouseDown, this,
+    PixelSurface* thumbnail = picTureD[index];
+    connect(thumbnail, &PixelSurface::MouseDown, this,
             [this, index](int button) { ThumbnailMouseDown(index, button); });
+    thumbnail->setFocusPolicy(Qt::StrongFocus);
+    Frames[index] = new ThumbnailFrame(area, thumbnail);
+  }
+  // The tooltips stay "Original" and "1" to "16"; assistive tools read the names.
+  picTureD[0]->setAccessibleName(QStringLiteral("Original"));
+  picTureD[0]->setAccessibleDescription(
+      QStringLiteral("Space or Enter: open a picture file. Menu key: paste a picture."));
+  for (int index = 1; index <= kPalettes; ++index) {
+    picTureD[index]->setAccessibleName(QStringLiteral("Palette %1").arg(index));
+    picTureD[index]->setAccessibleDescription(
+        QStringLiteral("Space or Enter: open in the Design View. Menu key: copy the picture."));
   }
 
   cmdClosest = Place(new PushButton(QStringLiteral("&Closest Color"), area), 16, 96, 97, 33);
@@ -88,6 +101,12 @@ void frmMain::BuildLayout(QWidget* area) {
   lblBest->setWordWrap(true);
   connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
   connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
+  // Tab goes from the source to the conversions and on to their results.
+  setTabOrder(picTureD[0], cmdClosest);
+  setTabOrder(cmdClosest, cmdClosestTwo);
+  setTabOrder(cmdClosestTwo, picTureD[1]);
+  for (int index = 2; index <= kPalettes; ++index)
+    setTabOrder(picTureD[index - 1], picTureD[index]);
 
   frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
   optFernhollow =
@@ -201,6 +220,13 @@ void frmMain::DrawResult(int p) {
     for (int c = 1; c <= kSide; ++c) {
       picTureD[p]->SetPixel(c - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
     }
+  }
+}
+
+void frmMain::ShowBest(const PaletteRanking& ranking) {
+  lblBest->setText(QString::fromStdString(BestPaletteCaption(ranking)));
+  for (int p = 1; p <= kPalettes; ++p) {
+    Frames[p]->SetBest(p == ranking.first || p == ranking.second);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "palettes/colour_sets.h"
+#include "workbench/conversion.h"
 
 class QAction;
 class QCheckBox;
@@ -30,6 +31,7 @@ namespace tessilo {
 
 class Forms;
 class PixelSurface;
+class ThumbnailFrame;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -59,7 +61,11 @@ class frmMain : public QMainWindow {
   // Controls, named as in the layout table.
   QLabel* Label8 = nullptr;
   QPushButton* cmdThanks = nullptr;
-  std::array<PixelSurface*, 17> picTureD{};  // 0: source thumbnail, 1..16: results
+  // 0: source thumbnail, 1..16: results. Each takes the keyboard focus (Tab reaches them
+  // after the conversion buttons) and is named for assistive tools: "Original", "Palette N".
+  std::array<PixelSurface*, 17> picTureD{};
+  // The marks around each thumbnail: focus ring, and for results the best-palette frame.
+  std::array<ThumbnailFrame*, 17> Frames{};
   QPushButton* cmdClosest = nullptr;
   QPushButton* cmdClosestTwo = nullptr;
   QLabel* lblBest = nullptr;
@@ -124,6 +130,8 @@ class frmMain : public QMainWindow {
   // conversion at once (ShowResultNow, frm_main_convert.cpp).
   void DrawResult(int p);
   void ShowResultNow(int p);
+  // lblBest names the ranking's two palettes, and their result boxes are framed.
+  void ShowBest(const PaletteRanking& ranking);
 
   Forms& forms_;
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before

@@ -52,7 +52,7 @@ void frmMain::cmdClosest_Click() {
   Workspace& ws = forms_.ws;
   ConvertClosest(ReadSource(*picTureD[0]), ws, [&](int p) { ShowResultNow(p); });
   ws.ConversionDone = true;
-  lblBest->setText(QString::fromStdString(BestPaletteCaption(RankPalettes(ws.PaletteError))));
+  ShowBest(RankPalettes(ws.PaletteError));
 }
 
 void frmMain::cmdClosestTwo_Click() {
@@ -61,7 +61,7 @@ void frmMain::cmdClosestTwo_Click() {
   ConvertSemiRandom(ReadSource(*picTureD[0]), ws, forms_.services.random,
                     [&](int p) { ShowResultNow(p); });
   ws.ConversionDone = true;
-  lblBest->setText(QString::fromStdString(BestPaletteCaption(RankPalettes(ws.PaletteError))));
+  ShowBest(RankPalettes(ws.PaletteError));
 }
 
 }  // namespace tessilo

@@ -216,6 +216,29 @@ TEST(CollectionWindow, ChangeNameStoresSixteenCharactersAndShowsTheEntryAgain) {
   }
 }
 
+TEST(CollectionWindow, EnterInTheNameBoxIsChangeNameAndTheBoxTakesSixteenCharacters) {
+  CollectionProgram acs(SampleEntries(3));
+  const std::vector<DesignEntry> before = acs.Collection();
+  QLineEdit* box = acs.window->txtName;
+  // With nothing selected Enter changes nothing, as "Change Name" does.
+  box->setFocus();
+  box->clear();
+  QTest::keyClicks(box, QStringLiteral("unselected"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(acs.Collection(), before);
+
+  acs.window->Select(2);
+  box->clear();
+  QTest::keyClicks(box, QStringLiteral("a name of twenty one"));
+  EXPECT_EQ(box->text(), QStringLiteral("a name of twenty"));
+  QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+  const EntryName& name = acs.ws().Collection.Entry(2).Name;
+  EXPECT_EQ(std::string(name.begin(), name.end()), "a name of twenty");
+  ASSERT_EQ(acs.Lines().size(), 3);
+  EXPECT_EQ(acs.Lines().at(2), QStringLiteral("a name of twenty"));
+  EXPECT_EQ(acs.window->SelectedIndex(), 2);
+}
+
 TEST(CollectionWindow, ActionsWithNothingSelectedChangeNothing) {
   CollectionProgram acs(SampleEntries(3));
   frmACS& w = *acs.window;

@@ -1,0 +1,52 @@
+#include "platform/window_place.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace tessilo {
+
+namespace {
+
+constexpr int kGap = 8;  // between the anchor's frame and the window's
+
+QPoint Inside(QPoint corner, QSize frame, QRect available) {
+  const int x = std::clamp(corner.x(), available.left(),
+                           std::max(available.left(), available.right() + 1 - frame.width()));
+  const int y = std::clamp(corner.y(), available.top(),
+                           std::max(available.top(), available.bottom() + 1 - frame.height()));
+  return {x, y};
+}
+
+}  // namespace
+
+QPoint BesidePosition(QSize frame, QRect anchor, QRect available) {
+  const int right = anchor.right() + 1 + kGap;
+  const int left = anchor.left() - kGap - frame.width();
+  int x = right;
+  if (right + frame.width() > available.right() + 1) {
+    if (left >= available.left()) {
+      x = left;
+    } else if (available.right() - anchor.right() < anchor.left() - available.left()) {
+      x = available.left();  // more room on the left: overlap from there
+    }
+  }
+  return Inside({x, anchor.top()}, frame, available);
+}
+
+void PlaceBeside(QWidget* window, const QWidget* anchor) {
+  // The size the first showing would give a window that nobody sized.
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+  const QSize margins = anchor->frameGeometry().size() - anchor->size();
+  const QRect available = anchor->screen()->availableGeometry();
+  window->move(BesidePosition(window->size() + margins, anchor->frameGeometry(), available));
+}
+
+void KeepOnScreen(QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QPoint corner =
+      Inside(frame.topLeft(), frame.size(), window->screen()->availableGeometry());
+  if (corner != frame.topLeft()) window->move(corner);
+}
+
+}  // namespace tessilo

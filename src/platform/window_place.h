@@ -1,0 +1,26 @@
+#pragma once
+// Where the program's secondary windows open: beside the main window, wholly on the screen.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace tessilo {
+
+// The top left corner for a window of outer size `frame` that opens beside the window whose
+// outer rectangle is `anchor`, inside `available` (the screen without its panels): right of
+// the anchor with the top edges level when it fits there, else left of it; when it fits on
+// neither side it overlaps the anchor as little as the area allows. The window is then kept
+// inside the area; one larger than the area keeps its top left corner in it.
+QPoint BesidePosition(QSize frame, QRect anchor, QRect available);
+
+// Moves `window`, not shown yet, beside `anchor` on the anchor's screen. Before its first
+// showing a window's frame is unknown: it is taken to be as thick as the anchor's.
+void PlaceBeside(QWidget* window, const QWidget* anchor);
+
+// Moves a shown window back inside the available area of its screen where it sticks out.
+void KeepOnScreen(QWidget* window);
+
+}  // namespace tessilo
