@@ -18,7 +18,8 @@ namespace tessilo {
 
 // Where the error is measured and carried: as CIELAB differences, or as differences of linear
 // light (a mix of neighbouring cells is seen as the mean of their light, not of their Lab
-// values). kDiffusionSpace is the one the program uses.
+// values). kDiffusionSpace is the one the program uses: on photographs, linear RGB gives the
+// designs whose cells, blurred together, come closer to the picture (the README's table).
 enum class DiffusionSpace { Lab, LinearRgb };
 constexpr DiffusionSpace kDiffusionSpace = DiffusionSpace::LinearRgb;
 
