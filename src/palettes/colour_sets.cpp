@@ -184,10 +184,7 @@ void LoadColorSetTables(Workspace& ws, ColorSet set) {
 }
 
 std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette) {
-  if (colour < 1 || colour > kColors || palette < 1 || palette > kPalettes) {
-    return kOutOfTableColour;
-  }
-  return paletteColor(colour, palette);
+  return InColourTable(colour, palette) ? paletteColor(colour, palette) : kOutOfTableColour;
 }
 
 }  // namespace tessilo

@@ -24,6 +24,10 @@ void LoadColorSetTables(Workspace& ws, ColorSet set);
 // below 1 or a colour 0 (the reader accepts both), and every such cell is drawn white, like an
 // unused cell of a design in the game.
 constexpr std::int32_t kOutOfTableColour = 0xFFFFFF;  // packed R + 256 G + 65536 B
+// Whether the colour table holds colour `colour` of palette `palette`.
+constexpr bool InColourTable(int colour, int palette) {
+  return colour >= 1 && colour <= kColors && palette >= 1 && palette <= kPalettes;
+}
 std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette);
 
 }  // namespace tessilo
