@@ -138,7 +138,7 @@ void BM_Undo(benchmark::State& state) {
   meter.Watch(view);
   QApplication::processEvents();
   for (auto _ : state) {
-    SaveUndo(*program.forms);
+    SaveUndo(program.ws, program.forms->DesignView);
     view.cmdMirrorHorizontal->click();
     QApplication::processEvents();
     meter.Time([&] { view.cmdUndo->click(); });

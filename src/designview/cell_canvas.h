@@ -26,11 +26,16 @@
 #include <utility>
 #include <vector>
 
+#include "designview/design_layout.h"
+
 namespace tessilo {
 
 // Screen pixel of a fractional edge, the same rule for every edge of the window.
 int PixelEdge(double edge);
 QRect PixelRect(const QRectF& exact);
+inline QRectF ToQRectF(const LayoutRect& exact) {
+  return QRectF(exact.Left, exact.Top, exact.Width, exact.Height);
+}
 
 // The small face of the cells and the legend at a point size.
 QFont SmallFont(double pointSize);

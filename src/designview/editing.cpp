@@ -13,10 +13,6 @@ bool OnGrid(int column, int row) {
   return column >= 1 && column <= kSide && row >= 1 && row <= kSide;
 }
 
-int CellNumber(int column, int row) {
-  return kSide * (row - 1) + column;
-}
-
 // The coordinate at `along` of the line through (along1, across1) and (along2, across2):
 // across1 + (across1 - across2) / (along1 - along2) * (along - along1). One correctly rounded
 // division of integers cannot turn a non-half into a half or the reverse, unlike m and b taken
@@ -39,22 +35,22 @@ std::vector<CellRef> FillCells(const Grid& grid, int column, int row) {
   std::array<bool, kCells + 1> queued{};
   int head = 0;
   int tail = 0;
-  queue[tail++] = CellNumber(column, row);
-  queued[CellNumber(column, row)] = true;
+  queue[tail++] = NumberOfCell(column, row);
+  queued[NumberOfCell(column, row)] = true;
   painted.reserve(kCells);
 
   const auto consider = [&](int c, int r) {
-    const int n = CellNumber(c, r);
+    const int n = NumberOfCell(c, r);
     if (grid(r, c) == target && !queued[n]) {
       queued[n] = true;
       queue[tail++] = n;
     }
   };
   while (head < tail) {
-    const int n = queue[head++];
-    const int c = (n - 1) % kSide + 1;
-    const int r = (n - 1) / kSide + 1;
-    painted.push_back({c, r});
+    const CellRef cell = CellOfNumber(queue[head++]);
+    const int c = cell.Column;
+    const int r = cell.Row;
+    painted.push_back(cell);
     if (c > 1) consider(c - 1, r);
     if (c < kSide) consider(c + 1, r);
     if (r > 1) consider(c, r - 1);

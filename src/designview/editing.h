@@ -15,6 +15,14 @@ struct CellRef {
   friend bool operator==(const CellRef&, const CellRef&) = default;
 };
 
+// The cell number of lblCell(n): n = 32 (row - 1) + column, 1..1024 row by row; and back.
+constexpr int NumberOfCell(int column, int row) {
+  return kSide * (row - 1) + column;
+}
+constexpr CellRef CellOfNumber(int n) {
+  return {(n - 1) % kSide + 1, (n - 1) / kSide + 1};
+}
+
 // The area of the fill tool: every cell whose colour equals the pressed cell's and that is
 // joined to it through left, right, upper and lower neighbours (corners do not join), each
 // exactly once, in the order a breadth-first walk paints them. The walk queues neighbours in

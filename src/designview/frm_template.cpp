@@ -15,11 +15,11 @@
 #include <QToolTip>
 
 #include "designview/small_indicators.h"
+#include "model/workspace.h"
 #include "platform/keyboard.h"
 #include "platform/pixel_surface.h"
 #include "platform/push_button.h"
 #include "platform/qt_colour.h"
-#include "workbench/forms.h"
 
 namespace tessilo {
 
@@ -54,9 +54,15 @@ T* Sized(T* widget, int width, int height) {
   return widget;
 }
 
+template <typename T>
+T* Sized(T* widget, LayoutSize size) {
+  return Sized(widget, static_cast<int>(size.Width), static_cast<int>(size.Height));
+}
+
 }  // namespace
 
-frmTemplate::frmTemplate(Forms& forms) : QWidget(nullptr), forms_(forms) {
+frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions)
+    : QWidget(nullptr), ws_(ws), random_(random), paintOptions_(std::move(paintOptions)) {
   setObjectName(QStringLiteral("frmTemplate"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,6 +76,7 @@ frmTemplate::frmTemplate(Forms& forms) : QWidget(nullptr), forms_(forms) {
 frmTemplate::~frmTemplate() = default;
 
 void frmTemplate::BuildControls() {
+  const DesignViewControls sizes;
   // Made bottom to top: a control made later lies in front.
   lblToolTipText = new QLabel(this);
   lblToolTipText->setObjectName(QStringLiteral("lblToolTipText"));
@@ -86,7 +93,7 @@ void frmTemplate::BuildControls() {
   lblColors[0]->setFont(SmallFont(6.75));
   lblColors[0]->setAutoFillBackground(true);
   lblColors[0]->hide();
-  chkColors[0] = Sized(new QCheckBox(this), 12, 13);
+  chkColors[0] = Sized(new QCheckBox(this), sizes.ShowHideBox);
   chkColors[0]->setChecked(true);
   // No face of its own: around the indicator the window's background shows, whatever colour
   // the options, a colour try or "Printer Friendly" gave it.
@@ -98,12 +105,12 @@ void frmTemplate::BuildControls() {
   frmSelectedColor->setAutoFillBackground(true);
   auto* colourGroup = new QButtonGroup(this);
   for (int k = 0; k <= kColors; ++k) {
-    optColor[k] = Sized(new QRadioButton(frmSelectedColor), 17, 13);
+    optColor[k] = Sized(new QRadioButton(frmSelectedColor), sizes.ColourOption);
     optColor[k]->setAutoFillBackground(true);
     optColor[k]->setStyle(SmallIndicatorStyle());
     colourGroup->addButton(optColor[k], k);
     connect(optColor[k], &QRadioButton::toggled, this, [this, k](bool on) {
-      if (on) forms_.ws.SelectedColor = static_cast<std::int16_t>(k);
+      if (on) ws_.SelectedColor = static_cast<std::int16_t>(k);
     });
   }
   optColor[0]->hide();
@@ -114,8 +121,8 @@ void frmTemplate::BuildControls() {
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
-    forms_.ws.DesignPalette = static_cast<std::int16_t>(index + 1);
-    DrawDesignView(forms_);
+    ws_.DesignPalette = static_cast<std::int16_t>(index + 1);
+    emit DrawingRequested();
   });
 
   picTureDT = new PixelSurface(this, false);
@@ -123,39 +130,41 @@ void frmTemplate::BuildControls() {
   picTureDT3 = new PixelSurface(this, false);
   picTureDT4 = new PixelSurface(this, false);
   for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
-  connect(picTureDT, &PixelSurface::DoubleClicked, this, [this] { KeepCurrentDesign(forms_); });
+  connect(picTureDT, &PixelSurface::DoubleClicked, this, &frmTemplate::KeepDesignRequested);
 
-  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), this), 57, 13);
-  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), this), 57, 13);
-  optLine = Sized(new QRadioButton(QStringLiteral("Line"), this), 57, 13);
+  const auto& tool = sizes.Tools;
+  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), this), tool[0]);
+  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), this), tool[1]);
+  optLine = Sized(new QRadioButton(QStringLiteral("Line"), this), tool[2]);
   auto* toolGroup = new QButtonGroup(this);
-  for (QRadioButton* tool : {optSingle, optFill, optLine}) {
-    tool->setAutoFillBackground(true);
-    tool->setStyle(SmallIndicatorStyle());
-    toolGroup->addButton(tool);
-    connect(tool, &QRadioButton::clicked, this, [this] { DropLineStart(); });
-    connect(tool, &QRadioButton::toggled, this, [this](bool on) {
+  for (QRadioButton* option : {optSingle, optFill, optLine}) {
+    option->setAutoFillBackground(true);
+    option->setStyle(SmallIndicatorStyle());
+    toolGroup->addButton(option);
+    connect(option, &QRadioButton::clicked, this, [this] { DropLineStart(); });
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
       if (on) DropLineStart();
     });
   }
   optSingle->setChecked(true);
-  cmdMirrorHorizontal = Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), this), 65, 33);
-  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), this), 65, 33);
-  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), this), 65, 25);
-  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), this), 65, 25);
-  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), this), 65, 25);
+  cmdMirrorHorizontal =
+      Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), this), tool[3]);
+  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), this), tool[4]);
+  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), this), tool[5]);
+  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), this), tool[kUndoTool]);
+  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), this), tool[7]);
   cmdUndo->setEnabled(false);
   connect(cmdMirrorHorizontal, &QPushButton::clicked, this,
           [this] { cmdMirrorHorizontal_Click(); });
   connect(cmdMirrorVertical, &QPushButton::clicked, this, [this] { cmdMirrorVertical_Click(); });
   connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
-  connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(forms_); });
+  connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(ws_, this); });
   // Ctrl+Z is the button's own click, so that it does nothing while "&Undo" is disabled.
   auto* undoKey = new QAction(this);
   undoKey->setShortcuts(QKeySequence::Undo);
   connect(undoKey, &QAction::triggered, cmdUndo, &QPushButton::click);
   addAction(undoKey);
-  connect(cmdRefresh, &QPushButton::clicked, this, [this] { DrawDesignView(forms_); });
+  connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
 
   connect(Canvas, &CellCanvas::CellMouseDown, this,
           [this](int n, int button) { lblCell_MouseDown(n, button); });

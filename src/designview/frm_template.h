@@ -4,7 +4,9 @@
 // and its show/hide boxes, the colour column, the little image(s) and the editing tools.
 // Made by the first DrawDesignView, deleted when closed (Forms::DesignView then reads null);
 // the next drawing makes it anew with every control in its first state. The design, the
-// palette, the selected colour and the undo copy live in the Workspace, not here.
+// palette, the selected colour and the undo copy live in the Workspace, not here. The window
+// knows no other window: it is handed the workspace, the random source of the colour tries and
+// a way to read the options a repaint needs, and it asks for what lies beyond it by signals.
 //
 // Choices this window makes where the rules leave room:
 // - Unknown colours. A cell value outside 1..15, or any cell while DesignPalette is outside
@@ -24,32 +26,51 @@
 // - Screen pixels: positions are computed as fractions and each edge is rounded half up to a
 //   pixel (PixelEdge), for the cells as for every other control.
 //
+// Where everything stands is DesignLayout's (design_layout.h), how a cell and a legend label
+// look CellLook's (cell_look.h), which pixels a cell sets LittleImagePixels' (little_images.h).
+//
 // Cost: the first drawing makes 1024 cell states, 15 legend labels and 15 check boxes; every
 // later drawing only sets properties and repaints once. PaintCell repaints one cell.
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "designview/cell_canvas.h"
+#include "designview/design_layout.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QLineEdit;
 
 namespace tessilo {
 
-class Forms;
 class PixelSurface;
+class RandomSource;
+struct CellLook;
+struct Workspace;
+
+// Step 5's test: while the window holds fewer cell labels than this (in practice only the
+// template lblCell(0)), its run-time controls are not made yet.
+inline constexpr int kRunTimeControlsMadeFrom = 5;
 
 class frmTemplate : public QWidget {
   Q_OBJECT
  public:
-  explicit frmTemplate(Forms& forms);
+  // Reads "Numbers" and the little-image layout at the moment a tool paints a cell.
+  using PaintOptionsSource = std::function<CellPaintOptions()>;
+
+  frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions);
   ~frmTemplate() override;
+
+  // The drawing from its step 4 on, by options already read and corrected (DrawDesignView
+  // does that): background, run-time controls on first use, cells, little images, palette box,
+  // legend, divisor lines, tool and colour columns, window size; ends with the window shown,
+  // beside `openBeside` (if any) when it was not on the screen yet.
+  void Draw(const DesignViewOptions& options, const QWidget* openBeside = nullptr);
 
   // Controls, named as in the layout table. Index 0 of each array is the hidden template.
   CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
@@ -84,11 +105,19 @@ class frmTemplate : public QWidget {
   std::int32_t BackColor() const { return backColor_; }
   void SetBackColor(std::int32_t packed);
 
-  // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part).
+  // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
+  // with "Numbers" and the layout as the options say at this moment.
   void RedrawCell(int column, int row);
 
   // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
   bool Closing() const { return closing_; }
+
+ signals:
+  // A double-click on picTureDT: keep the design shown in the collection.
+  void KeepDesignRequested();
+  // "&Refresh", or a palette picked in the palette box (DesignPalette already set): the window
+  // wants a whole drawing.
+  void DrawingRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,7 +127,24 @@ class frmTemplate : public QWidget {
 
  private:
   void BuildControls();
+  bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // step 5 of the drawing: cells, legend and boxes
+
+  // The steps of Draw, in their order.
+  DesignViewControls MeasureControls(double fontSize);
+  void DrawCells(const DesignLayout& layout, const DesignViewOptions& options);
+  void DrawLittleImages(const DesignLayout& layout, LittleImageLayout shown);
+  void DrawPaletteBox(const DesignLayout& layout);
+  void DrawLegend(const DesignLayout& layout, const DesignViewOptions& options);
+  void DrawDivisors(const DesignLayout& layout, const DesignViewOptions& options);
+  void PlaceTools(const DesignLayout& layout);
+  void DrawColourColumn(const DesignLayout& layout, std::int32_t background);
+  void ShowDrawn(const QWidget* openBeside);
+
+  bool ColourShown(int value) const;  // the show/hide box of a colour number; false for others
+  void SetLittlePixels(int column, int row, std::int32_t colour, LittleImageLayout layout);
+  std::array<PixelSurface*, 4> LittleImages() const;
+
   void lblCell_MouseDown(int n, int button);
   void FillTool(int column, int row);
   void LineTool(int column, int row);
@@ -109,9 +155,9 @@ class frmTemplate : public QWidget {
   void BackgroundTry();
   void DivisorTry();
 
-  friend void DrawDesignView(Forms& forms);
-
-  Forms& forms_;
+  Workspace& ws_;
+  RandomSource& random_;
+  PaintOptionsSource paintOptions_;
   std::int32_t backColor_ = 0;
   bool closing_ = false;
 };
@@ -120,22 +166,17 @@ class frmTemplate : public QWidget {
 QString ColourNumberText(int k);
 QString UnknownColourText();
 
-// Draws DesignGrid in palette DesignPalette; makes the window on first use and shows it.
-void DrawDesignView(Forms& forms);
+// A look applied to a cell label (value: the cell's stored value, its tooltip). What the look
+// leaves unset the label keeps.
+void ApplyLook(const CellLook& look, int value, CellLabel& cell);
 
-// Corrects an option box: a value below minimum or above maximum is replaced by that bound,
-// written as a whole number; any other text, also one without a number, is left alone.
-void ClampTextValue(QLineEdit* textBox, short minimum, short maximum);
-
-// The value of an option box (see designview/number_text.h).
-double TextValue(const QLineEdit* textBox);
-
-// The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open,
-// redraws it and its pixels in the little images by the layout marked at this moment.
-void PaintCell(Forms& forms, int column, int row, short colour);
-// UndoGrid = DesignGrid; enables "&Undo".
-void SaveUndo(Forms& forms);
+// The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open
+// (`view` not null), redraws it and its pixels in the little images by the layout marked at
+// this moment.
+void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour);
+// UndoGrid = DesignGrid; enables "&Undo" of an open Design View.
+void SaveUndo(Workspace& ws, frmTemplate* view);
 // Brings UndoGrid back cell by cell through PaintCell; disables "&Undo".
-void RestoreUndo(Forms& forms);
+void RestoreUndo(Workspace& ws, frmTemplate* view);
 
 }  // namespace tessilo

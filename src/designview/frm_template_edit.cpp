@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designview/cell_look.h"
 #include "designview/editing.h"
 #include "designview/frm_template.h"
-#include "palettes/colour_arithmetic.h"
+#include "model/workspace.h"
 #include "palettes/colour_sets.h"
 #include "platform/pixel_surface.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
+#include "platform/random_source.h"
 
 namespace tessilo {
 
@@ -40,95 +40,85 @@ TriedColour DrawColour(RandomSource& random) {
 
 }  // namespace
 
-void PaintCell(Forms& forms, int column, int row, short colour) {
-  forms.ws.DesignGrid(row, column) = colour;
-  if (forms.DesignView) forms.DesignView->RedrawCell(column, row);
+void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour) {
+  ws.DesignGrid(row, column) = colour;
+  if (view) view->RedrawCell(column, row);
 }
 
-void SaveUndo(Forms& forms) {
-  forms.ws.UndoGrid = forms.ws.DesignGrid;
-  if (forms.DesignView) forms.DesignView->cmdUndo->setEnabled(true);
+void SaveUndo(Workspace& ws, frmTemplate* view) {
+  ws.UndoGrid = ws.DesignGrid;
+  if (view) view->cmdUndo->setEnabled(true);
 }
 
-void RestoreUndo(Forms& forms) {
-  Workspace& ws = forms.ws;
+void RestoreUndo(Workspace& ws, frmTemplate* view) {
   for (int x = 1; x <= kSide; ++x) {
     for (int y = 1; y <= kSide; ++y) {
       ws.DesignGrid(y, x) = ws.UndoGrid(y, x);
-      PaintCell(forms, x, y, ws.UndoGrid(y, x));
+      PaintCell(ws, view, x, y, ws.UndoGrid(y, x));
     }
   }
-  if (forms.DesignView) forms.DesignView->cmdUndo->setEnabled(false);
+  if (view) view->cmdUndo->setEnabled(false);
+}
+
+bool frmTemplate::ColourShown(int value) const {
+  return value >= 1 && value <= kColors && chkColors[value]->isChecked();
+}
+
+std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
+  return {picTureDT, picTureDT2, picTureDT3, picTureDT4};
+}
+
+void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
+                                  LittleImageLayout layout) {
+  const std::array<PixelSurface*, kLittleImages> images = LittleImages();
+  for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
+    images[static_cast<std::size_t>(pixel.Image)]->SetPixel(pixel.X, pixel.Y, colour);
+  }
 }
 
 void frmTemplate::RedrawCell(int column, int row) {
-  const int n = kSide * (row - 1) + column;
+  const int n = NumberOfCell(column, row);
   if (n >= CellLabelCount()) return;  // not drawn yet: the first drawing shows the grid whole
-  const Workspace& ws = forms_.ws;
-  const int k = ws.DesignGrid(row, column);
-  const int palette = ws.DesignPalette;
-  const bool known = palette >= 1 && palette <= kPalettes && k >= 1 && k <= kColors;
-  const std::int32_t colour = DrawnColour(ws.PaletteColor, k, palette);
-
-  // Border and font size stay as the last drawing left them; "Printer Friendly" is not applied.
+  const CellPaintOptions now = paintOptions_ ? paintOptions_() : CellPaintOptions{};
+  const int k = ws_.DesignGrid(row, column);
+  CellLookOptions lookOptions;
+  lookOptions.Rule = CellLookRule::Repaint;
+  lookOptions.Numbers = now.Numbers;
   CellLabel cell = lblCell(n);
-  cell.ToolTip = ColourNumberText(k);
-  if (!known) {
-    cell.BackColor = kWhite;
-    cell.ForeColor = 0;
-    cell.Bordered = true;
-    cell.Caption = UnknownColourText();
-  } else if (chkColors[k]->isChecked()) {
-    cell.BackColor = colour;
-    cell.ForeColor = ShiftColor(colour, 100);
-    cell.Caption = forms_.Main().chkNumbers->isChecked() ? ColourNumberText(k) : QString();
-  } else {
-    cell.BackColor = kWhite;
-    cell.Caption.clear();
-  }
+  ApplyLook(LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions), k,
+            cell);
   Canvas->SetCell(n, cell);
 
-  const frmMain& options = forms_.Main();
-  picTureDT->SetPixel(column - 1, row - 1, colour);
-  if (options.optFour->isChecked()) {
-    picTureDT2->SetPixel(column - 1, row - 1, colour);
-    picTureDT3->SetPixel(column - 1, row - 1, colour);
-    picTureDT4->SetPixel(column - 1, row - 1, colour);
-  } else if (options.optMix->isChecked()) {
-    picTureDT2->SetPixel(kSide - column, row - 1, colour);
-    picTureDT3->SetPixel(column - 1, kSide - row, colour);
-    picTureDT4->SetPixel(kSide - column, kSide - row, colour);
-  }
-  for (PixelSurface* little : {picTureDT, picTureDT2, picTureDT3, picTureDT4}) little->Present();
+  SetLittlePixels(column, row, DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette),
+                  now.LittleImages);
+  for (PixelSurface* little : LittleImages()) little->Present();
 }
 
 void frmTemplate::lblCell_MouseDown(int n, int button) {
-  const int column = n % kSide == 0 ? kSide : n % kSide;
-  const int row = (n - 1) / kSide + 1;
-  Workspace& ws = forms_.ws;
+  const auto [column, row] = CellOfNumber(n);
   if (button == kLeftButton) {
-    SaveUndo(forms_);
-    if (ws.SelectedColor <= 0) return;
+    SaveUndo(ws_, this);
+    if (ws_.SelectedColor <= 0) return;
     if (optFill->isChecked()) {
       FillTool(column, row);
     } else if (optLine->isChecked()) {
       LineTool(column, row);
     } else {
-      PaintCell(forms_, column, row, ws.SelectedColor);
+      PaintCell(ws_, this, column, row, ws_.SelectedColor);
     }
   } else if (button == kRightButton) {
-    const int picked = ws.DesignGrid(row, column);
+    const int picked = ws_.DesignGrid(row, column);
     // A value no colour button stands for (only a collection file brings one) picks nothing.
     if (picked < 0 || picked > kColors) return;
     optColor[picked]->setChecked(true);
-    ws.SelectedColor = static_cast<std::int16_t>(picked);
+    ws_.SelectedColor = static_cast<std::int16_t>(picked);
   }
 }
 
 void frmTemplate::FillTool(int column, int row) {
-  const short colour = forms_.ws.SelectedColor;
-  for (const CellRef& cell : FillCells(forms_.ws.DesignGrid, column, row)) {
-    PaintCell(forms_, cell.Column, cell.Row, colour);
+  const short colour = ws_.SelectedColor;
+  for (const CellRef& cell : FillCells(ws_.DesignGrid, column, row)) {
+    PaintCell(ws_, this, cell.Column, cell.Row, colour);
   }
 }
 
@@ -138,9 +128,9 @@ void frmTemplate::LineTool(int column, int row) {
     LineStartRow = row;
     return;
   }
-  const short colour = forms_.ws.SelectedColor;
+  const short colour = ws_.SelectedColor;
   for (const CellRef& cell : LineCells(LineStartColumn, LineStartRow, column, row)) {
-    PaintCell(forms_, cell.Column, cell.Row, colour);
+    PaintCell(ws_, this, cell.Column, cell.Row, colour);
   }
   DropLineStart();
 }
@@ -151,11 +141,11 @@ void frmTemplate::DropLineStart() {
 }
 
 void frmTemplate::cmdClear_Click() {
-  const short colour = forms_.ws.SelectedColor;
+  const short colour = ws_.SelectedColor;
   if (colour > 0) {
-    SaveUndo(forms_);
+    SaveUndo(ws_, this);
     for (int x = 1; x <= kSide; ++x) {
-      for (int y = 1; y <= kSide; ++y) PaintCell(forms_, x, y, colour);
+      for (int y = 1; y <= kSide; ++y) PaintCell(ws_, this, x, y, colour);
     }
   }
   optSingle->setChecked(true);
@@ -163,25 +153,25 @@ void frmTemplate::cmdClear_Click() {
 }
 
 void frmTemplate::cmdMirrorHorizontal_Click() {
-  for (const CellPaint& paint : MirrorHorizontalPaints(forms_.ws.DesignGrid)) {
-    PaintCell(forms_, paint.Column, paint.Row, paint.Colour);
+  for (const CellPaint& paint : MirrorHorizontalPaints(ws_.DesignGrid)) {
+    PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
   }
 }
 
 void frmTemplate::cmdMirrorVertical_Click() {
-  for (const CellPaint& paint : MirrorVerticalPaints(forms_.ws.DesignGrid)) {
-    PaintCell(forms_, paint.Column, paint.Row, paint.Colour);
+  for (const CellPaint& paint : MirrorVerticalPaints(ws_.DesignGrid)) {
+    PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
   }
 }
 
 void frmTemplate::BackgroundTry() {
-  const TriedColour tried = DrawColour(forms_.services.random);
+  const TriedColour tried = DrawColour(random_);
   SetBackColor(tried.Packed);
   lblToolTipText->setToolTip(tried.Text);
 }
 
 void frmTemplate::DivisorTry() {
-  const TriedColour tried = DrawColour(forms_.services.random);
+  const TriedColour tried = DrawColour(random_);
   for (const CellCanvas::Line which : {CellCanvas::Line::Vert, CellCanvas::Line::Horiz}) {
     LineLabel line = Canvas->GetLine(which);
     line.BackColor = tried.Packed;

@@ -94,4 +94,19 @@ void KeepCurrentDesign(Forms& forms) {
           .arg(QLocale(QLocale::English).toString(kMaxEntries)));
 }
 
+void DrawDesignView(Forms& forms) {
+  const DesignViewOptions options = forms.Main().ReadDesignViewOptions();
+  if (!forms.DesignView || forms.DesignView->Closing()) {
+    frmMain& main = forms.Main();
+    auto* view = new frmTemplate(forms.ws, forms.services.random,
+                                 [&main] { return main.CellPaintOptionsNow(); });
+    QObject::connect(view, &frmTemplate::KeepDesignRequested, view,
+                     [&forms] { KeepCurrentDesign(forms); });
+    QObject::connect(view, &frmTemplate::DrawingRequested, view,
+                     [&forms] { DrawDesignView(forms); });
+    forms.DesignView = view;
+  }
+  forms.DesignView->Draw(options, &forms.Main());
+}
+
 }  // namespace tessilo

@@ -67,6 +67,10 @@ void ShowHelp(Forms& forms);
 // closed one is drawn anew with the design last opened. Before any design was opened
 // (DesignPalette 0) there is nothing to show: a message says how to open one.
 void ShowDesignView(Forms& forms);
+// Draws DesignGrid in palette DesignPalette by the main window's Design View Options, read
+// and corrected now; makes the Design View on first use (wired to keep its design and to
+// draw anew on its own request) and shows it.
+void DrawDesignView(Forms& forms);
 
 // "Show &ACS Form": makes the collection window on first use or brings it back, then refills
 // its list. An entry it opens is drawn by DrawDesignView.

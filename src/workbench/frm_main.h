@@ -9,12 +9,14 @@
 //
 // The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
 // colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
-// frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions).
+// frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions),
+// frm_main_options.cpp (the Design View Options).
 
 #include <QImage>
 #include <QMainWindow>
 #include <array>
 
+#include "designview/design_view_options.h"
 #include "palettes/colour_sets.h"
 #include "workbench/conversion.h"
 
@@ -57,6 +59,14 @@ class frmMain : public QMainWindow {
 
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
+
+  // The Design View Options for a drawing: first corrects txtR, txtG, txtB, txtRD, txtGD,
+  // txtBD (0..255), txtCellSide (1..100), txtCellBetween (0..100) and txtCellFontSize
+  // (1..100) by ClampTextValue in this order, then reads every option.
+  DesignViewOptions ReadDesignViewOptions();
+  // What the repaint of one cell reads at its moment: "Numbers" and the little-image layout
+  // marked, nothing corrected.
+  CellPaintOptions CellPaintOptionsNow() const;
 
   // Controls, named as in the layout table.
   QLabel* Label8 = nullptr;
@@ -142,5 +152,12 @@ class frmMain : public QMainWindow {
   void PaintStartPicture();
   void ReduceHeldPicture();
 };
+
+// Corrects an option box: a value below minimum or above maximum is replaced by that bound,
+// written as a whole number; any other text, also one without a number, is left alone.
+void ClampTextValue(QLineEdit* textBox, short minimum, short maximum);
+
+// The value of an option box (see designview/number_text.h).
+double TextValue(const QLineEdit* textBox);
 
 }  // namespace tessilo

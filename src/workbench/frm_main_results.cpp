@@ -1,4 +1,3 @@
-#include "designview/frm_template.h"
 #include "platform/pixel_surface.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
