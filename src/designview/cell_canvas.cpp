@@ -53,9 +53,15 @@ int CellCanvas::AddCell(const CellLabel& cell) {
 
 void CellCanvas::SetCell(int n, const CellLabel& cell) {
   CellLabel& slot = cells_[static_cast<std::size_t>(n)];
-  const QRect before = PixelRect(slot.Geometry);
+  const QRectF& was = slot.Geometry;
+  const QRectF& is = cell.Geometry;
+  // A tool's repaint keeps the place: one rounding, one rectangle. (Exact comparison: QRectF's
+  // own == is fuzzy.)
+  const bool samePlace = was.x() == is.x() && was.y() == is.y() && was.width() == is.width() &&
+                         was.height() == is.height();
+  const QRect before = PixelRect(was);
+  const QRect after = samePlace ? before : PixelRect(is);
   slot = cell;
-  const QRect after = PixelRect(slot.Geometry);
   MarkDirty(before == after ? after : before | after);
 }
 

@@ -70,9 +70,9 @@ std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
 
 void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
                                   LittleImageLayout layout) {
-  const std::array<PixelSurface*, kLittleImages> images = LittleImages();
+  PixelSurface* const images[kLittleImages] = {picTureDT, picTureDT2, picTureDT3, picTureDT4};
   for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
-    images[static_cast<std::size_t>(pixel.Image)]->SetPixel(pixel.X, pixel.Y, colour);
+    images[pixel.Image]->SetPixel(pixel.X, pixel.Y, colour);
   }
 }
 
