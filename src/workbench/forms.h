@@ -1,8 +1,8 @@
 #pragma once
 // The program's windows. The main window lives as long as Forms; the others are made on first
 // use, delete themselves when closed (QPointer then reads null) and are made anew next time.
-// Procedures that several windows call (DrawDesignView, RefreshEntryList, ...) are free
-// functions over Forms, declared beside the window they belong to.
+// The procedures that reach across windows (DrawDesignView, RefreshEntryList,
+// KeepCurrentDesign, ...) are free functions over Forms, declared at the end of this file.
 
 #include <QPointer>
 #include <QString>
