@@ -5,6 +5,7 @@
 #include "platform/qt_services.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
+#include "workbench/open_files.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -16,7 +17,10 @@ int main(int argc, char* argv[]) {
   tessilo::QtServices services;  // seeds the random source from the clock
   tessilo::Workspace workspace;
   tessilo::Forms forms(workspace, services.Get());
+  // The start, in order: the main window; then the files named on the command line (a
+  // collection, then a picture), each opened as a file chosen in its dialog would be.
   // Closing the main window closes every other one, and the last closed window ends the run.
   forms.Main().show();
+  tessilo::OpenFiles(forms, tessilo::FilesNamed(QApplication::arguments()));
   return app.exec();
 }

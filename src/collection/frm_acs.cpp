@@ -205,6 +205,11 @@ void frmACS::cmdLoad_Click() {
   cmdSave->setEnabled(true);
 }
 
+void frmACS::LoadFile(const QString& path) {
+  LoadCollectionFile(path);
+  FillList();
+}
+
 void frmACS::LoadCollectionFile(const QString& path) {
   CollectionFileRead file = ReadCollectionFile(path);
   // The preview is blank once the file was opened, whatever its content.

@@ -58,6 +58,9 @@ class frmACS : public QWidget {
   void cmdRemove_Click();
   void cmdDesignView_Click();
   void cmdLoad_Click();
+  // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
+  // file given from outside: the command line, a drop).
+  void LoadFile(const QString& path);
   void cmdSave_Click();
 
   // Controls, named as in the layout table.

@@ -49,6 +49,7 @@ QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int
 frmMain::frmMain(Forms& forms) : QMainWindow(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tessilo"));
+  setAcceptDrops(true);
   auto* area = new QWidget(this);
   area->setObjectName(QStringLiteral("frmMainArea"));
   area->setAttribute(Qt::WA_StaticContents);
@@ -231,13 +232,19 @@ void frmMain::ShowBest(const PaletteRanking& ranking) {
 }
 
 void frmMain::ThumbnailMouseDown(int index, int button) {
-  // The one failure trap of every thumbnail: report, undo nothing.
-  try {
+  Trapped([&] {
     if (index == 0) {
       SourceMouseDown(button);
     } else {
       ResultMouseDown(index, button);
     }
+  });
+}
+
+void frmMain::Trapped(const std::function<void()>& work) {
+  // The one failure trap of every thumbnail and of pictures from outside: report, undo nothing.
+  try {
+    work();
   } catch (const std::exception& failure) {
     forms_.services.messages.Show(QStringLiteral(
         "Something isn't right with the file name, file itself, or clipboard data."));

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 #include "designview/design_view_options.h"
 #include "palettes/colour_sets.h"
@@ -67,6 +68,13 @@ class frmMain : public QMainWindow {
   // What the repaint of one cell reads at its moment: "Numbers" and the little-image layout
   // marked, nothing corrected.
   CellPaintOptions CellPaintOptionsNow() const;
+
+  // Pictures from outside the dialog (a drop, the command line), taken in as the left and the
+  // right press take theirs: the same decoder, reduction and failure messages.
+  // The picture in the file at `path`, as one chosen in the open dialog.
+  void OpenPictureFile(const QString& path);
+  // A picture given as data, as the clipboard's picture.
+  void TakePicture(const QImage& picture);
 
   // Controls, named as in the layout table.
   QLabel* Label8 = nullptr;
@@ -127,6 +135,12 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Drops of a picture file, a collection file or picture data anywhere on the window
+  // (frm_main_drop.cpp). A drop is taken in once the drag has ended, so that no message box
+  // holds the program it came from.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildLayout(QWidget* area);
@@ -148,9 +162,15 @@ class frmMain : public QMainWindow {
   // the first intake.
   QImage heldPicture_;
 
-  // Picture intake (frm_main_intake.cpp).
+  // Runs `work` inside the thumbnails' failure trap: a failure is reported in the two message
+  // boxes and ends the work; nothing is undone.
+  void Trapped(const std::function<void()>& work);
+
+  // Picture intake (frm_main_intake.cpp). Failures are thrown for Trapped to report.
   void PaintStartPicture();
   void ReduceHeldPicture();
+  void TakePictureFile(const QString& path);
+  void TakePictureData(QImage picture, const char* missing);
 };
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,

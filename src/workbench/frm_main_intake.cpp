@@ -1,6 +1,7 @@
 // Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
-// held last reduced again (any other button). Failures are thrown as std::runtime_error with
-// their description and reported by ThumbnailMouseDown.
+// held last reduced again (any other button); and pictures from outside, taken in the same
+// way. Failures are thrown as std::runtime_error with their description and reported by the
+// failure trap (Trapped).
 #include <QDir>
 #include <QRadioButton>
 #include <QStringList>
@@ -51,27 +52,42 @@ void frmMain::SourceMouseDown(int button) {
     dialog.InitDir = folders.StartFolder(Folders::Kind::Pictures);
     dialog.ShowOpen();
     if (dialog.FileName.isEmpty()) return;
-    const QString path = dialog.FileName;
-    folders.Remember(Folders::Kind::Pictures, path);
-    DecodedPicture decoded;
-    {
-      const WaitCursor wait;  // a large photo takes a good part of a second
-      decoded = forms_.services.decoder.Decode(path);
-    }
-    if (decoded.image.isNull()) {
-      if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
-      throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
-                                   .arg(QDir::toNativeSeparators(path), decoded.error)
-                                   .toStdString());
-    }
-    heldPicture_ = OpaqueRgb32(std::move(decoded.image));
+    folders.Remember(Folders::Kind::Pictures, dialog.FileName);
+    TakePictureFile(dialog.FileName);
   } else if (button == kRightButton) {
-    QImage picture = forms_.services.clipboard.Image();
-    if (picture.isNull()) throw std::runtime_error("The clipboard holds no picture.");
-    heldPicture_ = OpaqueRgb32(std::move(picture));
-  } else if (heldPicture_.isNull()) {
-    return;  // nothing taken yet
+    TakePictureData(forms_.services.clipboard.Image(), "The clipboard holds no picture.");
+  } else if (!heldPicture_.isNull()) {
+    ReduceHeldPicture();
   }
+}
+
+void frmMain::OpenPictureFile(const QString& path) {
+  Trapped([&] { TakePictureFile(path); });
+}
+
+void frmMain::TakePicture(const QImage& picture) {
+  Trapped([&] { TakePictureData(picture, "The dropped data holds no picture."); });
+}
+
+void frmMain::TakePictureFile(const QString& path) {
+  DecodedPicture decoded;
+  {
+    const WaitCursor wait;  // a large photo takes a good part of a second
+    decoded = forms_.services.decoder.Decode(path);
+  }
+  if (decoded.image.isNull()) {
+    if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
+    throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
+                                 .arg(QDir::toNativeSeparators(path), decoded.error)
+                                 .toStdString());
+  }
+  heldPicture_ = OpaqueRgb32(std::move(decoded.image));
+  ReduceHeldPicture();
+}
+
+void frmMain::TakePictureData(QImage picture, const char* missing) {
+  if (picture.isNull()) throw std::runtime_error(missing);
+  heldPicture_ = OpaqueRgb32(std::move(picture));
   ReduceHeldPicture();
 }
 

@@ -3,8 +3,10 @@
 # open a picture through the real file dialog (Ctrl+O), "Closest Color" from the Convert menu,
 # check the palette suggestion and a result thumbnail on screen, open the result in the Design
 # View, paint a cell, keep the design, open the collection window, save through the real save
-# dialog (File, Save Collection As), and check the bytes of the saved file. Every step checks
-# its effect, so a broken step fails the run.
+# dialog (File, Save Collection As), and check the bytes of the saved file; then quit (Ctrl+Q)
+# and start again with the saved collection and another picture named on the command line,
+# and close the collection window with Escape. Every step checks its effect, so a broken step
+# fails the run.
 # Usage: road.sh path/to/tessilo
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -42,6 +44,8 @@ export LSAN_OPTIONS="suppressions=$work/lsan.supp"
 # colours 1 (FF0000) and 11 (1000FF).
 "$convert" -size 32x64 xc:'#FF0000' -size 32x64 xc:'#0000FF' +append "BMP3:$work/picture.bmp"
 saved="$work/road.acs"
+# Green over yellow, for the second start.
+"$convert" -size 64x16 xc:'#00FF00' -size 64x16 xc:'#FFFF00' -append "PNG24:$work/second.png"
 
 window() {  # window NAME: the id of the visible top-level window named exactly NAME
   local id=""
@@ -94,7 +98,8 @@ type_path() {  # type_path DIALOG_ID PATH: types a full path into a file dialog 
 
 step "start Tessilo"
 "$tessilo" >"$work/tessilo.log" 2>&1 &
-pids+=($!)
+first=$!
+pids+=("$first")
 main="$(window Tessilo)" || fail "the main window did not appear"
 sleep 0.5
 # The layout's 385 x 517 area lies under the menu bar: y below is in the area.
@@ -165,4 +170,25 @@ bytes() { od -An -tx1 -j "$1" -N "$2" "$saved" | tr -d ' \n'; }
 [ "$(bytes 18 1)" = "f1" ] || fail "first data byte is $(bytes 18 1), not f1 (painted 15, then 1)"
 [ "$(bytes 19 7)" = "11111111111111" ] || fail "rest of the red half of row 1 is $(bytes 19 7)"
 [ "$(bytes 26 8)" = "bbbbbbbbbbbbbbbb" ] || fail "blue half of row 1 is $(bytes 26 8)"
+step "quit (Ctrl+Q)"
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
+xdotool key ctrl+q
+for _ in $(seq 50); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$first" 2>/dev/null || fail "Ctrl+Q did not end the program"
+
+step "start with the saved collection and a picture on the command line"
+"$tessilo" "$saved" "$work/second.png" >"$work/tessilo2.log" 2>&1 &
+pids+=($!)
+acs="$(window ACS)" || fail "the collection named on the command line was not shown"
+main="$(window Tessilo)" || fail "the main window did not appear"
+xdotool windowmove --sync "$acs" 0 600 || true
+sleep 0.5
+seen="$(pixel_becomes "$main" 40 "$(area 44)" 0,255,0)" || fail "source top is $seen, not green"
+seen="$(pixel_becomes "$main" 40 "$(area 70)" 255,255,0)" || fail "source bottom is $seen, not yellow"
+[ "$(dark_pixels "$acs" 8 8 185 20)" -gt 10 ] || fail "the collection's list shows no name"
+
+step "Escape closes the collection window"
+xdotool windowactivate --sync "$acs" 2>/dev/null || xdotool windowfocus --sync "$acs" || true
+xdotool key Escape
+gone "$acs" || fail "Escape did not close the collection window"
 echo "road: all steps passed"

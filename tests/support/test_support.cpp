@@ -1,5 +1,11 @@
 #include "support/test_support.h"
 
+#include <QFile>
+#include <QImageWriter>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/pixel_surface.h"
 #include "workbench/frm_main.h"
 
 namespace tessilo::testing {
@@ -8,6 +14,44 @@ Program::Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
 Program::~Program() = default;
 frmMain& Program::Main() {
   return forms->Main();
+}
+
+bool Shown(QWidget& window, bool active) {
+  window.show();
+  if (!active) return QTest::qWaitForWindowExposed(&window);
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+PackedPicture Pixels(const PixelSurface& surface) {
+  PackedPicture picture;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = surface.Pixel(x, y);
+  }
+  return picture;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+  return path;
+}
+
+void MainWindowTest::SetUp() {
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(Shown(Main(), true));
+}
+
+PackedPicture MainWindowTest::Source() {
+  return Pixels(*Main().picTureD[0]);
+}
+
+QString MainWindowTest::WritePicture(const QString& name, const QImage& picture,
+                                     const char* format) {
+  const QString path = dir.filePath(name);
+  EXPECT_TRUE(QImageWriter(path, format).write(picture)) << qPrintable(path);
+  return path;
 }
 
 }  // namespace tessilo::testing

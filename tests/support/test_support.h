@@ -1,11 +1,24 @@
 #pragma once
 // A fresh program for one test: workspace, scripted services and the windows, started up.
 
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "model/packed_colour.h"
 #include "model/workspace.h"
 #include "platform/fakes.h"
 #include "workbench/forms.h"
+
+class QWidget;
+
+namespace tessilo {
+class PixelSurface;
+}
 
 namespace tessilo::testing {
 
@@ -16,6 +29,32 @@ struct Program {
   Workspace ws;
   std::unique_ptr<Forms> forms;
   frmMain& Main();
+};
+
+// Shows a window and waits until it is on the screen, and with `active` until it also holds
+// the keyboard (as keys and shortcuts need).
+bool Shown(QWidget& window, bool active = false);
+
+// The 32 x 32 pixels of a surface, row by row.
+PackedPicture Pixels(const PixelSurface& surface);
+
+// Writes `bytes` to the file `name` in `dir`; returns its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+
+// A fresh program with its main window shown and holding the keyboard, and a temporary folder
+// for the files a test writes.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  frmMain& Main() { return program.Main(); }
+  FakeServices& Fakes() { return program.fakes; }
+  // The source thumbnail's pixels.
+  PackedPicture Source();
+  // Writes `picture` to the file `name` in the folder; returns its path.
+  QString WritePicture(const QString& name, const QImage& picture, const char* format = "png");
+
+  QTemporaryDir dir;
+  Program program;
 };
 
 }  // namespace tessilo::testing

@@ -100,14 +100,6 @@ std::int32_t QuadrantsStretched(int x, int y) {
   return PackedOf(kQuadrant[y / 16][x / 16]);
 }
 
-PackedPicture Thumbnail(const PixelSurface& surface) {
-  PackedPicture picture;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = surface.Pixel(x, y);
-  }
-  return picture;
-}
-
 // Reports the first few pixels off by more than `tolerance` in any channel.
 ::testing::AssertionResult Matches(const PackedPicture& shown,
                                    const std::function<std::int32_t(int, int)>& expected,
@@ -160,7 +152,7 @@ class Intake : public ::testing::Test {
   frmMain& Main() { return program.Main(); }
   FakeServices& Fakes() { return program.fakes; }
   CdlgEx& Dialog() { return program.forms->CommonDialog; }
-  PackedPicture Source() { return Thumbnail(*Main().picTureD[0]); }
+  PackedPicture Source() { return testing::Pixels(*Main().picTureD[0]); }
   void Press(Qt::MouseButton button) { QTest::mouseClick(Main().picTureD[0], button); }
   // A left press whose dialog answers `path` (a null QString cancels).
   void Open(const QString& path) {
@@ -217,7 +209,7 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
       {"ppm", Write(dir, "q.ppm", Quadrants(), "ppm"), QuadrantsCentred, 0},
   };
   const CandidateTable results = program.ws.CandidateDesigns;
-  const PackedPicture firstResult = Thumbnail(*Main().picTureD[1]);
+  const PackedPicture firstResult = testing::Pixels(*Main().picTureD[1]);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Dialog().CancelError = true;  // the intake sets it false again
@@ -234,7 +226,7 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
   EXPECT_EQ(Fakes().dialogs.requests.size(), std::size(rows));
   // Taking a picture converts nothing.
   EXPECT_EQ(program.ws.CandidateDesigns, results);
-  EXPECT_EQ(Thumbnail(*Main().picTureD[1]), firstResult);
+  EXPECT_EQ(testing::Pixels(*Main().picTureD[1]), firstResult);
   EXPECT_TRUE(Main().lblBest->text().isEmpty());
 }
 

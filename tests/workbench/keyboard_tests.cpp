@@ -22,14 +22,8 @@ namespace {
 
 using testing::Program;
 
-class MainKeyboard : public ::testing::Test {
+class MainKeyboard : public testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    Main().show();
-    Main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  }
-  frmMain& Main() { return program.Main(); }
   // The area as drawn, marks and all.
   QImage Drawn() { return Main().Area()->grab().toImage(); }
   // The colour at a point `outside` pixels left of thumbnail index's box, level with its middle.
@@ -44,8 +38,6 @@ class MainKeyboard : public ::testing::Test {
   QImage BoxAlone(int index) {
     return Main().picTureD[index]->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
-
-  Program program;
 };
 
 TEST_F(MainKeyboard, TabGoesFromTheSourceThroughTheConversionsToEveryResult) {

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -38,14 +37,6 @@ using testing::Program;
 const QString kFirstMessage =
     QStringLiteral("Something isn't right with the file name, file itself, or clipboard data.");
 
-PackedPicture Thumbnail(const PixelSurface& surface) {
-  PackedPicture picture;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = surface.Pixel(x, y);
-  }
-  return picture;
-}
-
 // 8 x 4: left half red, right half blue.
 QImage Halves() {
   QImage image(8, 4, QImage::Format_RGB32);
@@ -56,35 +47,7 @@ QImage Halves() {
   return image;
 }
 
-// Shows the window and waits until it has the keyboard, as keys need.
-bool ShownActive(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
-
-class MainMenu : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(ShownActive(Main()));
-  }
-  frmMain& Main() { return program.Main(); }
-  FakeServices& Fakes() { return program.fakes; }
-  PackedPicture Source() { return Thumbnail(*Main().picTureD[0]); }
-  QString WriteHalves(const QString& name) {
-    const QString path = dir.filePath(name);
-    EXPECT_TRUE(QImageWriter(path, "bmp").write(Halves()));
-    return path;
-  }
-  void Key(QKeySequence keys) {
-    ASSERT_EQ(keys.count(), 1);
-    QTest::keySequence(&Main(), keys);
-  }
-
-  QTemporaryDir dir;
-  Program program;
-};
+using MainMenu = testing::MainWindowTest;
 
 TEST_F(MainMenu, TheAreaSitsUnchangedBelowTheMenuBar) {
   frmMain& m = Main();
@@ -172,7 +135,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
 }
 
 TEST_F(MainMenu, OpenPictureIsTheLeftPressOnTheSource) {
-  const QString path = WriteHalves(QStringLiteral("halves.bmp"));
+  const QString path = WritePicture(QStringLiteral("halves.bmp"), Halves(), "bmp");
   Fakes().dialogs.answers.push_back(path);
   QTest::mouseClick(Main().picTureD[0], Qt::LeftButton);
   const PackedPicture pressed = Source();
@@ -183,7 +146,7 @@ TEST_F(MainMenu, OpenPictureIsTheLeftPressOnTheSource) {
   for (const bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "Ctrl+O" : "menu");
     Program again;
-    ASSERT_TRUE(ShownActive(again.Main()));
+    ASSERT_TRUE(testing::Shown(again.Main(), true));
     again.fakes.dialogs.answers.push_back(path);
     if (byKey) {
       QTest::keyClick(&again.Main(), Qt::Key_O, Qt::ControlModifier);
@@ -193,7 +156,7 @@ TEST_F(MainMenu, OpenPictureIsTheLeftPressOnTheSource) {
     ASSERT_EQ(again.fakes.dialogs.requests.size(), 1u);
     EXPECT_EQ(again.fakes.dialogs.requests[0].nameFilters, Fakes().dialogs.requests[0].nameFilters);
     EXPECT_EQ(again.fakes.dialogs.requests[0].kind, FileDialogRequest::Kind::Open);
-    EXPECT_EQ(Thumbnail(*again.Main().picTureD[0]), pressed);
+    EXPECT_EQ(testing::Pixels(*again.Main().picTureD[0]), pressed);
     EXPECT_TRUE(again.fakes.messages.shown.empty());
   }
 
@@ -218,7 +181,7 @@ TEST_F(MainMenu, PastePictureIsTheRightPressOnTheSource) {
   for (const bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "Ctrl+V" : "menu");
     Program again;
-    ASSERT_TRUE(ShownActive(again.Main()));
+    ASSERT_TRUE(testing::Shown(again.Main(), true));
     again.fakes.clipboard.image = Halves();
     if (byKey) {
       again.Main().cmdClosest->setFocus();
@@ -226,7 +189,7 @@ TEST_F(MainMenu, PastePictureIsTheRightPressOnTheSource) {
     } else {
       again.Main().mnuPastePicture->trigger();
     }
-    EXPECT_EQ(Thumbnail(*again.Main().picTureD[0]), pressed);
+    EXPECT_EQ(testing::Pixels(*again.Main().picTureD[0]), pressed);
     EXPECT_TRUE(again.fakes.messages.shown.empty());
     EXPECT_TRUE(again.fakes.dialogs.requests.empty());
   }

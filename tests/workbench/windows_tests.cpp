@@ -42,8 +42,7 @@ class Windows : public ::testing::Test {
  protected:
   void SetUp() override {
     Main().move(0, 0);
-    Main().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    ASSERT_TRUE(testing::Shown(Main()));
   }
   frmMain& Main() { return program.Main(); }
   testing::Program program;
