@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include "designview/small_indicators.h"
 #include "model/workspace.h"
@@ -61,6 +63,42 @@ T* Sized(T* widget, LayoutSize size) {
 
 }  // namespace
 
+// The client area of the Design View: the window's background, which carries the tooltip of
+// lblToolTipText and whose double-click tries a background colour.
+class DesignClient final : public QWidget {
+ public:
+  DesignClient(frmTemplate& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("DesignClient"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ToQColor(view_.backColor_));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    // Reached from lblToolTipText, from the gaps of the grid and from the client itself.
+    if (event->button() == Qt::LeftButton) view_.BackgroundTry();
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QWidget* under = childAt(help->pos());
+    const QString text = view_.lblToolTipText->toolTip();
+    if ((under == nullptr || under == view_.lblToolTipText || under == view_.Canvas) &&
+        !text.isEmpty()) {
+      QToolTip::showText(help->globalPos(), text, this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+ private:
+  frmTemplate& view_;
+};
+
 frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions)
     : QWidget(nullptr), ws_(ws), random_(random), paintOptions_(std::move(paintOptions)) {
   setObjectName(QStringLiteral("frmTemplate"));
@@ -70,6 +108,17 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
   CloseOnEscape(this);
   resize(672, 559);
   backColor_ = kBlack;
+  // The client in a frameless scroll area that fills the window; beyond the client (a window
+  // made larger than it) the window's own background shows.
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setAutoFillBackground(false);
+  scroller_->viewport()->setAutoFillBackground(false);
+  client_ = new DesignClient(*this, scroller_);
+  scroller_->setWidget(client_);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroller_);
   BuildControls();
 }
 
@@ -78,22 +127,22 @@ frmTemplate::~frmTemplate() = default;
 void frmTemplate::BuildControls() {
   const DesignViewControls sizes;
   // Made bottom to top: a control made later lies in front.
-  lblToolTipText = new QLabel(this);
+  lblToolTipText = new QLabel(client_);
   lblToolTipText->setObjectName(QStringLiteral("lblToolTipText"));
   lblToolTipText->setGeometry(-544, -32, 2000, 2000);
 
   CellLabel cellTemplate;
   cellTemplate.Geometry = QRectF(0, 0, 25, 25);
-  Canvas = new CellCanvas(cellTemplate, this);
+  Canvas = new CellCanvas(cellTemplate, client_);
 
-  lblColors[0] = Sized(new LegendLabel(this), 57, 17);
+  lblColors[0] = Sized(new LegendLabel(client_), 57, 17);
   lblColors[0]->setFrameShape(QFrame::Box);
   lblColors[0]->setLineWidth(1);
   lblColors[0]->setAlignment(Qt::AlignCenter);
   lblColors[0]->setFont(SmallFont(6.75));
   lblColors[0]->setAutoFillBackground(true);
   lblColors[0]->hide();
-  chkColors[0] = Sized(new QCheckBox(this), sizes.ShowHideBox);
+  chkColors[0] = Sized(new QCheckBox(client_), sizes.ShowHideBox);
   chkColors[0]->setChecked(true);
   // No face of its own: around the indicator the window's background shows, whatever colour
   // the options, a colour try or "Printer Friendly" gave it.
@@ -101,7 +150,7 @@ void frmTemplate::BuildControls() {
   chkColors[0]->setStyle(SmallIndicatorStyle());
   chkColors[0]->hide();
 
-  frmSelectedColor = Sized(new QWidget(this), 17, 13 * 15);
+  frmSelectedColor = Sized(new QWidget(client_), 17, 13 * 15);
   frmSelectedColor->setAutoFillBackground(true);
   auto* colourGroup = new QButtonGroup(this);
   for (int k = 0; k <= kColors; ++k) {
@@ -116,7 +165,7 @@ void frmTemplate::BuildControls() {
   optColor[0]->hide();
   optColor[15]->setChecked(true);
 
-  cmbPalette = Sized(new QComboBox(this), 81, 21);
+  cmbPalette = Sized(new QComboBox(client_), 81, 21);
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
@@ -125,17 +174,17 @@ void frmTemplate::BuildControls() {
     emit DrawingRequested();
   });
 
-  picTureDT = new PixelSurface(this, false);
-  picTureDT2 = new PixelSurface(this, false);
-  picTureDT3 = new PixelSurface(this, false);
-  picTureDT4 = new PixelSurface(this, false);
+  picTureDT = new PixelSurface(client_, false);
+  picTureDT2 = new PixelSurface(client_, false);
+  picTureDT3 = new PixelSurface(client_, false);
+  picTureDT4 = new PixelSurface(client_, false);
   for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
   connect(picTureDT, &PixelSurface::DoubleClicked, this, &frmTemplate::KeepDesignRequested);
 
   const auto& tool = sizes.Tools;
-  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), this), tool[0]);
-  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), this), tool[1]);
-  optLine = Sized(new QRadioButton(QStringLiteral("Line"), this), tool[2]);
+  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), client_), tool[0]);
+  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), client_), tool[1]);
+  optLine = Sized(new QRadioButton(QStringLiteral("Line"), client_), tool[2]);
   auto* toolGroup = new QButtonGroup(this);
   for (QRadioButton* option : {optSingle, optFill, optLine}) {
     option->setAutoFillBackground(true);
@@ -148,11 +197,11 @@ void frmTemplate::BuildControls() {
   }
   optSingle->setChecked(true);
   cmdMirrorHorizontal =
-      Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), this), tool[3]);
-  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), this), tool[4]);
-  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), this), tool[5]);
-  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), this), tool[kUndoTool]);
-  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), this), tool[7]);
+      Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), client_), tool[3]);
+  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), client_), tool[4]);
+  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), client_), tool[5]);
+  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), client_), tool[kUndoTool]);
+  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), client_), tool[7]);
   cmdUndo->setEnabled(false);
   connect(cmdMirrorHorizontal, &QPushButton::clicked, this,
           [this] { cmdMirrorHorizontal_Click(); });
@@ -171,7 +220,7 @@ void frmTemplate::BuildControls() {
   connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
 
   // Only the background passes presses and double-clicks on to the window.
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child != lblToolTipText && child != Canvas) {
       child->setAttribute(Qt::WA_NoMousePropagation);
     }
@@ -187,7 +236,7 @@ void frmTemplate::MakeRunTimeControls() {
   }
   const QLabel& labelTemplate = *lblColors[0];
   for (int k = 1; k <= kColors; ++k) {
-    auto* label = new LegendLabel(this);
+    auto* label = new LegendLabel(client_);
     label->resize(labelTemplate.size());
     label->setFont(labelTemplate.font());
     label->setAlignment(labelTemplate.alignment());
@@ -198,7 +247,7 @@ void frmTemplate::MakeRunTimeControls() {
     label->setAttribute(Qt::WA_NoMousePropagation);
     label->show();
     lblColors[k] = label;
-    auto* box = new QCheckBox(this);
+    auto* box = new QCheckBox(client_);
     box->resize(chkColors[0]->size());
     box->setChecked(chkColors[0]->isChecked());
     box->setAutoFillBackground(chkColors[0]->autoFillBackground());
@@ -213,6 +262,7 @@ void frmTemplate::SetBackColor(std::int32_t packed) {
   if (packed == backColor_) return;
   backColor_ = packed;
   update();
+  client_->update();
 }
 
 void frmTemplate::closeEvent(QCloseEvent* event) {
@@ -223,30 +273,6 @@ void frmTemplate::closeEvent(QCloseEvent* event) {
 void frmTemplate::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(backColor_));
-}
-
-void frmTemplate::mouseDoubleClickEvent(QMouseEvent* event) {
-  // Reached from lblToolTipText, from the gaps of the grid and from the window itself.
-  if (event->button() == Qt::LeftButton) BackgroundTry();
-}
-
-bool frmTemplate::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    QWidget* under = childAt(help->pos());
-    if (under == nullptr || under == lblToolTipText || under == Canvas) {
-      const QString text = lblToolTipText->toolTip();
-      if (text.isEmpty()) {
-        QToolTip::hideText();
-      } else {
-        QToolTip::showText(help->globalPos(), text, this);
-      }
-    } else {
-      QToolTip::hideText();
-    }
-    return true;
-  }
-  return QWidget::event(event);
 }
 
 }  // namespace tessilo

@@ -16,7 +16,10 @@
 //   Its pixel in the little images is white. With an unknown palette the legend labels are
 //   white and carry "?" in place of their number, and the palette box shows "Palette N".
 // - Window size. The outer size the drawing computes (frame and caption included) is given to
-//   the client area; the toolkit adds its frame around it. The window stays resizable.
+//   the client area (Client()); the toolkit adds its frame around it. The client lies in a
+//   scroll area that fills the window: the window takes the client's size where the screen's
+//   available area allows and is kept inside that area, so a drawing larger than the screen
+//   (large cells, a display scale of 2) scrolls. The window stays resizable.
 // - Hiding during a drawing. The window is not taken off the screen while it is drawn (a
 //   desktop would then place it anew and take its focus): nothing is painted before the
 //   drawing returns to the event loop, so no half-drawn state is ever seen either way. The
@@ -45,6 +48,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace tessilo {
 
@@ -71,6 +75,10 @@ class frmTemplate : public QWidget {
   // legend, divisor lines, tool and colour columns, window size; ends with the window shown,
   // beside `openBeside` (if any) when it was not on the screen yet.
   void Draw(const DesignViewOptions& options, const QWidget* openBeside = nullptr);
+
+  // The client area: every control below stands on it, at the layout's client coordinates.
+  QWidget* Client() const { return client_; }
+  QScrollArea* Scroller() const { return scroller_; }
 
   // Controls, named as in the layout table. Index 0 of each array is the hidden template.
   CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
@@ -122,8 +130,6 @@ class frmTemplate : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void BuildControls();
@@ -155,8 +161,12 @@ class frmTemplate : public QWidget {
   void BackgroundTry();
   void DivisorTry();
 
+  friend class DesignClient;  // the client area: its background, double-clicks and tooltip
+
   Workspace& ws_;
   RandomSource& random_;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* client_ = nullptr;
   PaintOptionsSource paintOptions_;
   std::int32_t backColor_ = 0;
   bool closing_ = false;

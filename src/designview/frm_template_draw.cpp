@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <array>
 
 #include "designview/cell_look.h"
@@ -73,8 +74,12 @@ void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBesi
   DrawDivisors(layout, options);                   // 12.
   PlaceTools(layout);                              // 13.
   DrawColourColumn(layout, options.Background);    // 14.
-  // 15. The window's size (given to the client area, see the header).
-  resize(PixelEdge(layout.Window.Width), PixelEdge(layout.Window.Height));
+  // 15. The window's size, given to the client area; the window takes it where the screen
+  // allows (see the header).
+  const QSize client(PixelEdge(layout.Window.Width), PixelEdge(layout.Window.Height));
+  client_->resize(client);
+  resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside),
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
   ShowDrawn(openBeside);  // 16.
 }
 

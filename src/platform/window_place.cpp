@@ -42,6 +42,28 @@ void PlaceBeside(QWidget* window, const QWidget* anchor) {
   window->move(BesidePosition(window->size() + margins, anchor->frameGeometry(), available));
 }
 
+QSize ScrollingClientSize(QSize content, QSize available, int bar) {
+  bool across = false;  // a horizontal bar
+  bool down = false;    // a vertical bar
+  QSize size;
+  for (int round = 0; round < 3; ++round) {
+    size = QSize(std::min(content.width() + (down ? bar : 0), available.width()),
+                 std::min(content.height() + (across ? bar : 0), available.height()));
+    const bool needAcross = size.width() - (down ? bar : 0) < content.width();
+    const bool needDown = size.height() - (across ? bar : 0) < content.height();
+    if (needAcross == across && needDown == down) break;
+    across = needAcross;
+    down = needDown;
+  }
+  return size;
+}
+
+QSize AvailableClientSize(const QWidget* window, const QWidget* anchor) {
+  const QWidget* framed = window->isVisible() || anchor == nullptr ? window : anchor;
+  const QSize margins = framed->frameGeometry().size() - framed->size();
+  return framed->screen()->availableGeometry().size() - margins;
+}
+
 void KeepOnScreen(QWidget* window) {
   const QRect frame = window->frameGeometry();
   const QPoint corner =

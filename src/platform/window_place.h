@@ -23,4 +23,15 @@ void PlaceBeside(QWidget* window, const QWidget* anchor);
 // Moves a shown window back inside the available area of its screen where it sticks out.
 void KeepOnScreen(QWidget* window);
 
+// The client size of a window that scrolls a content of `content` pixels in an area of at most
+// `available`: the content's own size where it fits, else the available size, with room for
+// each scroll bar (`bar` pixels thick) that then shows. A bar in one direction can call for
+// the other.
+QSize ScrollingClientSize(QSize content, QSize available, int bar);
+
+// The largest client size of `window` on the screen it is on (the screen of `anchor` while it
+// is not shown yet): the screen's available area less the window's frame, which before its
+// first showing is taken to be as thick as the anchor's (none without an anchor).
+QSize AvailableClientSize(const QWidget* window, const QWidget* anchor);
+
 }  // namespace tessilo

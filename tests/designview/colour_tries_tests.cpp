@@ -126,14 +126,14 @@ TEST_F(ColourTries, DoubleClicksOnOtherControlsTryNothing) {
 }
 
 TEST_F(ColourTries, TheWindowItselfBeyondTheBackgroundLabel) {
-  // Cells of 45 px make the window wider than lblToolTipText reaches (x < 1456).
+  // Cells of 45 px make the window's client area wider than lblToolTipText reaches (x < 1456).
   Main().txtCellSide->setText("45");
   Refresh();
-  ASSERT_GT(View().width(), 1500);
+  ASSERT_GT(Client().width(), 1500);
   const QPoint beyond(1480, 5);
-  ASSERT_EQ(View().childAt(beyond), View().Canvas);
-  const QPoint bare(View().width() - 5, View().height() - 5);
-  ASSERT_EQ(View().childAt(bare), nullptr);
+  ASSERT_EQ(Client().childAt(beyond), View().Canvas);
+  const QPoint bare(Client().width() - 5, Client().height() - 5);
+  ASSERT_EQ(Client().childAt(bare), nullptr);
   Script() = {0.0f, 0.0f, 0.5f};
   DoubleClickAt(bare);
   EXPECT_EQ(View().BackColor(), PackRgb(0, 0, 128));

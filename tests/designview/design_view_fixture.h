@@ -73,17 +73,21 @@ class DesignView : public ::testing::Test {
     ASSERT_EQ(box->isChecked(), on);
   }
 
-  // Centre of a cell on the screen, in window coordinates.
+  // The client area, whose coordinates the layout gives (the window's while it is not
+  // scrolled).
+  QWidget& Client() { return *View().Client(); }
+
+  // Centre of a cell on the screen, in client coordinates.
   QPoint CellCentre(int column, int row) {
     return PixelRect(View().lblCell(CellNumber(column, row)).Geometry).center();
   }
 
-  // Sends a mouse event to the deepest control under `at` (window coordinates); what that
+  // Sends a mouse event to the deepest control under `at` (client coordinates); what that
   // control leaves unhandled travels on to its parents.
   void SendAt(QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    QWidget* target = View().childAt(at);
-    if (target == nullptr) target = &View();
-    const QPointF local = target->mapFrom(&View(), at);
+    QWidget* target = Client().childAt(at);
+    if (target == nullptr) target = &Client();
+    const QPointF local = target->mapFrom(&Client(), at);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
     QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -104,10 +108,10 @@ class DesignView : public ::testing::Test {
   QString ToolTipAt(QPoint at) {
     // A marker that only a handler showing a tip of its own replaces.
     const QString marker = QStringLiteral("(no tooltip)");
-    QToolTip::showText(View().mapToGlobal(at), marker, &View());
-    QWidget* target = View().childAt(at);
-    if (target == nullptr) target = &View();
-    const QPoint local = target->mapFrom(&View(), at);
+    QToolTip::showText(Client().mapToGlobal(at), marker, &Client());
+    QWidget* target = Client().childAt(at);
+    if (target == nullptr) target = &Client();
+    const QPoint local = target->mapFrom(&Client(), at);
     QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
     QApplication::sendEvent(target, &help);
     const QString shown = QToolTip::text();

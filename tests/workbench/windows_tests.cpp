@@ -1,8 +1,13 @@
 // The windows the main window opens, as desktop windows: each opens beside the main window and
-// on the screen, and Escape closes it.
+// on the screen, Escape closes it, and the Design View scrolls what the screen cannot hold.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -11,6 +16,8 @@
 #include "designview/frm_template.h"
 #include "help/frm_help.h"
 #include "palettes/frm_palette.h"
+#include "platform/pixel_surface.h"
+#include "platform/window_place.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
 
@@ -86,6 +93,69 @@ TEST_F(Windows, EscapeClosesEach) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
   QTest::keyClick(&Main(), Qt::Key_Escape);
   EXPECT_TRUE(Main().isVisible());
+}
+
+TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
+  Forms& forms = *program.forms;
+  forms.ws.DesignGrid.Fill(3);
+  forms.ws.DesignPalette = 2;
+  DrawDesignView(forms);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.DesignView));
+  frmTemplate& view = *forms.DesignView;
+  const QRect available = view.screen()->availableGeometry();
+  // The defaults fit: the window is its client area, nothing to scroll.
+  EXPECT_EQ(view.size(), view.Client()->size());
+  EXPECT_FALSE(view.Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(view.Scroller()->verticalScrollBar()->isVisible());
+
+  // Cells of 24: the client keeps the layout's size and places, the window stays on the
+  // screen, and the legend's last label is reached by scrolling.
+  Main().txtCellSide->setText(QStringLiteral("24"));
+  DrawDesignView(forms);
+  QApplication::processEvents();
+  const int pitch = 24 + 2;
+  EXPECT_EQ(view.lblColors[1]->x(), 35 * pitch);
+  EXPECT_EQ(view.picTureDT->geometry().bottom() + 1, 32 * pitch + 24);
+  EXPECT_GT(view.Client()->width(), available.width());
+  EXPECT_GT(view.Client()->height(), available.height());
+  EXPECT_TRUE(available.contains(view.frameGeometry()));
+  QScrollArea& scroller = *view.Scroller();
+  EXPECT_GT(scroller.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroller.verticalScrollBar()->maximum(), 0);
+  const auto seen = [&](QWidget* control) {
+    const QRect place(control->mapTo(scroller.viewport(), QPoint(0, 0)), control->size());
+    return scroller.viewport()->rect().contains(place);
+  };
+  QWidget* last = view.lblColors[kColors];
+  EXPECT_FALSE(seen(last));
+  scroller.ensureWidgetVisible(last);
+  EXPECT_TRUE(seen(last));
+
+  // Back to the defaults: the window shrinks to its client again.
+  Main().txtCellSide->setText(QStringLiteral("12"));
+  DrawDesignView(forms);
+  QApplication::processEvents();
+  EXPECT_EQ(view.size(), view.Client()->size());
+  EXPECT_EQ(view.Client()->mapTo(&view, QPoint(0, 0)), QPoint(0, 0));
+}
+
+TEST(ScrollingClientSize, TheContentsSizeWhereItFitsAndRoomForTheBars) {
+  const QSize screen(800, 600);
+  const struct {
+    QSize content;
+    QSize expected;
+  } cases[] = {
+      {{669, 502}, {669, 502}},    // fits
+      {{800, 600}, {800, 600}},    // fits exactly
+      {{1300, 400}, {800, 414}},   // too wide: a bar across, under the content
+      {{500, 900}, {514, 600}},    // too tall: a bar down, beside it
+      {{790, 900}, {800, 600}},    // too tall, and the bar down makes it too wide
+      {{1300, 1100}, {800, 600}},  // both
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScrollingClientSize(c.content, screen, 14), c.expected)
+        << c.content.width() << " x " << c.content.height();
+  }
 }
 
 }  // namespace
