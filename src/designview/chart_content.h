@@ -1,0 +1,44 @@
+#pragma once
+// What a chart shows: one design with its palette's colours, which colours are shown, the
+// names on the page and the look. Plain data, filled by the Design View or the command line
+// and drawn by chart_painter.h on the page of chart_layout.h.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/tables.h"
+
+namespace tessilo {
+
+// Printer-friendly: every shown cell white with a black number and a border (the default for
+// paper). Colour: every shown cell in its colour, its number in black or white, whichever
+// contrasts more with it.
+enum class ChartLook { PrinterFriendly, Colour };
+
+struct ChartContent {
+  Grid grid;        // colour numbers, (row, column)
+  int palette = 1;  // 1..16; anything else draws every cell as unknown
+  // Index 1..15: the packed colour of colour k in the palette (unused when the palette is
+  // unknown). Index 0 is not read.
+  std::array<std::int32_t, kColors + 1> colours{};
+  // Index 1..15: whether colour k's cells are shown (the Design View's show/hide boxes).
+  std::array<bool, kColors + 1> shown{};
+  std::string designName;  // UTF-8; empty: the design has none
+  std::string setName;     // UTF-8, the colour set's name
+  ChartLook look = ChartLook::PrinterFriendly;
+  std::int32_t quarterColour = 0x0000FF;  // packed: the divisor colour of the options (red)
+
+  bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
+};
+
+// The colour cell (row, column) has in the little image and the design picture: its palette
+// colour whatever is shown or hidden, white for a cell outside the palette.
+std::int32_t PictureColour(const ChartContent& content, int row, int column);
+
+// A chart of `grid` in palette `palette` of the colour table, every colour shown, without
+// names, in the printer-friendly look.
+ChartContent MakeChartContent(const Grid& grid, int palette,
+                              const ColorTable<std::int32_t>& paletteColor);
+
+}  // namespace tessilo
