@@ -166,6 +166,20 @@ const SetTable& ColorSetTable(ColorSet set) {
   return kBrasswickOld;
 }
 
+const char* ColorSetName(ColorSet set) {
+  switch (set) {
+    case ColorSet::Fernhollow:
+      return "Fernhollow";
+    case ColorSet::BrasswickNew:
+      return "Brasswick's New";
+    case ColorSet::Velkin:
+      return "Velkin's";
+    case ColorSet::BrasswickOld:
+      break;
+  }
+  return "Brasswick's Old";
+}
+
 void LoadColorSetTables(Workspace& ws, ColorSet set) {
   const SetTable& table = ColorSetTable(set);
   for (int p = 1; p <= kPalettes; ++p) {

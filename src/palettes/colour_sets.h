@@ -15,6 +15,10 @@ using SetTable = std::array<std::array<std::uint32_t, kColors>, kPalettes>;
 
 const SetTable& ColorSetTable(ColorSet set);
 
+// The set's name as its option button shows it: "Fernhollow", "Brasswick's New", "Velkin's",
+// "Brasswick's Old".
+const char* ColorSetName(ColorSet set);
+
 // Fills PaletteColor and its three component tables from one set. Leaves ColorValid and
 // everything else alone; the window redraws the result thumbnails afterwards.
 void LoadColorSetTables(Workspace& ws, ColorSet set);

@@ -110,20 +110,15 @@ void frmMain::BuildLayout(QWidget* area) {
     setTabOrder(picTureD[index - 1], picTureD[index]);
 
   frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
-  optFernhollow =
-      Place(new QRadioButton(QStringLiteral("Fernhollow"), frmColorSet), 8, 16, 150, 13);
-  optBrasswickNew =
-      Place(new QRadioButton(QStringLiteral("Brasswick's New"), frmColorSet), 8, 32, 137, 13);
-  optVelkin = Place(new QRadioButton(QStringLiteral("Velkin's"), frmColorSet), 8, 48, 113, 17);
-  optBrasswickOld =
-      Place(new QRadioButton(QStringLiteral("Brasswick's Old"), frmColorSet), 8, 64, 137, 17);
-  const std::array<std::pair<QRadioButton*, ColorSet>, 4> sets = {{
-      {optFernhollow, ColorSet::Fernhollow},
-      {optBrasswickNew, ColorSet::BrasswickNew},
-      {optVelkin, ColorSet::Velkin},
-      {optBrasswickOld, ColorSet::BrasswickOld},
-  }};
-  for (const auto& [button, set] : sets) {
+  const auto setButton = [this](ColorSet set, int top, int width, int height) {
+    return Place(new QRadioButton(QString::fromUtf8(ColorSetName(set)), frmColorSet), 8, top,
+                 width, height);
+  };
+  optFernhollow = setButton(ColorSet::Fernhollow, 16, 150, 13);
+  optBrasswickNew = setButton(ColorSet::BrasswickNew, 32, 137, 13);
+  optVelkin = setButton(ColorSet::Velkin, 48, 113, 17);
+  optBrasswickOld = setButton(ColorSet::BrasswickOld, 64, 137, 17);
+  for (const auto& [button, set] : ColorSetButtons()) {
     connect(button, &QRadioButton::toggled, this, [this, set = set](bool on) {
       if (on) LoadColorSet(set);
     });
@@ -201,6 +196,22 @@ void frmMain::Startup() {
   optBrasswickNew->setChecked(true);  // loads the set through its handler
   ws.SelectedColor = 15;
   PaintStartPicture();
+}
+
+std::array<std::pair<QRadioButton*, ColorSet>, 4> frmMain::ColorSetButtons() const {
+  return {{
+      {optFernhollow, ColorSet::Fernhollow},
+      {optBrasswickNew, ColorSet::BrasswickNew},
+      {optVelkin, ColorSet::Velkin},
+      {optBrasswickOld, ColorSet::BrasswickOld},
+  }};
+}
+
+ColorSet frmMain::CurrentColorSet() const {
+  for (const auto& [button, set] : ColorSetButtons()) {
+    if (button->isChecked()) return set;
+  }
+  return ColorSet::BrasswickNew;
 }
 
 void frmMain::LoadColorSet(ColorSet set) {

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "designview/design_view_options.h"
 #include "palettes/colour_sets.h"
@@ -57,6 +58,8 @@ class frmMain : public QMainWindow {
   void RepaintResults();
   // Loads a colour set into the table and repaints the results (the option buttons' handler).
   void LoadColorSet(ColorSet set);
+  // The set whose option button is selected.
+  ColorSet CurrentColorSet() const;
 
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
@@ -145,6 +148,7 @@ class frmMain : public QMainWindow {
  private:
   void BuildLayout(QWidget* area);
   void BuildMenu();                             // frm_main_menu.cpp
+  std::array<std::pair<QRadioButton*, ColorSet>, 4> ColorSetButtons() const;
   void SourceMouseDown(int button);             // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp
