@@ -12,7 +12,7 @@
 #include "platform/wait_cursor.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
-#include "workbench/reduction.h"
+#include "workbench/picture_intake.h"
 #include "workbench/start_picture.h"
 
 namespace tessilo {
@@ -73,15 +73,14 @@ void frmMain::TakePictureFile(const QString& path) {
   DecodedPicture decoded;
   {
     const WaitCursor wait;  // a large photo takes a good part of a second
-    decoded = forms_.services.decoder.Decode(path);
+    decoded = DecodePictureFile(forms_.services.decoder, path);
   }
   if (decoded.image.isNull()) {
-    if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
     throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
                                  .arg(QDir::toNativeSeparators(path), decoded.error)
                                  .toStdString());
   }
-  heldPicture_ = OpaqueRgb32(std::move(decoded.image));
+  heldPicture_ = std::move(decoded.image);
   ReduceHeldPicture();
 }
 
@@ -92,12 +91,7 @@ void frmMain::TakePictureData(QImage picture, const char* missing) {
 }
 
 void frmMain::ReduceHeldPicture() {
-  // constBits() of a const image never detaches: the held picture is read where it lies.
-  const QImage& picture = heldPicture_;
-  const PixelView view{picture.width(), picture.height(),
-                       reinterpret_cast<const std::uint32_t*>(picture.constBits()),
-                       picture.bytesPerLine() / 4};
-  Paint(*picTureD[0], ReducePicture(view, optStretch->isChecked()));
+  Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked()));
 }
 
 void frmMain::PaintStartPicture() {
