@@ -3,11 +3,14 @@
 
 #include "platform/look.h"
 #include "platform/qt_services.h"
+#include "workbench/command_line.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 #include "workbench/open_files.h"
 
 int main(int argc, char* argv[]) {
+  // Batch work runs without a window (and without a display) before any application object.
+  if (tessilo::IsCommandLine(argc, argv)) return tessilo::RunCommandLine(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessilo"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessilo/tessilo.png")));

@@ -1,0 +1,26 @@
+#include "platform/save_file.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace tessilo {
+
+std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason) {
+  return QStringLiteral("%1 could not be saved to \"%2\".\nReason: %3\n"
+                        "Any file of that name is as it was.")
+      .arg(what, QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace tessilo
