@@ -92,8 +92,7 @@ ChartLayout LayOutChart(const PaperSize& paper) {
                                kQuarterLineMm};
 
   const double legendTop = layout.grid.Bottom() + kEdgeMm + kLegendGapMm;
-  const double littleSide =
-      std::min(kLittleImageLargestMm, kLegendRowsPerColumn * kLegendRowMm);
+  const double littleSide = std::min(kLittleImageLargestMm, kLegendRowsPerColumn * kLegendRowMm);
   const double rowsTop = legendTop + kLegendHeadingMm;
   layout.littleImage = {blockLeft + blockWidth - littleSide, rowsTop, littleSide, littleSide};
   const double columnWidth = (blockWidth - littleSide - kLittleImageGapMm) / 2;

@@ -45,7 +45,8 @@ CellInk InkOf(const ChartContent& content, int row, int column) {
     return {kWhite, QStringLiteral("?"), kBlack, true};
   }
   const auto index = static_cast<std::size_t>(k);
-  if (!content.shown[index]) return {kWhite, {}, kBlack, content.look == ChartLook::PrinterFriendly};
+  if (!content.shown[index])
+    return {kWhite, {}, kBlack, content.look == ChartLook::PrinterFriendly};
   if (content.look == ChartLook::PrinterFriendly) return {kWhite, QString::number(k), kBlack, true};
   const std::int32_t fill = content.colours[index];
   return {fill, QString::number(k), BlackOrWhiteOn(fill), false};
@@ -175,9 +176,10 @@ void PaintChart(QPainter& painter, const ChartContent& content, const ChartLayou
   const QString name = Utf8(content.designName);
   page.Text(layout.title, name.isEmpty() ? QStringLiteral("Untitled design") : name,
             ChartFont(kChartTitlePt, true), kBlack, Qt::AlignLeft | Qt::AlignVCenter);
-  QString subtitle = content.PaletteKnown()
-                         ? QStringLiteral("Palette %1").arg(content.palette)
-                         : QStringLiteral("Palette %1 (not a palette of the game)").arg(content.palette);
+  QString subtitle =
+      content.PaletteKnown()
+          ? QStringLiteral("Palette %1").arg(content.palette)
+          : QStringLiteral("Palette %1 (not a palette of the game)").arg(content.palette);
   if (!content.setName.empty()) subtitle += QStringLiteral(" \u00b7 ") + Utf8(content.setName);
   page.Text(layout.subtitle, subtitle, ChartFont(kChartSubtitlePt), kBlack,
             Qt::AlignLeft | Qt::AlignVCenter);

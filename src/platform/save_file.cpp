@@ -18,8 +18,9 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
 }
 
 QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason) {
-  return QStringLiteral("%1 could not be saved to \"%2\".\nReason: %3\n"
-                        "Any file of that name is as it was.")
+  return QStringLiteral(
+             "%1 could not be saved to \"%2\".\nReason: %3\n"
+             "Any file of that name is as it was.")
       .arg(what, QDir::toNativeSeparators(path), reason);
 }
 

@@ -92,8 +92,9 @@ std::variant<ChartContent, Failure> ChartOfEntry(const CommandLine& line) {
     return Failure{kExitInputOutput,
                    QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString())};
   }
-  const AcsReadResult read = ReadCollection(std::span(
-      reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  const AcsReadResult read =
+      ReadCollection(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                               static_cast<std::size_t>(bytes.size())));
   if (!read.Valid()) {
     return Failure{kExitInputOutput, QStringLiteral("%1 is not a valid collection file: %2")
                                          .arg(Quoted(path), CollectionProblem(read))};
@@ -124,8 +125,9 @@ std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
   QtPictureDecoder decoder;
   const DecodedPicture decoded = DecodePictureFile(decoder, path);
   if (decoded.image.isNull()) {
-    return Failure{kExitInputOutput, QStringLiteral("cannot read %1 as a picture: %2")
-                                         .arg(Quoted(path), decoded.error)};
+    return Failure{
+        kExitInputOutput,
+        QStringLiteral("cannot read %1 as a picture: %2").arg(Quoted(path), decoded.error)};
   }
   const PackedPicture source = ReduceTakenPicture(decoded.image, /*stretch=*/false);
 
@@ -152,7 +154,8 @@ std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
 bool SameFile(const QString& a, const QString& b) {
   const QFileInfo first(a);
   const QFileInfo second(b);
-  if (first.exists() && second.exists()) return first.canonicalFilePath() == second.canonicalFilePath();
+  if (first.exists() && second.exists())
+    return first.canonicalFilePath() == second.canonicalFilePath();
   return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
@@ -201,9 +204,8 @@ int WriteChart(const CommandLine& line) {
   if (!line.picturePath.empty()) outputs.push_back({PathOf(line.picturePath), {}, nullptr, false});
   for (const Output& output : outputs) {
     if (SameFile(output.path, input)) {
-      return Report({kExitArguments,
-                     QStringLiteral("%1 is the input; the output must go elsewhere")
-                         .arg(Quoted(output.path))});
+      return Report({kExitArguments, QStringLiteral("%1 is the input; the output must go elsewhere")
+                                         .arg(Quoted(output.path))});
     }
   }
 
@@ -218,8 +220,7 @@ int WriteChart(const CommandLine& line) {
   if (outputs.size() > 1) outputs[1].bytes = PngBytes(DesignPicture(content));
   for (const Output& output : outputs) {
     if (output.bytes.isEmpty()) {
-      return Report({kExitInputOutput,
-                     QStringLiteral("cannot draw %1").arg(Quoted(output.path))});
+      return Report({kExitInputOutput, QStringLiteral("cannot draw %1").arg(Quoted(output.path))});
     }
   }
   if (const std::optional<Failure> failure = WriteAll(outputs)) return Report(*failure);

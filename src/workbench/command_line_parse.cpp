@@ -109,21 +109,21 @@ const std::array<OptionSpec, 8> kOptions = {{
        line.entry = *entry;
        return {};
      }},
-    {"--set", "SET", kPictureForm, false,
-     "the colour set (default brasswick-new)",
+    {"--set", "SET", kPictureForm, false, "the colour set (default brasswick-new)",
      [](CommandLine& line, std::string_view value) -> std::string {
        const std::optional<ColorSet> set = Pick(kSetChoices, value);
-       if (!set) return "--set: not a colour set (" + Words(kSetChoices, ", ") + "): " + Quoted(value);
+       if (!set)
+         return "--set: not a colour set (" + Words(kSetChoices, ", ") + "): " + Quoted(value);
        line.set = *set;
        return {};
      },
      [] { return Words(kSetChoices, ", "); }},
-    {"--method", "METHOD", kPictureForm, false,
-     "the conversion (default closest)",
+    {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> std::string {
        const std::optional<ConversionMethod> method = Pick(kMethodChoices, value);
        if (!method) {
-         return "--method: not a conversion (" + Words(kMethodChoices, ", ") + "): " + Quoted(value);
+         return "--method: not a conversion (" + Words(kMethodChoices, ", ") +
+                "): " + Quoted(value);
        }
        line.method = *method;
        return {};
@@ -240,16 +240,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (i + 1 < arguments.size() && FindOption(OptionName(arguments[i + 1])) == nullptr) {
       value = arguments[++i];
     } else {
-      return {{}, std::string(name) + " needs a value: " + std::string(name) + " " +
-                      std::string(option->value)};
+      return {{},
+              std::string(name) + " needs a value: " + std::string(name) + " " +
+                  std::string(option->value)};
     }
     if (std::string problem = option->store(line, value); !problem.empty()) return {{}, problem};
   }
 
   if (inputs.empty()) return {{}, "no input: give a collection file (.acs) or a picture"};
   if (inputs.size() > 1) {
-    return {{}, "one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
-                    " are given"};
+    return {{},
+            "one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
+                " are given"};
   }
   line.inputPath = inputs.front();
   line.collectionInput = EndsWithIgnoringCase(line.inputPath, ".acs");
@@ -260,9 +262,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return {{}, std::string(option.name) + " " + std::string(option.value) + " is missing"};
     }
     if (isGiven && (option.forms & form) == 0) {
-      return {{}, std::string(option.name) +
-                      (line.collectionInput ? " applies to a picture, not to a collection file"
-                                            : " applies to a collection file (.acs) only")};
+      return {{},
+              std::string(option.name) + (line.collectionInput
+                                              ? " applies to a picture, not to a collection file"
+                                              : " applies to a collection file (.acs) only")};
     }
   }
   if (line.picturePath == line.chartPath) {

@@ -111,8 +111,8 @@ void frmMain::BuildLayout(QWidget* area) {
 
   frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
   const auto setButton = [this](ColorSet set, int top, int width, int height) {
-    return Place(new QRadioButton(QString::fromUtf8(ColorSetName(set)), frmColorSet), 8, top,
-                 width, height);
+    return Place(new QRadioButton(QString::fromUtf8(ColorSetName(set)), frmColorSet), 8, top, width,
+                 height);
   };
   optFernhollow = setButton(ColorSet::Fernhollow, 16, 150, 13);
   optBrasswickNew = setButton(ColorSet::BrasswickNew, 32, 137, 13);

@@ -41,6 +41,39 @@ TEST(ColourArithmetic, ShiftColorWrapsEachComponent) {
   }
 }
 
+TEST(ColourArithmetic, ContrastFollowsRelativeLuminance) {
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
+  EXPECT_NEAR(ContrastRatio(kWhite, kBlack), 21.0, 1e-12);
+  EXPECT_DOUBLE_EQ(ContrastRatio(kBlack, kWhite), ContrastRatio(kWhite, kBlack));
+  // The published reference: #767676 on white is 4.54:1, the lightest grey that reaches 4.5.
+  EXPECT_NEAR(ContrastRatio(FromRrggbb(0x767676), kWhite), 4.54, 0.005);
+  EXPECT_NEAR(RelativeLuminance(FromRrggbb(0xFF0000)), 0.2126, 1e-12);
+
+  struct Case {
+    std::uint32_t background;
+    std::int32_t number;
+  };
+  const Case cases[] = {
+      {0xFFFFFF, kBlack}, {0x000000, kWhite}, {0xFFFF00, kBlack},  // yellow
+      {0x1000FF, kWhite},                                          // deep blue
+      {0xFF0000, kBlack},  // pure red: 5.25:1 with black, 4.00:1 with white
+      {0x767676, kBlack},  // 4.54 with white, 4.63 with black
+      {0x737373, kWhite},  // just darker: white wins
+      {0x08FF08, kBlack},  // bright green
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BlackOrWhiteOn(FromRrggbb(c.background)), c.number) << std::hex << c.background;
+  }
+}
+
+TEST(ColourSets, NamesAsTheButtonsShowThem) {
+  EXPECT_STREQ(ColorSetName(ColorSet::Fernhollow), "Fernhollow");
+  EXPECT_STREQ(ColorSetName(ColorSet::BrasswickNew), "Brasswick's New");
+  EXPECT_STREQ(ColorSetName(ColorSet::Velkin), "Velkin's");
+  EXPECT_STREQ(ColorSetName(ColorSet::BrasswickOld), "Brasswick's Old");
+}
+
 TEST(ColourSets, LoadFillsColourAndComponents) {
   Workspace ws;
   ws.ColorValid.Fill(-1);

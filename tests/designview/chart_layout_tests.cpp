@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "designview/chart_content.h"
+#include "designview/chart_layout.h"
+#include "designview/grid_sketch.h"
+#include "model/packed_colour.h"
+#include "palettes/colour_sets.h"
+
+namespace tessilo {
+namespace {
+
+using designview_testing::AllColours;
+using designview_testing::Sketch;
+
+struct Paper {
+  const char* name;
+  PaperSize size;
+};
+const Paper kPapers[] = {{"A4", kA4Paper}, {"Letter", kLetterPaper}};
+
+// Everything the page carries but the cells, each with what it is for the messages.
+std::vector<std::pair<std::string, ChartRect>> Blocks(const ChartLayout& layout) {
+  std::vector<std::pair<std::string, ChartRect>> blocks = {
+      {"title", layout.title},
+      {"subtitle", layout.subtitle},
+      {"grid", layout.grid},
+      {"legend heading", layout.legendHeading},
+      {"little image", layout.littleImage},
+  };
+  for (int i = 1; i <= kSide; ++i) {
+    const std::string n = std::to_string(i);
+    blocks.push_back({"column number above " + n, layout.ColumnNumberAbove(i)});
+    blocks.push_back({"column number below " + n, layout.ColumnNumberBelow(i)});
+    blocks.push_back({"row number left " + n, layout.RowNumberLeft(i)});
+    blocks.push_back({"row number right " + n, layout.RowNumberRight(i)});
+  }
+  for (int k = 0; k <= kColors; ++k) {
+    const ChartLegendRow& row = layout.legend[static_cast<std::size_t>(k)];
+    const std::string n = "legend " + std::to_string(k);
+    blocks.push_back({n + " number", row.number});
+    blocks.push_back({n + " swatch", row.swatch});
+    blocks.push_back({n + " rgb", row.rgb});
+    blocks.push_back({n + " count", row.count});
+  }
+  return blocks;
+}
+
+TEST(ChartLayout, OnA4AndLetterCellsAreAtLeastFiveMillimetresAndNumbersSevenPoints) {
+  for (const Paper& paper : kPapers) {
+    const ChartLayout layout = LayOutChart(paper.size);
+    EXPECT_GE(layout.cellMm, 5.0) << paper.name;
+    EXPECT_LE(layout.cellMm, kChartLargestCellMm) << paper.name;
+    EXPECT_DOUBLE_EQ(layout.grid.width, kSide * layout.cellMm) << paper.name;
+    EXPECT_DOUBLE_EQ(layout.grid.height, kSide * layout.cellMm) << paper.name;
+  }
+  // Every number a player reads: in the cells, on the edges and in the legend.
+  for (const double points : {kChartNumberPt, kChartEdgePt, kChartLegendPt}) {
+    EXPECT_GE(points, 7.0);
+  }
+}
+
+TEST(ChartLayout, EverythingLiesInsideTheMarginsAndNothingOverlaps) {
+  for (const Paper& paper : kPapers) {
+    const ChartLayout layout = LayOutChart(paper.size);
+    EXPECT_TRUE(layout.page.Holds(layout.inside));
+    EXPECT_GE(layout.inside.x, 10.0 - 1e-9) << "margins of at least 10 mm";
+    const auto blocks = Blocks(layout);
+    for (const auto& [name, rect] : blocks) {
+      EXPECT_TRUE(layout.inside.Holds(rect)) << paper.name << ": " << name;
+      EXPECT_GT(rect.width, 0) << paper.name << ": " << name;
+      EXPECT_GT(rect.height, 0) << paper.name << ": " << name;
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+        EXPECT_FALSE(blocks[i].second.Overlaps(blocks[j].second))
+            << paper.name << ": " << blocks[i].first << " and " << blocks[j].first;
+      }
+    }
+  }
+}
+
+TEST(ChartLayout, CellsTileTheGridRowByRowAndTheQuarterLinesSitOnTheMiddleEdges) {
+  const ChartLayout layout = LayOutChart(kA4Paper);
+  EXPECT_EQ(layout.Cell(1, 1).x, layout.grid.x);
+  EXPECT_EQ(layout.Cell(1, 1).y, layout.grid.y);
+  EXPECT_NEAR(layout.Cell(32, 32).Right(), layout.grid.Right(), 1e-9);
+  EXPECT_NEAR(layout.Cell(32, 32).Bottom(), layout.grid.Bottom(), 1e-9);
+  EXPECT_NEAR(layout.Cell(5, 7).Right(), layout.Cell(5, 8).x, 1e-9);
+  EXPECT_NEAR(layout.Cell(5, 7).Bottom(), layout.Cell(6, 7).y, 1e-9);
+  EXPECT_EQ(layout.Cell(5, 7).width, layout.Cell(5, 7).height);
+
+  const double between = layout.Cell(1, 16).Right();
+  EXPECT_NEAR(layout.quarterBetweenColumns.x + layout.quarterBetweenColumns.width / 2, between,
+              1e-9);
+  EXPECT_EQ(layout.quarterBetweenColumns.height, layout.grid.height);
+  const double below = layout.Cell(16, 1).Bottom();
+  EXPECT_NEAR(layout.quarterBetweenRows.y + layout.quarterBetweenRows.height / 2, below, 1e-9);
+  EXPECT_EQ(layout.quarterBetweenRows.width, layout.grid.width);
+
+  // Edge numbers stand beside their row and column.
+  EXPECT_EQ(layout.ColumnNumberAbove(9).x, layout.Cell(1, 9).x);
+  EXPECT_EQ(layout.ColumnNumberBelow(9).y, layout.grid.Bottom());
+  EXPECT_EQ(layout.RowNumberLeft(20).y, layout.Cell(20, 1).y);
+  EXPECT_EQ(layout.RowNumberRight(20).x, layout.grid.Right());
+}
+
+TEST(ChartLayout, TheGridIsCentredAcrossThePageAndTheLegendLiesBelowIt) {
+  for (const Paper& paper : kPapers) {
+    const ChartLayout layout = LayOutChart(paper.size);
+    EXPECT_NEAR(layout.grid.x + layout.grid.width / 2, paper.size.widthMm / 2, 1e-9) << paper.name;
+    for (const ChartLegendRow& row : layout.legend) {
+      EXPECT_GT(row.number.y, layout.ColumnNumberBelow(1).Bottom()) << paper.name;
+    }
+    // Colours 1..8 in the first column, top to bottom; 9..15 and the unknown line in the second.
+    for (int k = 2; k <= 8; ++k) {
+      EXPECT_GT(layout.legend[k].number.y, layout.legend[k - 1].number.y);
+      EXPECT_EQ(layout.legend[k].number.x, layout.legend[1].number.x);
+    }
+    EXPECT_GT(layout.legend[9].number.x, layout.legend[8].count.x);
+    EXPECT_EQ(layout.legend[9].number.y, layout.legend[1].number.y);
+    EXPECT_GT(layout.legend[kChartUnknownRow].number.y, layout.legend[15].number.y);
+  }
+}
+
+TEST(ChartLayout, ASmallerPageGetsSmallerCellsStillInside) {
+  const ChartLayout layout = LayOutChart({148.0, 210.0});  // A5
+  EXPECT_GT(layout.cellMm, 0);
+  EXPECT_LT(layout.cellMm, 5.0);
+  for (const auto& [name, rect] : Blocks(layout)) {
+    EXPECT_TRUE(layout.inside.Holds(rect)) << name;
+  }
+}
+
+TEST(ChartCounts, EveryCellCountsOnceAndValuesOutsideThePaletteCountTogether) {
+  // 1024 cells of 15, and over them:
+  Grid grid = Sketch(15, {
+                             "123",
+                             "1..",
+                             "f.4",
+                         });
+  grid(32, 32) = 0;   // only a collection file brings these
+  grid(32, 31) = 16;  // (a stored nibble is 0..15, but the grid holds a short)
+  const ColourCounts counts = CountColours(grid);
+  EXPECT_EQ(counts[1], 2);
+  EXPECT_EQ(counts[2], 1);
+  EXPECT_EQ(counts[3], 1);
+  EXPECT_EQ(counts[4], 1);
+  EXPECT_EQ(counts[5], 0);
+  EXPECT_EQ(counts[15], 1024 - 5 - 2);
+  EXPECT_EQ(counts[kChartUnknownRow], 2);
+  int sum = 0;
+  for (int count : counts) sum += count;
+  EXPECT_EQ(sum, 1024);
+
+  const ColourCounts all = CountColours(AllColours());
+  sum = 0;
+  for (int k = 1; k <= kColors; ++k) {
+    EXPECT_GE(all[k], 68) << k;
+    sum += all[k];
+  }
+  EXPECT_EQ(sum, 1024);
+}
+
+TEST(ChartCounts, Texts) {
+  EXPECT_EQ(CountText(0), "unused");
+  EXPECT_EQ(CountText(1), "1 cell");
+  EXPECT_EQ(CountText(37), "37 cells");
+  EXPECT_EQ(CountText(1024), "1024 cells");
+  EXPECT_EQ(RgbText(FromRrggbb(0xFF6300)), "RGB 255, 99, 0");
+  EXPECT_EQ(RgbText(kBlack), "RGB 0, 0, 0");
+}
+
+TEST(ChartContent, TakesThePalettesColoursAndShowsEveryColour) {
+  Workspace ws;
+  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  Grid grid = Sketch(3, {"1f"});
+  grid(2, 2) = 0;
+  const ChartContent content = MakeChartContent(grid, 7, ws.PaletteColor);
+  for (int k = 1; k <= kColors; ++k) {
+    EXPECT_EQ(content.colours[k], ws.PaletteColor(k, 7)) << k;
+    EXPECT_TRUE(content.shown[k]) << k;
+  }
+  EXPECT_EQ(content.look, ChartLook::PrinterFriendly);
+  EXPECT_EQ(PictureColour(content, 1, 1), ws.PaletteColor(1, 7));
+  EXPECT_EQ(PictureColour(content, 1, 2), ws.PaletteColor(15, 7));
+  EXPECT_EQ(PictureColour(content, 2, 2), kWhite) << "a cell outside the palette";
+  const ChartContent unknown = MakeChartContent(grid, 17, ws.PaletteColor);
+  EXPECT_FALSE(unknown.PaletteKnown());
+  EXPECT_EQ(PictureColour(unknown, 1, 1), kWhite);
+}
+
+}  // namespace
+}  // namespace tessilo
