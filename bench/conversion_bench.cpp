@@ -114,8 +114,8 @@ BENCHMARK(BM_DiffusionCore)
 void RunThroughWindow(benchmark::State& state, bool semiRandom) {
   FakeServices fakes;
   ClockSeededRandom random(17);
-  Services services{fakes.messages, fakes.dialogs, fakes.clipboard,
-                    fakes.decoder,  random,        fakes.folders};
+  Services services{fakes.messages, fakes.dialogs, fakes.clipboard, fakes.decoder,
+                    random,         fakes.folders, fakes.printing};
   Workspace ws;
   Forms forms(ws, services);
   frmMain& main = forms.Main();

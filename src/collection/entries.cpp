@@ -41,6 +41,7 @@ void LoadEntryIntoDesign(Workspace& ws, int index) {
   if (index < 0) return;
   const DesignEntry& entry = ws.Collection.Entry(index);
   ws.DesignPalette = entry.Palette;
+  ws.DesignName = entry.Name;
   UnpackData(entry.Data, ws.DesignGrid);
 }
 

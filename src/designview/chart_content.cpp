@@ -5,9 +5,7 @@
 namespace tessilo {
 
 std::int32_t PictureColour(const ChartContent& content, int row, int column) {
-  const int k = content.grid(row, column);
-  if (!content.PaletteKnown() || k < 1 || k > kColors) return kOutOfTableColour;
-  return content.colours[static_cast<std::size_t>(k)];
+  return DrawnColour(content.paletteColor, content.grid(row, column), content.palette);
 }
 
 ChartContent MakeChartContent(const Grid& grid, int palette,
@@ -15,12 +13,8 @@ ChartContent MakeChartContent(const Grid& grid, int palette,
   ChartContent content;
   content.grid = grid;
   content.palette = palette;
+  content.paletteColor = paletteColor;
   content.shown.fill(true);
-  if (content.PaletteKnown()) {
-    for (int k = 1; k <= kColors; ++k) {
-      content.colours[static_cast<std::size_t>(k)] = paletteColor(k, palette);
-    }
-  }
   return content;
 }
 

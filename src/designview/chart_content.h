@@ -19,9 +19,8 @@ enum class ChartLook { PrinterFriendly, Colour };
 struct ChartContent {
   Grid grid;        // colour numbers, (row, column)
   int palette = 1;  // 1..16; anything else draws every cell as unknown
-  // Index 1..15: the packed colour of colour k in the palette (unused when the palette is
-  // unknown). Index 0 is not read.
-  std::array<std::int32_t, kColors + 1> colours{};
+  // The colour table the design is drawn with (packed colours).
+  ColorTable<std::int32_t> paletteColor;
   // Index 1..15: whether colour k's cells are shown (the Design View's show/hide boxes).
   std::array<bool, kColors + 1> shown{};
   std::string designName;  // UTF-8; empty: the design has none
@@ -30,6 +29,8 @@ struct ChartContent {
   std::int32_t quarterColour = 0x0000FF;  // packed: the divisor colour of the options (red)
 
   bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
+  // Colour k (1..15) of the design's palette; only while the palette is known.
+  std::int32_t Colour(int k) const { return paletteColor(k, palette); }
 };
 
 // The colour cell (row, column) has in the little image and the design picture: its palette

@@ -48,7 +48,7 @@ CellInk InkOf(const ChartContent& content, int row, int column) {
   if (!content.shown[index])
     return {kWhite, {}, kBlack, content.look == ChartLook::PrinterFriendly};
   if (content.look == ChartLook::PrinterFriendly) return {kWhite, QString::number(k), kBlack, true};
-  const std::int32_t fill = content.colours[index];
+  const std::int32_t fill = content.Colour(k);
   return {fill, QString::number(k), BlackOrWhiteOn(fill), false};
 }
 
@@ -129,8 +129,8 @@ void PaintLegend(PagePainter& page, const ChartContent& content, const ChartLayo
     QString count = Utf8(CountText(cells));
     if (!content.shown[index]) count += QStringLiteral(", hidden");
     if (content.PaletteKnown()) {
-      line(layout.legend[index], QString::number(k), content.colours[index], {},
-           Utf8(RgbText(content.colours[index])), count, cells > 0);
+      line(layout.legend[index], QString::number(k), content.Colour(k), {},
+           Utf8(RgbText(content.Colour(k))), count, cells > 0);
     } else {
       line(layout.legend[index], QString::number(k), kWhite, QStringLiteral("?"),
            QStringLiteral("no such palette"), count, cells > 0);

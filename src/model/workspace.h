@@ -4,6 +4,7 @@
 // before its start-up sequence runs (see frmMain::Startup), which sets the rest.
 
 #include <cstdint>
+#include <optional>
 
 #include "model/collection.h"
 #include "model/tables.h"
@@ -31,6 +32,9 @@ struct Workspace {
   Grid UndoGrid;
   std::int16_t DesignPalette = 0;
   std::int16_t SelectedColor = 0;
+  // The name of the collection entry the design was opened from, as stored then, kept while
+  // the design is edited; none for a design opened from a result. Printed on its chart.
+  std::optional<EntryName> DesignName;
 
   // The collection (Entries, LastEntry), changed only through its operations.
   DesignCollection Collection;

@@ -22,12 +22,28 @@ class RecordingMessageBoxes final : public MessageBoxes {
 };
 
 // Answers dialogs from a queue: a path confirms, a null QString() cancels, and so does an
-// empty queue.
+// empty queue. The filter chosen with a path is the next of `filterAnswers`, or the request's
+// preselected one when that queue is empty.
 class ScriptedFileDialogs final : public FileDialogs {
  public:
   std::optional<QString> Run(const FileDialogRequest& request) override;
+  std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
   std::deque<QString> answers;
+  std::deque<int> filterAnswers;
   std::vector<FileDialogRequest> requests;
+};
+
+// Answers print dialogs from a queue: true prints, false cancels, and so does an empty queue.
+// A print paints the document into a PDF of the request's paper at `resolution`, kept in
+// `printed` (the last one), as a printer would receive it.
+class ScriptedPrintDialogs final : public PrintDialogs {
+ public:
+  bool Print(const PrintRequest& request) override;
+  std::deque<bool> answers;
+  std::vector<QString> documentNames;
+  std::vector<QPageSize> pageSizes;
+  int resolution = 600;
+  QByteArray printed;
 };
 
 // An in-memory clipboard.
@@ -76,6 +92,7 @@ class FakeServices {
   ProbedDecoder decoder;
   ScriptedRandom random;
   ScriptedFolders folders;
+  ScriptedPrintDialogs printing;
 
  private:
   Services services_;

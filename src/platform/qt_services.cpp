@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
@@ -28,17 +31,45 @@ void QtMessageBoxes::Show(const QString& text) {
   box.exec();
 }
 
+namespace {
+
+// The extension of a name filter's first pattern: "PNG picture (*.png *.PNG)" gives "png";
+// a filter whose first pattern has no plain extension ("*") gives none.
+QString FilterSuffix(const QString& filter) {
+  static const QRegularExpression firstPattern(QStringLiteral(R"(\(\*\.(\w+)[ )])"));
+  const QRegularExpressionMatch match = firstPattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}  // namespace
+
 std::optional<QString> QtFileDialogs::Run(const FileDialogRequest& request) {
+  const std::optional<FileChoice> choice = Choose(request);
+  if (!choice) return std::nullopt;
+  return choice->path;
+}
+
+std::optional<FileChoice> QtFileDialogs::Choose(const FileDialogRequest& request) {
   QFileDialog dialog(nullptr, request.title);
   const bool open = request.kind == FileDialogRequest::Kind::Open;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   // AnyFile: a typed name of a missing file is returned like any other.
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, open || !request.confirmOverwrite);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setNameFilters(request.nameFilters);
   if (request.filterIndex >= 0 && request.filterIndex < request.nameFilters.size()) {
     dialog.selectNameFilter(request.nameFilters.at(request.filterIndex));
+  }
+  if (!open && !request.defaultSuffix.isEmpty()) {
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &request](const QString& filter) {
+                       const QString suffix = FilterSuffix(filter);
+                       dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultSuffix : suffix);
+                     });
+    const QString preselected = FilterSuffix(dialog.selectedNameFilter());
+    if (!preselected.isEmpty()) dialog.setDefaultSuffix(preselected);
   }
   dialog.setDirectory(request.startFolder);
   // A full path would take the dialog to its own folder: each kind of dialog starts in its own.
@@ -49,7 +80,21 @@ std::optional<QString> QtFileDialogs::Run(const FileDialogRequest& request) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return chosen.first();
+  const int filter = static_cast<int>(request.nameFilters.indexOf(dialog.selectedNameFilter()));
+  return FileChoice{chosen.first(), std::max(0, filter)};
+}
+
+bool QtPrintDialogs::Print(const PrintRequest& request) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(request.documentName);
+  printer.setPageSize(request.pageSize);
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setFullPage(true);
+  QPrintPreviewDialog preview(&printer);
+  preview.setWindowTitle(QStringLiteral("Print"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&request](QPrinter* device) { request.paint(*device); });
+  return preview.exec() == QDialog::Accepted;
 }
 
 QImage QtClipboard::Image() {
@@ -214,6 +259,6 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_, dialogs_, clipboard_, decoder_, random_, folders_} {}
+    : services_{messages_, dialogs_, clipboard_, decoder_, random_, folders_, printing_} {}
 
 }  // namespace tessilo

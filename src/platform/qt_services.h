@@ -19,6 +19,14 @@ class QtMessageBoxes final : public MessageBoxes {
 class QtFileDialogs final : public FileDialogs {
  public:
   std::optional<QString> Run(const FileDialogRequest& request) override;
+  std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
+};
+
+// Qt's print preview, whose print button opens the system's print dialog. The printer prints
+// on the whole sheet (full page): the document lays out its own margins.
+class QtPrintDialogs final : public PrintDialogs {
+ public:
+  bool Print(const PrintRequest& request) override;
 };
 
 class QtClipboard final : public Clipboard {
@@ -87,6 +95,7 @@ class QtServices {
   QtPictureDecoder decoder_;
   ClockSeededRandom random_;
   QtFolders folders_;
+  QtPrintDialogs printing_;
   Services services_;
 };
 

@@ -4,8 +4,11 @@
 // tessilo_fakes (fakes.h) holds scripted stand-ins.
 
 #include <QImage>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "platform/random_source.h"
@@ -27,15 +30,46 @@ struct FileDialogRequest {
   QString fileName;         // pre-filled name, often a full path
   QString startFolder;      // folder to start in; a full path in fileName is shown by its name
   QString title;            // empty: the platform's own title
+  // Save dialogs only. Added, after a dot, to a name typed without an extension; empty: none.
+  // While the user picks another filter, the extension of that filter's first pattern is
+  // added instead (a "*.png" filter makes "chart" "chart.png").
+  QString defaultSuffix;
+  // Save dialogs only: the dialog asks before it returns the name of a file that exists.
+  bool confirmOverwrite = false;
 };
 
-// The system's open and save dialogs. The open dialog accepts names of missing files, the save
-// dialog asks nothing before replacing one, and neither adds an extension.
+// The path a dialog returned and the filter that was selected when the user confirmed.
+struct FileChoice {
+  QString path;
+  int filterIndex = 0;  // into the request's nameFilters
+};
+
+// The system's open and save dialogs. The open dialog accepts names of missing files; the save
+// dialog adds an extension and asks before replacing a file only when the request says so.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
   // The chosen full path, or nothing when the user cancelled.
   virtual std::optional<QString> Run(const FileDialogRequest& request) = 0;
+  // The same, with the filter the user chose (for a choice the filters stand for).
+  virtual std::optional<FileChoice> Choose(const FileDialogRequest& request) = 0;
+};
+
+// What is printed: one document, painted page by page onto the printer the user set up.
+struct PrintRequest {
+  QString documentName;
+  QPageSize pageSize;  // the paper preselected; the user may pick another
+  // Paints every page on the device (a printer, or a preview of one). The device holds the
+  // paper and resolution the user chose; the painter is the callee's own.
+  std::function<void(QPagedPaintDevice& device)> paint;
+};
+
+// The system's print dialog, reached through a preview of what will be printed.
+class PrintDialogs {
+ public:
+  virtual ~PrintDialogs() = default;
+  // True when the document was printed, false when the user cancelled.
+  virtual bool Print(const PrintRequest& request) = 0;
 };
 
 class Clipboard {
@@ -80,6 +114,7 @@ struct Services {
   PictureDecoder& decoder;
   RandomSource& random;
   Folders& folders;
+  PrintDialogs& printing;
 };
 
 }  // namespace tessilo

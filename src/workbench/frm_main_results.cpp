@@ -13,6 +13,7 @@ void frmMain::ResultMouseDown(int index, int button) {
       return;
     }
     ws.DesignPalette = static_cast<std::int16_t>(index);
+    ws.DesignName.reset();
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) ws.DesignGrid(r, c) = ws.CandidateDesigns(r, c, index);
     }

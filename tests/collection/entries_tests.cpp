@@ -61,7 +61,7 @@ TEST(EntryName, PaddedNameCutsAndPadsWithBlanks) {
   EXPECT_EQ(NameString(PaddedName("abcdefghijklmnopqrst")), "abcdefghijklmnop");
 }
 
-TEST(LoadEntryIntoDesign, CopiesPaletteAndCellsOnly) {
+TEST(LoadEntryIntoDesign, CopiesPaletteCellsAndName) {
   Workspace ws;
   std::vector<DesignEntry> two = SampleEntries(2);
   two[1].Palette = 9;
@@ -74,6 +74,7 @@ TEST(LoadEntryIntoDesign, CopiesPaletteAndCellsOnly) {
   EXPECT_EQ(ws.DesignGrid(1, 1), 3);
   EXPECT_EQ(ws.DesignGrid(1, 2), 12);
   EXPECT_EQ(PackGrid(ws.DesignGrid), two[1].Data);
+  EXPECT_EQ(ws.DesignName, two[1].Name) << "for its chart";
   EXPECT_EQ(ws.UndoGrid(5, 5), 4);
   EXPECT_EQ(ws.SelectedColor, 6);
 }
@@ -88,6 +89,7 @@ TEST(LoadEntryIntoDesign, MinusOneChangesNothing) {
   expected(2, 3) = 8;
   EXPECT_EQ(ws.DesignGrid, expected);
   EXPECT_EQ(ws.DesignPalette, 5);
+  EXPECT_FALSE(ws.DesignName.has_value());
 }
 
 TEST(KeptName, DigitsAreOneToNineWithABlankBeforeEach) {

@@ -179,7 +179,7 @@ TEST(ChartContent, TakesThePalettesColoursAndShowsEveryColour) {
   grid(2, 2) = 0;
   const ChartContent content = MakeChartContent(grid, 7, ws.PaletteColor);
   for (int k = 1; k <= kColors; ++k) {
-    EXPECT_EQ(content.colours[k], ws.PaletteColor(k, 7)) << k;
+    EXPECT_EQ(content.Colour(k), ws.PaletteColor(k, 7)) << k;
     EXPECT_TRUE(content.shown[k]) << k;
   }
   EXPECT_EQ(content.look, ChartLook::PrinterFriendly);

@@ -100,7 +100,7 @@ TEST(Chart, ColourCellsAreTheirColourWithTheNumberThatContrastsMore) {
   for (int r = 1; r <= kSide; r += 3) {
     for (int c = 1; c <= kSide; c += 5) {
       const int k = content.grid(r, c);
-      const std::int32_t fill = content.colours[k];
+      const std::int32_t fill = content.Colour(k);
       const CellPixels inside(image, layout.Cell(r, c));
       EXPECT_EQ(inside.Corner(), fill) << r << "," << c;
       const std::int32_t ink = BlackOrWhiteOn(fill);
@@ -138,7 +138,7 @@ TEST(Chart, HiddenColoursStayHiddenInBothLooksButNotInTheLittleImage) {
     const double pixel = little.width / kSide;
     const QPoint at(qRound((little.x + 3.5 * pixel) * kDotsPerMm),
                     qRound((little.y + 0.5 * pixel) * kDotsPerMm));
-    EXPECT_EQ(PackedFromQRgb(image.pixel(at)), content.colours[4]);
+    EXPECT_EQ(PackedFromQRgb(image.pixel(at)), content.Colour(4));
   }
 }
 
@@ -195,7 +195,7 @@ TEST_F(ChartPdf, TheLegendCountsEveryCellOnceAndMarksUnusedAndHiddenColours) {
     cells[static_cast<std::size_t>(line.colour)] = line.cells;
     EXPECT_EQ(line.hidden, line.colour == 3) << line.colour;
     if (line.colour >= 1) {
-      const Rgb rgb = SplitColor(content.colours[line.colour]);
+      const Rgb rgb = SplitColor(content.Colour(line.colour));
       EXPECT_EQ(line.rgb, QStringLiteral("%1, %2, %3").arg(rgb.Red).arg(rgb.Green).arg(rgb.Blue));
     } else {
       EXPECT_EQ(line.rgb, QStringLiteral("not a colour"));
@@ -228,10 +228,10 @@ TEST(DesignPicture, ThirtyTwoPixelsInThePalettesColoursOrSharpBlocks) {
   content.shown[1] = false;  // the picture is the design, whatever is hidden
   const QImage one = DesignPicture(content, 1);
   ASSERT_EQ(one.size(), QSize(32, 32));
-  EXPECT_EQ(PackedFromQRgb(one.pixel(0, 0)), content.colours[1]);
-  EXPECT_EQ(PackedFromQRgb(one.pixel(1, 0)), content.colours[2]);
-  EXPECT_EQ(PackedFromQRgb(one.pixel(0, 1)), content.colours[3]);
-  EXPECT_EQ(PackedFromQRgb(one.pixel(5, 5)), content.colours[15]);
+  EXPECT_EQ(PackedFromQRgb(one.pixel(0, 0)), content.Colour(1));
+  EXPECT_EQ(PackedFromQRgb(one.pixel(1, 0)), content.Colour(2));
+  EXPECT_EQ(PackedFromQRgb(one.pixel(0, 1)), content.Colour(3));
+  EXPECT_EQ(PackedFromQRgb(one.pixel(5, 5)), content.Colour(15));
   EXPECT_EQ(PackedFromQRgb(one.pixel(31, 31)), kWhite);
   const QImage eight = DesignPicture(content, 8);
   ASSERT_EQ(eight.size(), QSize(256, 256));

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "collection/entries.h"
 #include "palettes/colour_arithmetic.h"
 #include "platform/fakes.h"
 #include "platform/pixel_surface.h"
@@ -55,6 +56,7 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
     for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 7) = k == 1 || k == 14 ? -1 : 0;
     (semiRandom ? main.cmdClosestTwo : main.cmdClosest)->click();
     ws.UndoGrid(2, 3) = 5;
+    ws.DesignName = PaddedName("from a collection");
 
     Press(main, 7, Qt::LeftButton);
     EXPECT_TRUE(program.fakes.messages.shown.empty());
@@ -65,6 +67,7 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
       }
     }
     EXPECT_EQ(ws.UndoGrid(2, 3), 5);  // left alone
+    EXPECT_FALSE(ws.DesignName.has_value()) << "a result has no name";
 
     // A later conversion leaves the open design alone until a result is opened again.
     const Grid opened = ws.DesignGrid;
@@ -137,8 +140,8 @@ class FailingClipboard final : public Clipboard {
 TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
   FakeServices fakes;
   FailingClipboard clipboard;
-  Services services{fakes.messages, fakes.dialogs, clipboard,
-                    fakes.decoder,  fakes.random,  fakes.folders};
+  Services services{fakes.messages, fakes.dialogs, clipboard,     fakes.decoder,
+                    fakes.random,   fakes.folders, fakes.printing};
   Workspace ws;
   Forms forms(ws, services);
   Press(forms.Main(), 3, Qt::RightButton);
