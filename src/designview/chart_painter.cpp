@@ -2,12 +2,12 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include "palettes/colour_arithmetic.h"
+#include "platform/png_writer.h"
 #include "platform/qt_colour.h"
 
 namespace tessilo {
@@ -244,12 +244,7 @@ QImage DesignPicture(const ChartContent& content, int factor) {
 }
 
 QByteArray PngBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) return {};
-  return bytes;
+  return WritePng(image);
 }
 
 }  // namespace tessilo

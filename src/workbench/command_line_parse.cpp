@@ -80,7 +80,12 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 const std::array<OptionSpec, 8> kOptions = {{
@@ -293,8 +298,12 @@ std::string HelpText() {
       "\n"
       "Options:\n";
   for (const OptionSpec& option : kOptions) {
-    std::string usage = "  " + std::string(option.name);
-    if (!option.value.empty()) usage += " " + std::string(option.value);
+    std::string usage = "  ";
+    usage += option.name;
+    if (!option.value.empty()) {
+      usage += ' ';
+      usage += option.value;
+    }
     usage.resize(std::max<std::size_t>(usage.size() + 1, 22), ' ');
     text += usage + std::string(option.help) + "\n";
     if (option.words != nullptr) {

@@ -147,7 +147,7 @@ class frmMain : public QMainWindow {
 
  private:
   void BuildLayout(QWidget* area);
-  void BuildMenu();                             // frm_main_menu.cpp
+  void BuildMenu();  // frm_main_menu.cpp
   std::array<std::pair<QRadioButton*, ColorSet>, 4> ColorSetButtons() const;
   void SourceMouseDown(int button);             // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp

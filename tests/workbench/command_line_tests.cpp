@@ -139,7 +139,9 @@ TEST_F(CommandLineRun, AChartOfACollectionEntry) {
 TEST_F(CommandLineRun, APngChartOnTheLocalesPaper) {
   const QString acs = Collection({testing::SampleEntry("one", 1, 1)});
   ASSERT_EQ(Tessilo({QStringLiteral("--chart=a4.png"), acs}).exitCode, 0);
-  EXPECT_EQ(QImage(Path(QStringLiteral("a4.png"))).size(), QSize(1240, 1754)) << "A4, 150 dpi";
+  const QImage a4(Path(QStringLiteral("a4.png")));
+  EXPECT_EQ(a4.size(), QSize(1240, 1754)) << "A4, 150 dpi";
+  EXPECT_EQ(a4.dotsPerMeterX(), 5906) << "the PNG says its resolution, so it prints at size";
   ASSERT_EQ(
       Tessilo({QStringLiteral("--chart=letter.png"), acs}, QStringLiteral("en_US.UTF-8")).exitCode,
       0);
