@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "platform/save_file.h"
 
 namespace tessilo {
 
@@ -30,16 +31,9 @@ CollectionFileRead ReadCollectionFile(const QString& path) {
 
 QString WriteCollectionFile(const QString& path, std::span<const DesignEntry> entries) {
   const std::vector<std::uint8_t> bytes = WriteCollection(entries);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
+  const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<qsizetype>(bytes.size()));
+  return SaveWholeFile(path, view).value_or(QString());
 }
 
 }  // namespace tessilo

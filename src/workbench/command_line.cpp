@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "collection/acs_file.h"
+#include "collection/collection_file.h"
 #include "collection/entries.h"
 #include "designview/chart_painter.h"
 #include "platform/code_page.h"
@@ -72,6 +73,7 @@ QString CollectionProblem(const AcsReadResult& read) {
           .arg(read.failedRecord + 1)
           .arg(kHighestPalette);
     case AcsProblem::None:
+    case AcsProblem::ReadFailed:
       break;
   }
   return QStringLiteral("it cannot be read");
@@ -80,21 +82,17 @@ QString CollectionProblem(const AcsReadResult& read) {
 // The chart of entry N of a collection file, in the default colour set.
 std::variant<ChartContent, Failure> ChartOfEntry(const CommandLine& line) {
   const QString path = PathOf(line.inputPath);
-  QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+  const CollectionFileRead file = ReadCollectionFile(path);
+  if (!file.opened || file.read.problem == AcsProblem::ReadFailed) {
+    const QFileInfo info(path);
+    const QString reason = !info.exists()   ? QStringLiteral("there is no such file")
+                           : info.isDir()   ? QStringLiteral("it is a folder")
+                           : !info.isFile() ? QStringLiteral("it is not a plain file")
+                                            : QStringLiteral("it cannot be opened or read");
     return Failure{kExitInputOutput,
-                   QStringLiteral("cannot read %1: %2")
-                       .arg(Quoted(path), QFileInfo(path).isDir() ? QStringLiteral("a folder")
-                                                                  : file.errorString())};
+                   QStringLiteral("cannot read %1: %2").arg(Quoted(path), reason)};
   }
-  const QByteArray bytes = file.read(static_cast<qint64>(kLongestReadableLength) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    return Failure{kExitInputOutput,
-                   QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString())};
-  }
-  const AcsReadResult read =
-      ReadCollection(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size())));
+  const AcsReadResult& read = file.read;
   if (!read.Valid()) {
     return Failure{kExitInputOutput, QStringLiteral("%1 is not a valid collection file: %2")
                                          .arg(Quoted(path), CollectionProblem(read))};

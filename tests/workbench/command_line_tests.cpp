@@ -230,7 +230,7 @@ TEST_F(CommandLineRun, BadInputGetsOneLineANonZeroExitAndLeavesNoFile) {
        QStringLiteral("cannot read")},
       {{QStringLiteral("--chart"), out, Path(QStringLiteral("folder.acs"))},
        1,
-       QStringLiteral("a folder")},
+       QStringLiteral("it is a folder")},
       {{QStringLiteral("--chart"), out, Path(QStringLiteral("short.acs"))},
        1,
        QStringLiteral("is not a valid collection file: it holds no design")},
