@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/tables.h"
 
@@ -32,6 +33,10 @@ struct ChartContent {
   // Colour k (1..15) of the design's palette; only while the palette is known.
   std::int32_t Colour(int k) const { return paletteColor(k, palette); }
 };
+
+// What a chart's file name asks for, by its ending in any case: a PDF, a PNG, or neither.
+enum class ChartFormat { Pdf, Png, Unknown };
+ChartFormat ChartFormatOf(std::string_view path);
 
 // The colour cell (row, column) has in the little image and the design picture: its palette
 // colour whatever is shown or hidden, white for a cell outside the palette.

@@ -77,7 +77,8 @@ class ScriptedFolders final : public Folders {
     remembered.emplace_back(kind, chosenPath);
   }
   std::map<Kind, QString> start = {{Kind::Pictures, QStringLiteral("/home/someone/Pictures")},
-                                   {Kind::Collections, QStringLiteral("/home/someone/Documents")}};
+                                   {Kind::Collections, QStringLiteral("/home/someone/Documents")},
+                                   {Kind::Charts, QStringLiteral("/home/someone/Documents")}};
   std::vector<std::pair<Kind, QString>> remembered;
 };
 

@@ -226,8 +226,15 @@ QImage OpaqueRgb32(QImage image) {
 namespace {
 
 QString FolderKey(Folders::Kind kind) {
-  return kind == Folders::Kind::Pictures ? QStringLiteral("Folders/Pictures")
-                                         : QStringLiteral("Folders/Collections");
+  switch (kind) {
+    case Folders::Kind::Pictures:
+      return QStringLiteral("Folders/Pictures");
+    case Folders::Kind::Collections:
+      return QStringLiteral("Folders/Collections");
+    case Folders::Kind::Charts:
+      break;
+  }
+  return QStringLiteral("Folders/Charts");
 }
 
 }  // namespace

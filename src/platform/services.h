@@ -97,10 +97,10 @@ class PictureDecoder {
 // Where the file dialogs of each kind start. The last folder of each kind is kept between runs.
 class Folders {
  public:
-  enum class Kind { Pictures, Collections };
+  enum class Kind { Pictures, Collections, Charts };
   virtual ~Folders() = default;
   // The folder a file was last chosen in by a dialog of this kind while it still exists, else
-  // the user's Pictures (Documents for collections) folder, else the home folder.
+  // the user's Pictures (Documents for collections and charts) folder, else the home folder.
   virtual QString StartFolder(Kind kind) = 0;
   // Keeps the folder of a path just chosen in a dialog of this kind.
   virtual void Remember(Kind kind, const QString& chosenPath) = 0;

@@ -186,12 +186,6 @@ std::string FormLine(unsigned form, std::string_view input) {
 
 }  // namespace
 
-ChartFormat ChartFormatOf(std::string_view path) {
-  if (EndsWithIgnoringCase(path, ".pdf")) return ChartFormat::Pdf;
-  if (EndsWithIgnoringCase(path, ".png")) return ChartFormat::Png;
-  return ChartFormat::Unknown;
-}
-
 std::string_view ColorSetWord(ColorSet set) {
   for (const Choice<ColorSet>& choice : kSetChoices) {
     if (choice.value == set) return choice.word;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designview/chart_content.h"
 #include "palettes/colour_sets.h"
 
 namespace tessilo {
@@ -63,10 +64,6 @@ bool AsksForCommandLine(const std::vector<std::string>& arguments);
 // The text of --help, and of --version for a version "1.0".
 std::string HelpText();
 std::string VersionText(std::string_view version);
-
-// What a chart's file name asks for: a PDF, a PNG, or neither.
-enum class ChartFormat { Pdf, Png, Unknown };
-ChartFormat ChartFormatOf(std::string_view path);
 
 // The command line's word for a colour set ("brasswick-new").
 std::string_view ColorSetWord(ColorSet set);

@@ -1,0 +1,33 @@
+#pragma once
+// The Design View's ways for its chart to leave the screen: "Print…" (a preview, then the
+// system's print dialog), "Export Chart…" (a PDF or a PNG, by the file type), "Save Picture…"
+// (the design as a PNG of 32 x 32 pixels or a whole multiple) and "Copy Chart" (the chart on
+// the clipboard as a picture). Every dialog, message and the clipboard go through the
+// program's services.
+//
+// The chart shows the design as the Design View holds it: DesignGrid in palette DesignPalette
+// of the colour table, with the colours whose show/hide boxes are unticked hidden, the name
+// of the collection entry it was opened from (DesignName), the selected colour set's name and
+// the divisor colour of the options. Paper: the locale's (A4, or Letter where the US
+// measurement system is used); the printer may choose another.
+//
+// Saves go through a temporary file renamed at the end: a folder that cannot be written or a
+// full disk gives a message naming the file, and any file of that name is left as it was.
+
+#include "designview/chart_content.h"
+
+namespace tessilo {
+
+class Forms;
+
+// The save picture's sizes a user picks from, as the dialog's file types list them.
+inline constexpr int kPictureFactors[] = {1, 2, 4, 8, 16};
+
+ChartContent ChartOfDesignView(Forms& forms, ChartLook look);
+
+void PrintChart(Forms& forms, ChartLook look);
+void ExportChart(Forms& forms, ChartLook look);
+void SaveDesignPicture(Forms& forms);
+void CopyChart(Forms& forms, ChartLook look);
+
+}  // namespace tessilo
