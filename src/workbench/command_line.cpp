@@ -20,7 +20,7 @@
 #include "platform/code_page.h"
 #include "platform/qt_services.h"
 #include "workbench/command_line_parse.h"
-#include "workbench/conversion.h"
+#include "workbench/conversion_method.h"
 #include "workbench/picture_intake.h"
 
 namespace tessilo {
@@ -133,12 +133,8 @@ std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
   LoadColorSetTables(ws, line.set);
-  if (line.method == ConversionMethod::SemiRandom) {
-    ClockSeededRandom random;
-    ConvertSemiRandom(source, ws, random);
-  } else {
-    ConvertClosest(source, ws);
-  }
+  ClockSeededRandom random;
+  RunConversion(line.method, source, ws, random);
   const int palette = line.palette.value_or(RankPalettes(ws.PaletteError).first);
   Grid grid;
   for (int r = 1; r <= kSide; ++r) {

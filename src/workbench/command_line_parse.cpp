@@ -16,6 +16,7 @@ constexpr std::array<Choice<ColorSet>, 4> kSetChoices = {{
     {"brasswick-old", ColorSet::BrasswickOld},
 }};
 
+// The conversions the command line offers, by their names (ConversionMethodName).
 constexpr std::array<Choice<ConversionMethod>, 2> kMethodChoices = {{
     {"closest", ConversionMethod::Closest},
     {"semi-random", ConversionMethod::SemiRandom},

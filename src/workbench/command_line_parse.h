@@ -23,11 +23,11 @@
 
 #include "designview/chart_content.h"
 #include "palettes/colour_sets.h"
+#include "workbench/conversion_method.h"
 
 namespace tessilo {
 
 enum class CommandAction { Chart, Help, Version };
-enum class ConversionMethod { Closest, SemiRandom };
 
 // A word of the command line and the value it stands for.
 template <typename T>

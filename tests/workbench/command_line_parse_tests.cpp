@@ -58,6 +58,11 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.word, "p.bmp"}).set, c.set) << c.word;
     EXPECT_EQ(ColorSetWord(c.set), std::string(c.word).substr(0, 1) == "V" ? "velkin" : c.word);
   }
+  for (const char* word : {"closest", "semi-random"}) {
+    EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method", word, "p.bmp"}).method,
+              ParseConversionMethod(word))
+        << "the conversions' own names: " << word;
+  }
   EXPECT_FALSE(Parsed({"--chart", "o.pdf", "--palette", "best", "p.bmp"}).palette.has_value());
   EXPECT_EQ(Parsed({"--chart", "o.pdf", "--palette=1", "p.bmp"}).palette, 1);
   // After "--" a name that starts with a dash is the input.
