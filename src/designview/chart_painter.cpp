@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kHairlineMm = 0.2;
+constexpr double kEdgeAirMm = 1.0;
 constexpr std::int32_t kUnusedInk = PackRgb(140, 140, 140);
 constexpr int kPdfDpi = 1200;
 
@@ -100,10 +101,20 @@ void PaintGrid(PagePainter& page, const ChartContent& content, const ChartLayout
   const QFont edge = ChartFont(kChartEdgePt);
   for (int i = 1; i <= kSide; ++i) {
     const QString text = QString::number(i);
-    page.Text(layout.ColumnNumberAbove(i), text, edge, kBlack, Qt::AlignHCenter | Qt::AlignBottom);
-    page.Text(layout.ColumnNumberBelow(i), text, edge, kBlack, Qt::AlignHCenter | Qt::AlignTop);
-    page.Text(layout.RowNumberLeft(i), text, edge, kBlack, Qt::AlignVCenter | Qt::AlignRight);
-    page.Text(layout.RowNumberRight(i), text, edge, kBlack, Qt::AlignVCenter | Qt::AlignLeft);
+    // A millimetre of air between the numbers and the grid.
+    const auto apart = [](ChartRect rect, double dx, double dy) {
+      rect.x += dx;
+      rect.y += dy;
+      return rect;
+    };
+    page.Text(apart(layout.ColumnNumberAbove(i), 0, -kEdgeAirMm), text, edge, kBlack,
+              Qt::AlignHCenter | Qt::AlignBottom);
+    page.Text(apart(layout.ColumnNumberBelow(i), 0, kEdgeAirMm), text, edge, kBlack,
+              Qt::AlignHCenter | Qt::AlignTop);
+    page.Text(apart(layout.RowNumberLeft(i), -kEdgeAirMm, 0), text, edge, kBlack,
+              Qt::AlignVCenter | Qt::AlignRight);
+    page.Text(apart(layout.RowNumberRight(i), kEdgeAirMm, 0), text, edge, kBlack,
+              Qt::AlignVCenter | Qt::AlignLeft);
   }
 }
 
