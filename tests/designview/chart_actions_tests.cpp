@@ -21,16 +21,13 @@ namespace {
 
 using designview_testing::AllColours;
 using designview_testing::Sketch;
-using testing::GridRows;
-using testing::LegendLines;
-using testing::PdfText;
 
 class ChartActions : public designview_testing::DesignView {
  protected:
   QTemporaryDir dir;
   FakeServices& fakes = program.fakes;
   QString Path(const QString& name) { return dir.filePath(name); }
-  QString Text(const QString& pdf) { return PdfText(pdf, {QStringLiteral("-layout")}); }
+  QString Text(const QString& pdf) { return testing::PdfText(pdf, {QStringLiteral("-layout")}); }
 };
 
 TEST_F(ChartActions, ExportAPdfThroughTheSaveDialog) {
@@ -52,7 +49,7 @@ TEST_F(ChartActions, ExportAPdfThroughTheSaveDialog) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   const QString text = Text(Path(QStringLiteral("design chart.pdf")));
-  const auto rows = GridRows(text);
+  const auto rows = testing::GridRows(text);
   ASSERT_EQ(rows.size(), 32u);
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ASSERT_EQ(rows[r - 1].numbers[c - 1], ws.DesignGrid(r, c));
@@ -84,11 +81,11 @@ TEST_F(ChartActions, HiddenColoursStayHiddenOnTheChart) {
   fakes.dialogs.answers.push_back(Path(QStringLiteral("one colour.pdf")));
   ExportChart(forms, ChartLook::PrinterFriendly);
   const QString text = Text(Path(QStringLiteral("one colour.pdf")));
-  const auto rows = GridRows(text);
+  const auto rows = testing::GridRows(text);
   ASSERT_EQ(rows.size(), 31u) << "row 1 is hidden";
   EXPECT_EQ(rows.front().row, 2);
   int hidden = 0;
-  for (const auto& line : LegendLines(text)) {
+  for (const auto& line : testing::LegendLines(text)) {
     if (line.hidden) {
       ++hidden;
       EXPECT_EQ(line.colour, 4);
@@ -199,7 +196,7 @@ TEST_F(ChartActions, PrintPaintsThePageOnThePrinterTheUserSetUp) {
   ASSERT_TRUE(printed.open(QIODevice::WriteOnly));
   printed.write(fakes.printing.printed);
   printed.close();
-  const auto rows = GridRows(Text(printed.fileName()));
+  const auto rows = testing::GridRows(Text(printed.fileName()));
   ASSERT_EQ(rows.size(), 32u);
   EXPECT_EQ(rows[4].numbers[6], ws.DesignGrid(5, 7));
 }

@@ -91,27 +91,21 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"designs.acs"}, "--chart OUT is missing"},
       {{"--chart", "out.pdf"}, "no input: give a collection file (.acs) or a picture"},
       {{"--chart", "out.pdf", "a.acs", "b.acs"},
-       "one input only, but both \"a.acs\" and "
-       "\"b.acs\" are given"},
+       "one input only, but both \"a.acs\" and \"b.acs\" are given"},
       {{"--chart", "out.jpg", "a.acs"},
-       "--chart: the chart's file name must end in .pdf or "
-       ".png: \"out.jpg\""},
+       "--chart: the chart's file name must end in .pdf or .png: \"out.jpg\""},
       {{"--chart"}, "--chart needs a value: --chart OUT"},
       {{"--chart", "--entry", "2", "a.acs"}, "--chart needs a value: --chart OUT"},
       {{"--chart", "o.pdf", "--picture", "p.bmp", "a.acs"},
        "--picture: the picture's file name must end in .png: \"p.bmp\""},
       {{"--chart", "o.pdf", "--entry", "0", "a.acs"},
-       "--entry: not an entry number (1, 2, ...): "
-       "\"0\""},
+       "--entry: not an entry number (1, 2, ...): \"0\""},
       {{"--chart", "o.pdf", "--entry", "2x", "a.acs"},
-       "--entry: not an entry number (1, 2, ...): "
-       "\"2x\""},
+       "--entry: not an entry number (1, 2, ...): \"2x\""},
       {{"--chart", "o.pdf", "--entry", "-1", "a.acs"},
-       "--entry: not an entry number (1, 2, ...): "
-       "\"-1\""},
+       "--entry: not an entry number (1, 2, ...): \"-1\""},
       {{"--chart", "o.pdf", "--palette", "17", "p.png"},
-       "--palette: not a palette (1 to 16, or "
-       "best): \"17\""},
+       "--palette: not a palette (1 to 16, or best): \"17\""},
       {{"--chart", "o.pdf", "--set", "sepia", "p.png"},
        "--set: not a colour set (fernhollow, brasswick-new, velkin, brasswick-old): \"sepia\""},
       {{"--chart", "o.pdf", "--method", "dither", "p.png"},
@@ -121,14 +115,11 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"--chart", "o.pdf", "--chart", "p.pdf", "p.png"}, "--chart is given twice"},
       {{"--chart", "o.pdf", "--help=yes"}, "--help"},  // answered before anything else
       {{"--chart", "o.pdf", "--entry", "2", "p.png"},
-       "--entry applies to a collection file "
-       "(.acs) only"},
+       "--entry applies to a collection file (.acs) only"},
       {{"--chart", "o.pdf", "--set", "velkin", "a.acs"},
-       "--set applies to a picture, not to a "
-       "collection file"},
+       "--set applies to a picture, not to a collection file"},
       {{"--chart", "o.pdf", "--palette", "best", "a.acs"},
-       "--palette applies to a picture, not "
-       "to a collection file"},
+       "--palette applies to a picture, not to a collection file"},
       {{"--chart", "same.png", "--picture", "same.png", "a.acs"},
        "--chart and --picture name the same file: \"same.png\""},
   };
