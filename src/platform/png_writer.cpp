@@ -55,8 +55,8 @@ QByteArray WritePng(const QImage& picture) {
   state.bytes.reserve(static_cast<qsizetype>(image.sizeInBytes() / 8));
   png_set_write_fn(state.png, &state, WriteBytes, Flush);
   png_set_IHDR(state.png, state.info, static_cast<png_uint_32>(image.width()),
-               static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
     png_set_pHYs(state.png, state.info, static_cast<png_uint_32>(image.dotsPerMeterX()),
                  static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
