@@ -72,6 +72,8 @@ ChartContent ChartOfDesignView(Forms& forms, ChartLook look) {
     for (int k = 1; k <= kColors; ++k) {
       if (view->chkColors[k] != nullptr) content.shown[k] = view->chkColors[k]->isChecked();
     }
+    content.quarterColour = view->DrawnOptions().Divisor;
+    content.littleImages = view->DrawnOptions().LittleImages;
   }
   content.designName = DesignNameText(ws).toStdString();
   content.setName = ColorSetName(forms.Main().CurrentColorSet());

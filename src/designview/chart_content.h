@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "designview/little_images.h"
+#include "model/packed_colour.h"
 #include "model/tables.h"
 
 namespace tessilo {
@@ -27,7 +29,8 @@ struct ChartContent {
   std::string designName;  // UTF-8; empty: the design has none
   std::string setName;     // UTF-8, the colour set's name
   ChartLook look = ChartLook::PrinterFriendly;
-  std::int32_t quarterColour = 0x0000FF;  // packed: the divisor colour of the options (red)
+  std::int32_t quarterColour = PackRgb(255, 0, 0);           // the divisor colour of the options
+  LittleImageLayout littleImages = LittleImageLayout::Solo;  // as the options mark it
 
   bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
   // Colour k (1..15) of the design's palette; only while the palette is known.

@@ -31,34 +31,34 @@ constexpr double kLegendMm = kLegendHeadingMm + kLegendRowsPerColumn * kLegendRo
 
 }  // namespace
 
-bool ChartRect::Holds(const ChartRect& inner) const {
-  return inner.x >= x - kSlackMm && inner.y >= y - kSlackMm &&
-         inner.Right() <= Right() + kSlackMm && inner.Bottom() <= Bottom() + kSlackMm;
+bool Holds(const ChartRect& outer, const ChartRect& inner) {
+  return inner.Left >= outer.Left - kSlackMm && inner.Top >= outer.Top - kSlackMm &&
+         inner.Right() <= outer.Right() + kSlackMm && inner.Bottom() <= outer.Bottom() + kSlackMm;
 }
 
-bool ChartRect::Overlaps(const ChartRect& other) const {
-  return x < other.Right() - kSlackMm && other.x < Right() - kSlackMm &&
-         y < other.Bottom() - kSlackMm && other.y < Bottom() - kSlackMm;
+bool Overlaps(const ChartRect& a, const ChartRect& b) {
+  return a.Left < b.Right() - kSlackMm && b.Left < a.Right() - kSlackMm &&
+         a.Top < b.Bottom() - kSlackMm && b.Top < a.Bottom() - kSlackMm;
 }
 
 ChartRect ChartLayout::Cell(int row, int column) const {
-  return {grid.x + (column - 1) * cellMm, grid.y + (row - 1) * cellMm, cellMm, cellMm};
+  return {grid.Left + (column - 1) * cellMm, grid.Top + (row - 1) * cellMm, cellMm, cellMm};
 }
 
 ChartRect ChartLayout::ColumnNumberAbove(int column) const {
-  return {grid.x + (column - 1) * cellMm, grid.y - kEdgeMm, cellMm, kEdgeMm};
+  return {grid.Left + (column - 1) * cellMm, grid.Top - kEdgeMm, cellMm, kEdgeMm};
 }
 
 ChartRect ChartLayout::ColumnNumberBelow(int column) const {
-  return {grid.x + (column - 1) * cellMm, grid.Bottom(), cellMm, kEdgeMm};
+  return {grid.Left + (column - 1) * cellMm, grid.Bottom(), cellMm, kEdgeMm};
 }
 
 ChartRect ChartLayout::RowNumberLeft(int row) const {
-  return {grid.x - kEdgeMm, grid.y + (row - 1) * cellMm, kEdgeMm, cellMm};
+  return {grid.Left - kEdgeMm, grid.Top + (row - 1) * cellMm, kEdgeMm, cellMm};
 }
 
 ChartRect ChartLayout::RowNumberRight(int row) const {
-  return {grid.Right(), grid.y + (row - 1) * cellMm, kEdgeMm, cellMm};
+  return {grid.Right(), grid.Top + (row - 1) * cellMm, kEdgeMm, cellMm};
 }
 
 ChartLayout LayOutChart(const PaperSize& paper) {
@@ -70,25 +70,25 @@ ChartLayout LayOutChart(const PaperSize& paper) {
   const ChartRect& inside = layout.inside;
 
   const double headerMm = kTitleMm + kSubtitleMm + kHeaderGapMm;
-  const double widthFit = (inside.width - 2 * kEdgeMm) / kSide;
+  const double widthFit = (inside.Width - 2 * kEdgeMm) / kSide;
   const double heightFit =
-      (inside.height - headerMm - 2 * kEdgeMm - kLegendGapMm - kLegendMm) / kSide;
+      (inside.Height - headerMm - 2 * kEdgeMm - kLegendGapMm - kLegendMm) / kSide;
   layout.cellMm = std::max(0.0, std::min({kChartLargestCellMm, widthFit, heightFit}));
   const double gridSide = kSide * layout.cellMm;
 
   // The block of grid and edge numbers, centred across the page; title and legend align with it.
   const double blockWidth = gridSide + 2 * kEdgeMm;
-  const double blockLeft = inside.x + (inside.width - blockWidth) / 2;
-  layout.title = {blockLeft, inside.y, blockWidth, kTitleMm};
+  const double blockLeft = inside.Left + (inside.Width - blockWidth) / 2;
+  layout.title = {blockLeft, inside.Top, blockWidth, kTitleMm};
   layout.subtitle = {blockLeft, layout.title.Bottom(), blockWidth, kSubtitleMm};
   layout.grid = {blockLeft + kEdgeMm, layout.subtitle.Bottom() + kHeaderGapMm + kEdgeMm, gridSide,
                  gridSide};
 
-  const double half = layout.grid.x + (kSide / 2) * layout.cellMm;
-  const double middle = layout.grid.y + (kSide / 2) * layout.cellMm;
-  layout.quarterBetweenColumns = {half - kQuarterLineMm / 2, layout.grid.y, kQuarterLineMm,
+  const double half = layout.grid.Left + (kSide / 2) * layout.cellMm;
+  const double middle = layout.grid.Top + (kSide / 2) * layout.cellMm;
+  layout.quarterBetweenColumns = {half - kQuarterLineMm / 2, layout.grid.Top, kQuarterLineMm,
                                   gridSide};
-  layout.quarterBetweenRows = {layout.grid.x, middle - kQuarterLineMm / 2, gridSide,
+  layout.quarterBetweenRows = {layout.grid.Left, middle - kQuarterLineMm / 2, gridSide,
                                kQuarterLineMm};
 
   const double legendTop = layout.grid.Bottom() + kEdgeMm + kLegendGapMm;

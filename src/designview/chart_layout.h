@@ -21,24 +21,20 @@
 #include <cstdint>
 #include <string>
 
+#include "designview/design_layout.h"
 #include "model/tables.h"
 
 namespace tessilo {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-struct ChartRect {
-  double x = 0;
-  double y = 0;
-  double width = 0;
-  double height = 0;
-  double Right() const { return x + width; }
-  double Bottom() const { return y + height; }
-  // Whether `inner` lies wholly inside, edges included (with a little slack for rounding).
-  bool Holds(const ChartRect& inner) const;
-  bool Overlaps(const ChartRect& other) const;
-  friend bool operator==(const ChartRect&, const ChartRect&) = default;
-};
+// A rectangle of the page in millimetres, the same kind the Design View is laid out in.
+using ChartRect = LayoutRect;
+
+// Whether `inner` lies wholly inside `outer`, edges included (with a little slack for
+// rounding); whether two rectangles share more than an edge.
+bool Holds(const ChartRect& outer, const ChartRect& inner);
+bool Overlaps(const ChartRect& a, const ChartRect& b);
 
 struct PaperSize {
   double widthMm = 0;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "designview/cell_look.h"
+#include "designview/little_images.h"
 #include "palettes/colour_arithmetic.h"
 #include "platform/png_writer.h"
 #include "platform/qt_colour.h"
@@ -24,6 +26,11 @@ QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString UnknownMark() {
+  return QString::fromUtf8(kUnknownColourMark.data(),
+                           static_cast<qsizetype>(kUnknownColourMark.size()));
+}
+
 QFont ChartFont(double points, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(points);
@@ -32,7 +39,10 @@ QFont ChartFont(double points, bool bold = false) {
   return font;
 }
 
-// What one cell of the grid shows.
+// What one cell of the grid shows: the Design View's own look of the cell (cell_look.h) in a
+// full drawing with numbers, and two rules of paper. A number on a colour is black or white,
+// whichever contrasts more (the screen's shifted colour can be faint in print); a hidden cell
+// keeps the border of the look's shown cells, so the printed grid stays whole.
 struct CellInk {
   std::int32_t fill = kWhite;
   QString text;
@@ -41,16 +51,21 @@ struct CellInk {
 };
 
 CellInk InkOf(const ChartContent& content, int row, int column) {
-  const int k = content.grid(row, column);
-  if (!content.PaletteKnown() || k < 1 || k > kColors) {
-    return {kWhite, QStringLiteral("?"), kBlack, true};
-  }
-  const auto index = static_cast<std::size_t>(k);
-  if (!content.shown[index])
-    return {kWhite, {}, kBlack, content.look == ChartLook::PrinterFriendly};
-  if (content.look == ChartLook::PrinterFriendly) return {kWhite, QString::number(k), kBlack, true};
-  const std::int32_t fill = content.Colour(k);
-  return {fill, QString::number(k), BlackOrWhiteOn(fill), false};
+  const int value = content.grid(row, column);
+  const bool printerFriendly = content.look == ChartLook::PrinterFriendly;
+  const bool shown =
+      value >= 1 && value <= kColors && content.shown[static_cast<std::size_t>(value)];
+  const CellLookOptions options{CellLookRule::FullDrawing, printerFriendly, /*Numbers=*/true,
+                                kChartNumberPt};
+  const CellLook look = LookOfCell(content.paletteColor, content.palette, value, shown, options);
+  CellInk ink;
+  ink.fill = look.Fill;
+  ink.border = look.Bordered.value_or(printerFriendly);
+  ink.textColour = look.Case == CellCase::Coloured ? BlackOrWhiteOn(look.Fill)
+                                                   : look.NumberColour.value_or(kBlack);
+  if (look.Text == CellText::Number) ink.text = QString::number(value);
+  if (look.Text == CellText::UnknownMark) ink.text = UnknownMark();
+  return ink;
 }
 
 class PagePainter {
@@ -58,7 +73,7 @@ class PagePainter {
   PagePainter(QPainter& painter, double dotsPerMm) : painter_(painter), dots_(dotsPerMm) {}
 
   QRectF Dots(const ChartRect& mm) const {
-    return {mm.x * dots_, mm.y * dots_, mm.width * dots_, mm.height * dots_};
+    return {mm.Left * dots_, mm.Top * dots_, mm.Width * dots_, mm.Height * dots_};
   }
   void Fill(const ChartRect& mm, std::int32_t colour) {
     painter_.fillRect(Dots(mm), ToQColor(colour));
@@ -103,8 +118,8 @@ void PaintGrid(PagePainter& page, const ChartContent& content, const ChartLayout
     const QString text = QString::number(i);
     // A millimetre of air between the numbers and the grid.
     const auto apart = [](ChartRect rect, double dx, double dy) {
-      rect.x += dx;
-      rect.y += dy;
+      rect.Left += dx;
+      rect.Top += dy;
       return rect;
     };
     page.Text(apart(layout.ColumnNumberAbove(i), 0, -kEdgeAirMm), text, edge, kBlack,
@@ -139,27 +154,38 @@ void PaintLegend(PagePainter& page, const ChartContent& content, const ChartLayo
     const int cells = counts[index];
     QString count = Utf8(CountText(cells));
     if (!content.shown[index]) count += QStringLiteral(", hidden");
-    if (content.PaletteKnown()) {
-      line(layout.legend[index], QString::number(k), content.Colour(k), {},
-           Utf8(RgbText(content.Colour(k))), count, cells > 0);
-    } else {
-      line(layout.legend[index], QString::number(k), kWhite, QStringLiteral("?"),
+    // The swatch is the Design View's legend label without its number.
+    const CellLook swatch =
+        LookOfLegend(content.paletteColor, content.palette, k, /*numbers=*/false, kChartLegendPt);
+    if (swatch.Case == CellCase::Unknown) {
+      line(layout.legend[index], QString::number(k), swatch.Fill, UnknownMark(),
            QStringLiteral("no such palette"), count, cells > 0);
+    } else {
+      line(layout.legend[index], QString::number(k), swatch.Fill, {}, Utf8(RgbText(swatch.Fill)),
+           count, cells > 0);
     }
   }
   if (const int unknown = counts[kChartUnknownRow]; unknown > 0) {
-    line(layout.legend[kChartUnknownRow], QStringLiteral("?"), kWhite, QStringLiteral("?"),
+    line(layout.legend[kChartUnknownRow], UnknownMark(), kWhite, UnknownMark(),
          QStringLiteral("not a colour"), Utf8(CountText(unknown)), true);
   }
 }
 
+// The little image(s) as the Design View shows them (little_images.h): one square, or the
+// four of "Four" and "Mix It Up" as the square's quarters.
 void PaintLittleImage(PagePainter& page, const ChartContent& content, const ChartLayout& layout) {
   const ChartRect& box = layout.littleImage;
-  const double pixel = box.width / kSide;
+  const bool solo = LittleImagesShown(content.littleImages) == 1;
+  const double side = solo ? box.Width : box.Width / 2;
+  const double pixel = side / kSide;
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
-      page.Fill({box.x + (c - 1) * pixel, box.y + (r - 1) * pixel, pixel, pixel},
-                PictureColour(content, r, c));
+      const std::int32_t colour = PictureColour(content, r, c);
+      for (const LittlePixel& at : LittleImagePixels(content.littleImages, c, r)) {
+        const double left = box.Left + (at.Image % 2) * side;
+        const double top = box.Top + (at.Image / 2) * side;
+        page.Fill({left + at.X * pixel, top + at.Y * pixel, pixel, pixel}, colour);
+      }
     }
   }
   page.Frame(box, kBlack);

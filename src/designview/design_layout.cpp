@@ -54,6 +54,13 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
     layout.Tools[static_cast<std::size_t>(i)] = {toolLeft, toolTop, tool.Width, tool.Height};
     toolTop += tool.Height + 2 * g;
   }
+  double chartRight = 0;
+  for (int i = 0; i < kChartTools; ++i) {
+    const LayoutSize tool = controls.ChartTools[static_cast<std::size_t>(i)];
+    layout.ChartTools[static_cast<std::size_t>(i)] = {toolLeft, toolTop, tool.Width, tool.Height};
+    chartRight = std::max(chartRight, toolLeft + tool.Width);
+    toolTop += tool.Height + 2 * g;
+  }
 
   // The colour column spans the legend; each option is set level with its label.
   const double columnTop = layout.Legend(1).Top;
@@ -65,8 +72,9 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
     layout.ColourOptions(k) = {0, top, option.Width, option.Height};
   }
 
-  layout.Window = {15.5 * layout.Tools[kUndoTool].Right() / 15,
-                   (15.72 * layout.GridBottom + 305) / 15};
+  layout.Window = {
+      15.5 * std::max(layout.Tools[kUndoTool].Right(), chartRight) / 15,
+      std::max((15.72 * layout.GridBottom + 305) / 15, layout.ChartTools.back().Bottom() + pitch)};
   return layout;
 }
 

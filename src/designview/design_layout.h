@@ -45,6 +45,12 @@ struct LayoutRect {
 inline constexpr int kTools = 8;
 inline constexpr int kUndoTool = 6;  // cmdUndo: its right edge sets the window's width
 
+// Below "&Refresh", at the column's spacing, the chart's controls: chkChartColour, cmdPrint,
+// cmdExportChart, cmdCopyChart, cmdSavePicture. They move no other control; the window grows,
+// when they reach lower than its height allows, to hold them with one pitch below (and wider
+// only if one is wider than the tool column).
+inline constexpr int kChartTools = 5;
+
 // The sizes of the controls the layout places but does not size. The defaults are the
 // window's fixed sizes; the palette box's height follows its font and the toolkit, so the
 // window measures it at every drawing.
@@ -54,6 +60,10 @@ struct DesignViewControls {
   LayoutSize ColourOption{17, 13};  // optColor(k)
   std::array<LayoutSize, kTools> Tools{
       {{57, 13}, {57, 13}, {57, 13}, {65, 33}, {65, 33}, {65, 25}, {65, 25}, {65, 25}}};
+  // "Export Chart…" and "Save Picture…" take two lines in the column's width, as the mirror
+  // buttons do.
+  std::array<LayoutSize, kChartTools> ChartTools{
+      {{65, 17}, {65, 25}, {65, 33}, {65, 25}, {65, 33}}};
 };
 
 struct DesignLayout {
@@ -78,6 +88,7 @@ struct DesignLayout {
   LayoutRect ColourColumn;                    // frmSelectedColor
   Table1<LayoutRect, kColors> ColourOptions;  // optColor(1..15), inside the colour column
   std::array<LayoutRect, kTools> Tools;
+  std::array<LayoutRect, kChartTools> ChartTools;
   LayoutSize Window;  // outer size, frame and caption included
 };
 

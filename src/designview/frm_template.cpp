@@ -215,6 +215,36 @@ void frmTemplate::BuildControls() {
   addAction(undoKey);
   connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
 
+  const auto& chart = sizes.ChartTools;
+  chkChartColour = Sized(new QCheckBox(QStringLiteral("In c&olour"), this), chart[0]);
+  chkChartColour->setAutoFillBackground(true);
+  chkChartColour->setStyle(SmallIndicatorStyle());
+  chkChartColour->setToolTip(
+      QStringLiteral("Print, export and copy the chart in the cells' colours, each number in "
+                     "black or white. Unticked: black numbers on white, for paper."));
+  cmdPrint = Sized(new PushButton(QStringLiteral("&Print\u2026"), this), chart[1]);
+  cmdExportChart = Sized(new PushButton(QStringLiteral("&Export Chart\u2026"), this), chart[2]);
+  cmdCopyChart = Sized(new PushButton(QStringLiteral("Cop&y Chart"), this), chart[3]);
+  cmdSavePicture = Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), this), chart[4]);
+  cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
+  cmdExportChart->setToolTip(
+      QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));
+  cmdCopyChart->setToolTip(QStringLiteral("Put the chart on the clipboard as a picture"));
+  cmdSavePicture->setToolTip(
+      QStringLiteral("Save the design as a PNG picture of 32 \u00d7 32 pixels, or larger"));
+  connect(cmdPrint, &QPushButton::clicked, this, &frmTemplate::PrintRequested);
+  connect(cmdExportChart, &QPushButton::clicked, this, &frmTemplate::ExportChartRequested);
+  connect(cmdCopyChart, &QPushButton::clicked, this, &frmTemplate::CopyChartRequested);
+  connect(cmdSavePicture, &QPushButton::clicked, this, &frmTemplate::SavePictureRequested);
+  auto* printKey = new QAction(this);
+  printKey->setShortcuts(QKeySequence::Print);
+  connect(printKey, &QAction::triggered, cmdPrint, &QPushButton::click);
+  addAction(printKey);
+  auto* exportKey = new QAction(this);
+  exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(exportKey, &QAction::triggered, cmdExportChart, &QPushButton::click);
+  addAction(exportKey);
+
   connect(Canvas, &CellCanvas::CellMouseDown, this,
           [this](int n, int button) { lblCell_MouseDown(n, button); });
   connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
@@ -225,6 +255,10 @@ void frmTemplate::BuildControls() {
       child->setAttribute(Qt::WA_NoMousePropagation);
     }
   }
+}
+
+ChartLook frmTemplate::ChosenChartLook() const {
+  return chkChartColour->isChecked() ? ChartLook::Colour : ChartLook::PrinterFriendly;
 }
 
 void frmTemplate::MakeRunTimeControls() {

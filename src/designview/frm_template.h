@@ -41,6 +41,7 @@
 #include <functional>
 
 #include "designview/cell_canvas.h"
+#include "designview/chart_content.h"
 #include "designview/design_layout.h"
 
 class QCheckBox;
@@ -104,6 +105,13 @@ class frmTemplate : public QWidget {
   QPushButton* cmdClear = nullptr;
   QPushButton* cmdUndo = nullptr;
   QPushButton* cmdRefresh = nullptr;
+  // The chart's controls, below "&Refresh". The box chooses the chart's look for printing,
+  // exporting and copying; unticked (at first) it is the printer-friendly one.
+  QCheckBox* chkChartColour = nullptr;
+  QPushButton* cmdPrint = nullptr;        // also Ctrl+P
+  QPushButton* cmdExportChart = nullptr;  // also Ctrl+E
+  QPushButton* cmdCopyChart = nullptr;
+  QPushButton* cmdSavePicture = nullptr;
 
   // The pending start of a line; 0 while none is begun.
   int LineStartColumn = 0;
@@ -120,12 +128,24 @@ class frmTemplate : public QWidget {
   // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
   bool Closing() const { return closing_; }
 
+  // The options of the last drawing, by which the design is shown (the chart's divisor colour
+  // and little-image layout come from here).
+  const DesignViewOptions& DrawnOptions() const { return drawnOptions_; }
+  // The chart's look as chkChartColour says.
+  ChartLook ChosenChartLook() const;
+
  signals:
   // A double-click on picTureDT: keep the design shown in the collection.
   void KeepDesignRequested();
   // "&Refresh", or a palette picked in the palette box (DesignPalette already set): the window
   // wants a whole drawing.
   void DrawingRequested();
+  // The chart's buttons: the window wants its chart printed, exported, copied, or the design
+  // saved as a picture.
+  void PrintRequested();
+  void ExportChartRequested();
+  void CopyChartRequested();
+  void SavePictureRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -170,6 +190,7 @@ class frmTemplate : public QWidget {
   PaintOptionsSource paintOptions_;
   std::int32_t backColor_ = 0;
   bool closing_ = false;
+  DesignViewOptions drawnOptions_;
 };
 
 // The text of a cell or legend label that shows colour k; the mark of an unknown colour.

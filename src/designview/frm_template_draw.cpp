@@ -64,6 +64,7 @@ void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
 }
 
 void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBeside) {
+  drawnOptions_ = options;
   SetBackColor(options.Background);                   // 4. background from the options
   if (!RunTimeControlsMade()) MakeRunTimeControls();  // 5. once per life of the window
   const DesignLayout layout = LayOutDesignView(options, MeasureControls(options.CellFontSize));
@@ -187,6 +188,9 @@ void frmTemplate::PlaceTools(const DesignLayout& layout) {
       optSingle,         optFill,  optLine, cmdMirrorHorizontal,
       cmdMirrorVertical, cmdClear, cmdUndo, cmdRefresh};
   for (std::size_t i = 0; i < tools.size(); ++i) Place(tools[i], layout.Tools[i]);
+  const std::array<QWidget*, kChartTools> chart = {chkChartColour, cmdPrint, cmdExportChart,
+                                                   cmdCopyChart, cmdSavePicture};
+  for (std::size_t i = 0; i < chart.size(); ++i) Place(chart[i], layout.ChartTools[i]);
 }
 
 void frmTemplate::DrawColourColumn(const DesignLayout& layout, std::int32_t background) {

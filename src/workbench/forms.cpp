@@ -5,6 +5,7 @@
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "credits/frm_thanks.h"
+#include "designview/chart_actions.h"
 #include "designview/frm_template.h"
 #include "help/frm_help.h"
 #include "palettes/frm_palette.h"
@@ -104,6 +105,14 @@ void DrawDesignView(Forms& forms) {
                      [&forms] { KeepCurrentDesign(forms); });
     QObject::connect(view, &frmTemplate::DrawingRequested, view,
                      [&forms] { DrawDesignView(forms); });
+    QObject::connect(view, &frmTemplate::PrintRequested, view,
+                     [&forms, view] { PrintChart(forms, view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::ExportChartRequested, view,
+                     [&forms, view] { ExportChart(forms, view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::CopyChartRequested, view,
+                     [&forms, view] { CopyChart(forms, view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::SavePictureRequested, view,
+                     [&forms] { SaveDesignPicture(forms); });
     forms.DesignView = view;
   }
   forms.DesignView->Draw(options, &forms.Main());

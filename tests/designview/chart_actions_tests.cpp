@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "collection/entries.h"
 #include "designview/chart_actions.h"
@@ -199,6 +200,115 @@ TEST_F(ChartActions, PrintPaintsThePageOnThePrinterTheUserSetUp) {
   const auto rows = testing::GridRows(Text(printed.fileName()));
   ASSERT_EQ(rows.size(), 32u);
   EXPECT_EQ(rows[4].numbers[6], ws.DesignGrid(5, 7));
+}
+
+TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
+  Open(AllColours(), 1);
+  const QRect refresh = View().cmdRefresh->geometry();
+  const int gap = 2 * 2;  // 2 g with the default gap
+  int above = refresh.bottom() + 1;
+  struct Control {
+    QWidget* widget;
+    const char* caption;
+  };
+  for (const Control& c :
+       {Control{View().chkChartColour, "In c&olour"}, Control{View().cmdPrint, "&Print\u2026"},
+        Control{View().cmdExportChart, "&Export Chart\u2026"},
+        Control{View().cmdCopyChart, "Cop&y Chart"},
+        Control{View().cmdSavePicture, "&Save Picture\u2026"}}) {
+    SCOPED_TRACE(c.caption);
+    const QRect at = c.widget->geometry();
+    EXPECT_EQ(at.left(), refresh.left());
+    EXPECT_EQ(at.width(), refresh.width());
+    EXPECT_EQ(at.top(), above + gap);
+    EXPECT_TRUE(c.widget->isVisible());
+    const auto* button = qobject_cast<QAbstractButton*>(c.widget);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
+    above = at.bottom() + 1;
+  }
+  EXPECT_LE(above, View().height()) << "all inside the window";
+  EXPECT_FALSE(View().chkChartColour->isChecked()) << "printer-friendly for paper at first";
+
+  // Small cells leave the window too low for them: it grows just enough.
+  Main().txtCellSide->setText(QStringLiteral("8"));
+  Refresh();
+  EXPECT_GT(View().cmdSavePicture->geometry().bottom(), (15.72 * (32 * 10 + 8) + 305) / 15);
+  EXPECT_EQ(View().height(), View().cmdSavePicture->geometry().bottom() + 1 + 10) << "one pitch";
+}
+
+TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {
+  Open(AllColours(), 4);
+  View().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&View()));
+
+  fakes.dialogs.answers.push_back(Path(QStringLiteral("by button.pdf")));
+  QTest::mouseClick(View().cmdExportChart, Qt::LeftButton);
+  EXPECT_TRUE(QFile::exists(Path(QStringLiteral("by button.pdf"))));
+  fakes.dialogs.answers.push_back(Path(QStringLiteral("by key.png")));
+  QTest::keyClick(&View(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(Path(QStringLiteral("by key.png"))));
+
+  fakes.printing.answers = {true, true};
+  QTest::mouseClick(View().cmdPrint, Qt::LeftButton);
+  QTest::keyClick(&View(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(fakes.printing.documentNames.size(), 2u);
+
+  fakes.dialogs.answers.push_back(Path(QStringLiteral("picture.png")));
+  QTest::mouseClick(View().cmdSavePicture, Qt::LeftButton);
+  EXPECT_EQ(QImage(Path(QStringLiteral("picture.png"))).size(), QSize(32, 32));
+
+  const PaperSize paper = LocalePaper(QLocale::system());
+  QTest::mouseClick(View().cmdCopyChart, Qt::LeftButton);
+  EXPECT_EQ(fakes.clipboard.image,
+            ChartImage(ChartOfDesignView(forms, ChartLook::PrinterFriendly), paper));
+  QTest::mouseClick(View().chkChartColour, Qt::LeftButton);
+  ASSERT_TRUE(View().chkChartColour->isChecked());
+  QTest::mouseClick(View().cmdCopyChart, Qt::LeftButton);
+  EXPECT_EQ(fakes.clipboard.image, ChartImage(ChartOfDesignView(forms, ChartLook::Colour), paper))
+      << "the box turns the chart to colour";
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(ChartActions, TheChartTakesTheDrawingsDivisorColourAndLittleImages) {
+  Main().txtRD->setText(QStringLiteral("0"));
+  Main().txtBD->setText(QStringLiteral("200"));
+  Main().optMix->click();
+  Grid grid = Sketch(2, {"9"});  // only cell (1, 1) differs
+  Open(grid, 1);
+  Main().txtRD->setText(QStringLiteral("255"));  // not drawn yet: the chart keeps the drawing's
+  const ChartContent content = ChartOfDesignView(forms, ChartLook::PrinterFriendly);
+  EXPECT_EQ(content.quarterColour, PackRgb(0, 0, 200));
+  EXPECT_EQ(content.littleImages, LittleImageLayout::MixItUp);
+
+  const QImage page = ChartImage(content, kA4Paper, 150);
+  const ChartLayout layout = LayOutChart(kA4Paper);
+  const double dots = 150 / 25.4;
+  const auto at = [&](double xMm, double yMm) {
+    return PackedFromQRgb(page.pixel(qRound(xMm * dots), qRound(yMm * dots)));
+  };
+  const ChartRect& quarter = layout.quarterBetweenColumns;
+  EXPECT_EQ(at(quarter.Left + quarter.Width / 2, quarter.Top + quarter.Height / 3),
+            PackRgb(0, 0, 200));
+  // The four images as the quarters of the little square; the odd cell in each one's corner.
+  const ChartRect& little = layout.littleImage;
+  const double pixel = little.Width / 2 / kSide;
+  const std::int32_t odd = ws.PaletteColor(9, 1);
+  const std::int32_t even = ws.PaletteColor(2, 1);
+  const double near = pixel / 2;
+  const double far = little.Width / 2 - pixel / 2;
+  struct Corner {
+    double x, y;
+  };
+  const Corner corners[] = {{near, near},
+                            {little.Width / 2 + far, near},
+                            {near, little.Width / 2 + far},
+                            {little.Width / 2 + far, little.Width / 2 + far}};
+  for (const Corner& corner : corners) {
+    EXPECT_EQ(at(little.Left + corner.x, little.Top + corner.y), odd)
+        << corner.x << "," << corner.y;
+  }
+  EXPECT_EQ(at(little.Left + little.Width / 4, little.Top + little.Width / 4), even);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST(ChartLayout, OnA4AndLetterCellsAreAtLeastFiveMillimetresAndNumbersSevenPoin
     const ChartLayout layout = LayOutChart(paper.size);
     EXPECT_GE(layout.cellMm, 5.0) << paper.name;
     EXPECT_LE(layout.cellMm, kChartLargestCellMm) << paper.name;
-    EXPECT_DOUBLE_EQ(layout.grid.width, kSide * layout.cellMm) << paper.name;
-    EXPECT_DOUBLE_EQ(layout.grid.height, kSide * layout.cellMm) << paper.name;
+    EXPECT_DOUBLE_EQ(layout.grid.Width, kSide * layout.cellMm) << paper.name;
+    EXPECT_DOUBLE_EQ(layout.grid.Height, kSide * layout.cellMm) << paper.name;
   }
   // Every number a player reads: in the cells, on the edges and in the legend.
   for (const double points : {kChartNumberPt, kChartEdgePt, kChartLegendPt}) {
@@ -64,17 +64,17 @@ TEST(ChartLayout, OnA4AndLetterCellsAreAtLeastFiveMillimetresAndNumbersSevenPoin
 TEST(ChartLayout, EverythingLiesInsideTheMarginsAndNothingOverlaps) {
   for (const Paper& paper : kPapers) {
     const ChartLayout layout = LayOutChart(paper.size);
-    EXPECT_TRUE(layout.page.Holds(layout.inside));
-    EXPECT_GE(layout.inside.x, 10.0 - 1e-9) << "margins of at least 10 mm";
+    EXPECT_TRUE(Holds(layout.page, layout.inside));
+    EXPECT_GE(layout.inside.Left, 10.0 - 1e-9) << "margins of at least 10 mm";
     const auto blocks = Blocks(layout);
     for (const auto& [name, rect] : blocks) {
-      EXPECT_TRUE(layout.inside.Holds(rect)) << paper.name << ": " << name;
-      EXPECT_GT(rect.width, 0) << paper.name << ": " << name;
-      EXPECT_GT(rect.height, 0) << paper.name << ": " << name;
+      EXPECT_TRUE(Holds(layout.inside, rect)) << paper.name << ": " << name;
+      EXPECT_GT(rect.Width, 0) << paper.name << ": " << name;
+      EXPECT_GT(rect.Height, 0) << paper.name << ": " << name;
     }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       for (std::size_t j = i + 1; j < blocks.size(); ++j) {
-        EXPECT_FALSE(blocks[i].second.Overlaps(blocks[j].second))
+        EXPECT_FALSE(Overlaps(blocks[i].second, blocks[j].second))
             << paper.name << ": " << blocks[i].first << " and " << blocks[j].first;
       }
     }
@@ -83,44 +83,44 @@ TEST(ChartLayout, EverythingLiesInsideTheMarginsAndNothingOverlaps) {
 
 TEST(ChartLayout, CellsTileTheGridRowByRowAndTheQuarterLinesSitOnTheMiddleEdges) {
   const ChartLayout layout = LayOutChart(kA4Paper);
-  EXPECT_EQ(layout.Cell(1, 1).x, layout.grid.x);
-  EXPECT_EQ(layout.Cell(1, 1).y, layout.grid.y);
+  EXPECT_EQ(layout.Cell(1, 1).Left, layout.grid.Left);
+  EXPECT_EQ(layout.Cell(1, 1).Top, layout.grid.Top);
   EXPECT_NEAR(layout.Cell(32, 32).Right(), layout.grid.Right(), 1e-9);
   EXPECT_NEAR(layout.Cell(32, 32).Bottom(), layout.grid.Bottom(), 1e-9);
-  EXPECT_NEAR(layout.Cell(5, 7).Right(), layout.Cell(5, 8).x, 1e-9);
-  EXPECT_NEAR(layout.Cell(5, 7).Bottom(), layout.Cell(6, 7).y, 1e-9);
-  EXPECT_EQ(layout.Cell(5, 7).width, layout.Cell(5, 7).height);
+  EXPECT_NEAR(layout.Cell(5, 7).Right(), layout.Cell(5, 8).Left, 1e-9);
+  EXPECT_NEAR(layout.Cell(5, 7).Bottom(), layout.Cell(6, 7).Top, 1e-9);
+  EXPECT_EQ(layout.Cell(5, 7).Width, layout.Cell(5, 7).Height);
 
   const double between = layout.Cell(1, 16).Right();
-  EXPECT_NEAR(layout.quarterBetweenColumns.x + layout.quarterBetweenColumns.width / 2, between,
+  EXPECT_NEAR(layout.quarterBetweenColumns.Left + layout.quarterBetweenColumns.Width / 2, between,
               1e-9);
-  EXPECT_EQ(layout.quarterBetweenColumns.height, layout.grid.height);
+  EXPECT_EQ(layout.quarterBetweenColumns.Height, layout.grid.Height);
   const double below = layout.Cell(16, 1).Bottom();
-  EXPECT_NEAR(layout.quarterBetweenRows.y + layout.quarterBetweenRows.height / 2, below, 1e-9);
-  EXPECT_EQ(layout.quarterBetweenRows.width, layout.grid.width);
+  EXPECT_NEAR(layout.quarterBetweenRows.Top + layout.quarterBetweenRows.Height / 2, below, 1e-9);
+  EXPECT_EQ(layout.quarterBetweenRows.Width, layout.grid.Width);
 
   // Edge numbers stand beside their row and column.
-  EXPECT_EQ(layout.ColumnNumberAbove(9).x, layout.Cell(1, 9).x);
-  EXPECT_EQ(layout.ColumnNumberBelow(9).y, layout.grid.Bottom());
-  EXPECT_EQ(layout.RowNumberLeft(20).y, layout.Cell(20, 1).y);
-  EXPECT_EQ(layout.RowNumberRight(20).x, layout.grid.Right());
+  EXPECT_EQ(layout.ColumnNumberAbove(9).Left, layout.Cell(1, 9).Left);
+  EXPECT_EQ(layout.ColumnNumberBelow(9).Top, layout.grid.Bottom());
+  EXPECT_EQ(layout.RowNumberLeft(20).Top, layout.Cell(20, 1).Top);
+  EXPECT_EQ(layout.RowNumberRight(20).Left, layout.grid.Right());
 }
 
 TEST(ChartLayout, TheGridIsCentredAcrossThePageAndTheLegendLiesBelowIt) {
   for (const Paper& paper : kPapers) {
     const ChartLayout layout = LayOutChart(paper.size);
-    EXPECT_NEAR(layout.grid.x + layout.grid.width / 2, paper.size.widthMm / 2, 1e-9) << paper.name;
+    EXPECT_NEAR(layout.grid.Left + layout.grid.Width / 2, paper.size.widthMm / 2, 1e-9) << paper.name;
     for (const ChartLegendRow& row : layout.legend) {
-      EXPECT_GT(row.number.y, layout.ColumnNumberBelow(1).Bottom()) << paper.name;
+      EXPECT_GT(row.number.Top, layout.ColumnNumberBelow(1).Bottom()) << paper.name;
     }
     // Colours 1..8 in the first column, top to bottom; 9..15 and the unknown line in the second.
     for (int k = 2; k <= 8; ++k) {
-      EXPECT_GT(layout.legend[k].number.y, layout.legend[k - 1].number.y);
-      EXPECT_EQ(layout.legend[k].number.x, layout.legend[1].number.x);
+      EXPECT_GT(layout.legend[k].number.Top, layout.legend[k - 1].number.Top);
+      EXPECT_EQ(layout.legend[k].number.Left, layout.legend[1].number.Left);
     }
-    EXPECT_GT(layout.legend[9].number.x, layout.legend[8].count.x);
-    EXPECT_EQ(layout.legend[9].number.y, layout.legend[1].number.y);
-    EXPECT_GT(layout.legend[kChartUnknownRow].number.y, layout.legend[15].number.y);
+    EXPECT_GT(layout.legend[9].number.Left, layout.legend[8].count.Left);
+    EXPECT_EQ(layout.legend[9].number.Top, layout.legend[1].number.Top);
+    EXPECT_GT(layout.legend[kChartUnknownRow].number.Top, layout.legend[15].number.Top);
   }
 }
 
@@ -129,7 +129,7 @@ TEST(ChartLayout, ASmallerPageGetsSmallerCellsStillInside) {
   EXPECT_GT(layout.cellMm, 0);
   EXPECT_LT(layout.cellMm, 5.0);
   for (const auto& [name, rect] : Blocks(layout)) {
-    EXPECT_TRUE(layout.inside.Holds(rect)) << name;
+    EXPECT_TRUE(Holds(layout.inside, rect)) << name;
   }
 }
 

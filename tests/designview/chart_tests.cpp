@@ -40,7 +40,7 @@ struct CellPixels {
   QRect box;
   CellPixels(const QImage& picture, const ChartRect& mm)
       : image(picture),
-        box(QPoint(int(std::ceil(mm.x * kDotsPerMm)) + 2, int(std::ceil(mm.y * kDotsPerMm)) + 2),
+        box(QPoint(int(std::ceil(mm.Left * kDotsPerMm)) + 2, int(std::ceil(mm.Top * kDotsPerMm)) + 2),
             QPoint(int(std::floor(mm.Right() * kDotsPerMm)) - 3,
                    int(std::floor(mm.Bottom() * kDotsPerMm)) - 3)) {}
   // The corner of the inside, away from the number.
@@ -81,8 +81,8 @@ TEST(Chart, PrinterFriendlyCellsAreWhiteWithABorderAndABlackNumber) {
     EXPECT_EQ(inside.Corner(), kWhite) << r << "," << c;
     EXPECT_GT(inside.Inked(kBlack), 8) << "a number in " << r << "," << c;
     // The border: a pixel on the cell's left edge is dark half way down.
-    const int edgeX = qRound(cell.x * kDotsPerMm);
-    const int y = qRound((cell.y + cell.height / 2) * kDotsPerMm);
+    const int edgeX = qRound(cell.Left * kDotsPerMm);
+    const int y = qRound((cell.Top + cell.Height / 2) * kDotsPerMm);
     int darkest = 255;
     for (int x = edgeX - 1; x <= edgeX + 1; ++x)
       darkest = std::min(darkest, qGray(image.pixel(x, y)));
@@ -135,9 +135,9 @@ TEST(Chart, HiddenColoursStayHiddenInBothLooksButNotInTheLittleImage) {
     EXPECT_GT(shown.Inked(BlackOrWhiteOn(shown.Corner())), 8) << "colour 2 is shown";
     // The little image shows every cell in its colour: pixel (x 3, y 0) is colour 4.
     const ChartRect& little = layout.littleImage;
-    const double pixel = little.width / kSide;
-    const QPoint at(qRound((little.x + 3.5 * pixel) * kDotsPerMm),
-                    qRound((little.y + 0.5 * pixel) * kDotsPerMm));
+    const double pixel = little.Width / kSide;
+    const QPoint at(qRound((little.Left + 3.5 * pixel) * kDotsPerMm),
+                    qRound((little.Top + 0.5 * pixel) * kDotsPerMm));
     EXPECT_EQ(PackedFromQRgb(image.pixel(at)), content.Colour(4));
   }
 }

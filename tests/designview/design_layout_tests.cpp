@@ -107,6 +107,32 @@ TEST(DesignLayout, TheToolkitsSizesComeIn) {
   EXPECT_DOUBLE_EQ(layout.Window.Width, 15.5 * 662 / 15);
 }
 
+TEST(DesignLayout, TheChartsControlsFollowRefreshAndTheWindowGrowsOnlyWhenItMust) {
+  for (const double side : {12.0, 20.0, 8.0, 3.0}) {
+    SCOPED_TRACE(side);
+    const DesignViewOptions options = Options(side, 2);
+    const DesignLayout layout = LayOutDesignView(options);
+    const LayoutRect& refresh = layout.Tools[kTools - 1];
+    double above = refresh.Bottom();
+    for (const LayoutRect& tool : layout.ChartTools) {
+      EXPECT_EQ(tool.Left, refresh.Left);
+      EXPECT_EQ(tool.Top, above + 2 * options.CellBetween);
+      above = tool.Bottom();
+    }
+    const double specified = (15.72 * layout.GridBottom + 305) / 15;
+    if (above + layout.Pitch <= specified) {
+      EXPECT_EQ(layout.Window.Height, specified) << "room enough: the height as it was";
+    } else {
+      EXPECT_EQ(layout.Window.Height, above + layout.Pitch) << "grown to hold them";
+    }
+    EXPECT_EQ(layout.Window.Width, 15.5 * layout.Tools[kUndoTool].Right() / 15);
+  }
+  // At the defaults there is room: the window keeps its 502.41 (checked above); 8 px cells
+  // leave too little.
+  EXPECT_GT(LayOutDesignView(Options(8, 2)).Window.Height,
+            (15.72 * LayOutDesignView(Options(8, 2)).GridBottom + 305) / 15);
+}
+
 TEST(DesignLayout, TinyCellsGiveNoNegativeHeights) {
   // s = 1, g = 0 with the 64-pixel square: the legend's room, 22 .. -32, is negative.
   const DesignLayout layout = LayOutDesignView(Options(1, 0, LittleImageLayout::Four));
