@@ -109,7 +109,8 @@ TEST(ChartLayout, CellsTileTheGridRowByRowAndTheQuarterLinesSitOnTheMiddleEdges)
 TEST(ChartLayout, TheGridIsCentredAcrossThePageAndTheLegendLiesBelowIt) {
   for (const Paper& paper : kPapers) {
     const ChartLayout layout = LayOutChart(paper.size);
-    EXPECT_NEAR(layout.grid.Left + layout.grid.Width / 2, paper.size.widthMm / 2, 1e-9) << paper.name;
+    EXPECT_NEAR(layout.grid.Left + layout.grid.Width / 2, paper.size.widthMm / 2, 1e-9)
+        << paper.name;
     for (const ChartLegendRow& row : layout.legend) {
       EXPECT_GT(row.number.Top, layout.ColumnNumberBelow(1).Bottom()) << paper.name;
     }

@@ -40,7 +40,8 @@ struct CellPixels {
   QRect box;
   CellPixels(const QImage& picture, const ChartRect& mm)
       : image(picture),
-        box(QPoint(int(std::ceil(mm.Left * kDotsPerMm)) + 2, int(std::ceil(mm.Top * kDotsPerMm)) + 2),
+        box(QPoint(int(std::ceil(mm.Left * kDotsPerMm)) + 2,
+                   int(std::ceil(mm.Top * kDotsPerMm)) + 2),
             QPoint(int(std::floor(mm.Right() * kDotsPerMm)) - 3,
                    int(std::floor(mm.Bottom() * kDotsPerMm)) - 3)) {}
   // The corner of the inside, away from the number.
