@@ -2,11 +2,12 @@
 # The road of one picture through the real program in a real X window, driven from outside:
 # open a picture through the real file dialog (Ctrl+O), "Closest Color" from the Convert menu,
 # check the palette suggestion and a result thumbnail on screen, open the result in the Design
-# View, paint a cell, keep the design, open the collection window, save through the real save
-# dialog (File, Save Collection As), and check the bytes of the saved file; then quit (Ctrl+Q)
-# and start again with the saved collection and another picture named on the command line,
-# and close the collection window with Escape. Every step checks its effect, so a broken step
-# fails the run.
+# View, paint a cell, keep the design, export its chart through the real save dialog and read
+# the PDF back with pdftotext, open the collection window, save through the real save dialog
+# (File, Save Collection As), and check the bytes of the saved file; then quit (Ctrl+Q) and
+# start again with the saved collection and another picture named on the command line, and
+# close the collection window with Escape. Every step checks its effect, so a broken step fails
+# the run.
 # Usage: road.sh path/to/tessilo
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -144,6 +145,21 @@ seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "cell (1, 1) is $see
 
 step "keep the design (double-click on the little image)"
 click "$design" 507 444 1 2
+
+step "Export Chart… through the real save dialog, read the PDF back"
+click "$design" 614 322  # "Export Chart…", under "Refresh"
+dialog="$(window 'Export Chart' || true)"
+[ -n "$dialog" ] || fail "the export dialog did not appear"
+type_path "$dialog" "$work/chart"  # no extension: the dialog adds the PDF's
+gone "$dialog" || fail "the export dialog did not close"
+for _ in $(seq 50); do [ -s "$work/chart.pdf" ] && break; sleep 0.1; done
+[ -s "$work/chart.pdf" ] || fail "no chart.pdf was exported"
+pdftotext -layout "$work/chart.pdf" "$work/chart.txt" || fail "pdftotext cannot read the chart"
+rows="$(awk 'NF == 34 && $1 == $34' "$work/chart.txt" | wc -l)"
+[ "$rows" -eq 32 ] || fail "the chart reads as $rows rows of numbers, not 32"
+row1="$(awk 'NF == 34 && $1 == 1' "$work/chart.txt" | tr -s ' ' | sed 's/^ //')"
+expected="1 15$(printf ' 1%.0s' $(seq 15))$(printf ' 11%.0s' $(seq 16)) 1"
+[ "$row1" = "$expected" ] || fail "row 1 of the chart reads \"$row1\""
 
 step "Show ACS Form, then File, Save Collection As through the save dialog"
 click "$main" 212 "$(area 312)"
