@@ -192,7 +192,10 @@ void CellCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  if (n == lastPressed_) return;  // the same cell again: see the header
+  if (n == lastPressed_) {
+    emit CellPressedAgain(n, ButtonCode(event->button()));
+    return;
+  }
   lastPressed_ = n;
   emit CellMouseDown(n, ButtonCode(event->button()));
 }

@@ -9,10 +9,10 @@
 // do not say. The lines lie in front of the cells, the cells in number order (later in front).
 //
 // Events: a press on a shown cell emits CellMouseDown with the button code. The second press
-// of a double-click counts as a press only when it lands on another cell than the first: on
-// the same cell it adds nothing but a second undo copy, of the design the first press already
-// changed, so that "&Undo" would no longer bring back the design before the click. A
-// double-click on a shown line emits LineDoubleClicked. Presses and double-clicks anywhere
+// of a double-click is CellMouseDown too when it lands on another cell than the first; on the
+// same cell it is CellPressedAgain, so that the window can tell it from a press of its own
+// (for one, it takes no second undo copy). A double-click on a shown line emits
+// LineDoubleClicked. Presses and double-clicks anywhere
 // else are ignored, so they reach the window behind. Tooltips of cells and lines show on
 // hover; elsewhere the tooltip event is ignored as well.
 
@@ -88,6 +88,7 @@ class CellCanvas : public QWidget {
 
  signals:
   void CellMouseDown(int n, int button);
+  void CellPressedAgain(int n, int button);
   void LineDoubleClicked();
 
  protected:

@@ -247,6 +247,8 @@ void frmTemplate::BuildControls() {
 
   connect(Canvas, &CellCanvas::CellMouseDown, this,
           [this](int n, int button) { lblCell_MouseDown(n, button); });
+  connect(Canvas, &CellCanvas::CellPressedAgain, this,
+          [this](int n, int button) { lblCell_PressedAgain(n, button); });
   connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
 
   // Only the background passes presses and double-clicks on to the window.

@@ -172,6 +172,7 @@ class frmTemplate : public QWidget {
   std::array<PixelSurface*, 4> LittleImages() const;
 
   void lblCell_MouseDown(int n, int button);
+  void lblCell_PressedAgain(int n, int button);  // the second press of a double-click
   void FillTool(int column, int row);
   void LineTool(int column, int row);
   void cmdClear_Click();

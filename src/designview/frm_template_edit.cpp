@@ -115,6 +115,16 @@ void frmTemplate::lblCell_MouseDown(int n, int button) {
   }
 }
 
+void frmTemplate::lblCell_PressedAgain(int n, int button) {
+  // The second press of a double-click on the cell the first press hit takes no undo copy, so
+  // that "&Undo" brings back the design from before the click. Only a line acts on it: its
+  // two presses on one cell paint nothing and leave no line begun. "Single" and "Fill" would
+  // paint the same cells in the same colour again, and a right press would pick the same colour.
+  if (button != kLeftButton || ws_.SelectedColor <= 0 || !optLine->isChecked()) return;
+  const auto [column, row] = CellOfNumber(n);
+  LineTool(column, row);
+}
+
 void frmTemplate::FillTool(int column, int row) {
   const short colour = ws_.SelectedColor;
   for (const CellRef& cell : FillCells(ws_.DesignGrid, column, row)) {

@@ -67,11 +67,26 @@ TEST_F(Editing, ADoubleClickOnACellIsOnePress) {
     QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
     EXPECT_EQ(ws.DesignGrid, before);
   }
-  // With "Line" it begins a line and leaves it begun.
+  // With "Line" they are still two presses on one cell: nothing painted, no line begun, and
+  // the copy is the design from before them.
+  Open(Sketch(1, {"22"}), 4);
   Choose(View().optLine);
+  Pick(6);
+  const Grid before = ws.DesignGrid;
+  ws.UndoGrid = Sketch(9);
   DoubleClickAt(CellCentre(3, 3));
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_EQ(ws.UndoGrid, before);
+  EXPECT_EQ(View().LineStartColumn, 0);
+  EXPECT_EQ(View().LineStartRow, 0);
+  // A double-click that ends a begun line paints it and begins the next line there; the copy
+  // still holds the design from before the line.
+  PressCell(1, 1);
+  DoubleClickAt(CellCentre(3, 1));
+  EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{1, 1}, {2, 1}, {3, 1}}));
+  EXPECT_EQ(ws.UndoGrid, before);
   EXPECT_EQ(View().LineStartColumn, 3);
-  EXPECT_EQ(View().LineStartRow, 3);
+  EXPECT_EQ(View().LineStartRow, 1);
 }
 
 TEST_F(Editing, RightPressPicksTheCellsColour) {
