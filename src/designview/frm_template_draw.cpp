@@ -97,12 +97,17 @@ DesignViewControls frmTemplate::MeasureControls(double fontSize) {
 void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions& options) {
   const CellLookOptions lookOptions{CellLookRule::FullDrawing, options.PrinterFriendly,
                                     options.Numbers, options.CellFontSize};
+  const auto lookOf = [&](int k) {
+    return LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+  };
+  // In one drawing every cell of a colour number looks alike.
+  std::array<CellLook, kColors + 1> looks;
+  for (int k = 1; k <= kColors; ++k) looks[static_cast<std::size_t>(k)] = lookOf(k);
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       const int n = NumberOfCell(c, r);
       const int k = ws_.DesignGrid(r, c);
-      const CellLook look =
-          LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+      const CellLook look = k >= 1 && k <= kColors ? looks[static_cast<std::size_t>(k)] : lookOf(k);
       CellLabel cell = lblCell(n);
       cell.Geometry = ToQRectF(layout.Cell(c, r));
       ApplyLook(look, k, cell);
@@ -110,6 +115,18 @@ void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions&
       if (look.Case == CellCase::PrinterFriendly) SetBackColor(kWhite);
       Canvas->SetCell(n, cell);
     }
+  }
+}
+
+std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
+  return {picTureDT, picTureDT2, picTureDT3, picTureDT4};
+}
+
+void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
+                                  LittleImageLayout layout) {
+  PixelSurface* const images[kLittleImages] = {picTureDT, picTureDT2, picTureDT3, picTureDT4};
+  for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
+    images[pixel.Image]->SetPixel(pixel.X, pixel.Y, colour);
   }
 }
 

@@ -64,18 +64,6 @@ bool frmTemplate::ColourShown(int value) const {
   return value >= 1 && value <= kColors && chkColors[value]->isChecked();
 }
 
-std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
-  return {picTureDT, picTureDT2, picTureDT3, picTureDT4};
-}
-
-void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
-                                  LittleImageLayout layout) {
-  PixelSurface* const images[kLittleImages] = {picTureDT, picTureDT2, picTureDT3, picTureDT4};
-  for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
-    images[pixel.Image]->SetPixel(pixel.X, pixel.Y, colour);
-  }
-}
-
 void frmTemplate::RedrawCell(int column, int row) {
   const int n = NumberOfCell(column, row);
   if (n >= CellLabelCount()) return;  // not drawn yet: the first drawing shows the grid whole
