@@ -7,9 +7,11 @@
 //
 // The chart shows the design as the Design View holds it: DesignGrid in palette DesignPalette
 // of the colour table, with the colours whose show/hide boxes are unticked hidden, the name
-// of the collection entry it was opened from (DesignName), the selected colour set's name and
-// the divisor colour of the options. Paper: the locale's (A4, or Letter where the US
-// measurement system is used); the printer may choose another.
+// of the collection entry it was opened from (DesignName), the selected colour set's name, and
+// the divisor colour and little-image layout of the window's last drawing. Every chart
+// carries its numbers and quarter lines, whatever "Numbers" and "Quarters" say on the screen.
+// Paper: the locale's (A4, or Letter where the US measurement system is used); the printer
+// may choose another.
 //
 // Saves go through a temporary file renamed at the end: a folder that cannot be written or a
 // full disk gives a message naming the file, and any file of that name is left as it was.
