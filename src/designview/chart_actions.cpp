@@ -7,11 +7,8 @@
 
 #include "designview/chart_painter.h"
 #include "designview/frm_template.h"
-#include "palettes/colour_sets.h"
 #include "platform/code_page.h"
 #include "platform/save_file.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
 
 namespace tessilo {
 
@@ -40,13 +37,13 @@ QString DocumentTitle(const ChartContent& content) {
                                     : QString::fromStdString(content.designName);
 }
 
-FileDialogRequest SaveRequest(Forms& forms, const QString& title, const QStringList& filters,
+FileDialogRequest SaveRequest(Services& services, const QString& title, const QStringList& filters,
                               const QString& fileName) {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Kind::Save;
   request.title = title;
   request.nameFilters = filters;
-  request.startFolder = forms.services.folders.StartFolder(Folders::Kind::Charts);
+  request.startFolder = services.folders.StartFolder(Folders::Kind::Charts);
   request.fileName = fileName;
   request.defaultSuffix = QFileInfo(fileName).suffix();
   request.confirmOverwrite = true;
@@ -54,21 +51,21 @@ FileDialogRequest SaveRequest(Forms& forms, const QString& title, const QStringL
 }
 
 // Writes and reports a failure; true when the file was written.
-bool Save(Forms& forms, const QString& what, const QString& path, const QByteArray& bytes) {
+bool Save(Services& services, const QString& what, const QString& path, const QByteArray& bytes) {
   std::optional<QString> failure =
       bytes.isEmpty() ? std::optional<QString>(QStringLiteral("It could not be drawn."))
                       : SaveWholeFile(path, bytes);
   if (!failure) return true;
-  forms.services.messages.Show(SaveFailedMessage(what, path, *failure));
+  services.messages.Show(SaveFailedMessage(what, path, *failure));
   return false;
 }
 
 }  // namespace
 
-ChartContent ChartOfDesignView(Forms& forms, ChartLook look) {
-  const Workspace& ws = forms.ws;
+ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
+  const Workspace& ws = source.ws;
   ChartContent content = MakeChartContent(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor);
-  if (frmTemplate* view = forms.DesignView) {
+  if (const frmTemplate* view = source.view) {
     for (int k = 1; k <= kColors; ++k) {
       if (view->chkColors[k] != nullptr) content.shown[k] = view->chkColors[k]->isChecked();
     }
@@ -76,48 +73,49 @@ ChartContent ChartOfDesignView(Forms& forms, ChartLook look) {
     content.littleImages = view->DrawnOptions().LittleImages;
   }
   content.designName = DesignNameText(ws).toStdString();
-  content.setName = ColorSetName(forms.Main().CurrentColorSet());
+  content.setName = ColorSetName(source.colourSet);
   content.look = look;
   return content;
 }
 
-void PrintChart(Forms& forms, ChartLook look) {
-  const ChartContent content = ChartOfDesignView(forms, look);
+void PrintChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
   PrintRequest request;
   request.documentName = DocumentTitle(content);
   request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
   request.paint = [&content](QPagedPaintDevice& device) { PaintChartOn(device, content); };
-  forms.services.printing.Print(request);
+  source.services.printing.Print(request);
 }
 
-void ExportChart(Forms& forms, ChartLook look) {
-  const ChartContent content = ChartOfDesignView(forms, look);
+void ExportChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
   const QString name =
-      SuggestedName(forms.ws, QStringLiteral("design")) + QStringLiteral(" chart.pdf");
-  const std::optional<FileChoice> choice = forms.services.dialogs.Choose(
-      SaveRequest(forms, QStringLiteral("Export Chart"), {kPdfFilter, kPngFilter}, name));
+      SuggestedName(source.ws, QStringLiteral("design")) + QStringLiteral(" chart.pdf");
+  const std::optional<FileChoice> choice = source.services.dialogs.Choose(
+      SaveRequest(source.services, QStringLiteral("Export Chart"), {kPdfFilter, kPngFilter}, name));
   if (!choice) return;
   const QString& path = choice->path;
-  forms.services.folders.Remember(Folders::Kind::Charts, path);
+  source.services.folders.Remember(Folders::Kind::Charts, path);
   const PaperSize paper = LocalePaper(QLocale::system());
   switch (ChartFormatOf(path.toStdString())) {
     case ChartFormat::Pdf:
-      Save(forms, QStringLiteral("The chart"), path,
+      Save(source.services, QStringLiteral("The chart"), path,
            ChartPdf(content, paper, DocumentTitle(content)));
       return;
     case ChartFormat::Png:
-      Save(forms, QStringLiteral("The chart"), path, PngBytes(ChartImage(content, paper)));
+      Save(source.services, QStringLiteral("The chart"), path,
+           PngBytes(ChartImage(content, paper)));
       return;
     case ChartFormat::Unknown:
       break;
   }
-  forms.services.messages.Show(
+  source.services.messages.Show(
       QStringLiteral("A chart is exported as a PDF document (.pdf) or a PNG picture (.png); "
                      "\"%1\" ends in neither. Nothing was saved.")
           .arg(QDir::toNativeSeparators(path)));
 }
 
-void SaveDesignPicture(Forms& forms) {
+void SaveDesignPicture(const ChartSource& source) {
   QStringList filters;
   for (const int factor : kPictureFactors) {
     const int side = kSide * factor;
@@ -126,27 +124,27 @@ void SaveDesignPicture(Forms& forms) {
                                   .arg(side)
                                   .arg(factor));
   }
-  const QString name = SuggestedName(forms.ws, QStringLiteral("design")) + QStringLiteral(".png");
-  const std::optional<FileChoice> choice = forms.services.dialogs.Choose(
-      SaveRequest(forms, QStringLiteral("Save Picture"), filters, name));
+  const QString name = SuggestedName(source.ws, QStringLiteral("design")) + QStringLiteral(".png");
+  const std::optional<FileChoice> choice = source.services.dialogs.Choose(
+      SaveRequest(source.services, QStringLiteral("Save Picture"), filters, name));
   if (!choice) return;
-  forms.services.folders.Remember(Folders::Kind::Charts, choice->path);
+  source.services.folders.Remember(Folders::Kind::Charts, choice->path);
   if (ChartFormatOf(choice->path.toStdString()) != ChartFormat::Png) {
-    forms.services.messages.Show(
+    source.services.messages.Show(
         QStringLiteral("The picture is saved as a PNG picture (.png); \"%1\" ends otherwise. "
                        "Nothing was saved.")
             .arg(QDir::toNativeSeparators(choice->path)));
     return;
   }
   const int index = std::clamp(choice->filterIndex, 0, static_cast<int>(filters.size()) - 1);
-  const ChartContent content = ChartOfDesignView(forms, ChartLook::Colour);
-  Save(forms, QStringLiteral("The picture"), choice->path,
+  const ChartContent content = ChartOfDesignView(source, ChartLook::Colour);
+  Save(source.services, QStringLiteral("The picture"), choice->path,
        PngBytes(DesignPicture(content, kPictureFactors[index])));
 }
 
-void CopyChart(Forms& forms, ChartLook look) {
-  const ChartContent content = ChartOfDesignView(forms, look);
-  forms.services.clipboard.PutImage(ChartImage(content, LocalePaper(QLocale::system())));
+void CopyChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
+  source.services.clipboard.PutImage(ChartImage(content, LocalePaper(QLocale::system())));
 }
 
 }  // namespace tessilo

@@ -17,19 +17,30 @@
 // full disk gives a message naming the file, and any file of that name is left as it was.
 
 #include "designview/chart_content.h"
+#include "model/workspace.h"
+#include "palettes/colour_sets.h"
+#include "platform/services.h"
 
 namespace tessilo {
 
-class Forms;
+class frmTemplate;
+
+// What a chart of the Design View is drawn from, and the services its dialogs go through.
+struct ChartSource {
+  const Workspace& ws;
+  Services& services;
+  const frmTemplate* view;  // null while the Design View is closed
+  ColorSet colourSet;       // the set selected on the main window
+};
 
 // The save picture's sizes a user picks from, as the dialog's file types list them.
 inline constexpr int kPictureFactors[] = {1, 2, 4, 8, 16};
 
-ChartContent ChartOfDesignView(Forms& forms, ChartLook look);
+ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look);
 
-void PrintChart(Forms& forms, ChartLook look);
-void ExportChart(Forms& forms, ChartLook look);
-void SaveDesignPicture(Forms& forms);
-void CopyChart(Forms& forms, ChartLook look);
+void PrintChart(const ChartSource& source, ChartLook look);
+void ExportChart(const ChartSource& source, ChartLook look);
+void SaveDesignPicture(const ChartSource& source);
+void CopyChart(const ChartSource& source, ChartLook look);
 
 }  // namespace tessilo

@@ -95,6 +95,10 @@ void KeepCurrentDesign(Forms& forms) {
           .arg(QLocale(QLocale::English).toString(kMaxEntries)));
 }
 
+ChartSource ChartSourceOf(Forms& forms) {
+  return {forms.ws, forms.services, forms.DesignView.data(), forms.Main().CurrentColorSet()};
+}
+
 void DrawDesignView(Forms& forms) {
   const DesignViewOptions options = forms.Main().ReadDesignViewOptions();
   if (!forms.DesignView || forms.DesignView->Closing()) {
@@ -106,13 +110,14 @@ void DrawDesignView(Forms& forms) {
     QObject::connect(view, &frmTemplate::DrawingRequested, view,
                      [&forms] { DrawDesignView(forms); });
     QObject::connect(view, &frmTemplate::PrintRequested, view,
-                     [&forms, view] { PrintChart(forms, view->ChosenChartLook()); });
-    QObject::connect(view, &frmTemplate::ExportChartRequested, view,
-                     [&forms, view] { ExportChart(forms, view->ChosenChartLook()); });
+                     [&forms, view] { PrintChart(ChartSourceOf(forms), view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::ExportChartRequested, view, [&forms, view] {
+      ExportChart(ChartSourceOf(forms), view->ChosenChartLook());
+    });
     QObject::connect(view, &frmTemplate::CopyChartRequested, view,
-                     [&forms, view] { CopyChart(forms, view->ChosenChartLook()); });
+                     [&forms, view] { CopyChart(ChartSourceOf(forms), view->ChosenChartLook()); });
     QObject::connect(view, &frmTemplate::SavePictureRequested, view,
-                     [&forms] { SaveDesignPicture(forms); });
+                     [&forms] { SaveDesignPicture(ChartSourceOf(forms)); });
     forms.DesignView = view;
   }
   forms.DesignView->Draw(options, &forms.Main());

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "designview/chart_actions.h"
 #include "dialogs/cdlg_ex.h"
 #include "model/workspace.h"
 #include "platform/services.h"
@@ -71,6 +72,8 @@ void ShowDesignView(Forms& forms);
 // and corrected now; makes the Design View on first use (wired to keep its design and to
 // draw anew on its own request) and shows it.
 void DrawDesignView(Forms& forms);
+// The Design View's chart as it stands now, for the chart actions of designview/chart_actions.
+ChartSource ChartSourceOf(Forms& forms);
 
 // "Show &ACS Form": makes the collection window on first use or brings it back, then refills
 // its list. An entry it opens is drawn by DrawDesignView.
