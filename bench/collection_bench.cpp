@@ -1,8 +1,9 @@
 // The collection at its largest, 32,768 entries (a 17 MB file): the file codec alone, and
 // "&Load ACS", "&Save ACS" and a refill of the list (also of 10 entries) through the shown
-// collection window, until every pending paint is done. The "frames" counter is the time of one run
-// as a fraction of a 60 Hz frame (16.7 ms). Files live in a temporary folder (the page cache, as a
-// file just saved or opened again would be); the save includes QSaveFile's flush to disk.
+// collection window, until every pending paint is done; and the parts of a recovery write. The
+// "frames" counter is the time of one run as a fraction of a 60 Hz frame (16.7 ms). Files live in a
+// temporary folder (the page cache, as a file just saved or opened again would be); the save
+// includes QSaveFile's flush to disk.
 #include <benchmark/benchmark.h>
 
 #include "frame_counter.h"
@@ -20,6 +21,7 @@
 #include "collection/frm_acs.h"
 #include "platform/fakes.h"
 #include "platform/look.h"
+#include "platform/save_file.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
@@ -63,6 +65,8 @@ BENCHMARK(BM_WriteCollectionCore)->Unit(benchmark::kMillisecond);
 struct FullProgram {
   explicit FullProgram(int count = kMaxEntries) : forms(ws, fakes.Get()) {
     ws.Collection.ReplaceAll(FullCollection(count));
+    // As if loaded from a file: nothing unsaved, so "&Load ACS" asks nothing.
+    ws.Collection.MarkSaved("full.acs");
     ShowCollectionWindow(forms);
     window = forms.Collection;
     QApplication::processEvents();
@@ -93,7 +97,8 @@ void BM_LoadThroughWindow(benchmark::State& state) {
     QApplication::processEvents();
   }
   if (program.ws.Collection.LastEntry() != kMaxEntries - 1 ||
-      !program.fakes.messages.shown.empty()) {
+      program.ws.Collection.FileName() != path.toStdString() ||
+      !program.fakes.messages.shown.empty() || !program.fakes.messages.asked.empty()) {
     state.SkipWithError("the load failed");
   }
 }
@@ -134,6 +139,54 @@ BENCHMARK(BM_RefreshEntryList)
     ->Arg(kMaxEntries)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The recovery file of a full collection. The UI thread's part when a write starts: a snapshot.
+void BM_RecoverySnapshot(benchmark::State& state) {
+  DesignCollection collection;
+  collection.ReplaceAll(FullCollection());
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    CollectionSnapshot snapshot = collection.Snapshot();
+    benchmark::DoNotOptimize(snapshot.records.get());
+  }
+}
+BENCHMARK(BM_RecoverySnapshot)->Unit(benchmark::kMicrosecond);
+
+// The worker's part: the bytes of the snapshot and their atomic write, flushed to disk.
+void BM_RecoveryWriteOnWorker(benchmark::State& state) {
+  DesignCollection collection;
+  collection.ReplaceAll(FullCollection());
+  const CollectionSnapshot snapshot = collection.Snapshot();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("recovery.acs"));
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> bytes = WriteCollection(snapshot.Entries());
+    const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size()));
+    if (SaveWholeFile(path, view)) state.SkipWithError("the write failed");
+  }
+}
+BENCHMARK(BM_RecoveryWriteOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A change made while the worker still reads its snapshot: the records are copied once.
+void BM_ChangeWhileTheWorkerReads(benchmark::State& state) {
+  DesignCollection collection;
+  collection.ReplaceAll(FullCollection());
+  const FrameCounter frames(state);
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CollectionSnapshot snapshot = collection.Snapshot();
+    state.ResumeTiming();
+    collection.Rename(i % kMaxEntries, PaddedName("renamed " + std::to_string(i)));
+    ++i;
+    state.PauseTiming();
+    snapshot = {};
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ChangeWhileTheWorkerReads)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessilo

@@ -115,7 +115,7 @@ void RunThroughWindow(benchmark::State& state, bool semiRandom) {
   FakeServices fakes;
   ClockSeededRandom random(17);
   Services services{fakes.messages, fakes.dialogs, fakes.clipboard, fakes.decoder,
-                    random,         fakes.folders, fakes.printing};
+                    random,         fakes.folders, fakes.printing,  fakes.data.path()};
   Workspace ws;
   Forms forms(ws, services);
   frmMain& main = forms.Main();

@@ -24,6 +24,8 @@ int main(int argc, char* argv[]) {
   // collection, then a picture), each opened as a file chosen in its dialog would be.
   // Closing the main window closes every other one, and the last closed window ends the run.
   forms.Main().show();
+  // Designs an ended run left unsaved come first, before a named collection could replace them.
+  tessilo::OfferRecovery(forms);
   tessilo::OpenFiles(forms, tessilo::FilesNamed(QApplication::arguments()));
   return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "collection/frm_acs.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -9,6 +8,7 @@
 #include "collection/collection_file.h"
 #include "collection/entries.h"
 #include "collection/entry_list_model.h"
+#include "collection/saving.h"
 #include "dialogs/cdlg_ex.h"
 #include "platform/code_page.h"
 #include "platform/keyboard.h"
@@ -62,9 +62,11 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
     : QWidget(nullptr), ws_(ws), services_(services), dialog_(dialog) {
   setObjectName(QStringLiteral("frmACS"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("ACS"));
+  // "ACS", or "ACS*" while the collection has unsaved changes.
+  setWindowTitle(QStringLiteral("ACS[*]"));
   CloseOnEscape(this);
   BuildLayout();
+  ShowModified();
 }
 
 void frmACS::BuildLayout() {
@@ -187,9 +189,16 @@ void frmACS::cmdDesignView_Click() {
   emit EntryLoadedIntoDesign();
 }
 
+void frmACS::ShowModified() {
+  const bool modified = ws_.Collection.Modified();
+  if (modified != isWindowModified()) setWindowModified(modified);
+}
+
 void frmACS::cmdLoad_Click() {
   // The dialog runs an event loop; should the window go in the meantime, its work ends there.
   QPointer<frmACS> self(this);
+  // Cancel, or a save that did not happen, leaves everything as it was.
+  if (!SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion) || !self) return;
   cmdSave->setEnabled(false);
   dialog_.CancelError = false;
   dialog_.Filter = kCollectionFilter;
@@ -198,14 +207,16 @@ void frmACS::cmdLoad_Click() {
   if (!self) return;
   if (!dialog_.FileName.isEmpty()) {
     services_.folders.Remember(Folders::Kind::Collections, dialog_.FileName);
+    LoadCollectionFile(dialog_.FileName);
   }
-  if (!dialog_.FileName.isEmpty()) LoadCollectionFile(dialog_.FileName);
   if (!self) return;
   FillList();
   cmdSave->setEnabled(true);
 }
 
 void frmACS::LoadFile(const QString& path) {
+  QPointer<frmACS> self(this);
+  if (!SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion) || !self) return;
   LoadCollectionFile(path);
   FillList();
 }
@@ -220,33 +231,17 @@ void frmACS::LoadCollectionFile(const QString& path) {
   // A bad file leaves the collection held so far: it must not cost unsaved work.
   if (!file.read.Valid() || !ws_.Collection.ReplaceAll(std::move(file.read.entries))) {
     services_.messages.Show(kNotValidMessage);
+    return;
   }
+  ws_.Collection.MarkSaved(path.toStdString());
 }
 
 void frmACS::cmdSave_Click() {
   QPointer<frmACS> self(this);
   cmdLoad->setEnabled(false);
-  dialog_.CancelError = false;
-  dialog_.Filter = kCollectionFilter;
-  dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
-  dialog_.ShowSave();
-  if (!self) return;
-  if (!dialog_.FileName.isEmpty()) {
-    services_.folders.Remember(Folders::Kind::Collections, dialog_.FileName);
-  }
-  if (!dialog_.FileName.isEmpty()) SaveCollectionFile(dialog_.FileName);
+  SaveCollection(ws_, services_, dialog_);
   if (!self) return;
   cmdLoad->setEnabled(true);
-}
-
-void frmACS::SaveCollectionFile(const QString& path) {
-  const DesignCollection& collection = ws_.Collection;
-  const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
-  if (reason.isEmpty()) return;
-  services_.messages.Show(
-      QStringLiteral("The collection could not be saved to \"%1\".\nReason: %2\n"
-                     "Any file of that name is as it was, and the collection is unchanged.")
-          .arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace tessilo

@@ -50,6 +50,8 @@ class frmACS : public QWidget {
   int SelectedIndex() const;
   // Selects position i (-1: nothing), which shows the entry as a click does.
   void Select(int i);
+  // The title marks unsaved changes of the collection ("ACS*"); to be called after each change.
+  void ShowModified();
 
   // The handlers, callable as a click would.
   void cmdChangeName_Click();
@@ -57,6 +59,7 @@ class frmACS : public QWidget {
   void cmdMoveDown_Click();
   void cmdRemove_Click();
   void cmdDesignView_Click();
+  // With unsaved changes, "&Load ACS" first asks whether to save them (Save, Discard, Cancel).
   void cmdLoad_Click();
   // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
   // file given from outside: the command line, a drop).
@@ -84,12 +87,9 @@ class frmACS : public QWidget {
   void BuildLayout();
   void ShowSelectedEntry();
   void ClearPreview();
-  // Replaces the collection by the file's records; on any failure says "Not a valid ACS
-  // file." and leaves the collection as it was.
+  // Replaces the collection by the file's records, which it then holds unchanged; on any
+  // failure says "Not a valid ACS file." and leaves the collection as it was.
   void LoadCollectionFile(const QString& path);
-  // Writes the collection; a failure leaves any earlier file as it was and is reported with
-  // its reason.
-  void SaveCollectionFile(const QString& path);
 
   Workspace& ws_;
   Services& services_;

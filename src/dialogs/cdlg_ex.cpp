@@ -55,16 +55,12 @@ void CdlgEx::Show(FileDialogRequest::Kind kind) {
   request.fileName = FileName;
   request.startFolder = InitDir.isEmpty() ? QCoreApplication::applicationDirPath() : InitDir;
   request.title = DialogTitle;
+  request.defaultSuffix = DefaultExt;
+  while (request.defaultSuffix.startsWith(QLatin1Char('.'))) request.defaultSuffix.remove(0, 1);
   const std::optional<QString> chosen = dialogs_.Run(request);
   if (chosen && !chosen->isEmpty()) {
-    QString path = *chosen;
-    QString extension = DefaultExt;
-    while (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
-    if (!extension.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-      path += QLatin1Char('.') + extension;
-    }
-    FileName = path;
-    FileTitle = QFileInfo(path).fileName();
+    FileName = *chosen;
+    FileTitle = QFileInfo(FileName).fileName();
     return;
   }
   if (CancelError) throw DialogCancelled();

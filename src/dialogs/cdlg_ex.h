@@ -5,7 +5,8 @@
 //
 // Callers set CancelError to false and Filter, call ShowOpen or ShowSave, then read FileName:
 // empty means nothing was chosen, anything else is the full path to use. The object shows no
-// message of its own. A chosen path is returned whatever its length.
+// message of its own; the save dialog asks before it replaces a file (the platform dialog's
+// question). A chosen path is returned whatever its length.
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,8 @@ class CdlgEx {
   QString FileTitle;  // out: the chosen file's name without its folder; set on OK only
   bool CancelError = false;
   QString InitDir;      // empty: the folder that holds the program
-  QString DefaultExt;   // added (with a dot) to a chosen name that has no extension; empty: none
+  QString DefaultExt;   // added by the dialog to a typed name without one (a leading dot is
+                        // dropped); empty: none
   QString DialogTitle;  // empty: the platform's own title
   int FilterIndex = 0;  // 1-based pair to preselect; 0 means the first
 

@@ -1,6 +1,7 @@
 #include "platform/fakes.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -9,6 +10,18 @@ namespace tessilo {
 void RecordingMessageBoxes::Show(const QString& text) {
   shown.push_back(text);
   if (onShow) onShow(text);
+}
+
+QMessageBox::StandardButton RecordingMessageBoxes::Ask(const QString& text,
+                                                       QMessageBox::StandardButtons buttons) {
+  asked.push_back({text, buttons});
+  if (onAsk) onAsk(text);
+  if (answers.empty()) {
+    return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+  }
+  const QMessageBox::StandardButton answer = answers.front();
+  answers.pop_front();
+  return answer;
 }
 
 std::optional<QString> ScriptedFileDialogs::Run(const FileDialogRequest& request) {
@@ -20,13 +33,18 @@ std::optional<QString> ScriptedFileDialogs::Run(const FileDialogRequest& request
 std::optional<FileChoice> ScriptedFileDialogs::Choose(const FileDialogRequest& request) {
   requests.push_back(request);
   if (answers.empty()) return std::nullopt;
-  const QString answer = answers.front();
+  QString answer = answers.front();
   answers.pop_front();
   if (answer.isNull()) return std::nullopt;
   int filter = request.filterIndex;
   if (!filterAnswers.empty()) {
     filter = filterAnswers.front();
     filterAnswers.pop_front();
+  }
+  // The platform dialog's rule: a file name without any dot gets the suffix.
+  const QString suffix = SaveSuffix(request, filter);
+  if (!suffix.isEmpty() && !QFileInfo(answer).fileName().contains(QLatin1Char('.'))) {
+    answer += QLatin1Char('.') + suffix;
   }
   return FileChoice{answer, filter};
 }
@@ -54,6 +72,6 @@ DecodedPicture ProbedDecoder::Decode(const QString& path) {
 }
 
 FakeServices::FakeServices()
-    : services_{messages, dialogs, clipboard, decoder, random, folders, printing} {}
+    : services_{messages, dialogs, clipboard, decoder, random, folders, printing, data.path()} {}
 
 }  // namespace tessilo

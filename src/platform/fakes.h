@@ -6,24 +6,37 @@
 #include <map>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "platform/qt_services.h"
 #include "platform/scripted_random.h"
 #include "platform/services.h"
 
 namespace tessilo {
 
-// Records every message; an optional hook runs inside Show (as the user would act while the
-// box is up).
+// Records every message and question; an optional hook runs inside Show or Ask (as the user
+// would act while the box is up). Questions are answered from a queue; without an answer the
+// box is closed (Cancel when offered, else No).
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
+  struct Question {
+    QString text;
+    QMessageBox::StandardButtons buttons;
+  };
   void Show(const QString& text) override;
+  QMessageBox::StandardButton Ask(const QString& text,
+                                  QMessageBox::StandardButtons buttons) override;
   std::vector<QString> shown;
   std::function<void(const QString&)> onShow;
+  std::vector<Question> asked;
+  std::deque<QMessageBox::StandardButton> answers;
+  std::function<void(const QString&)> onAsk;
 };
 
 // Answers dialogs from a queue: a path confirms, a null QString() cancels, and so does an
 // empty queue. The filter chosen with a path is the next of `filterAnswers`, or the request's
-// preselected one when that queue is empty.
+// preselected one when that queue is empty. A confirmed name without an extension gets the
+// suffix the platform save dialog would add (SaveSuffix).
 class ScriptedFileDialogs final : public FileDialogs {
  public:
   std::optional<QString> Run(const FileDialogRequest& request) override;
@@ -82,11 +95,13 @@ class ScriptedFolders final : public Folders {
   std::vector<std::pair<Kind, QString>> remembered;
 };
 
-// Every service scripted except picture decoding, which is the real decoder.
+// Every service scripted except picture decoding, which is the real decoder. The data folder
+// is a fresh temporary folder of its own.
 class FakeServices {
  public:
   FakeServices();
   Services& Get() { return services_; }
+  QTemporaryDir data;
   RecordingMessageBoxes messages;
   ScriptedFileDialogs dialogs;
   MemoryClipboard clipboard;

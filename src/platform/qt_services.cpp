@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -31,6 +32,28 @@ void QtMessageBoxes::Show(const QString& text) {
   box.exec();
 }
 
+QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
+                                                QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessilo"), text, buttons);
+  // Access keys for every answer but Cancel, which is Escape.
+  const std::pair<QMessageBox::StandardButton, QString> keys[] = {
+      {QMessageBox::Save, QStringLiteral("&Save")},
+      {QMessageBox::Discard, QStringLiteral("&Discard")},
+      {QMessageBox::Yes, QStringLiteral("&Yes")},
+      {QMessageBox::No, QStringLiteral("&No")},
+  };
+  for (const auto& [button, caption] : keys) {
+    if (QAbstractButton* shown = box.button(button)) shown->setText(caption);
+  }
+  box.setDefaultButton(buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes);
+  const QMessageBox::StandardButton escape =
+      buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+  box.setEscapeButton(escape);
+  box.exec();
+  const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+  return pressed == QMessageBox::NoButton ? escape : pressed;
+}
+
 namespace {
 
 // The extension of a name filter's first pattern: "PNG picture (*.png *.PNG)" gives "png";
@@ -42,6 +65,14 @@ QString FilterSuffix(const QString& filter) {
 }
 
 }  // namespace
+
+QString SaveSuffix(const FileDialogRequest& request, int filterIndex) {
+  if (request.kind != FileDialogRequest::Kind::Save || request.defaultSuffix.isEmpty()) return {};
+  const QString own = filterIndex >= 0 && filterIndex < request.nameFilters.size()
+                          ? FilterSuffix(request.nameFilters.at(filterIndex))
+                          : QString();
+  return own.isEmpty() ? request.defaultSuffix : own;
+}
 
 std::optional<QString> QtFileDialogs::Run(const FileDialogRequest& request) {
   const std::optional<FileChoice> choice = Choose(request);
@@ -62,14 +93,12 @@ std::optional<FileChoice> QtFileDialogs::Choose(const FileDialogRequest& request
     dialog.selectNameFilter(request.nameFilters.at(request.filterIndex));
   }
   if (!open && !request.defaultSuffix.isEmpty()) {
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &request](const QString& filter) {
-                       const QString suffix = FilterSuffix(filter);
-                       dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultSuffix : suffix);
-                     });
-    const QString preselected = FilterSuffix(dialog.selectedNameFilter());
-    if (!preselected.isEmpty()) dialog.setDefaultSuffix(preselected);
+    const auto follow = [&dialog, &request](const QString& filter) {
+      dialog.setDefaultSuffix(
+          SaveSuffix(request, static_cast<int>(request.nameFilters.indexOf(filter))));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    follow(dialog.selectedNameFilter());
   }
   dialog.setDirectory(request.startFolder);
   // A full path would take the dialog to its own folder: each kind of dialog starts in its own.
@@ -266,6 +295,9 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_, dialogs_, clipboard_, decoder_, random_, folders_, printing_} {}
+    : services_{messages_,  dialogs_,
+                clipboard_, decoder_,
+                random_,    folders_,
+                printing_,  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)} {}
 
 }  // namespace tessilo

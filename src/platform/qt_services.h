@@ -14,7 +14,14 @@ namespace tessilo {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void Show(const QString& text) override;
+  QMessageBox::StandardButton Ask(const QString& text,
+                                  QMessageBox::StandardButtons buttons) override;
 };
+
+// The extension a save dialog adds to a name typed without one while filter `filterIndex` is
+// chosen: that filter's own ("*.png" gives "png"), else the request's default; none for an
+// open dialog or a request without a default.
+QString SaveSuffix(const FileDialogRequest& request, int filterIndex);
 
 class QtFileDialogs final : public FileDialogs {
  public:

@@ -4,6 +4,7 @@
 // tessilo_fakes (fakes.h) holds scripted stand-ins.
 
 #include <QImage>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QString>
@@ -15,11 +16,16 @@
 
 namespace tessilo {
 
-// Message boxes with a single OK button; Show returns when the user has pressed it.
+// Message boxes. Show has a single OK button and returns when the user has pressed it. Ask puts
+// a question with some of the standard buttons (Save, Discard, Cancel; Yes, No) and returns the
+// one pressed; the first of Save and Yes is the default, and closing the box or Escape answers
+// Cancel when it is offered, else No.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   virtual void Show(const QString& text) = 0;
+  virtual QMessageBox::StandardButton Ask(const QString& text,
+                                          QMessageBox::StandardButtons buttons) = 0;
 };
 
 struct FileDialogRequest {
@@ -34,8 +40,9 @@ struct FileDialogRequest {
   // While the user picks another filter, the extension of that filter's first pattern is
   // added instead (a "*.png" filter makes "chart" "chart.png").
   QString defaultSuffix;
-  // Save dialogs only: the dialog asks before it returns the name of a file that exists.
-  bool confirmOverwrite = false;
+  // Save dialogs only: the dialog asks before it returns the name of a file that exists. Every
+  // save asks, so that no save replaces a file unasked.
+  bool confirmOverwrite = true;
 };
 
 // The path a dialog returned and the filter that was selected when the user confirmed.
@@ -45,7 +52,7 @@ struct FileChoice {
 };
 
 // The system's open and save dialogs. The open dialog accepts names of missing files; the save
-// dialog adds an extension and asks before replacing a file only when the request says so.
+// dialog adds the request's extension and asks before replacing a file.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
@@ -115,6 +122,9 @@ struct Services {
   RandomSource& random;
   Folders& folders;
   PrintDialogs& printing;
+  // The folder of the program's own data (recovery files): the user's data folder, a
+  // temporary one in tests.
+  QString dataFolder;
 };
 
 }  // namespace tessilo

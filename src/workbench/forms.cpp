@@ -2,8 +2,11 @@
 
 #include <QLocale>
 
+#include "collection/collection_file.h"
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
+#include "collection/recovery.h"
+#include "collection/saving.h"
 #include "credits/frm_thanks.h"
 #include "designview/chart_actions.h"
 #include "designview/frm_template.h"
@@ -19,11 +22,18 @@ Forms::Forms(Workspace& workspace, Services& services_)
     : ws(workspace), services(services_), CommonDialog(services_.dialogs) {
   main_ = std::make_unique<frmMain>(*this);
   main_->Startup();
+  Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
+  ws.Collection.SetChangeListener([this] {
+    Recovery->CollectionChanged();
+    if (Collection) Collection->ShowModified();
+  });
 }
 
 Forms::~Forms() {
   CloseOthers();
   main_.reset();
+  ws.Collection.SetChangeListener(nullptr);
+  Recovery.reset();
 }
 
 void Forms::CloseOthers() {
@@ -121,6 +131,36 @@ void DrawDesignView(Forms& forms) {
     forms.DesignView = view;
   }
   forms.DesignView->Draw(options, &forms.Main());
+}
+
+bool MayEndProgram(Forms& forms) {
+  return SavedOrDiscarded(forms.ws, forms.services, forms.CommonDialog, kSaveBeforeClosingQuestion);
+}
+
+void OfferRecovery(Forms& forms) {
+  for (RecoveryFile::Orphan& orphan : RecoveryFile::FindOrphans(forms.services.dataFolder)) {
+    CollectionFileRead file = ReadCollectionFile(orphan.path);
+    const int count = static_cast<int>(file.read.entries.size());
+    if (!file.read.Valid()) {
+      RecoveryFile::Discard(orphan);  // nothing in it can be restored
+      continue;
+    }
+    const QString question =
+        QStringLiteral(
+            "Tessilo ended without saving a collection of %1.\nLast changed: %2.\n\n"
+            "Restore it? \"No\" discards it.")
+            .arg(count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count),
+                 QLocale(QLocale::English).toString(orphan.written, QLocale::ShortFormat));
+    if (forms.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes) {
+      RecoveryFile::Discard(orphan);
+      continue;
+    }
+    forms.ws.Collection.ReplaceAll(std::move(file.read.entries));
+    forms.Recovery->TakeOver(orphan);
+    RefreshEntryList(forms);
+    return;
+  }
 }
 
 }  // namespace tessilo

@@ -21,6 +21,7 @@ class frmACS;
 class frmPalette;
 class frmThanks;
 class frmHelp;
+class RecoveryFile;
 
 class Forms {
  public:
@@ -41,6 +42,9 @@ class Forms {
   QPointer<frmPalette> PaletteViewer;
   QPointer<frmThanks> Thanks;
   QPointer<frmHelp> Help;
+
+  // While the collection has unsaved changes, its copy on disk (services.dataFolder).
+  std::unique_ptr<RecoveryFile> Recovery;
 
   // Closes and discards every window but the main one.
   void CloseOthers();
@@ -84,5 +88,12 @@ void RefreshEntryList(Forms& forms);
 // Keeps the Design View's design as a new entry at the end of the collection (KeepDesign) and
 // refills the list; nothing is shown or selected. A full collection is refused with a message.
 void KeepCurrentDesign(Forms& forms);
+// Closing the main window: with unsaved changes in the collection, asks Save / Discard /
+// Cancel. True when the program may end.
+bool MayEndProgram(Forms& forms);
+// At start, once the main window shows: offers each collection that an ended run left unsaved,
+// newest first, until one is restored (its designs then count as unsaved); one declined is
+// discarded.
+void OfferRecovery(Forms& forms);
 
 }  // namespace tessilo

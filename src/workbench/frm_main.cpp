@@ -264,6 +264,10 @@ void frmMain::Trapped(const std::function<void()>& work) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (!MayEndProgram(forms_)) {
+    event->ignore();
+    return;
+  }
   forms_.CloseOthers();
   event->accept();
 }

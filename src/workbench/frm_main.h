@@ -1,7 +1,8 @@
 #pragma once
 // The main window: picture intake, the two conversions, the 16 results, the colour set and the
 // options the Design View reads when it draws. It lives for the whole run; closing it ends the
-// program with all its windows.
+// program with all its windows, once any unsaved changes of the collection were saved or
+// discarded (MayEndProgram).
 //
 // A desktop main window: the menu bar on top and, below it, the 385 x 517 area of the layout
 // table as the central widget (Area()); every control's place is relative to that area. Each

@@ -104,7 +104,7 @@ TEST_F(CollectionFile, DialogsUseTheFilterAndCarryTheChosenName) {
 }
 
 TEST_F(CollectionFile, BothDialogsStartInTheirFolderAndRememberTheFileChosen) {
-  CollectionProgram acs(SampleEntries(2));
+  CollectionProgram acs(SampleEntries(2), CollectionProgram::State::Unsaved);
   ScriptedFolders& folders = acs.program.fakes.folders;
   folders.start[Folders::Kind::Collections] = QStringLiteral("/srv/designs");
   Save(acs, Path("first.acs"));
@@ -323,13 +323,23 @@ TEST_F(CollectionFile, CancellingEitherDialogChangesNothing) {
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
 }
 
-TEST_F(CollectionFile, NoExtensionIsAddedAndNoQuestionAsked) {
+TEST_F(CollectionFile, ANameWithoutAnExtensionGetsAcsAndReplacingAFileAsksFirst) {
   WriteFile(Path("plain"), QByteArray("old content"));
   CollectionProgram acs(SampleEntries(1));
   Save(acs, Path("plain"));
-  EXPECT_EQ(ReadFile(Path("plain")).size(), static_cast<qsizetype>(R));
-  EXPECT_FALSE(QFile::exists(Path("plain.acs")));
+  // The dialog adds the extension itself, so its question about replacing a file is about the
+  // name written; the file typed stays as it was.
+  const FileDialogRequest& save = acs.program.fakes.dialogs.requests.back();
+  EXPECT_EQ(save.defaultSuffix, QStringLiteral("acs"));
+  EXPECT_TRUE(save.confirmOverwrite);
+  EXPECT_EQ(ReadFile(Path("plain")), QByteArray("old content"));
+  EXPECT_EQ(ReadFile(Path("plain.acs")), AsBytes(WriteCollection(SampleEntries(1))));
+  EXPECT_EQ(acs.ws().Collection.FileName(), Path("plain.acs").toStdString());
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+  // A load reads the name as typed, and the next picture dialog adds nothing either.
+  Load(acs, Path("plain"));
+  EXPECT_TRUE(acs.program.fakes.dialogs.requests.back().defaultSuffix.isEmpty());
+  EXPECT_TRUE(acs.program.forms->CommonDialog.DefaultExt.isEmpty());
 }
 
 TEST_F(CollectionFile, ASaveIntoAMissingFolderSaysWhyAndChangesNothing) {

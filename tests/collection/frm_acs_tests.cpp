@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "collection/fixtures.h"
 #include "collection/window_fixture.h"
@@ -24,7 +25,9 @@ using testing::SampleEntry;
 TEST(CollectionWindow, HasEveryControlInPlace) {
   CollectionProgram acs(SampleEntries(2));
   frmACS& w = *acs.window;
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("ACS"));
+  // The caption as shown: "ACS", with "*" only while changes are unsaved.
+  ASSERT_NE(w.windowHandle(), nullptr);
+  EXPECT_EQ(w.windowHandle()->title(), QStringLiteral("ACS"));
   EXPECT_EQ(w.size(), QSize(452, 383));
   struct Control {
     QWidget* widget;

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QListView>
 #include <QStringList>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "collection/acs_file.h"
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "platform/pixel_surface.h"
@@ -18,15 +20,26 @@
 namespace tessilo::testing {
 
 struct CollectionProgram {
-  explicit CollectionProgram(const std::vector<DesignEntry>& entries) {
-    SetCollection(entries);
+  // Saved: as if just loaded from kFixtureFile, nothing unsaved. Unsaved: kept designs that
+  // were never saved (for no entries, the empty collection of the start).
+  enum class State { Saved, Unsaved };
+  static constexpr const char* kFixtureFile = "/fixture/collection.acs";
+
+  explicit CollectionProgram(const std::vector<DesignEntry>& entries, State state = State::Saved) {
+    if (state == State::Saved) {
+      SetCollection(entries);
+    } else {
+      EXPECT_TRUE(ws().Collection.ReplaceAll(entries));
+    }
     ShowCollectionWindow(*program.forms);
     window = program.forms->Collection;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   }
 
+  // The collection as if just loaded from kFixtureFile: nothing unsaved, so nothing is asked.
   void SetCollection(const std::vector<DesignEntry>& entries) {
     ASSERT_TRUE(ws().Collection.ReplaceAll(entries));
+    ws().Collection.MarkSaved(kFixtureFile);
   }
   std::vector<DesignEntry> Collection() const {
     const std::span<const DesignEntry> held =
@@ -74,6 +87,17 @@ struct CollectionProgram {
   Program program;
   frmACS* window = nullptr;
 };
+
+// The bytes of a collection file of `entries`, and the bytes of a file (none when missing).
+inline QByteArray FileBytes(const std::vector<DesignEntry>& entries) {
+  const std::vector<std::uint8_t> bytes = WriteCollection(entries);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+}
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // "name" padded to 16 characters, as a list line shows it.
 inline QString Line(const std::string& name) {

@@ -39,6 +39,7 @@ TEST(CdlgEx, TheRequestCarriesTheSettings) {
   dialog.InitDir = QStringLiteral("/srv/pictures");
   dialog.DialogTitle = QStringLiteral("Pick one");
   dialog.FilterIndex = 2;
+  dialog.DefaultExt = QStringLiteral(".acs");
   dialog.ShowOpen();
 
   ASSERT_EQ(dialogs.requests.size(), 2u);
@@ -49,12 +50,15 @@ TEST(CdlgEx, TheRequestCarriesTheSettings) {
   EXPECT_EQ(save.fileName, QStringLiteral("/home/someone/designs.acs"));
   EXPECT_EQ(save.startFolder, QCoreApplication::applicationDirPath());
   EXPECT_TRUE(save.title.isEmpty());
+  EXPECT_TRUE(save.defaultSuffix.isEmpty());
+  EXPECT_TRUE(save.confirmOverwrite);  // every save asks before it replaces a file
   const FileDialogRequest& open = dialogs.requests[1];
   EXPECT_EQ(open.kind, FileDialogRequest::Kind::Open);
   EXPECT_TRUE(open.fileName.isEmpty());  // the cancelled save emptied it
   EXPECT_EQ(open.startFolder, QStringLiteral("/srv/pictures"));
   EXPECT_EQ(open.title, QStringLiteral("Pick one"));
-  EXPECT_EQ(open.filterIndex, 1);  // FilterIndex counts pairs from 1
+  EXPECT_EQ(open.filterIndex, 1);                        // FilterIndex counts pairs from 1
+  EXPECT_EQ(open.defaultSuffix, QStringLiteral("acs"));  // for the dialog to add, without a dot
 }
 
 TEST(CdlgEx, OutcomesOfBothDialogs) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace tessilo {
@@ -147,6 +148,93 @@ TEST(DesignCollection, RenameChangesOnlyTheName) {
   DesignEntry expected = Sample(1);
   expected.Name = name;
   EXPECT_EQ(Held(collection), std::vector<DesignEntry>({Sample(0), expected}));
+}
+
+TEST(DesignCollection, KnowsWhetherItDiffersFromWhatWasLastLoadedOrSaved) {
+  // Each step from a collection of three just loaded: does it leave something unsaved?
+  EntryName other;
+  other.fill('o');
+  struct Case {
+    const char* what;
+    std::function<void(DesignCollection&)> change;
+    bool unsaved;
+  };
+  const Case cases[] = {
+      {"append", [](DesignCollection& c) { c.Append(Sample(9)); }, true},
+      {"rename", [&](DesignCollection& c) { c.Rename(1, other); }, true},
+      {"rename to the same name", [](DesignCollection& c) { c.Rename(1, Sample(1).Name); }, false},
+      {"swap", [](DesignCollection& c) { c.SwapEntries(0, 2); }, true},
+      {"swap with itself", [](DesignCollection& c) { c.SwapEntries(1, 1); }, false},
+      {"remove", [](DesignCollection& c) { c.Remove(0); }, true},
+      {"remove every entry", [](DesignCollection& c) { c.Clear(); }, true},
+      {"replace all", [](DesignCollection& c) { c.ReplaceAll(Samples(3)); }, true},
+      {"resize to the same size", [](DesignCollection& c) { c.ResizeEntries(2); }, false},
+  };
+  for (const Case& c : cases) {
+    DesignCollection collection;
+    ASSERT_TRUE(collection.ReplaceAll(Samples(3)));
+    collection.MarkSaved("/designs/three.acs");
+    EXPECT_FALSE(collection.Modified()) << c.what;
+    c.change(collection);
+    EXPECT_EQ(collection.Modified(), c.unsaved) << c.what;
+    collection.MarkSaved("/designs/again.acs");
+    EXPECT_FALSE(collection.Modified()) << c.what;
+    EXPECT_EQ(collection.FileName(), "/designs/again.acs");
+  }
+}
+
+TEST(DesignCollection, AnEmptyCollectionNeverLoadedOrSavedHasNothingToSave) {
+  DesignCollection collection;
+  EXPECT_FALSE(collection.Modified());
+  EXPECT_TRUE(collection.FileName().empty());
+  collection.Clear();  // the start-up's own clearing
+  EXPECT_FALSE(collection.Modified());
+  ASSERT_TRUE(collection.Append(Sample(1)));
+  EXPECT_TRUE(collection.Modified());
+  collection.Remove(0);  // back to what the start had
+  EXPECT_FALSE(collection.Modified());
+}
+
+TEST(DesignCollection, EveryChangeAndEverySaveIsHeardOnce) {
+  DesignCollection collection;
+  int heard = 0;
+  collection.SetChangeListener([&] { ++heard; });
+  ASSERT_TRUE(collection.ReplaceAll(Samples(5)));
+  EXPECT_EQ(heard, 1);
+  collection.Remove(0);  // one change, however many swaps it takes
+  EXPECT_EQ(heard, 2);
+  collection.Rename(0, collection.Entry(0).Name);  // no change
+  EXPECT_EQ(heard, 2);
+  collection.MarkSaved("/designs/four.acs");
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(collection.Changes(), 2u);
+}
+
+TEST(DesignCollection, ASnapshotKeepsWhatItTookWhileTheCollectionChanges) {
+  DesignCollection collection;
+  ASSERT_TRUE(collection.ReplaceAll(Samples(4)));
+  // With nothing sharing them the records change in place.
+  const DesignEntry* before = collection.Entries().data();
+  collection.SwapEntries(0, 1);
+  EXPECT_EQ(collection.Entries().data(), before);
+
+  const std::vector<DesignEntry> taken = Held(collection);
+  const CollectionSnapshot snapshot = collection.Snapshot();
+  EXPECT_EQ(snapshot.changes, collection.Changes());
+  EntryName name;
+  name.fill('n');
+  collection.Rename(2, name);
+  collection.Append(Sample(7));
+  collection.Remove(0);
+  collection.SwapEntries(0, 1);
+  const std::span<const DesignEntry> kept = snapshot.Entries();
+  EXPECT_EQ(std::vector<DesignEntry>(kept.begin(), kept.end()), taken);
+  EXPECT_NE(Held(collection), taken);
+  EXPECT_NE(snapshot.changes, collection.Changes());
+  // The first change copied the records once; the snapshot still holds the old ones.
+  EXPECT_NE(collection.Entries().data(), snapshot.records->data());
+  EXPECT_TRUE(CollectionSnapshot{}.Entries().empty());
+  EXPECT_TRUE(DesignCollection{}.Snapshot().Entries().empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The real save dialog, driven as a user would drive it: pick a file type, type a name, confirm,
-// answer the question before a file is replaced. Every step runs inside the dialog's own loop.
+// answer the question before a file is replaced; and the real question box. Every step runs
+// inside the dialog's own loop.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,8 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/qt_services.h"
@@ -147,7 +151,7 @@ TEST(SaveDialog, ItAsksBeforeReplacingAFileWhenTheRequestSaysSo) {
     EXPECT_FALSE(asked.isEmpty());
   }
   {
-    // A request that does not ask for it gets no question (the collection's own save).
+    // A request that turns the question off gets none (no save of the program does).
     FileDialogRequest quiet = SaveChart(dir.path());
     quiet.confirmOverwrite = false;
     quiet.defaultSuffix.clear();
@@ -155,6 +159,49 @@ TEST(SaveDialog, ItAsksBeforeReplacingAFileWhenTheRequestSaysSo) {
     const std::optional<FileChoice> chosen = dialogs.Choose(quiet);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->path, existing.fileName());
+  }
+}
+
+TEST(QuestionBox, TheAnswersHaveAccessKeysAndEscapeIsCancelOrNo) {
+  const QMessageBox::StandardButtons saveDiscardCancel =
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+  struct Case {
+    QMessageBox::StandardButtons buttons;
+    std::optional<QMessageBox::StandardButton> pressed;  // nothing: Escape
+    QMessageBox::StandardButton answer;
+  };
+  const Case cases[] = {
+      {saveDiscardCancel, std::nullopt, QMessageBox::Cancel},
+      {saveDiscardCancel, QMessageBox::Discard, QMessageBox::Discard},
+      {saveDiscardCancel, QMessageBox::Save, QMessageBox::Save},
+      {QMessageBox::Yes | QMessageBox::No, std::nullopt, QMessageBox::No},
+      {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes},
+  };
+  QtMessageBoxes boxes;
+  for (const Case& c : cases) {
+    QStringList captions;
+    QString defaultCaption;
+    Script user({[&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) return false;
+      for (QAbstractButton* button : box->buttons()) captions << button->text();
+      if (box->defaultButton() != nullptr) defaultCaption = box->defaultButton()->text();
+      if (c.pressed) {
+        box->button(*c.pressed)->click();
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+      return true;
+    }});
+    EXPECT_EQ(boxes.Ask(QStringLiteral("A question?"), c.buttons), c.answer);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(defaultCaption, c.buttons.testFlag(QMessageBox::Save) ? QStringLiteral("&Save")
+                                                                    : QStringLiteral("&Yes"));
+    // Every answer but Cancel (Escape) has an access key.
+    for (const QString& caption : captions) {
+      EXPECT_TRUE(caption.contains(QLatin1Char('&')) || caption == QStringLiteral("Cancel"))
+          << caption.toStdString();
+    }
   }
 }
 

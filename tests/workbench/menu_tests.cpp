@@ -316,6 +316,7 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   EXPECT_EQ(QFileInfo(path).size(), 2 * 530);
 
   program.ws.Collection.Clear();
+  Fakes().messages.answers.push_back(QMessageBox::Discard);  // the emptied collection
   Fakes().dialogs.answers.push_back(path);
   Main().mnuOpenCollection->trigger();
   ASSERT_EQ(Fakes().dialogs.requests.size(), 2u);

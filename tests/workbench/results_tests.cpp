@@ -140,8 +140,8 @@ class FailingClipboard final : public Clipboard {
 TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
   FakeServices fakes;
   FailingClipboard clipboard;
-  Services services{fakes.messages, fakes.dialogs, clipboard,     fakes.decoder,
-                    fakes.random,   fakes.folders, fakes.printing};
+  Services services{fakes.messages, fakes.dialogs, clipboard,      fakes.decoder,
+                    fakes.random,   fakes.folders, fakes.printing, fakes.data.path()};
   Workspace ws;
   Forms forms(ws, services);
   Press(forms.Main(), 3, Qt::RightButton);

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "collection/frm_acs.h"
@@ -64,7 +65,8 @@ TEST_F(Windows, EachOpensBesideTheMainWindowAndOnTheScreen) {
     QWidget* window = w.get(*program.forms);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(w.name));
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(), QString::fromUtf8(w.name));  // as shown
     const QRect frame = window->frameGeometry();
     EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y();
     EXPECT_EQ(frame.top(), main.top());

@@ -1,0 +1,53 @@
+#include "collection/saving.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "collection/collection_file.h"
+#include "collection/frm_acs.h"
+#include "dialogs/cdlg_ex.h"
+#include "platform/services.h"
+
+namespace tessilo {
+
+bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
+  DesignCollection& collection = ws.Collection;
+  const QString own = QString::fromStdString(collection.FileName());
+  dialog.CancelError = false;
+  dialog.Filter = kCollectionFilter;
+  dialog.FileName = own;
+  dialog.InitDir = own.isEmpty() ? services.folders.StartFolder(Folders::Kind::Collections)
+                                 : QFileInfo(own).absolutePath();
+  dialog.DefaultExt = QStringLiteral("acs");
+  dialog.ShowSave();
+  // The one dialog object serves the picture dialog too, which must not add ".acs".
+  dialog.DefaultExt.clear();
+  const QString path = dialog.FileName;
+  if (path.isEmpty()) return false;
+  services.folders.Remember(Folders::Kind::Collections, path);
+  const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
+  if (!reason.isEmpty()) {
+    services.messages.Show(
+        QStringLiteral("The collection could not be saved to \"%1\".\nReason: %2\n"
+                       "Any file of that name is as it was, and the collection is unchanged.")
+            .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+  }
+  collection.MarkSaved(path.toStdString());
+  return true;
+}
+
+bool SavedOrDiscarded(Workspace& ws, Services& services, CdlgEx& dialog, const QString& question) {
+  if (!ws.Collection.Modified()) return true;
+  switch (services.messages.Ask(question,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+      return SaveCollection(ws, services, dialog);
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tessilo
