@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The road of one picture through the real program in a real X window, driven from outside:
-# open a picture through the real file dialog (Ctrl+O), "Closest Color" from the Convert menu,
-# check the palette suggestion and a result thumbnail on screen, open the result in the Design
-# View, paint a cell, keep the design, export its chart through the real save dialog and read
-# the PDF back with pdftotext, open the collection window, save through the real save dialog
-# (File, Save Collection As), and check the bytes of the saved file; then quit (Ctrl+Q) and
-# start again with the saved collection and another picture named on the command line, and
-# close the collection window with Escape. Every step checks its effect, so a broken step fails
-# the run.
+# The road of one picture through the real program in a real X window with a window manager,
+# driven from outside: open a picture through the real file dialog (Ctrl+O), "Closest Color"
+# from the Convert menu, check the palette suggestion and a result thumbnail on screen, open the
+# result in the Design View, paint a cell, keep the design, export its chart through the real
+# save dialog and read the PDF back with pdftotext, open the collection window, save through
+# the real save dialog (File, Save Collection As): Return on what it offers writes
+# nothing and leaves the photo alone, a name without an extension gets ".acs"; check the bytes
+# of the saved file. Then keep another design and close with the close key: the question comes
+# up, Cancel keeps the program running; Ctrl+Q asks again and Discard ends it. A second run
+# starts with the saved collection and another picture named on the command line, closes the
+# collection window with Escape, keeps two more designs and is killed with SIGKILL; a third run
+# offers them back, and a save writes their exact bytes. Every step checks its effect, so a
+# broken step fails the run.
 # Usage: road.sh path/to/tessilo
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -20,7 +24,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/tessilo.log" ] && sed 's/^/tessilo: /' "$work/tessilo.log" >&2
+  exit 1
+}
 step() { echo "-- $*"; }
 
 # A free display number.
@@ -35,9 +43,22 @@ export DISPLAY="$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
-# The program's settings (the folders its dialogs remember) go to the run's own folder.
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+# Without a window manager a close request destroys the window instead of asking it to close.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# A window mapped before the manager runs is not managed the same way: wait until it runs.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
+
+# The program's settings (the folders its dialogs remember) and data (its recovery files) go
+# to the run's own folders.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
+  XDG_DATA_HOME="$work/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+recovery="$work/data/Tessilo/recovery"
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp"
 
@@ -45,6 +66,7 @@ export LSAN_OPTIONS="suppressions=$work/lsan.supp"
 # colours 1 (FF0000) and 11 (1000FF).
 "$convert" -size 32x64 xc:'#FF0000' -size 32x64 xc:'#0000FF' +append "BMP3:$work/picture.bmp"
 saved="$work/road.acs"
+photo_sum="$(md5sum <"$work/picture.bmp")"
 # Green over yellow, for the second start.
 "$convert" -size 64x16 xc:'#00FF00' -size 64x16 xc:'#FFFF00' -append "PNG24:$work/second.png"
 
@@ -56,6 +78,32 @@ window() {  # window NAME: the id of the visible top-level window named exactly 
     sleep 0.1
   done
   return 1
+}
+# The program's question box is titled "Tessilo" too: the main window is the tall one.
+main_window() {  # main_window: the id of the visible main window
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Tessilo$' 2>/dev/null || true); do
+      [ "$(xwininfo -id "$id" | awk '/Height:/ {print $2}')" -gt 500 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+question() {  # question [TRIES]: the id of a visible "Tessilo" window that is not the main one
+  local id
+  for _ in $(seq "${1:-100}"); do
+    for id in $(xdotool search --onlyvisible --name '^Tessilo$' 2>/dev/null || true); do
+      [ "$id" != "${main:-}" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+answer() {  # answer ID KEY: gives the box the focus and presses KEY
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" || true
+  sleep 0.3
+  xdotool key "$2"
 }
 gone() {  # gone ID: waits until the window is no longer viewable
   for _ in $(seq 100); do
@@ -97,54 +145,109 @@ type_path() {  # type_path DIALOG_ID PATH: types a full path into a file dialog 
   xdotool key Return
 }
 
-step "start Tessilo"
-"$tessilo" >"$work/tessilo.log" 2>&1 &
-first=$!
-pids+=("$first")
-main="$(window Tessilo)" || fail "the main window did not appear"
-sleep 0.5
-# The layout's 385 x 517 area lies under the menu bar: y below is in the area.
-height="$(xwininfo -id "$main" | awk '/Height:/ {print $2}')"
-top=$((height - 517))
-[ "$top" -gt 10 ] || fail "no menu bar above the area (window height $height)"
+start_tessilo() {  # start_tessilo [FILE...]: a run of the program; sets tpid, main and top
+  "$tessilo" "$@" >>"$work/tessilo.log" 2>&1 &
+  tpid=$!
+  pids+=("$tpid")
+  main="$(main_window)" || fail "the main window did not appear"
+  sleep 0.5
+  # The layout's 385 x 517 area lies under the menu bar: y below is in the area.
+  local height
+  height="$(xwininfo -id "$main" | awk '/Height:/ {print $2}')"
+  top=$((height - 517))
+  [ "$top" -gt 10 ] || fail "no menu bar above the area (window height $height)"
+}
 area() { echo $(($1 + top)); }  # area Y: the window's y of the area's y
+focus_main() {
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
+  sleep 0.3
+}
+ended() {  # ended: waits for the run to end by itself
+  for _ in $(seq 100); do kill -0 "$tpid" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+open_picture() {  # open_picture: Ctrl+O, the picture, and its check on screen
+  local before
+  before="$(pixel "$main" 40 "$(area 56)")"
+  focus_main
+  xdotool key ctrl+o
+  dialog="$(window 'Open' || true)"
+  [ -n "$dialog" ] || fail "the open dialog did not appear"
+  type_path "$dialog" "$work/picture.bmp"
+  gone "$dialog" || fail "the open dialog did not close"
+  sleep 0.3
+  seen="$(pixel_becomes "$main" 30 "$(area 56)" 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
+  seen="$(pixel_becomes "$main" 52 "$(area 56)" 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
+}
+closest_color() {  # closest_color: Convert, Closest Color, and the results on screen
+  [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"
+  focus_main
+  xdotool key alt+n
+  sleep 0.5
+  xdotool key c
+  for _ in $(seq 50); do [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] && break; sleep 0.1; done
+  [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] || fail "no palette suggestion shown"
+  seen="$(pixel_becomes "$main" 142 "$(area 56)" 255,0,0)" || fail "result 1 left half is $seen, not colour 1 (FF0000)"
+  seen="$(pixel_becomes "$main" 162 "$(area 56)" 16,0,255)" || fail "result 1 right half is $seen, not colour 11 (1000FF)"
+}
+open_result() {  # open_result: result 1 in the Design View; sets design
+  click "$main" 152 "$(area 56)"
+  design="$(window 'Design View')" || fail "the Design View did not open"
+  xdotool windowmove --sync "$design" 400 0 || true
+  sleep 0.5
+  seen="$(pixel_becomes "$design" 14 14 255,0,0)" || fail "cell (1, 1) is $seen, not colour 1"
+}
+keep() {  # keep: a double-click on the little image keeps the design
+  click "$design" 507 444 1 2
+  sleep 0.5
+}
+save_as() {  # save_as PATH_TYPED: File, Save Collection As; Return on what it offers, then PATH
+  focus_main
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key a
+  dialog="$(window 'Save As' || true)"
+  [ -n "$dialog" ] || fail "the save dialog did not appear"
+  # Accepted as offered: the dialog offers no name (never a picture's), so nothing happens.
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+  xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable ||
+    fail "the save dialog closed on the name it offered"
+  [ "$(md5sum <"$work/picture.bmp")" = "$photo_sum" ] || fail "the photo was written over"
+  type_path "$dialog" "$1"
+  gone "$dialog" || fail "the save dialog did not close"
+}
+recovery_file() {  # recovery_file BYTES: waits for this run's recovery file of BYTES bytes
+  local file
+  for _ in $(seq 100); do
+    for file in "$recovery"/collection-"$tpid"-*.acs; do
+      [ -f "$file" ] && [ "$(stat -c %s "$file")" -eq "$1" ] && { echo "$file"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+step "start Tessilo"
+start_tessilo
 
 step "open the picture through the file dialog (Ctrl+O)"
-before="$(pixel "$main" 40 "$(area 56)")"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key ctrl+o
-dialog="$(window 'Open' || true)"
-[ -n "$dialog" ] || fail "the open dialog did not appear"
-type_path "$dialog" "$work/picture.bmp"
-gone "$dialog" || fail "the open dialog did not close"
-sleep 0.3
-seen="$(pixel_becomes "$main" 30 "$(area 56)" 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
-seen="$(pixel_becomes "$main" 52 "$(area 56)" 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
+open_picture
 grep -qx "Pictures=$work" "$work/config/Tessilo/Tessilo.conf" ||
   fail "the picture folder is not remembered for the next run"
 
 step "Closest Color from the Convert menu"
-[ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -eq 0 ] || fail "the suggestion is not empty at start"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key alt+n
-sleep 0.5
-xdotool key c
-for _ in $(seq 50); do [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] && break; sleep 0.1; done
-[ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] || fail "no palette suggestion shown"
-seen="$(pixel_becomes "$main" 142 "$(area 56)" 255,0,0)" || fail "result 1 left half is $seen, not colour 1 (FF0000)"
-seen="$(pixel_becomes "$main" 162 "$(area 56)" 16,0,255)" || fail "result 1 right half is $seen, not colour 11 (1000FF)"
+closest_color
 
 step "open result 1 in the Design View and paint cell (1, 1)"
-click "$main" 152 "$(area 56)"
-design="$(window 'Design View')" || fail "the Design View did not open"
-xdotool windowmove --sync "$design" 400 0 || true
-sleep 0.5
-seen="$(pixel_becomes "$design" 14 14 255,0,0)" || fail "cell (1, 1) is $seen, not colour 1"
+open_result
 click "$design" 20 20
 seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "cell (1, 1) is $seen, not painted in colour 15"
 
 step "keep the design (double-click on the little image)"
-click "$design" 507 444 1 2
+keep
 
 step "Export Chart… through the real save dialog, read the PDF back"
 click "$design" 614 322  # "Export Chart…", under "Refresh"
@@ -161,20 +264,18 @@ row1="$(awk 'NF == 34 && $1 == 1' "$work/chart.txt" | tr -s ' ' | sed 's/^ //')"
 expected="1 15$(printf ' 1%.0s' $(seq 15))$(printf ' 11%.0s' $(seq 16)) 1"
 [ "$row1" = "$expected" ] || fail "row 1 of the chart reads \"$row1\""
 
-step "Show ACS Form, then File, Save Collection As through the save dialog"
+step "Show ACS Form: its title marks the unsaved design"
 click "$main" 212 "$(area 312)"
-acs="$(window ACS)" || fail "the collection window did not open"
+acs="$(window 'ACS\*')" || fail "the collection window did not open, marked unsaved (ACS*)"
 xdotool windowmove --sync "$acs" 0 600 || true
 sleep 0.5
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
-xdotool key alt+f
-sleep 0.5
-xdotool key a
-dialog="$(window 'Save As' || true)"
-[ -n "$dialog" ] || fail "the save dialog did not appear"
-type_path "$dialog" "$saved"
-gone "$dialog" || fail "the save dialog did not close"
+
+step "File, Save Collection As: Return on the name offered writes nothing; \"road\" is saved as road.acs"
+save_as "$work/road"
 for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+[ ! -e "$work/road" ] || fail "saved without the extension"
+[ "$(md5sum <"$work/picture.bmp")" = "$photo_sum" ] || fail "the photo was written over"
+window ACS >/dev/null || fail "the collection window's title still marks unsaved changes"
 
 step "check the saved file"
 [ -f "$saved" ] || fail "no file was saved"
@@ -186,17 +287,30 @@ bytes() { od -An -tx1 -j "$1" -N "$2" "$saved" | tr -d ' \n'; }
 [ "$(bytes 18 1)" = "f1" ] || fail "first data byte is $(bytes 18 1), not f1 (painted 15, then 1)"
 [ "$(bytes 19 7)" = "11111111111111" ] || fail "rest of the red half of row 1 is $(bytes 19 7)"
 [ "$(bytes 26 8)" = "bbbbbbbbbbbbbbbb" ] || fail "blue half of row 1 is $(bytes 26 8)"
-step "quit (Ctrl+Q)"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
-xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$first" 2>/dev/null || fail "Ctrl+Q did not end the program"
 
-step "start with the saved collection and a picture on the command line"
-"$tessilo" "$saved" "$work/second.png" >"$work/tessilo2.log" 2>&1 &
-pids+=($!)
+step "keep another design; closing asks: Cancel keeps the program running, Discard ends it"
+keep
+window 'ACS\*' >/dev/null || fail "the title does not mark the new unsaved design"
+recovery_file 1060 >/dev/null || fail "no recovery file of the two designs"
+focus_main
+xdotool key alt+F4
+box="$(question)" || fail "closing with an unsaved design asked nothing"
+answer "$box" Escape
+gone "$box" || fail "the question did not go on Cancel"
+sleep 0.5
+kill -0 "$tpid" 2>/dev/null || fail "Cancel ended the program"
+xwininfo -id "$main" | grep -q IsViewable || fail "Cancel closed the main window"
+focus_main
+xdotool key ctrl+q
+box="$(question)" || fail "quitting (Ctrl+Q) with an unsaved design asked nothing"
+answer "$box" alt+d
+ended || fail "Discard did not end the program"
+[ -z "$(ls "$recovery")" ] || fail "the discarded collection left files: $(ls "$recovery")"
+
+step "start with the saved collection and a picture on the command line: nothing to restore"
+start_tessilo "$saved" "$work/second.png"
 acs="$(window ACS)" || fail "the collection named on the command line was not shown"
-main="$(window Tessilo)" || fail "the main window did not appear"
+! question 10 >/dev/null || fail "a question came up although nothing was left unsaved"
 xdotool windowmove --sync "$acs" 0 600 || true
 sleep 0.5
 seen="$(pixel_becomes "$main" 40 "$(area 44)" 0,255,0)" || fail "source top is $seen, not green"
@@ -207,4 +321,38 @@ step "Escape closes the collection window"
 xdotool windowactivate --sync "$acs" 2>/dev/null || xdotool windowfocus --sync "$acs" || true
 xdotool key Escape
 gone "$acs" || fail "Escape did not close the collection window"
+
+step "two more designs kept, unsaved, then SIGKILL"
+open_picture
+closest_color
+open_result
+keep
+keep
+kept="$(recovery_file 1590)" || fail "no recovery file of the collection with two kept designs"
+cp "$kept" "$work/kept.acs"
+kill -9 "$tpid"
+wait "$tpid" 2>/dev/null || true
+
+step "a third run offers them back; a save writes their exact bytes"
+start_tessilo
+box="$(question)" || fail "the designs of the killed run were not offered"
+answer "$box" alt+y
+gone "$box" || fail "the question did not go on Yes"
+click "$main" 212 "$(area 312)"
+acs="$(window 'ACS\*')" || fail "the restored designs are not marked unsaved"
+save_as "$work/restored"
+for _ in $(seq 50); do [ -s "$work/restored.acs" ] && break; sleep 0.1; done
+cmp -s "$work/restored.acs" "$work/kept.acs" || fail "the restored designs were saved with other bytes"
+saved="$work/restored.acs"
+[ "$(stat -c %s "$saved")" -eq 1590 ] || fail "restored file is $(stat -c %s "$saved") bytes, not 1590"
+[ "$(bytes 18 1)" = "f1" ] || fail "the first record is not the design saved before"
+for record in 530 1060; do
+  [ "$(bytes "$record" 4)" = "74656d70" ] || fail "record at $record is not named temp"
+  [ "$(bytes $((record + 18)) 8)" = "1111111111111111" ] || fail "record at $record: red half is $(bytes $((record + 18)) 8)"
+  [ "$(bytes $((record + 26)) 8)" = "bbbbbbbbbbbbbbbb" ] || fail "record at $record: blue half is $(bytes $((record + 26)) 8)"
+done
+focus_main
+xdotool key alt+F4
+ended || fail "closing a saved collection did not end the program"
+[ -z "$(ls "$recovery")" ] || fail "the run left files: $(ls "$recovery")"
 echo "road: all steps passed"
