@@ -6,6 +6,7 @@
 
 #include "palettes/ciede2000.h"
 #include "palettes/cielab.h"
+#include "workbench/palette_threads.h"
 #include "workbench/perceptual.h"
 
 namespace tessilo {
@@ -52,7 +53,7 @@ SpaceBox WantedBox(DiffusionSpace space) {
 }
 
 void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace space,
-                      const PaletteDone& paletteDone) {
+                      const PaletteDone& paletteDone, int threads) {
   std::array<PreparedLab, kCells> sourceLab{};
   std::vector<Triple> start(kCells);
   for (int i = 0; i < kCells; ++i) {
@@ -62,30 +63,32 @@ void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace
   const SpaceBox box = WantedBox(space);
   constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;
 
-  std::vector<Triple> values;
-  for (int p = 1; p <= kPalettes; ++p) {
-    const PerceptualPalette palette = PreparePalette(ws, p);
-    values = start;
-    double sum = 0.0;
-    short hint = 0;
-    DiffuseSerpentine(kSide, kSide, values, [&](int x, int y, const Triple& carried) -> Triple {
-      Triple wanted;
-      for (int i = 0; i < 3; ++i) wanted[i] = std::clamp(carried[i], box.low[i], box.high[i]);
-      const NearestColour nearest = NearestPerceptual(Prepare(ToLab(space, wanted)), palette, hint);
-      if (nearest.colour == 0) {
-        sum += kNoneSquared;
-        return {0.0, 0.0, 0.0};
-      }
-      hint = nearest.colour;
-      ws.CandidateDesigns(y + 1, x + 1, p) = nearest.colour;
-      const PerceptualColour& chosen = palette[nearest.colour - 1];
-      sum += Ciede2000Squared(sourceLab[y * kSide + x], chosen.lab);
-      const Triple value = InSpace(space, chosen);
-      return {wanted[0] - value[0], wanted[1] - value[1], wanted[2] - value[2]};
-    });
-    ws.PaletteError(p) = std::sqrt(sum);
-    if (paletteDone) paletteDone(p);
-  }
+  ConvertPalettes(
+      ws, threads,
+      [&](int p, PaletteResult& result) {
+        const PerceptualPalette palette = PreparePalette(ws, p);
+        std::vector<Triple> values = start;
+        double sum = 0.0;
+        short hint = 0;
+        DiffuseSerpentine(kSide, kSide, values, [&](int x, int y, const Triple& carried) -> Triple {
+          Triple wanted;
+          for (int i = 0; i < 3; ++i) wanted[i] = std::clamp(carried[i], box.low[i], box.high[i]);
+          const NearestColour nearest =
+              NearestPerceptual(Prepare(ToLab(space, wanted)), palette, hint);
+          if (nearest.colour == 0) {
+            sum += kNoneSquared;
+            return {0.0, 0.0, 0.0};
+          }
+          hint = nearest.colour;
+          result.cells[y * kSide + x] = nearest.colour;
+          const PerceptualColour& chosen = palette[nearest.colour - 1];
+          sum += Ciede2000Squared(sourceLab[y * kSide + x], chosen.lab);
+          const Triple value = InSpace(space, chosen);
+          return {wanted[0] - value[0], wanted[1] - value[1], wanted[2] - value[2]};
+        });
+        result.error = std::sqrt(sum);
+      },
+      paletteDone);
 }
 
 }  // namespace tessilo

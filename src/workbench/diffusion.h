@@ -57,10 +57,10 @@ void DiffuseSerpentine(int width, int height, std::vector<Triple>& values, Quant
 // of a palette with no usable colour keeps its number and carries nothing. Excluded colours
 // are never chosen. PaletteError(p) = sqrt(sum over cells of CIEDE2000(pixel, chosen)^2), the
 // cell's own difference from the picture as the other conversions count it (kDeltaEBound for
-// a cell with none). Deterministic.
+// a cell with none). Deterministic. Threads as for ConvertPerceptual.
 void ConvertDiffusion(const PackedPicture& source, Workspace& ws,
                       DiffusionSpace space = kDiffusionSpace,
-                      const PaletteDone& paletteDone = nullptr);
+                      const PaletteDone& paletteDone = nullptr, int threads = 0);
 
 // The box that every sRGB colour lies in, in CIELAB (L, a, b) and in linear RGB.
 struct SpaceBox {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "workbench/palette_threads.h"
+
 namespace tessilo {
 
 PerceptualPalette PreparePalette(const Workspace& ws, int p) {
@@ -34,7 +36,8 @@ NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalett
   return best;
 }
 
-void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const PaletteDone& paletteDone) {
+void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const PaletteDone& paletteDone,
+                       int threads) {
   // The distinct colours of the picture, and for each cell which one it holds.
   std::vector<std::int32_t> distinct(source.begin(), source.end());
   std::sort(distinct.begin(), distinct.end());
@@ -47,34 +50,33 @@ void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const Palette
   std::vector<PreparedLab> labs(distinct.size());
   for (std::size_t i = 0; i < distinct.size(); ++i) labs[i] = Prepare(LabFromPacked(distinct[i]));
 
-  std::vector<NearestColour> found(distinct.size());
-  std::vector<bool> searched(distinct.size());
   constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;
-  for (int p = 1; p <= kPalettes; ++p) {
-    const PerceptualPalette palette = PreparePalette(ws, p);
-    std::fill(searched.begin(), searched.end(), false);
-    double sum = 0.0;
-    short hint = 0;
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c) {
-        const int i = cellColour[(r - 1) * kSide + (c - 1)];
-        if (!searched[i]) {
-          found[i] = NearestPerceptual(labs[i], palette, hint);
-          searched[i] = true;
+  ConvertPalettes(
+      ws, threads,
+      [&](int p, PaletteResult& result) {
+        const PerceptualPalette palette = PreparePalette(ws, p);
+        std::vector<NearestColour> found(distinct.size());
+        std::vector<bool> searched(distinct.size());
+        double sum = 0.0;
+        short hint = 0;
+        for (int i = 0; i < kCells; ++i) {
+          const int d = cellColour[i];
+          if (!searched[d]) {
+            found[d] = NearestPerceptual(labs[d], palette, hint);
+            searched[d] = true;
+          }
+          const NearestColour& nearest = found[d];
+          if (nearest.colour == 0) {
+            sum += kNoneSquared;
+            continue;
+          }
+          result.cells[i] = nearest.colour;
+          sum += nearest.squared;
+          hint = nearest.colour;
         }
-        const NearestColour& nearest = found[i];
-        if (nearest.colour == 0) {
-          sum += kNoneSquared;
-          continue;
-        }
-        ws.CandidateDesigns(r, c, p) = nearest.colour;
-        sum += nearest.squared;
-        hint = nearest.colour;
-      }
-    }
-    ws.PaletteError(p) = std::sqrt(sum);
-    if (paletteDone) paletteDone(p);
-  }
+        result.error = std::sqrt(sum);
+      },
+      paletteDone);
 }
 
 }  // namespace tessilo

@@ -48,8 +48,11 @@ NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalett
 // Every cell takes NearestPerceptual's colour; a cell with none keeps its number.
 // PaletteError(p) = sqrt(sum of the cells' CIEDE2000 squared), kDeltaEBound for a cell with
 // none: the same root of a summed square as the RGB conversions, so that a palette with a few
-// bad cells ranks below one that is a little off everywhere, as there. Deterministic.
+// bad cells ranks below one that is a little off everywhere, as there. Deterministic. The
+// palettes are worked out on `threads` threads (0: one per core, 1: on the calling thread
+// alone), with the same results; paletteDone is called on the calling thread, palette 1 first
+// (ConvertPalettes).
 void ConvertPerceptual(const PackedPicture& source, Workspace& ws,
-                       const PaletteDone& paletteDone = nullptr);
+                       const PaletteDone& paletteDone = nullptr, int threads = 0);
 
 }  // namespace tessilo
