@@ -1,17 +1,19 @@
 // The conversions, 16 palettes x 1024 cells each: the cores alone, and a click on the main
-// window's button including the drawing of the 16 result thumbnails. The perceptual ones are
-// also measured against a plain search (every CIEDE2000 difference of every cell computed), the
-// cost their cache and lightness bound avoid. The "frames" counter is
-// the time of one run as a fraction of a 60 Hz frame (16.7 ms).
+// window's button or menu item including the drawing of the 16 result thumbnails. The perceptual
+// ones are also measured against a plain search (every CIEDE2000 difference of every cell
+// computed), the cost their cache and lightness bound avoid. The "frames" counter is the time of
+// one run as a fraction of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include "frame_counter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "palettes/colour_arithmetic.h"
 #include "palettes/colour_sets.h"
@@ -23,6 +25,7 @@
 #include "workbench/diffusion.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
+#include "workbench/palette_threads.h"
 #include "workbench/perceptual.h"
 
 namespace tessilo {
@@ -72,10 +75,27 @@ void BM_SemiRandomCore(benchmark::State& state) {
 }
 BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
 
-void BM_PerceptualCore(benchmark::State& state) {
-  RunCore(state, [](const PackedPicture& source, Workspace& ws) { ConvertPerceptual(source, ws); });
+// The perceptual and diffusion conversions work the palettes out on several threads (Arg
+// "threads": 1 the serial path, 2 the cores of a small machine, 0 one per core of this one).
+void LabelThreads(benchmark::State& state, int threads, const char* more = "") {
+  const int used = threads == 0 ? ConversionThreads() : threads;
+  state.SetLabel(std::to_string(used) + (used == 1 ? " thread" : " threads") + more);
 }
-BENCHMARK(BM_PerceptualCore)->Unit(benchmark::kMillisecond);
+
+void BM_PerceptualCore(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  LabelThreads(state, threads);
+  RunCore(state, [threads](const PackedPicture& source, Workspace& ws) {
+    ConvertPerceptual(source, ws, nullptr, threads);
+  });
+}
+BENCHMARK(BM_PerceptualCore)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Every difference of every cell and palette, nothing cached or passed over.
 void BM_PerceptualPlainSearch(benchmark::State& state) {
@@ -100,18 +120,27 @@ BENCHMARK(BM_PerceptualPlainSearch)->Unit(benchmark::kMillisecond);
 
 void BM_DiffusionCore(benchmark::State& state) {
   const auto space = static_cast<DiffusionSpace>(state.range(0));
-  state.SetLabel(space == DiffusionSpace::Lab ? "error in CIELAB" : "error in linear RGB");
-  RunCore(state, [space](const PackedPicture& source, Workspace& ws) {
-    ConvertDiffusion(source, ws, space);
+  const int threads = static_cast<int>(state.range(1));
+  LabelThreads(state, threads,
+               space == DiffusionSpace::Lab ? ", error in CIELAB" : ", error in linear RGB");
+  RunCore(state, [space, threads](const PackedPicture& source, Workspace& ws) {
+    ConvertDiffusion(source, ws, space, nullptr, threads);
   });
 }
 BENCHMARK(BM_DiffusionCore)
-    ->Arg(static_cast<int>(DiffusionSpace::Lab))
-    ->Arg(static_cast<int>(DiffusionSpace::LinearRgb))
-    ->Unit(benchmark::kMillisecond);
+    ->ArgNames({"space", "threads"})
+    ->Args({static_cast<int>(DiffusionSpace::Lab), 1})
+    ->Args({static_cast<int>(DiffusionSpace::LinearRgb), 1})
+    ->Args({static_cast<int>(DiffusionSpace::LinearRgb), 2})
+    ->Args({static_cast<int>(DiffusionSpace::LinearRgb), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// A click on the button of a shown main window, until every pending paint is done.
-void RunThroughWindow(benchmark::State& state, bool semiRandom) {
+// A conversion started on a shown main window (a click of its button, or its menu item), until
+// every pending paint is done. The menu's conversions work on as many threads as the process has
+// cores: `taskset -c 0,1` measures them as on a 2-core machine.
+template <typename Start>
+void RunThroughWindow(benchmark::State& state, Start start) {
   FakeServices fakes;
   ClockSeededRandom random(17);
   Services services{fakes.messages, fakes.dialogs, fakes.clipboard, fakes.decoder,
@@ -125,23 +154,34 @@ void RunThroughWindow(benchmark::State& state, bool semiRandom) {
   }
   main.show();
   QApplication::processEvents();
-  QPushButton* button = semiRandom ? main.cmdClosestTwo : main.cmdClosest;
   const FrameCounter frames(state);
   for (auto _ : state) {
-    button->click();
+    start(main);
     QApplication::processEvents();
   }
 }
 
 void BM_ClosestThroughWindow(benchmark::State& state) {
-  RunThroughWindow(state, false);
+  RunThroughWindow(state, [](frmMain& main) { main.cmdClosest->click(); });
 }
 BENCHMARK(BM_ClosestThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SemiRandomThroughWindow(benchmark::State& state) {
-  RunThroughWindow(state, true);
+  RunThroughWindow(state, [](frmMain& main) { main.cmdClosestTwo->click(); });
 }
 BENCHMARK(BM_SemiRandomThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PerceptualThroughWindow(benchmark::State& state) {
+  LabelThreads(state, 0);
+  RunThroughWindow(state, [](frmMain& main) { main.mnuPerceptual->trigger(); });
+}
+BENCHMARK(BM_PerceptualThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DiffusionThroughWindow(benchmark::State& state) {
+  LabelThreads(state, 0);
+  RunThroughWindow(state, [](frmMain& main) { main.mnuDiffusion->trigger(); });
+}
+BENCHMARK(BM_DiffusionThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tessilo

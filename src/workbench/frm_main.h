@@ -22,6 +22,7 @@
 #include "designview/design_view_options.h"
 #include "palettes/colour_sets.h"
 #include "workbench/conversion.h"
+#include "workbench/conversion_method.h"
 
 class QAction;
 class QCheckBox;
@@ -129,6 +130,8 @@ class frmMain : public QMainWindow {
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;
+  QAction* mnuPerceptual = nullptr;  // no button: a wait cursor while it runs
+  QAction* mnuDiffusion = nullptr;
   QMenu* mnuWindow = nullptr;
   QAction* mnuDesignView = nullptr;
   QAction* mnuCollection = nullptr;
@@ -154,6 +157,9 @@ class frmMain : public QMainWindow {
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp
   void cmdClosestTwo_Click();                   // frm_main_convert.cpp
+  // The one path of every conversion: the source read, the 16 results drawn one after the
+  // other, ConversionDone, the ranking named in lblBest. Callers show that it runs.
+  void Convert(ConversionMethod method);
   // Writes result p's pixels from its colour numbers (CandidateDesigns) and the loaded colour
   // table; the caller brings them to the screen: RepaintResults at the next paint, a running
   // conversion at once (ShowResultNow, frm_main_convert.cpp).

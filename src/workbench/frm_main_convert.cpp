@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "platform/pixel_surface.h"
-#include "workbench/conversion.h"
+#include "workbench/conversion_method.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 
@@ -47,21 +47,22 @@ void frmMain::ShowResultNow(int p) {
   picTureD[p]->repaint();
 }
 
-void frmMain::cmdClosest_Click() {
-  const BlueFaceWhileWorking face(cmdClosest);
+void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = forms_.ws;
-  ConvertClosest(ReadSource(*picTureD[0]), ws, [&](int p) { ShowResultNow(p); });
+  RunConversion(method, ReadSource(*picTureD[0]), ws, forms_.services.random,
+                [&](int p) { ShowResultNow(p); });
   ws.ConversionDone = true;
   ShowBest(RankPalettes(ws.PaletteError));
 }
 
+void frmMain::cmdClosest_Click() {
+  const BlueFaceWhileWorking face(cmdClosest);
+  Convert(ConversionMethod::Closest);
+}
+
 void frmMain::cmdClosestTwo_Click() {
   const BlueFaceWhileWorking face(cmdClosestTwo);
-  Workspace& ws = forms_.ws;
-  ConvertSemiRandom(ReadSource(*picTureD[0]), ws, forms_.services.random,
-                    [&](int p) { ShowResultNow(p); });
-  ws.ConversionDone = true;
-  ShowBest(RankPalettes(ws.PaletteError));
+  Convert(ConversionMethod::SemiRandom);
 }
 
 }  // namespace tessilo

@@ -7,6 +7,7 @@
 #include "collection/frm_acs.h"
 #include "platform/keyboard.h"
 #include "platform/pixel_surface.h"
+#include "platform/wait_cursor.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
 
@@ -59,6 +60,14 @@ void frmMain::BuildMenu() {
       AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); });
   mnuClosestTwo = AddItem(mnuConvert, QStringLiteral("&Semi-Random (Speckly)"),
                           [this] { cmdClosestTwo_Click(); });
+  mnuPerceptual = AddItem(mnuConvert, QStringLiteral("&Perceptual Closest"), [this] {
+    const WaitCursor wait;
+    Convert(ConversionMethod::Perceptual);
+  });
+  mnuDiffusion = AddItem(mnuConvert, QStringLiteral("&Error Diffusion"), [this] {
+    const WaitCursor wait;
+    Convert(ConversionMethod::Diffusion);
+  });
 
   mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
   mnuDesignView =

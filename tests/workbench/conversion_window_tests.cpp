@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -12,7 +15,9 @@
 #include "support/test_support.h"
 #include "workbench/conversion.h"
 #include "workbench/conversion_fixtures.h"
+#include "workbench/conversion_method.h"
 #include "workbench/frm_main.h"
+#include "workbench/thumbnail_frame.h"
 
 namespace tessilo {
 namespace {
@@ -20,7 +25,8 @@ namespace {
 using testing::ByDistance;
 using testing::OnlyUsable;
 
-// Records paints of the watched widgets in order, with a button's face colour at the time.
+// Records paints of the watched widgets in order, with a button's face colour at the time and
+// whether the wait cursor showed.
 class PaintRecorder : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,11 +35,14 @@ class PaintRecorder : public QObject {
       if (auto* button = qobject_cast<QPushButton*>(watched)) {
         faces.push_back(button->palette().color(QPalette::Button));
       }
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      waiting.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
     }
     return false;
   }
   std::vector<QObject*> painted;
   std::vector<QColor> faces;
+  std::vector<bool> waiting;
 };
 
 // The palettes by error, smallest first, ties by lower number.
@@ -102,6 +111,69 @@ TEST(ConversionWindow, BothButtonsConvertTheStartPictureRightAfterStartUp) {
         }
       }
     }
+  }
+}
+
+// The conversions of the Convert menu that have no button run through the buttons' frame: the
+// source read, the results drawn one after the other, the ranking named and framed; a wait
+// cursor shows while they run, and no button turns blue.
+TEST(ConversionWindow, MenuConversionsRunThroughTheSameFrame) {
+  const struct {
+    ConversionMethod method;
+    QAction* frmMain::*item;
+  } cases[] = {
+      {ConversionMethod::Perceptual, &frmMain::mnuPerceptual},
+      {ConversionMethod::Diffusion, &frmMain::mnuDiffusion},
+  };
+  for (const auto& run : cases) {
+    SCOPED_TRACE(std::string(ConversionMethodName(run.method)));
+    testing::Program program;
+    frmMain& main = program.Main();
+    Workspace& ws = program.ws;
+    OnlyUsable(ws, 4, {});          // keeps its numbers
+    OnlyUsable(ws, 9, {2, 7, 11});  // may use only these
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, 4) = (r + c) % 2 == 0 ? 1 : 8;
+    }
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    Workspace expected = ws;
+    PackedPicture source{};
+    for (int i = 0; i < kCells; ++i) source[i] = main.picTureD[0]->Pixel(i % kSide, i / kSide);
+    RunConversion(run.method, source, expected, program.fakes.random);
+
+    PaintRecorder recorder;
+    for (QWidget* button : {main.cmdClosest, main.cmdClosestTwo})
+      button->installEventFilter(&recorder);
+    for (int p = 1; p <= kPalettes; ++p) main.picTureD[p]->installEventFilter(&recorder);
+    (main.*run.item)->trigger();
+
+    EXPECT_TRUE(ws.ConversionDone);
+    EXPECT_EQ(ws.CandidateDesigns, expected.CandidateDesigns);
+    EXPECT_EQ(ws.PaletteError, expected.PaletteError);
+    ExpectThumbnailsShowResults(main, ws);
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        const short k = ws.CandidateDesigns(r, c, 9);
+        ASSERT_TRUE(k == 2 || k == 7 || k == 11) << r << "," << c << ": " << k;
+      }
+    }
+    const auto firstResult = std::find(recorder.painted.begin(), recorder.painted.end(),
+                                       static_cast<QObject*>(main.picTureD[1]));
+    ASSERT_GE(recorder.painted.end() - firstResult, kPalettes);
+    for (int p = 1; p <= kPalettes; ++p) {
+      EXPECT_EQ(firstResult[p - 1], main.picTureD[p]) << p;
+      EXPECT_TRUE(recorder.waiting[firstResult - recorder.painted.begin() + p - 1]) << p;
+    }
+    EXPECT_EQ(std::count(recorder.faces.begin(), recorder.faces.end(), QColor(0, 0, 255)), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    const PaletteRanking best = OracleRanking(ws.PaletteError);
+    EXPECT_EQ(main.lblBest->text().toStdString(), BestPaletteCaption(best));
+    for (int p = 1; p <= kPalettes; ++p) {
+      EXPECT_EQ(main.Frames[p]->Best(), p == best.first || p == best.second) << p;
+    }
+    EXPECT_EQ(program.fakes.random.drawn, 0);
   }
 }
 

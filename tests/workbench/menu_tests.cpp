@@ -80,7 +80,10 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
         {m.mnuQuit, "&Quit"}}},
       {m.mnuConvert,
        "Co&nvert",
-       {{m.mnuClosest, "&Closest Color"}, {m.mnuClosestTwo, "&Semi-Random (Speckly)"}}},
+       {{m.mnuClosest, "&Closest Color"},
+        {m.mnuClosestTwo, "&Semi-Random (Speckly)"},
+        {m.mnuPerceptual, "&Perceptual Closest"},
+        {m.mnuDiffusion, "&Error Diffusion"}}},
       {m.mnuWindow,
        "&Window",
        {{m.mnuDesignView, "&Design View"},
@@ -105,6 +108,11 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
       expected << QString::fromUtf8(text);
     }
     EXPECT_EQ(texts, expected) << menu.title;
+    // Each item of a menu has an access key of its own.
+    QStringList keys;
+    for (const QString& text : texts) keys << QKeySequence::mnemonic(text).toString();
+    EXPECT_FALSE(keys.contains(QString())) << menu.title;
+    EXPECT_EQ(QStringList(keys).removeDuplicates(), 0) << menu.title;
   }
 
   const struct {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
 
 #include "collection/entries.h"
+#include "designview/frm_template.h"
 #include "palettes/colour_arithmetic.h"
 #include "platform/fakes.h"
 #include "platform/pixel_surface.h"
@@ -78,6 +80,35 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
     EXPECT_EQ(ws.DesignGrid(1, 1), 3);
     EXPECT_EQ(ws.DesignGrid(32, 32), 3);
   }
+}
+
+// A result of the menu's conversions is a design like any other: opened in the Design View,
+// which shows its numbers, and kept into the collection from there.
+TEST(ResultThumbnails, ADiffusionResultOpensInTheDesignViewAndIsKept) {
+  Program program;
+  frmMain& main = program.Main();
+  Workspace& ws = program.ws;
+  main.mnuDiffusion->trigger();
+  Press(main, 11, Qt::LeftButton);
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+  ASSERT_TRUE(program.forms->DesignView);
+  const frmTemplate& view = *program.forms->DesignView;
+  EXPECT_EQ(ws.DesignPalette, 11);
+  Grid result;
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      result(r, c) = ws.CandidateDesigns(r, c, 11);
+      const CellLabel& cell = view.lblCell((r - 1) * kSide + c);
+      ASSERT_EQ(cell.ToolTip, QString::number(result(r, c))) << r << "," << c;
+      ASSERT_EQ(cell.BackColor, ws.PaletteColor(result(r, c), 11)) << r << "," << c;
+    }
+  }
+  EXPECT_EQ(ws.DesignGrid, result);
+
+  QTest::mouseDClick(view.picTureDT, Qt::LeftButton);
+  ASSERT_EQ(ws.Collection.LastEntry(), 0);
+  EXPECT_EQ(ws.Collection.Entry(0).Palette, 11);
+  EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(result));
 }
 
 TEST(ResultThumbnails, RightPressPutsTheThumbnailOnTheClipboard) {
