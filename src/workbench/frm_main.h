@@ -11,10 +11,11 @@
 // The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
 // colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
 // frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions),
-// frm_main_options.cpp (the Design View Options).
+// frm_main_options.cpp (the Design View Options), frm_main_fit.cpp (the picture fit).
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <utility>
@@ -23,8 +24,10 @@
 #include "palettes/colour_sets.h"
 #include "workbench/conversion.h"
 #include "workbench/conversion_method.h"
+#include "workbench/picture_fit.h"
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -127,6 +130,12 @@ class frmMain : public QMainWindow {
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuQuit = nullptr;
+  // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
+  QMenu* mnuPicture = nullptr;
+  QActionGroup* mnuFit = nullptr;
+  QAction* mnuStretch = nullptr;
+  QAction* mnuCropToSquare = nullptr;
+  QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;
@@ -182,6 +191,18 @@ class frmMain : public QMainWindow {
   void ReduceHeldPicture();
   void TakePictureFile(const QString& path);
   void TakePictureData(QImage picture, const char* missing);
+
+  // Picture fit (frm_main_fit.cpp). The square chosen belongs to the held picture (empty: none).
+  void BuildFitMenu();
+  void ChooseFit(PictureFit fit);
+  // The fit's item checked; Choose Square... enabled only with a large picture to crop.
+  void ShowFit();
+  // Makes `picture` the held one; with Choose Square and a large picture, only once the user
+  // has chosen its square (false: cancelled, nothing changed).
+  bool HoldPicture(QImage picture);
+  bool HoldsLargePicture() const;
+  PictureFit fit_ = PictureFit::Stretch;
+  QRect chosenSquare_;
 };
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,

@@ -11,6 +11,7 @@
 #include "platform/qt_services.h"
 #include "platform/wait_cursor.h"
 #include "workbench/forms.h"
+#include "workbench/frm_choose_square.h"
 #include "workbench/frm_main.h"
 #include "workbench/picture_intake.h"
 #include "workbench/start_picture.h"
@@ -80,18 +81,17 @@ void frmMain::TakePictureFile(const QString& path) {
                                  .arg(QDir::toNativeSeparators(path), decoded.error)
                                  .toStdString());
   }
-  heldPicture_ = std::move(decoded.image);
-  ReduceHeldPicture();
+  if (HoldPicture(std::move(decoded.image))) ReduceHeldPicture();
 }
 
 void frmMain::TakePictureData(QImage picture, const char* missing) {
   if (picture.isNull()) throw std::runtime_error(missing);
-  heldPicture_ = OpaqueRgb32(std::move(picture));
-  ReduceHeldPicture();
+  if (HoldPicture(OpaqueRgb32(std::move(picture)))) ReduceHeldPicture();
 }
 
 void frmMain::ReduceHeldPicture() {
-  Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked()));
+  Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
+                                         ToPictureRect(chosenSquare_)));
 }
 
 void frmMain::PaintStartPicture() {

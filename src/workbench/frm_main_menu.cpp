@@ -55,6 +55,8 @@ void frmMain::BuildMenu() {
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   mnuQuit->setMenuRole(QAction::QuitRole);
 
+  BuildFitMenu();  // frm_main_fit.cpp
+
   mnuConvert = menuBar()->addMenu(QStringLiteral("Co&nvert"));
   mnuClosest =
       AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); });

@@ -1,7 +1,6 @@
 #include "workbench/picture_intake.h"
 
 #include "platform/qt_services.h"
-#include "workbench/reduction.h"
 
 namespace tessilo {
 
@@ -15,12 +14,13 @@ DecodedPicture DecodePictureFile(PictureDecoder& decoder, const QString& path) {
   return decoded;
 }
 
-PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch) {
+PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit fit,
+                                 const PictureRect& chosen) {
   // constBits() of a const image never detaches.
   const PixelView view{picture.width(), picture.height(),
                        reinterpret_cast<const std::uint32_t*>(picture.constBits()),
                        picture.bytesPerLine() / 4};
-  return ReducePicture(view, stretch);
+  return ReduceFitted(view, fit, stretch, chosen);
 }
 
 }  // namespace tessilo

@@ -7,6 +7,7 @@
 
 #include "model/packed_colour.h"
 #include "platform/services.h"
+#include "workbench/picture_fit.h"
 
 namespace tessilo {
 
@@ -16,7 +17,10 @@ DecodedPicture DecodePictureFile(PictureDecoder& decoder, const QString& path);
 
 // The picture (any size, Format_RGB32) reduced to the source picture: averaged when it is
 // larger than 32 x 32 or `stretch` is set ("Stretch it"), else centred on white ("Center it").
-// The picture is read where it lies, never copied.
-PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch);
+// A picture larger than 32 x 32 is fitted first (ReduceFitted: the whole picture, the centred
+// square or `chosen`). The picture is read where it lies, never copied.
+PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
+                                 PictureFit fit = PictureFit::Stretch,
+                                 const PictureRect& chosen = {});
 
 }  // namespace tessilo

@@ -78,6 +78,11 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
         {m.mnuSaveCollection, "&Save Collection"},
         {m.mnuSaveCollectionAs, "Save Collection &As\u2026"},
         {m.mnuQuit, "&Quit"}}},
+      {m.mnuPicture,
+       "P&icture",
+       {{m.mnuStretch, "&Stretch"},
+        {m.mnuCropToSquare, "&Crop to Square"},
+        {m.mnuChooseSquare, "C&hoose Square\u2026"}}},
       {m.mnuConvert,
        "Co&nvert",
        {{m.mnuClosest, "&Closest Color"},
@@ -93,7 +98,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
   };
   QStringList titles;
   for (const QAction* action : m.menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "Co&nvert", "&Window", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "P&icture", "Co&nvert", "&Window", "&Help"}));
   for (const auto& menu : menus) {
     ASSERT_NE(menu.menu, nullptr) << menu.title;
     EXPECT_EQ(menu.menu->title(), QString::fromUtf8(menu.title));
