@@ -10,6 +10,24 @@
 
 namespace tessilo {
 
+namespace {
+
+// Writes the collection to `path` atomically and marks it saved there; a failure says why.
+bool WriteTo(DesignCollection& collection, Services& services, const QString& path) {
+  const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
+  if (!reason.isEmpty()) {
+    services.messages.Show(
+        QStringLiteral("The collection could not be saved to \"%1\".\nReason: %2\n"
+                       "Any file of that name is as it was, and the collection is unchanged.")
+            .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+  }
+  collection.MarkSaved(path.toStdString());
+  return true;
+}
+
+}  // namespace
+
 bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
   DesignCollection& collection = ws.Collection;
   const QString own = QString::fromStdString(collection.FileName());
@@ -25,16 +43,13 @@ bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
   const QString path = dialog.FileName;
   if (path.isEmpty()) return false;
   services.folders.Remember(Folders::Kind::Collections, path);
-  const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
-  if (!reason.isEmpty()) {
-    services.messages.Show(
-        QStringLiteral("The collection could not be saved to \"%1\".\nReason: %2\n"
-                       "Any file of that name is as it was, and the collection is unchanged.")
-            .arg(QDir::toNativeSeparators(path), reason));
-    return false;
-  }
-  collection.MarkSaved(path.toStdString());
-  return true;
+  return WriteTo(collection, services, path);
+}
+
+bool SaveCollectionToItsFile(Workspace& ws, Services& services, CdlgEx& dialog) {
+  const QString own = QString::fromStdString(ws.Collection.FileName());
+  if (own.isEmpty()) return SaveCollection(ws, services, dialog);
+  return WriteTo(ws.Collection, services, own);
 }
 
 bool SavedOrDiscarded(Workspace& ws, Services& services, CdlgEx& dialog, const QString& question) {

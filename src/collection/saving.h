@@ -26,6 +26,10 @@ inline const QString kSaveBeforeLoadingQuestion = QStringLiteral(
 // then has no unsaved changes).
 bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog);
 
+// The main window's "Save Collection": writes the collection to its own file, asking nothing,
+// as "&Save ACS" writes it to the file chosen; without a file of its own it is "&Save ACS".
+bool SaveCollectionToItsFile(Workspace& ws, Services& services, CdlgEx& dialog);
+
 // With unsaved changes, asks `question` with Save, Discard and Cancel; Save runs
 // SaveCollection. True when going on loses nothing unasked: nothing was unsaved, the
 // collection was saved, or the user chose Discard. False, with everything as it was, on Cancel

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "collection/frm_acs.h"
+#include "collection/saving.h"
 #include "platform/keyboard.h"
 #include "platform/pixel_surface.h"
 #include "platform/wait_cursor.h"
@@ -39,14 +40,13 @@ void frmMain::BuildMenu() {
     ShowCollectionWindow(forms_);
     if (forms_.Collection) forms_.Collection->cmdLoad_Click();
   });
+  // Saving needs no window: an open collection window's title follows the collection.
   mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"), [this] {
-    ShowCollectionWindow(forms_);
-    if (forms_.Collection) forms_.Collection->cmdSave_Click();
+    SaveCollectionToItsFile(forms_.ws, forms_.services, forms_.CommonDialog);
   });
   mnuSaveCollection->setShortcuts(QKeySequence::Save);
   mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"), [this] {
-    ShowCollectionWindow(forms_);
-    if (forms_.Collection) forms_.Collection->cmdSave_Click();
+    SaveCollection(forms_.ws, forms_.services, forms_.CommonDialog);
   });
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,32 +322,64 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   two[1].Name = NameFromText(QStringLiteral("second"));
   two[1].Palette = 3;
   ASSERT_TRUE(program.ws.Collection.ReplaceAll(two));
+  const auto& requests = Fakes().dialogs.requests;
 
+  // Ctrl+S of a collection without a file of its own: "&Save ACS", through its dialog.
   Fakes().dialogs.answers.push_back(path);
-  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-  ASSERT_EQ(Fakes().dialogs.requests.size(), 1u);
-  EXPECT_EQ(Fakes().dialogs.requests[0].kind, FileDialogRequest::Kind::Save);
+  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::Save);
+  EXPECT_TRUE(requests[0].confirmOverwrite);
   EXPECT_EQ(QFileInfo(path).size(), 2 * 530);
+  EXPECT_FALSE(program.ws.Collection.Modified());
 
+  // With a file of its own, Ctrl+S writes it again at once.
+  ASSERT_TRUE(program.ws.Collection.Append(two[0]));
+  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_EQ(QFileInfo(path).size(), 3 * 530);
+  EXPECT_FALSE(program.ws.Collection.Modified());
+
+  // Save Collection As always asks where, starting with the collection's own file.
+  const QString other = dir.filePath(QStringLiteral("other.acs"));
+  Fakes().dialogs.answers.push_back(other);
+  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].kind, FileDialogRequest::Kind::Save);
+  EXPECT_EQ(requests[1].fileName, path);
+  EXPECT_EQ(QFileInfo(other).size(), 3 * 530);
+  EXPECT_EQ(program.ws.Collection.FileName(), other.toStdString());
+
+  // Open Collection: the window's "&Load ACS", its question about unsaved changes first.
   program.ws.Collection.Clear();
   Fakes().messages.answers.push_back(QMessageBox::Discard);  // the emptied collection
   Fakes().dialogs.answers.push_back(path);
   Main().mnuOpenCollection->trigger();
-  ASSERT_EQ(Fakes().dialogs.requests.size(), 2u);
-  EXPECT_EQ(Fakes().dialogs.requests[1].kind, FileDialogRequest::Kind::Open);
-  EXPECT_EQ(Fakes().dialogs.requests[1].nameFilters, Fakes().dialogs.requests[0].nameFilters);
-  EXPECT_EQ(program.ws.Collection.LastEntry(), 1);
-  EXPECT_TRUE(std::ranges::equal(program.ws.Collection.Entries(), two));
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[2].kind, FileDialogRequest::Kind::Open);
+  EXPECT_EQ(requests[2].nameFilters, requests[0].nameFilters);
+  EXPECT_EQ(program.ws.Collection.Count(), 3);
   // What was opened is listed in the collection window.
   ASSERT_TRUE(program.forms->Collection);
   EXPECT_TRUE(program.forms->Collection->isVisible());
-  EXPECT_EQ(program.forms->Collection->lstNames->model()->rowCount(), 2);
+  EXPECT_EQ(program.forms->Collection->lstNames->model()->rowCount(), 3);
+  EXPECT_FALSE(program.forms->Collection->isWindowModified());
 
-  Fakes().dialogs.answers.push_back(path);
-  QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
-  ASSERT_EQ(Fakes().dialogs.requests.size(), 3u);
-  EXPECT_EQ(QFileInfo(path).size(), 2 * 530);
-  EXPECT_TRUE(Fakes().messages.shown.empty());
+  // A file of its own that can no longer be written: the save's own message, nothing lost.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+  const QString gone = dir.filePath(QStringLiteral("gone/x.acs"));
+  Fakes().dialogs.answers.push_back(gone);
+  Main().mnuSaveCollectionAs->trigger();
+  ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+  ASSERT_TRUE(program.ws.Collection.Append(two[1]));
+  EXPECT_TRUE(program.forms->Collection->isWindowModified());
+  Fakes().messages.shown.clear();
+  Main().mnuSaveCollection->trigger();
+  EXPECT_EQ(requests.size(), 4u);
+  ASSERT_EQ(Fakes().messages.shown.size(), 1u);
+  EXPECT_TRUE(Fakes().messages.shown[0].contains(QStringLiteral("could not be saved")));
+  EXPECT_TRUE(program.ws.Collection.Modified());
+  EXPECT_TRUE(program.forms->Collection->isWindowModified());
 }
 
 }  // namespace
