@@ -20,11 +20,14 @@ int main(int argc, char* argv[]) {
   tessilo::QtServices services;  // seeds the random source from the clock
   tessilo::Workspace workspace;
   tessilo::Forms forms(workspace, services.Get());
-  // The start, in order: the main window; then the files named on the command line (a
-  // collection, then a picture), each opened as a file chosen in its dialog would be.
+  // The start, in order:
+  // 1. the main window;
+  // 2. the designs an ended run left unsaved, offered back before a named collection could
+  //    replace them;
+  // 3. the files named on the command line (a collection, then a picture), each opened as a
+  //    file chosen in its dialog would be.
   // Closing the main window closes every other one, and the last closed window ends the run.
   forms.Main().show();
-  // Designs an ended run left unsaved come first, before a named collection could replace them.
   tessilo::OfferRecovery(forms);
   tessilo::OpenFiles(forms, tessilo::FilesNamed(QApplication::arguments()));
   return app.exec();
