@@ -127,7 +127,7 @@ std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
         kExitInputOutput,
         QStringLiteral("cannot read %1 as a picture: %2").arg(Quoted(path), decoded.error)};
   }
-  const PackedPicture source = ReduceTakenPicture(decoded.image, /*stretch=*/false);
+  const PackedPicture source = ReduceTakenPicture(decoded.image, /*stretch=*/false, line.fit);
 
   Workspace ws;
   ws.ColorValid.Fill(kUsable);

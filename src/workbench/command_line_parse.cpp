@@ -16,11 +16,11 @@ constexpr std::array<Choice<ColorSet>, 4> kSetChoices = {{
     {"brasswick-old", ColorSet::BrasswickOld},
 }};
 
-// The conversions the command line offers, by their names (ConversionMethodName).
-constexpr std::array<Choice<ConversionMethod>, 2> kMethodChoices = {{
-    {"closest", ConversionMethod::Closest},
-    {"semi-random", ConversionMethod::SemiRandom},
-}};
+// The conversions and fits the command line offers, by their own names (ConversionMethodName,
+// PictureFitName). A chosen square needs the window.
+constexpr std::array kMethods = {ConversionMethod::Closest, ConversionMethod::SemiRandom,
+                                 ConversionMethod::Perceptual, ConversionMethod::Diffusion};
+constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
 
 // Which input an option belongs to.
 enum Forms : unsigned { kCollectionForm = 1, kPictureForm = 2, kBothForms = 3 };
@@ -68,6 +68,24 @@ std::string Words(const std::array<Choice<T>, N>& choices, std::string_view sepa
   return words;
 }
 
+// The names of `values`, as `name` gives them, joined by ", ".
+template <typename T, std::size_t N, typename Name>
+std::string Names(const std::array<T, N>& values, Name name) {
+  std::string names;
+  for (const T value : values) {
+    if (!names.empty()) names += ", ";
+    names += name(value);
+  }
+  return names;
+}
+
+// A word in any case, as the names are written: in lower case.
+std::string Lowered(std::string_view word) {
+  std::string lowered(word);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
 // A whole number low..high written in decimal digits only.
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   int value = 0;
@@ -89,7 +107,7 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-const std::array<OptionSpec, 8> kOptions = {{
+const std::array<OptionSpec, 9> kOptions = {{
     {"--chart", "OUT", kBothForms, true, "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> std::string {
        if (ChartFormatOf(value) == ChartFormat::Unknown) {
@@ -126,15 +144,26 @@ const std::array<OptionSpec, 8> kOptions = {{
      [] { return Words(kSetChoices, ", "); }},
     {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> std::string {
-       const std::optional<ConversionMethod> method = Pick(kMethodChoices, value);
-       if (!method) {
-         return "--method: not a conversion (" + Words(kMethodChoices, ", ") +
+       const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
+       if (!method || std::find(kMethods.begin(), kMethods.end(), *method) == kMethods.end()) {
+         return "--method: not a conversion (" + Names(kMethods, ConversionMethodName) +
                 "): " + Quoted(value);
        }
        line.method = *method;
        return {};
      },
-     [] { return Words(kMethodChoices, ", "); }},
+     [] { return Names(kMethods, ConversionMethodName); }},
+    {"--fit", "FIT", kPictureForm, false,
+     "a larger picture: stretched whole (default) or its centred square",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       const std::optional<PictureFit> fit = ParsePictureFit(Lowered(value));
+       if (!fit || std::find(kFits.begin(), kFits.end(), *fit) == kFits.end()) {
+         return "--fit: not a picture fit (" + Names(kFits, PictureFitName) + "): " + Quoted(value);
+       }
+       line.fit = *fit;
+       return {};
+     },
+     [] { return Names(kFits, PictureFitName); }},
     {"--palette", "N|best", kPictureForm, false,
      "palette 1..16, or best (default): the first of the two that fit best",
      [](CommandLine& line, std::string_view value) -> std::string {
@@ -175,14 +204,26 @@ bool IsOptionLike(std::string_view argument) {
   return argument.size() > 1 && argument.front() == '-';
 }
 
+// One form's usage, wrapped before 90 columns under its first option.
 std::string FormLine(unsigned form, std::string_view input) {
-  std::string line = "  tessilo";
+  constexpr std::size_t kWidth = 89;
+  const std::string start = "  tessilo";
+  std::string text;
+  std::string line = start;
+  const auto add = [&](const std::string& piece) {
+    if (line.size() + 1 + piece.size() > kWidth) {
+      text += line + "\n";
+      line = std::string(start.size(), ' ');
+    }
+    line += " " + piece;
+  };
   for (const OptionSpec& option : kOptions) {
     if (option.value.empty() || (option.forms & form) == 0) continue;
     const std::string usage = std::string(option.name) + " " + std::string(option.value);
-    line += option.required ? " " + usage : " [" + usage + "]";
+    add(option.required ? usage : "[" + usage + "]");
   }
-  return line + " " + std::string(input) + "\n";
+  add(std::string(input));
+  return text + line + "\n";
 }
 
 }  // namespace
@@ -288,8 +329,8 @@ std::string HelpText() {
       "number, RGB values and count of cells, the palette, the colour set and the little image.\n"
       "FILE.acs is a collection file (its name ends in .acs); its entry N is charted.\n"
       "PICTURE (JPEG, BMP, GIF, ICO, PNG, ...) is taken in as the main window takes it: reduced\n"
-      "to 32 x 32 (a smaller picture is centred on white), converted into the 16 palettes, and\n"
-      "the chart shows the palette asked for.\n"
+      "to 32 x 32 (a smaller picture is centred on white, a larger one fitted by --fit),\n"
+      "converted into the 16 palettes, and the chart shows the palette asked for.\n"
       "\n"
       "Options:\n";
   for (const OptionSpec& option : kOptions) {

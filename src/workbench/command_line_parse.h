@@ -3,7 +3,8 @@
 // reason they cannot be understood. Pure code; command_line.h runs the request.
 //
 //   tessilo --chart OUT [--picture PNG] [--entry N] FILE.acs
-//   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--palette N|best] PICTURE
+//   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--fit FIT]
+//           [--palette N|best] PICTURE
 //   tessilo --help | --version
 //
 // FILE.acs is a collection file when its name ends in ".acs" (any case); anything else is a
@@ -13,8 +14,9 @@
 //
 // Adding an option: one row in the option table of command_line_parse.cpp (its name, value,
 // forms, help line and the function that stores its value in CommandLine), plus a field here.
-// Options with a fixed set of values take their words from a choice table (kSetChoices,
-// kMethodChoices), which the help text lists as well.
+// Options with a fixed set of values take their words from a choice table (kSetChoices), or
+// from the names their own module gives them (ConversionMethodName, PictureFitName, read back
+// by ParseConversionMethod and ParsePictureFit); the help text lists them as well.
 
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "designview/chart_content.h"
 #include "palettes/colour_sets.h"
 #include "workbench/conversion_method.h"
+#include "workbench/picture_fit.h"
 
 namespace tessilo {
 
@@ -45,7 +48,8 @@ struct CommandLine {
   int entry = 1;  // 1-based
   ColorSet set = ColorSet::BrasswickNew;
   ConversionMethod method = ConversionMethod::Closest;
-  std::optional<int> palette;  // 1..16; nothing: the best one
+  PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
+  std::optional<int> palette;            // 1..16; nothing: the best one
 };
 
 struct ParsedCommandLine {

@@ -1,13 +1,30 @@
 #include "workbench/picture_fit.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace tessilo {
 
+namespace {
+constexpr std::array<std::pair<PictureFit, std::string_view>, 2> kNames = {{
+    {PictureFit::Stretch, "stretch"},
+    {PictureFit::CropToSquare, "crop"},
+}};
+}  // namespace
+
 std::optional<PictureFit> ParsePictureFit(std::string_view name) {
-  if (name == "stretch") return PictureFit::Stretch;
-  if (name == "crop") return PictureFit::CropToSquare;
+  for (const auto& [fit, text] : kNames) {
+    if (text == name) return fit;
+  }
   return std::nullopt;
+}
+
+std::string_view PictureFitName(PictureFit fit) {
+  for (const auto& [f, text] : kNames) {
+    if (f == fit) return text;
+  }
+  return {};
 }
 
 PictureRect CentredSquare(int width, int height) {

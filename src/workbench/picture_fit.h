@@ -14,8 +14,10 @@ namespace tessilo {
 
 enum class PictureFit { Stretch, CropToSquare, ChooseSquare };
 
-// The command line's names: "stretch" and "crop" (a chosen square needs the window).
+// The command line's names: "stretch" and "crop" (a chosen square needs the window, and has
+// no name: ParsePictureFit never gives it, PictureFitName gives an empty text).
 std::optional<PictureFit> ParsePictureFit(std::string_view name);
+std::string_view PictureFitName(PictureFit fit);
 
 // A rectangle of picture pixels: columns x .. x + width - 1, rows y .. y + height - 1.
 struct PictureRect {

@@ -39,6 +39,7 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
   EXPECT_FALSE(line.collectionInput);
   EXPECT_EQ(line.set, ColorSet::BrasswickNew);
   EXPECT_EQ(line.method, ConversionMethod::Closest);
+  EXPECT_EQ(line.fit, PictureFit::Stretch);
   EXPECT_FALSE(line.palette.has_value()) << "best";
 
   line = Parsed({"--chart", "out.pdf", "--set", "velkin", "--method", "semi-random", "--palette",
@@ -58,11 +59,19 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.word, "p.bmp"}).set, c.set) << c.word;
     EXPECT_EQ(ColorSetWord(c.set), std::string(c.word).substr(0, 1) == "V" ? "velkin" : c.word);
   }
-  for (const char* word : {"closest", "semi-random"}) {
+  for (const char* word : {"closest", "semi-random", "perceptual", "diffusion"}) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method", word, "p.bmp"}).method,
               ParseConversionMethod(word))
         << "the conversions' own names: " << word;
   }
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method=Diffusion", "p.bmp"}).method,
+            ConversionMethod::Diffusion);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--fit", "crop", "p.bmp"}).fit, PictureFit::CropToSquare);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--fit=Stretch", "p.bmp"}).fit, PictureFit::Stretch);
+  for (const PictureFit fit : {PictureFit::Stretch, PictureFit::CropToSquare}) {
+    EXPECT_EQ(ParsePictureFit(PictureFitName(fit)), fit);
+  }
+  EXPECT_EQ(PictureFitName(PictureFit::ChooseSquare), "");
   EXPECT_FALSE(Parsed({"--chart", "o.pdf", "--palette", "best", "p.bmp"}).palette.has_value());
   EXPECT_EQ(Parsed({"--chart", "o.pdf", "--palette=1", "p.bmp"}).palette, 1);
   // After "--" a name that starts with a dash is the input.
@@ -76,7 +85,7 @@ TEST(CommandLineParse, HelpAndVersionAnswerWhateverElseIsGiven) {
   const std::string help = HelpText();
   for (const char* needed :
        {"--chart OUT", "[--picture PNG]", "[--entry N] FILE.acs", "[--palette N|best] PICTURE",
-        "semi-random", "brasswick-old", "Exit status"}) {
+        "semi-random", "brasswick-old", "Exit status", "[--fit FIT]", "diffusion", "crop"}) {
     EXPECT_NE(help.find(needed), std::string::npos) << needed;
   }
   EXPECT_EQ(VersionText("1.0"), "tessilo 1.0\n");
@@ -109,7 +118,11 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"--chart", "o.pdf", "--set", "sepia", "p.png"},
        "--set: not a colour set (fernhollow, brasswick-new, velkin, brasswick-old): \"sepia\""},
       {{"--chart", "o.pdf", "--method", "dither", "p.png"},
-       "--method: not a conversion (closest, semi-random): \"dither\""},
+       "--method: not a conversion (closest, semi-random, perceptual, diffusion): \"dither\""},
+      {{"--chart", "o.pdf", "--fit", "square", "p.png"},
+       "--fit: not a picture fit (stretch, crop): \"square\""},
+      {{"--chart", "o.pdf", "--fit", "crop", "a.acs"},
+       "--fit applies to a picture, not to a collection file"},
       {{"--chart", "o.pdf", "--colour", "p.png"}, "unknown option \"--colour\" (see --help)"},
       {{"--chart", "o.pdf", "-x", "p.png"}, "unknown option \"-x\" (see --help)"},
       {{"--chart", "o.pdf", "--chart", "p.pdf", "p.png"}, "--chart is given twice"},

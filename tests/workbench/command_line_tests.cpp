@@ -3,6 +3,7 @@
 // written, and none left behind on failure.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -149,15 +150,38 @@ TEST_F(CommandLineRun, APngChartOnTheLocalesPaper) {
       << "Letter, 150 dpi";
 }
 
-// The picture form against the main window itself: the same picture taken in with "Center it",
-// "Closest Color", and the first palette lblBest names, opened from its result.
+// The picture form against the main window itself: the same picture taken in with "Center it"
+// and the fit of the Picture menu, converted from the button or the Convert menu, and the first
+// palette lblBest names, opened from its result.
 TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
-  for (const QSize size : {QSize(300, 200), QSize(20, 7)}) {
+  struct Case {
+    QSize size;
+    QStringList options;
+    QAction* frmMain::*fit;
+    QAction* frmMain::*conversion;
+  };
+  const Case cases[] = {
+      {{300, 200}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
+      {{20, 7}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
+      {{300, 200},
+       {QStringLiteral("--fit"), QStringLiteral("crop"), QStringLiteral("--method"),
+        QStringLiteral("diffusion")},
+       &frmMain::mnuCropToSquare,
+       &frmMain::mnuDiffusion},
+      {{200, 300},
+       {QStringLiteral("--method=perceptual"), QStringLiteral("--fit=stretch")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuPerceptual},
+  };
+  for (const Case& each : cases) {
+    const QSize size = each.size;
+    SCOPED_TRACE(each.options.join(' ').toStdString());
     const QString picture = Picture(QStringLiteral("photo.png"), size);
     testing::Program program;
     program.fakes.dialogs.answers.push_back(picture);
     program.Main().ThumbnailMouseDown(0, kLeftButton);
-    QTest::mouseClick(program.Main().cmdClosest, Qt::LeftButton);
+    (program.Main().*each.fit)->trigger();
+    (program.Main().*each.conversion)->trigger();
     const QRegularExpressionMatch best = QRegularExpression(QStringLiteral("would be (\\d+) or"))
                                              .match(program.Main().lblBest->text());
     ASSERT_TRUE(best.hasMatch()) << program.Main().lblBest->text().toStdString();
@@ -166,8 +190,9 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
     const Grid& grid = program.ws.DesignGrid;
 
     const Finished run =
-        Tessilo({QStringLiteral("--chart"), QStringLiteral("photo.pdf"),
-                 QStringLiteral("--picture"), QStringLiteral("photo-design.png"), picture});
+        Tessilo(QStringList{QStringLiteral("--chart"), QStringLiteral("photo.pdf"),
+                            QStringLiteral("--picture"), QStringLiteral("photo-design.png")} +
+                each.options + QStringList{picture});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = PdfText(Path(QStringLiteral("photo.pdf")), {QStringLiteral("-layout")});
     EXPECT_TRUE(text.contains(QStringLiteral("Palette %1 \u00b7").arg(palette)))
@@ -252,6 +277,13 @@ TEST_F(CommandLineRun, BadInputGetsOneLineANonZeroExitAndLeavesNoFile) {
       {{QStringLiteral("--chart"), out, QStringLiteral("--set"), QStringLiteral("sepia"), picture},
        2,
        QStringLiteral("--set: not a colour set")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--method"), QStringLiteral("dither"),
+        picture},
+       2,
+       QStringLiteral("--method: not a conversion (closest, semi-random, perceptual, diffusion)")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--fit=square"), picture},
+       2,
+       QStringLiteral("--fit: not a picture fit (stretch, crop): \"square\"")},
       {{QStringLiteral("--chart"), out, QStringLiteral("--sharpen"), picture},
        2,
        QStringLiteral("unknown option \"--sharpen\"")},
