@@ -5,16 +5,20 @@
 #include <cctype>
 #include <charconv>
 
+#include "model/named_values.h"
+
 namespace tessilo {
 
 namespace {
 
-constexpr std::array<Choice<ColorSet>, 4> kSetChoices = {{
-    {"fernhollow", ColorSet::Fernhollow},
-    {"brasswick-new", ColorSet::BrasswickNew},
-    {"velkin", ColorSet::Velkin},
-    {"brasswick-old", ColorSet::BrasswickOld},
+constexpr std::array<NamedValue<ColorSet>, 4> kSetWords = {{
+    {ColorSet::Fernhollow, "fernhollow"},
+    {ColorSet::BrasswickNew, "brasswick-new"},
+    {ColorSet::Velkin, "velkin"},
+    {ColorSet::BrasswickOld, "brasswick-old"},
 }};
+constexpr std::array kSets = {ColorSet::Fernhollow, ColorSet::BrasswickNew, ColorSet::Velkin,
+                              ColorSet::BrasswickOld};
 
 // The conversions and fits the command line offers, by their own names (ConversionMethodName,
 // PictureFitName). A chosen square needs the window.
@@ -48,24 +52,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() &&
          EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
-}
-
-template <typename T, std::size_t N>
-std::optional<T> Pick(const std::array<Choice<T>, N>& choices, std::string_view word) {
-  for (const Choice<T>& choice : choices) {
-    if (EqualsIgnoringCase(choice.word, word)) return choice.value;
-  }
-  return std::nullopt;
-}
-
-template <typename T, std::size_t N>
-std::string Words(const std::array<Choice<T>, N>& choices, std::string_view separator) {
-  std::string words;
-  for (const Choice<T>& choice : choices) {
-    if (!words.empty()) words += separator;
-    words += choice.word;
-  }
-  return words;
 }
 
 // The names of `values`, as `name` gives them, joined by ", ".
@@ -135,13 +121,13 @@ const std::array<OptionSpec, 9> kOptions = {{
      }},
     {"--set", "SET", kPictureForm, false, "the colour set (default brasswick-new)",
      [](CommandLine& line, std::string_view value) -> std::string {
-       const std::optional<ColorSet> set = Pick(kSetChoices, value);
+       const std::optional<ColorSet> set = ValueNamed(kSetWords, Lowered(value));
        if (!set)
-         return "--set: not a colour set (" + Words(kSetChoices, ", ") + "): " + Quoted(value);
+         return "--set: not a colour set (" + Names(kSets, ColorSetWord) + "): " + Quoted(value);
        line.set = *set;
        return {};
      },
-     [] { return Words(kSetChoices, ", "); }},
+     [] { return Names(kSets, ColorSetWord); }},
     {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> std::string {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
@@ -229,10 +215,7 @@ std::string FormLine(unsigned form, std::string_view input) {
 }  // namespace
 
 std::string_view ColorSetWord(ColorSet set) {
-  for (const Choice<ColorSet>& choice : kSetChoices) {
-    if (choice.value == set) return choice.word;
-  }
-  return {};
+  return NameOfValue(kSetWords, set);
 }
 
 bool AsksForCommandLine(const std::vector<std::string>& arguments) {

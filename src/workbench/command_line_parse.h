@@ -14,9 +14,9 @@
 //
 // Adding an option: one row in the option table of command_line_parse.cpp (its name, value,
 // forms, help line and the function that stores its value in CommandLine), plus a field here.
-// Options with a fixed set of values take their words from a choice table (kSetChoices), or
-// from the names their own module gives them (ConversionMethodName, PictureFitName, read back
-// by ParseConversionMethod and ParsePictureFit); the help text lists them as well.
+// Options with a fixed set of values take their words, in any case, from a name table
+// (model/named_values.h): the colour sets' own here (ColorSetWord), the conversions' and fits'
+// in their modules (ConversionMethodName, PictureFitName); the help text lists them as well.
 
 #include <optional>
 #include <string>
@@ -31,13 +31,6 @@
 namespace tessilo {
 
 enum class CommandAction { Chart, Help, Version };
-
-// A word of the command line and the value it stands for.
-template <typename T>
-struct Choice {
-  std::string_view word;
-  T value;
-};
 
 struct CommandLine {
   CommandAction action = CommandAction::Chart;

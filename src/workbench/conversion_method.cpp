@@ -1,15 +1,15 @@
 #include "workbench/conversion_method.h"
 
 #include <array>
-#include <utility>
 
+#include "model/named_values.h"
 #include "workbench/diffusion.h"
 #include "workbench/perceptual.h"
 
 namespace tessilo {
 
 namespace {
-constexpr std::array<std::pair<ConversionMethod, std::string_view>, 4> kNames = {{
+constexpr std::array<NamedValue<ConversionMethod>, 4> kNames = {{
     {ConversionMethod::Closest, "closest"},
     {ConversionMethod::SemiRandom, "semi-random"},
     {ConversionMethod::Perceptual, "perceptual"},
@@ -36,17 +36,11 @@ void RunConversion(ConversionMethod method, const PackedPicture& source, Workspa
 }
 
 std::optional<ConversionMethod> ParseConversionMethod(std::string_view name) {
-  for (const auto& [method, text] : kNames) {
-    if (text == name) return method;
-  }
-  return std::nullopt;
+  return ValueNamed(kNames, name);
 }
 
 std::string_view ConversionMethodName(ConversionMethod method) {
-  for (const auto& [m, text] : kNames) {
-    if (m == method) return text;
-  }
-  return {};
+  return NameOfValue(kNames, method);
 }
 
 }  // namespace tessilo

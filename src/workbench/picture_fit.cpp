@@ -2,29 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+
+#include "model/named_values.h"
 
 namespace tessilo {
 
 namespace {
-constexpr std::array<std::pair<PictureFit, std::string_view>, 2> kNames = {{
+constexpr std::array<NamedValue<PictureFit>, 2> kNames = {{
     {PictureFit::Stretch, "stretch"},
     {PictureFit::CropToSquare, "crop"},
 }};
 }  // namespace
 
 std::optional<PictureFit> ParsePictureFit(std::string_view name) {
-  for (const auto& [fit, text] : kNames) {
-    if (text == name) return fit;
-  }
-  return std::nullopt;
+  return ValueNamed(kNames, name);
 }
 
 std::string_view PictureFitName(PictureFit fit) {
-  for (const auto& [f, text] : kNames) {
-    if (f == fit) return text;
-  }
-  return {};
+  return NameOfValue(kNames, fit);
 }
 
 PictureRect CentredSquare(int width, int height) {

@@ -134,14 +134,6 @@ QString Write(const QTemporaryDir& dir, const QString& name, const QImage& image
   return path;
 }
 
-QString WriteBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  return path;
-}
-
 class Intake : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -314,13 +306,14 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
     QString path;  // for the left button
     QString description;
   };
-  const QString corrupt = WriteBytes(dir, "noise.jpg", noise);
-  const QString cutBeforeScan = WriteBytes(dir, "cut.jpg", jpeg.left(100));
-  const QString cutInScan = WriteBytes(dir, "cut-in-scan.jpg", jpeg.left((scan + jpeg.size()) / 2));
-  const QString cutPng = WriteBytes(dir, "cut.png", png.chopped(20));
-  const QString cutGif = WriteBytes(dir, "cut.gif", gif.chopped(4));
-  const QString marked = WriteBytes(dir, "marked.jpg", strayMarker);
-  const QString spoilt = WriteBytes(dir, "spoilt.png", spoiltPng);
+  const QString corrupt = testing::WriteFile(dir, "noise.jpg", noise);
+  const QString cutBeforeScan = testing::WriteFile(dir, "cut.jpg", jpeg.left(100));
+  const QString cutInScan =
+      testing::WriteFile(dir, "cut-in-scan.jpg", jpeg.left((scan + jpeg.size()) / 2));
+  const QString cutPng = testing::WriteFile(dir, "cut.png", png.chopped(20));
+  const QString cutGif = testing::WriteFile(dir, "cut.gif", gif.chopped(4));
+  const QString marked = testing::WriteFile(dir, "marked.jpg", strayMarker);
+  const QString spoilt = testing::WriteFile(dir, "spoilt.png", spoiltPng);
   const QString missing = dir.filePath("missing.bmp");
   const QString cutShort = QStringLiteral("The file is cut short.");
   const Row rows[] = {
@@ -386,7 +379,7 @@ QByteArray HugeBmpHeader() {
 
 TEST_F(Intake, APictureBeyondTheBoundIsRefusedWithItsSize) {
   const PackedPicture before = Source();
-  Open(WriteBytes(dir, "huge.bmp", HugeBmpHeader()));
+  Open(testing::WriteFile(dir, "huge.bmp", HugeBmpHeader()));
   ASSERT_EQ(Fakes().messages.shown.size(), 2u);
   EXPECT_EQ(Fakes().messages.shown[0], kFirstMessage);
   EXPECT_TRUE(Fakes().messages.shown[1].contains(QStringLiteral("too large")))
