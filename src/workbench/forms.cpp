@@ -52,20 +52,26 @@ void ShowPaletteViewer(Forms& forms) {
   forms.PaletteViewer->ShowFilled();
 }
 
-void ShowThanks(Forms& forms) {
-  if (!forms.Thanks) {
-    forms.Thanks = new frmThanks();
-    PlaceBeside(forms.Thanks, &forms.Main());
+namespace {
+
+// A window of fixed content: made beside the main window on first use, then brought back.
+template <typename Window>
+void ShowOnce(QPointer<Window>& window, Forms& forms) {
+  if (!window) {
+    window = new Window();
+    PlaceBeside(window, &forms.Main());
   }
-  BringToFront(forms.Thanks);
+  BringToFront(window);
+}
+
+}  // namespace
+
+void ShowThanks(Forms& forms) {
+  ShowOnce(forms.Thanks, forms);
 }
 
 void ShowHelp(Forms& forms) {
-  if (!forms.Help) {
-    forms.Help = new frmHelp();
-    PlaceBeside(forms.Help, &forms.Main());
-  }
-  BringToFront(forms.Help);
+  ShowOnce(forms.Help, forms);
 }
 
 void ShowDesignView(Forms& forms) {
