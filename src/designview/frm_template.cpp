@@ -216,16 +216,16 @@ void frmTemplate::BuildControls() {
   connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
 
   const auto& chart = sizes.ChartTools;
-  chkChartColour = Sized(new QCheckBox(QStringLiteral("In c&olour"), this), chart[0]);
+  chkChartColour = Sized(new QCheckBox(QStringLiteral("In c&olour"), client_), chart[0]);
   chkChartColour->setAutoFillBackground(true);
   chkChartColour->setStyle(SmallIndicatorStyle());
   chkChartColour->setToolTip(
       QStringLiteral("Print, export and copy the chart in the cells' colours, each number in "
                      "black or white. Unticked: black numbers on white, for paper."));
-  cmdPrint = Sized(new PushButton(QStringLiteral("&Print\u2026"), this), chart[1]);
-  cmdExportChart = Sized(new PushButton(QStringLiteral("&Export Chart\u2026"), this), chart[2]);
-  cmdCopyChart = Sized(new PushButton(QStringLiteral("Cop&y Chart"), this), chart[3]);
-  cmdSavePicture = Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), this), chart[4]);
+  cmdPrint = Sized(new PushButton(QStringLiteral("&Print\u2026"), client_), chart[1]);
+  cmdExportChart = Sized(new PushButton(QStringLiteral("&Export Chart\u2026"), client_), chart[2]);
+  cmdCopyChart = Sized(new PushButton(QStringLiteral("Cop&y Chart"), client_), chart[3]);
+  cmdSavePicture = Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), client_), chart[4]);
   cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
   cmdExportChart->setToolTip(
       QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));

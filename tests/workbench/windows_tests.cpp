@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "collection/frm_acs.h"
 #include "credits/frm_thanks.h"
@@ -132,6 +136,27 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
   EXPECT_FALSE(seen(last));
   scroller.ensureWidgetVisible(last);
   EXPECT_TRUE(seen(last));
+
+  // The chart's controls scroll with the tools: scrolled to the end, each keeps its offset from
+  // "&Refresh" and lies inside what the window shows. Window coordinates, so that a control
+  // left outside the client is measured too.
+  const QWidget* const chart[] = {view.chkChartColour, view.cmdPrint, view.cmdExportChart,
+                                  view.cmdCopyChart, view.cmdSavePicture};
+  const auto inWindow = [&](const QWidget* control) { return control->mapTo(&view, QPoint(0, 0)); };
+  std::vector<QPoint> fromRefresh;
+  for (const QWidget* control : chart) {
+    fromRefresh.push_back(inWindow(control) - inWindow(view.cmdRefresh));
+  }
+  scroller.horizontalScrollBar()->setValue(scroller.horizontalScrollBar()->maximum());
+  scroller.verticalScrollBar()->setValue(scroller.verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  const QRect shown(scroller.viewport()->mapTo(&view, QPoint(0, 0)), scroller.viewport()->size());
+  for (std::size_t i = 0; i < std::size(chart); ++i) {
+    const QWidget& control = *chart[i];
+    EXPECT_EQ(control.parentWidget(), view.Client()) << i;
+    EXPECT_EQ(inWindow(&control) - inWindow(view.cmdRefresh), fromRefresh[i]) << i;
+    EXPECT_TRUE(shown.contains(QRect(inWindow(&control), control.size()))) << i;
+  }
 
   // Back to the defaults: the window shrinks to its client again.
   Main().txtCellSide->setText(QStringLiteral("12"));
