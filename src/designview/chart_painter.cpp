@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "designview/cell_look.h"
+#include "designview/cell_text.h"
 #include "designview/little_images.h"
 #include "palettes/colour_arithmetic.h"
 #include "platform/png_writer.h"
@@ -24,11 +25,6 @@ constexpr int kPdfDpi = 1200;
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString UnknownMark() {
-  return QString::fromUtf8(kUnknownColourMark.data(),
-                           static_cast<qsizetype>(kUnknownColourMark.size()));
 }
 
 QFont ChartFont(double points, bool bold = false) {
@@ -63,8 +59,7 @@ CellInk InkOf(const ChartContent& content, int row, int column) {
   ink.border = look.Bordered.value_or(printerFriendly);
   ink.textColour = look.Case == CellCase::Coloured ? BlackOrWhiteOn(look.Fill)
                                                    : look.NumberColour.value_or(kBlack);
-  if (look.Text == CellText::Number) ink.text = QString::number(value);
-  if (look.Text == CellText::UnknownMark) ink.text = UnknownMark();
+  ink.text = CaptionOf(look.Text, value);
   return ink;
 }
 
@@ -158,7 +153,7 @@ void PaintLegend(PagePainter& page, const ChartContent& content, const ChartLayo
     const CellLook swatch =
         LookOfLegend(content.paletteColor, content.palette, k, /*numbers=*/false, kChartLegendPt);
     if (swatch.Case == CellCase::Unknown) {
-      line(layout.legend[index], QString::number(k), swatch.Fill, UnknownMark(),
+      line(layout.legend[index], QString::number(k), swatch.Fill, UnknownColourText(),
            QStringLiteral("no such palette"), count, cells > 0);
     } else {
       line(layout.legend[index], QString::number(k), swatch.Fill, {}, Utf8(RgbText(swatch.Fill)),
@@ -166,7 +161,7 @@ void PaintLegend(PagePainter& page, const ChartContent& content, const ChartLayo
     }
   }
   if (const int unknown = counts[kChartUnknownRow]; unknown > 0) {
-    line(layout.legend[kChartUnknownRow], UnknownMark(), kWhite, UnknownMark(),
+    line(layout.legend[kChartUnknownRow], UnknownColourText(), kWhite, UnknownColourText(),
          QStringLiteral("not a colour"), Utf8(CountText(unknown)), true);
   }
 }

@@ -194,10 +194,6 @@ class frmTemplate : public QWidget {
   DesignViewOptions drawnOptions_;
 };
 
-// The text of a cell or legend label that shows colour k; the mark of an unknown colour.
-QString ColourNumberText(int k);
-QString UnknownColourText();
-
 // A look applied to a cell label (value: the cell's stored value, its tooltip). What the look
 // leaves unset the label keeps.
 void ApplyLook(const CellLook& look, int value, CellLabel& cell);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "designview/cell_look.h"
+#include "designview/cell_text.h"
 #include "designview/editing.h"
 #include "designview/frm_template.h"
 #include "model/workspace.h"
@@ -27,39 +28,12 @@ void Place(QWidget* widget, const LayoutRect& exact) {
 
 }  // namespace
 
-QString ColourNumberText(int k) {
-  // The numbers in use are made once and then shared.
-  static const std::array<QString, kColors + 1> numbers = [] {
-    std::array<QString, kColors + 1> made;
-    for (int i = 0; i <= kColors; ++i) made[static_cast<std::size_t>(i)] = QString::number(i);
-    return made;
-  }();
-  if (k >= 0 && k <= kColors) return numbers[static_cast<std::size_t>(k)];
-  return QString::number(k);
-}
-
-QString UnknownColourText() {
-  static const QString mark = QString::fromUtf8(kUnknownColourMark.data(),
-                                                static_cast<qsizetype>(kUnknownColourMark.size()));
-  return mark;
-}
-
 void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
   cell.BackColor = look.Fill;
   if (look.NumberColour) cell.ForeColor = *look.NumberColour;
   if (look.Bordered) cell.Bordered = *look.Bordered;
   if (look.FontSize) cell.FontSize = *look.FontSize;
-  switch (look.Text) {
-    case CellText::Empty:
-      cell.Caption.clear();
-      break;
-    case CellText::Number:
-      cell.Caption = ColourNumberText(value);
-      break;
-    case CellText::UnknownMark:
-      cell.Caption = UnknownColourText();
-      break;
-  }
+  cell.Caption = CaptionOf(look.Text, value);
   cell.ToolTip = ColourNumberText(value);
 }
 
@@ -175,7 +149,7 @@ void frmTemplate::DrawLegend(const DesignLayout& layout, const DesignViewOptions
     if (look.Text == CellText::Empty) {
       label->clear();
     } else {
-      label->setText(look.Text == CellText::Number ? ColourNumberText(k) : UnknownColourText());
+      label->setText(CaptionOf(look.Text, k));
     }
     if (look.Bordered) label->setFrameShape(*look.Bordered ? QFrame::Box : QFrame::NoFrame);
     label->setPalette(colours);
