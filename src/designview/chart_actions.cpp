@@ -32,11 +32,6 @@ QString SuggestedName(const Workspace& ws, const QString& fallback) {
   return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? fallback : name;
 }
 
-QString DocumentTitle(const ChartContent& content) {
-  return content.designName.empty() ? QStringLiteral("Tessilo chart")
-                                    : QString::fromStdString(content.designName);
-}
-
 FileDialogRequest SaveRequest(Services& services, const QString& title, const QStringList& filters,
                               const QString& fileName) {
   FileDialogRequest request;
@@ -81,7 +76,7 @@ ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
 void PrintChart(const ChartSource& source, ChartLook look) {
   const ChartContent content = ChartOfDesignView(source, look);
   PrintRequest request;
-  request.documentName = DocumentTitle(content);
+  request.documentName = ChartDocumentTitle(content);
   request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
   request.paint = [&content](QPagedPaintDevice& device) { PaintChartOn(device, content); };
   source.services.printing.Print(request);
@@ -100,7 +95,7 @@ void ExportChart(const ChartSource& source, ChartLook look) {
   switch (ChartFormatOf(path.toStdString())) {
     case ChartFormat::Pdf:
       Save(source.services, QStringLiteral("The chart"), path,
-           ChartPdf(content, paper, DocumentTitle(content)));
+           ChartPdf(content, paper, ChartDocumentTitle(content)));
       return;
     case ChartFormat::Png:
       Save(source.services, QStringLiteral("The chart"), path,

@@ -230,6 +230,11 @@ bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content) {
   return painter.end();
 }
 
+QString ChartDocumentTitle(const ChartContent& content) {
+  return content.designName.empty() ? QStringLiteral("Tessilo chart")
+                                    : QString::fromStdString(content.designName);
+}
+
 QByteArray ChartPdf(const ChartContent& content, const PaperSize& paper, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

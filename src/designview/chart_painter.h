@@ -36,6 +36,10 @@ void PaintChart(QPainter& painter, const ChartContent& content, const ChartLayou
 // the device holds (portrait). False when no painter could be begun on it.
 bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content);
 
+// The title a chart's document carries (a PDF's, a print job's): the design's name, or
+// "Tessilo chart" for a design without one.
+QString ChartDocumentTitle(const ChartContent& content);
+
 // The chart as a one-page PDF document; its title is `title`.
 QByteArray ChartPdf(const ChartContent& content, const PaperSize& paper, const QString& title);
 

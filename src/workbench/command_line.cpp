@@ -205,9 +205,7 @@ int WriteChart(const CommandLine& line) {
 
   const PaperSize paper = LocalePaper(QLocale::system());
   if (ChartFormatOf(line.chartPath) == ChartFormat::Pdf) {
-    const QString title = content.designName.empty() ? QStringLiteral("Tessilo chart")
-                                                     : QString::fromStdString(content.designName);
-    outputs[0].bytes = ChartPdf(content, paper, title);
+    outputs[0].bytes = ChartPdf(content, paper, ChartDocumentTitle(content));
   } else {
     outputs[0].bytes = PngBytes(ChartImage(content, paper));
   }
