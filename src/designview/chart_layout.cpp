@@ -63,7 +63,6 @@ ChartRect ChartLayout::RowNumberRight(int row) const {
 
 ChartLayout LayOutChart(const PaperSize& paper) {
   ChartLayout layout;
-  layout.paper = paper;
   layout.page = {0, 0, paper.widthMm, paper.heightMm};
   layout.inside = {kChartMarginMm, kChartMarginMm, paper.widthMm - 2 * kChartMarginMm,
                    paper.heightMm - 2 * kChartMarginMm};

@@ -66,7 +66,6 @@ struct ChartLegendRow {
 constexpr int kChartUnknownRow = 0;
 
 struct ChartLayout {
-  PaperSize paper;
   ChartRect page;    // the whole sheet
   ChartRect inside;  // within the margins
   ChartRect title;
