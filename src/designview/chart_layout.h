@@ -5,8 +5,8 @@
 // cells themselves take the Design View's own cell look.
 //
 // The page, top to bottom, inside margins of kChartMarginMm:
-//   the title (the design's name, or "Design" without one) and beneath it the palette number
-//   and the colour set's name;
+//   the title (the design's name, or "Untitled design" without one) and beneath it the palette
+//   number and the colour set's name;
 //   the column numbers 1..32; the grid of 32 x 32 square cells with the row numbers 1..32 on
 //   its left and right; the column numbers again;
 //   the legend, two columns of eight rows (colours 1..8 left, 9..15 right, and in the 16th

@@ -3,7 +3,8 @@
 // PDF, the PNG and the clipboard. Text is drawn as text, so a PDF reader reads the numbers.
 //
 // Cost: about 1024 cells, 1024 + 128 numbers and the legend per page; a PDF of a page is a few
-// tens of kilobytes and takes a few milliseconds, a 150 dpi PNG a few tens (mostly zlib).
+// tens of kilobytes and takes about 20 ms, a 150 dpi PNG 30 to 50 ms (mostly zlib), as
+// bench/chart_bench.cpp measures them.
 
 #include <QByteArray>
 #include <QImage>

@@ -58,8 +58,8 @@ class RandomSource;
 struct CellLook;
 struct Workspace;
 
-// Step 5's test: while the window holds fewer cell labels than this (in practice only the
-// template lblCell(0)), its run-time controls are not made yet.
+// Whether the run-time controls are made: while the window holds fewer cell labels than this
+// (in practice only the template lblCell(0)), they are not made yet.
 inline constexpr int kRunTimeControlsMadeFrom = 5;
 
 class frmTemplate : public QWidget {
@@ -71,8 +71,8 @@ class frmTemplate : public QWidget {
   frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions);
   ~frmTemplate() override;
 
-  // The drawing from its step 4 on, by options already read and corrected (DrawDesignView
-  // does that): background, run-time controls on first use, cells, little images, palette box,
+  // The drawing by options already read and corrected (DrawDesignView reads and corrects
+  // them): background, run-time controls on first use, cells, little images, palette box,
   // legend, divisor lines, tool and colour columns, window size; ends with the window shown,
   // beside `openBeside` (if any) when it was not on the screen yet.
   void Draw(const DesignViewOptions& options, const QWidget* openBeside = nullptr);
@@ -154,7 +154,7 @@ class frmTemplate : public QWidget {
  private:
   void BuildControls();
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
-  void MakeRunTimeControls();  // step 5 of the drawing: cells, legend and boxes
+  void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
 
   // The steps of Draw, in their order.
   DesignViewControls MeasureControls(double fontSize);

@@ -1,4 +1,4 @@
-// The whole drawing of the Design View, step by step: the layout and the looks are computed by
+// The whole drawing of the Design View, in its steps: the layout and the looks are computed by
 // the pure rules (design_layout.h, cell_look.h, little_images.h); here they reach the controls.
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,23 +39,23 @@ void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
 
 void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBeside) {
   drawnOptions_ = options;
-  SetBackColor(options.Background);                   // 4. background from the options
-  if (!RunTimeControlsMade()) MakeRunTimeControls();  // 5. once per life of the window
+  SetBackColor(options.Background);
+  if (!RunTimeControlsMade()) MakeRunTimeControls();  // once per life of the window
   const DesignLayout layout = LayOutDesignView(options, MeasureControls(options.CellFontSize));
-  DrawCells(layout, options);                      // 6.
-  DrawLittleImages(layout, options.LittleImages);  // 7.-9.
-  DrawPaletteBox(layout);                          // 10.
-  DrawLegend(layout, options);                     // 11.
-  DrawDivisors(layout, options);                   // 12.
-  PlaceTools(layout);                              // 13.
-  DrawColourColumn(layout, options.Background);    // 14.
-  // 15. The window's size, given to the client area; the window takes it where the screen
-  // allows (see the header).
+  DrawCells(layout, options);
+  DrawLittleImages(layout, options.LittleImages);
+  DrawPaletteBox(layout);
+  DrawLegend(layout, options);
+  DrawDivisors(layout, options);
+  PlaceTools(layout);
+  DrawColourColumn(layout, options.Background);
+  // The window's size, given to the client area; the window takes it where the screen allows
+  // (see the header).
   const QSize client(PixelEdge(layout.Window.Width), PixelEdge(layout.Window.Height));
   client_->resize(client);
   resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside),
                              style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-  ShowDrawn(openBeside);  // 16.
+  ShowDrawn(openBeside);
 }
 
 DesignViewControls frmTemplate::MeasureControls(double fontSize) {
