@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "model/ascii_case.h"
 #include "model/number_rules.h"
 
 namespace tessilo {
@@ -31,6 +32,10 @@ std::int16_t TurnedToLittleEndian(std::int16_t palette) {
 }
 
 }  // namespace
+
+bool NamesCollectionFile(std::string_view fileName) {
+  return EndsWithIgnoringCase(fileName, ".acs");
+}
 
 std::int64_t RecordCountForLength(std::uint64_t length) {
   // Far beyond any valid length the exact count no longer matters, only that it is too many;

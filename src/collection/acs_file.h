@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "model/design_entry.h"
@@ -20,6 +21,10 @@ constexpr std::size_t kPaletteOffset = 16;
 constexpr std::size_t kDataOffset = 18;
 // The highest Palette a record may hold; lower ones, 0 and negative included, are accepted.
 constexpr int kHighestPalette = 16;
+
+// A collection file is one whose name ends in ".acs", in any case; anything else is taken for
+// a picture, whatever its name (the decoder knows pictures by their content).
+bool NamesCollectionFile(std::string_view fileName);
 
 // How many records a file of `length` bytes is read as: LastEntry = length / 530 - 1 in
 // floating point, rounded half to even, plus one. With length = 530 k + t (0 <= t < 530): k

@@ -1,27 +1,13 @@
 #include "designview/chart_content.h"
 
-#include <cctype>
-
+#include "model/ascii_case.h"
 #include "palettes/colour_sets.h"
 
 namespace tessilo {
 
-namespace {
-
-bool EndsWith(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  const std::string_view tail = text.substr(text.size() - ending.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(tail[i])) != ending[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 ChartFormat ChartFormatOf(std::string_view path) {
-  if (EndsWith(path, ".pdf")) return ChartFormat::Pdf;
-  if (EndsWith(path, ".png")) return ChartFormat::Png;
+  if (EndsWithIgnoringCase(path, ".pdf")) return ChartFormat::Pdf;
+  if (EndsWithIgnoringCase(path, ".png")) return ChartFormat::Png;
   return ChartFormat::Unknown;
 }
 

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "collection/acs_file.h"
+#include "model/ascii_case.h"
 #include "model/named_values.h"
 
 namespace tessilo {
@@ -41,18 +43,6 @@ struct OptionSpec {
   Store store;
   std::string (*words)() = nullptr;  // the words the value may be, for the help
 };
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-  return text.size() >= ending.size() &&
-         EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
-}
 
 // The names of `values`, as `name` gives them, joined by ", ".
 template <typename T, std::size_t N, typename Name>
@@ -278,7 +268,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 " are given"};
   }
   line.inputPath = inputs.front();
-  line.collectionInput = EndsWithIgnoringCase(line.inputPath, ".acs");
+  line.collectionInput = NamesCollectionFile(line.inputPath);
   const unsigned form = line.collectionInput ? kCollectionForm : kPictureForm;
   for (const OptionSpec& option : kOptions) {
     const bool isGiven = std::find(given.begin(), given.end(), &option) != given.end();

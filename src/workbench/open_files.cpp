@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "collection/acs_file.h"
 #include "collection/frm_acs.h"
 #include "workbench/forms.h"
 #include "workbench/frm_main.h"
@@ -10,7 +11,7 @@
 namespace tessilo {
 
 bool IsCollectionFileName(const QString& path) {
-  return path.endsWith(QStringLiteral(".acs"), Qt::CaseInsensitive);
+  return NamesCollectionFile(path.toStdString());
 }
 
 QStringList FilesNamed(const QStringList& arguments) {

@@ -15,8 +15,7 @@ namespace tessilo {
 
 class Forms;
 
-// A collection file is one whose name ends in ".acs", in any case; anything else is taken for
-// a picture, whatever its name (the decoder knows pictures by their content).
+// NamesCollectionFile (acs_file.h) of a path as Qt holds it.
 bool IsCollectionFileName(const QString& path);
 
 // The files named by the program's arguments after its own name, Qt's options already taken
