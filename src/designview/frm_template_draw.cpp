@@ -98,9 +98,9 @@ std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
 
 void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
                                   LittleImageLayout layout) {
-  PixelSurface* const images[kLittleImages] = {picTureDT, picTureDT2, picTureDT3, picTureDT4};
+  const std::array<PixelSurface*, kLittleImages> images = LittleImages();
   for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
-    images[pixel.Image]->SetPixel(pixel.X, pixel.Y, colour);
+    images[static_cast<std::size_t>(pixel.Image)]->SetPixel(pixel.X, pixel.Y, colour);
   }
 }
 

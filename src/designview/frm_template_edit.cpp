@@ -53,7 +53,6 @@ void SaveUndo(Workspace& ws, frmTemplate* view) {
 void RestoreUndo(Workspace& ws, frmTemplate* view) {
   for (int x = 1; x <= kSide; ++x) {
     for (int y = 1; y <= kSide; ++y) {
-      ws.DesignGrid(y, x) = ws.UndoGrid(y, x);
       PaintCell(ws, view, x, y, ws.UndoGrid(y, x));
     }
   }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "designview/editing.h"
 #include "designview/frm_template.h"
 #include "designview/grid_sketch.h"
 #include "palettes/colour_arithmetic.h"
@@ -21,10 +22,6 @@
 #include "workbench/frm_main.h"
 
 namespace tessilo::designview_testing {
-
-inline int CellNumber(int column, int row) {
-  return kSide * (row - 1) + column;
-}
 
 class DesignView : public ::testing::Test {
  protected:
@@ -52,7 +49,7 @@ class DesignView : public ::testing::Test {
 
   // Centre of a cell on the screen, in client coordinates.
   QPoint CellCentre(int column, int row) {
-    return PixelRect(View().lblCell(CellNumber(column, row)).Geometry).center();
+    return PixelRect(View().lblCell(NumberOfCell(column, row)).Geometry).center();
   }
 
   // Sends a mouse event to the deepest control under `at` (client coordinates); what that

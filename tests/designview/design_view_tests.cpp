@@ -42,8 +42,8 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
 
   // Grid 14 .. 460 both ways: cell (r, c) at (14 c, 14 r), 12 wide.
   EXPECT_EQ(view.lblCell(1).Geometry, QRectF(14, 14, 12, 12));
-  EXPECT_EQ(view.lblCell(CellNumber(32, 32)).Geometry, QRectF(448, 448, 12, 12));
-  EXPECT_EQ(view.lblCell(CellNumber(5, 3)).Geometry, QRectF(70, 42, 12, 12));
+  EXPECT_EQ(view.lblCell(NumberOfCell(32, 32)).Geometry, QRectF(448, 448, 12, 12));
+  EXPECT_EQ(view.lblCell(NumberOfCell(5, 3)).Geometry, QRectF(70, 42, 12, 12));
   EXPECT_EQ(PixelRect(view.lblCell(kCells).Geometry).bottomRight(), QPoint(459, 459));
 
   // Dividers: x 235 .. 238 and y 235 .. 238, each 446 long from the first cell to the last.
@@ -296,7 +296,7 @@ TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
   Tick(View().chkColors[4], false);
   EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(4, 9));  // only the next drawing
   Refresh();
-  for (int n : {1, 3, CellNumber(2, 2)}) {
+  for (int n : {1, 3, NumberOfCell(2, 2)}) {
     const CellLabel& cell = View().lblCell(n);
     EXPECT_EQ(cell.BackColor, kWhite) << n;
     EXPECT_TRUE(cell.Caption.isEmpty()) << n;

@@ -42,7 +42,7 @@ TEST_F(Editing, SinglePaintsThePressedCellOnly) {
   PressCell(5, 7);
   EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{5, 7}}));
   EXPECT_EQ(ws.DesignGrid(7, 5), 9);
-  const CellLabel& cell = View().lblCell(CellNumber(5, 7));
+  const CellLabel& cell = View().lblCell(NumberOfCell(5, 7));
   EXPECT_EQ(cell.BackColor, ws.PaletteColor(9, 4));
   EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(9, 4), 100));
   EXPECT_EQ(cell.Caption, "9");
@@ -150,7 +150,7 @@ TEST_F(Editing, LinesPaintBothEndsAndEverythingBetween) {
     PressCell(line.to.x(), line.to.y());
     EXPECT_EQ(Changed(before, ws.DesignGrid), line.painted);
     for (const auto& [c, r] : line.painted) {
-      EXPECT_EQ(View().lblCell(CellNumber(c, r)).BackColor, ws.PaletteColor(12, 4));
+      EXPECT_EQ(View().lblCell(NumberOfCell(c, r)).BackColor, ws.PaletteColor(12, 4));
     }
     EXPECT_EQ(View().LineStartColumn, 0);
     EXPECT_EQ(View().LineStartRow, 0);
@@ -193,7 +193,7 @@ TEST_F(Editing, FillJoinsThroughEdgesNotCorners) {
   EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{1, 1}, {2, 1}, {2, 2}}));
   EXPECT_EQ(ws.DesignGrid(1, 4), 5);
   EXPECT_EQ(ws.DesignGrid(3, 3), 5);
-  EXPECT_EQ(View().lblCell(CellNumber(1, 1)).Caption, "8");
+  EXPECT_EQ(View().lblCell(NumberOfCell(1, 1)).Caption, "8");
   EXPECT_TRUE(View().cmdUndo->isEnabled());
 }
 
@@ -254,7 +254,7 @@ TEST_F(Editing, MirrorsFlipTheDesignAndTakeNoCopy) {
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.DesignGrid(r, c), pressed(r, 33 - c));
   }
-  EXPECT_EQ(View().lblCell(CellNumber(32, 1)).Caption, "15");
+  EXPECT_EQ(View().lblCell(NumberOfCell(32, 1)).Caption, "15");
   EXPECT_EQ(View().picTureDT->Pixel(31, 2), ws.PaletteColor(14, 4));
   EXPECT_EQ(ws.UndoGrid, copy);
   QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
@@ -264,7 +264,7 @@ TEST_F(Editing, MirrorsFlipTheDesignAndTakeNoCopy) {
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.DesignGrid(r, c), pressed(33 - r, c));
   }
-  EXPECT_EQ(View().lblCell(CellNumber(1, 32)).Caption, "15");
+  EXPECT_EQ(View().lblCell(NumberOfCell(1, 32)).Caption, "15");
   QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, pressed);
 
@@ -277,7 +277,7 @@ TEST_F(Editing, PaintingAHiddenColourShowsWhite) {
   Tick(View().chkColors[6], false);
   Pick(6);
   PressCell(4, 4);
-  const CellLabel& cell = View().lblCell(CellNumber(4, 4));
+  const CellLabel& cell = View().lblCell(NumberOfCell(4, 4));
   EXPECT_EQ(ws.DesignGrid(4, 4), 6);
   EXPECT_EQ(cell.BackColor, kWhite);
   EXPECT_TRUE(cell.Caption.isEmpty());
@@ -329,7 +329,7 @@ TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
   Main().txtCellFontSize->setText("11");  // read at the next drawing only
   Pick(10);
   PressCell(8, 2);
-  const CellLabel& cell = View().lblCell(CellNumber(8, 2));
+  const CellLabel& cell = View().lblCell(NumberOfCell(8, 2));
   EXPECT_EQ(cell.BackColor, ws.PaletteColor(10, 4));
   EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(10, 4), 100));
   EXPECT_EQ(cell.Caption, "10");
@@ -337,7 +337,7 @@ TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
   EXPECT_EQ(cell.FontSize, 8);
   Main().chkNumbers->setChecked(false);
   PressCell(9, 2);
-  EXPECT_TRUE(View().lblCell(CellNumber(9, 2)).Caption.isEmpty());
+  EXPECT_TRUE(View().lblCell(NumberOfCell(9, 2)).Caption.isEmpty());
 }
 
 TEST_F(Editing, PaintingFollowsTheLayoutMarkedNow) {
