@@ -1,7 +1,8 @@
 #include "palettes/colour_arithmetic.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "palettes/cielab.h"
 
 namespace tessilo {
 
@@ -15,22 +16,28 @@ std::int32_t ShiftColor(std::int32_t color, int offset) {
 }
 
 double RelativeLuminance(std::int32_t color) {
-  const Rgb parts = SplitColor(color);
-  const auto linear = [](int v) {
-    const double s = std::clamp(v, 0, 255) / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(parts.Red) + 0.7152 * linear(parts.Green) + 0.0722 * linear(parts.Blue);
+  const LinearRgb linear = LinearFromPacked(color);
+  return 0.2126 * linear.r + 0.7152 * linear.g + 0.0722 * linear.b;
 }
 
-double ContrastRatio(std::int32_t a, std::int32_t b) {
-  const double la = RelativeLuminance(a);
-  const double lb = RelativeLuminance(b);
+namespace {
+
+double RatioOfLuminances(double la, double lb) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+}  // namespace
+
+double ContrastRatio(std::int32_t a, std::int32_t b) {
+  return RatioOfLuminances(RelativeLuminance(a), RelativeLuminance(b));
+}
+
 std::int32_t BlackOrWhiteOn(std::int32_t background) {
-  return ContrastRatio(background, kWhite) > ContrastRatio(background, kBlack) ? kWhite : kBlack;
+  // Worked out once: every cell of a chart asks.
+  static const double white = RelativeLuminance(kWhite);
+  static const double black = RelativeLuminance(kBlack);
+  const double l = RelativeLuminance(background);
+  return RatioOfLuminances(l, white) > RatioOfLuminances(l, black) ? kWhite : kBlack;
 }
 
 }  // namespace tessilo
