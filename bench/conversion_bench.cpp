@@ -1,8 +1,10 @@
 // The conversions, 16 palettes x 1024 cells each: the cores alone, and a click on the main
 // window's button or menu item including the drawing of the 16 result thumbnails. The
 // perceptual ones are also measured against a plain search (every CIEDE2000 difference of every
-// cell computed), the cost their cache and lightness bound avoid. The "frames" counter is the
-// time of one run as a fraction of a 60 Hz frame (16.7 ms).
+// cell computed), the cost that their shortcuts avoid (one search per distinct colour, the
+// neighbour's colour first, the lower bound and the differences stopped half-way:
+// perceptual.h). The "frames" counter is the time of one run as a fraction of a 60 Hz frame
+// (16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include "frame_counter.h"

@@ -140,12 +140,8 @@ double Ciede2000SquaredBelow(const PreparedLab& x, const PreparedLab& y, double 
   }
   const double hTerm = dH / (1.0 + 0.015 * meanC * HueWeightT(cosH, sinH));
   const double lch = lc + hTerm * hTerm;
-  {
-    const double rcMost = x.rcMost > y.rcMost ? x.rcMost : y.rcMost;
-    const double rtMost = rcMost * ciede2000::kRotationSineMost[x.sectors & y.sectors];
-    const double least = lch - rtMost * std::abs(cTerm * hTerm);
-    if (least > over) return least;
-  }
+  const double least = lch - ciede2000::RotationMost(x, y) * std::abs(cTerm * hTerm);
+  if (least > over) return least;
 
   const bool belowRotation = sinH >= 0.0 && cosH > kCos124;
   if (belowRotation && meanH < 0.0) return lch > 0.0 ? lch : 0.0;

@@ -3,9 +3,9 @@
 // following Sharma, Wu and Dalal's implementation notes (hue of a neutral colour 0, the mean hue
 // and hue difference of a pair with a neutral member as they give them).
 //
-// Cost: one pair is a handful of square roots, two atan2, one sincos, one exp and two sines,
-// about 60 ns; the conversions prepare each colour once (PreparedLab) so that the per-pair
-// work is only what depends on both colours.
+// Cost: one pair is a handful of square roots and, for a mean hue past 124 deg, one atan2, one
+// exp and one sine: about 100 ns; the conversions prepare each colour once (PreparedLab) so that
+// the per-pair work is only what depends on both colours.
 
 #include <algorithm>
 #include <array>
@@ -71,12 +71,28 @@ double Ciede2000(const Lab& x, const Lab& y);
 
 namespace ciede2000 {
 
-// The lower bound as a fraction, numerator / denominator (> 0): a search compares it against a
-// limit without a division.
+// The most |RT| = RC sin(2 d theta) can be in the pair: RC at the larger of the two colours'
+// rcMost, the sine at its most for the hue sectors they share.
+inline double RotationMost(const PreparedLab& x, const PreparedLab& y) {
+  const double rcMost = x.rcMost > y.rcMost ? x.rcMost : y.rcMost;
+  return rcMost * kRotationSineMost[x.sectors & y.sectors];
+}
+
+// A cheap lower bound of Ciede2000Squared, as a fraction numerator / denominator (> 0) so that
+// a search compares it against a limit without a division (Ciede2000Exceeds).
 struct Fraction {
   double numerator;
   double denominator;
 };
+// The bound is the lightness term (dL' / SL)^2 with SL taken at most 1 + 0.015 |mean L - 50|,
+// plus what the chroma and hue terms give at least. Those two, x and y, enter as
+// x^2 + y^2 + RT x y, so together at least (1 - |RT| / 2)(x^2 + y^2); and
+// x^2 + y^2 = dC'^2 / SC^2 + dH'^2 / SH^2 with dC'^2 + dH'^2 = da'^2 + db^2, da' = (1 + G) da,
+// SC and SH taken at their most (G at its most: PreparedLab's gLeast and gMost; T at its most)
+// and dC' at its largest. |RT| = RC sin(2 d theta): RC is small for greys (PreparedLab's
+// rcMost), and sin(2 d theta) <= sin 60 deg in general, but the rotation acts only on blues:
+// when both colours share a hue sector away from 275 deg (see Prepare), far less. No root, no
+// angle.
 inline Fraction LowerBoundFraction(const PreparedLab& x, const PreparedLab& y) {
   const Lab& p = x.lab;
   const Lab& q = y.lab;
@@ -99,8 +115,7 @@ inline Fraction LowerBoundFraction(const PreparedLab& x, const PreparedLab& y) {
   // x^2 + y^2 = dC'^2 / SC^2 + dH'^2 / SH^2 is least with as much of v in dC'^2 as it can hold.
   const double c = std::min(v, dcMost * dcMost);
   const double h = v - c;
-  const double rcMost = x.rcMost > y.rcMost ? x.rcMost : y.rcMost;
-  const double least = 1.0 - rcMost / 2.0 * kRotationSineMost[x.sectors & y.sectors];
+  const double least = 1.0 - RotationMost(x, y) / 2.0;
   const double sl2 = slMost * slMost;
   const double sc2 = scMost * scMost;
   const double sh2 = shMost * shMost;
@@ -114,20 +129,6 @@ inline double Beyond(double limit) {
 }
 
 }  // namespace ciede2000
-
-// A cheap lower bound of Ciede2000Squared: the lightness term (dL' / SL)^2 with SL taken at
-// most 1 + 0.015 |mean L - 50|, plus what the chroma and hue terms give at least. Those two, x
-// and y, enter as x^2 + y^2 + RT x y, so together at least (1 - |RT| / 2)(x^2 + y^2); and
-// x^2 + y^2 = dC'^2 / SC^2 + dH'^2 / SH^2 with dC'^2 + dH'^2 = da'^2 + db^2, da' = (1 + G) da,
-// SC and SH taken at their most (G at its most: PreparedLab's gLeast and gMost; T at its most)
-// and dC' at its largest. |RT| = RC sin(2 d theta): RC is small for greys (PreparedLab's
-// rcMost), and sin(2 d theta) <= sin 60 deg in general, but the rotation acts only on blues:
-// when both colours share a hue sector away from 275 deg (see Prepare), far less. No root, no
-// angle; Ciede2000Exceeds needs no division either.
-inline double Ciede2000LowerBound(const PreparedLab& x, const PreparedLab& y) {
-  const ciede2000::Fraction f = ciede2000::LowerBoundFraction(x, y);
-  return f.numerator / f.denominator;
-}
 
 // Whether the lower bound alone shows Ciede2000Squared(x, y) > limit. No division: cheap
 // enough to run over a whole palette for every cell.

@@ -4,10 +4,12 @@
 // same differences. Also the nearest-colour search that the error diffusion shares.
 //
 // Cost: a difference is about 100 ns, and a run would take 16 x 1024 x 15 of them (25 ms).
-// Two things keep it far below that, neither changing a result: each distinct source colour
-// is searched once per palette (a flat picture has few), and a colour whose lightness term
-// alone (a lower bound of the difference) is not below the best so far is passed over, with
-// the neighbouring cell's colour tried first so that the best is small early.
+// Three things keep it far below that, none changing a result: each distinct source colour is
+// searched once per palette (a flat picture has few); the neighbouring cell's colour is tried
+// first, so that the best so far is small early; and a colour is passed over when a cheap lower
+// bound over its lightness, chroma and hue terms (Ciede2000Exceeds: no root, no angle, no
+// division) already exceeds the best so far, while a difference that is worked out stops
+// half-way once what it has already exceeds the best (Ciede2000SquaredBelow).
 
 #include <array>
 #include <limits>

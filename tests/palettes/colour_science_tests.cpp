@@ -155,7 +155,8 @@ TEST(Ciede2000, BoundsNeverExceedTheDifference) {
   for (const auto& [x, y] : SamplePairs()) {
     const PreparedLab px = Prepare(x), py = Prepare(y);
     const double squared = Ciede2000Squared(px, py);
-    ASSERT_LE(Ciede2000LowerBound(px, py), squared * (1 + 1e-12) + 1e-12);
+    const ciede2000::Fraction bound = ciede2000::LowerBoundFraction(px, py);
+    ASSERT_LE(bound.numerator / bound.denominator, squared * (1 + 1e-12) + 1e-12);
     ASSERT_FALSE(Ciede2000Exceeds(px, py, squared));
     // Below a limit under the difference: a value above the limit, never above the difference.
     const double limit = squared * 0.5;
