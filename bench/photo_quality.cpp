@@ -27,7 +27,7 @@
 #include "workbench/conversion_method.h"
 #include "workbench/diffusion.h"
 #include "workbench/perceptual.h"
-#include "workbench/reduction.h"
+#include "workbench/picture_intake.h"
 
 namespace tessilo {
 namespace {
@@ -48,12 +48,14 @@ const Variant kVariants[] = {
     {"Diffusion, error in linear RGB", ConversionMethod::Diffusion, DiffusionSpace::LinearRgb},
 };
 
-PackedPicture Reduced(const QImage& image) {
-  const QImage picture = OpaqueRgb32(image);
-  const PixelView view{picture.width(), picture.height(),
-                       reinterpret_cast<const std::uint32_t*>(picture.constBits()),
-                       picture.bytesPerLine() / 4};
-  return ReducePicture(view, false);
+// The first variant before `i` that converts alike, or -1.
+int EarlierSameVariant(int i) {
+  for (int j = 0; j < i; ++j) {
+    if (kVariants[j].method == kVariants[i].method && kVariants[j].space == kVariants[i].space) {
+      return j;
+    }
+  }
+  return -1;
 }
 
 struct Design {
@@ -184,11 +186,14 @@ int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
   for (const QString& name : photos) {
     const QImage image(QDir(folder).filePath(name));
     if (image.isNull()) continue;
-    const PackedPicture source = Reduced(image);
+    const PackedPicture source = ReduceTakenPicture(OpaqueRgb32(image), false);
     std::vector<Design> designs;
     std::printf("| %s | %d × %d |", qPrintable(name), image.width(), image.height());
     for (int i = 0; i < variants; ++i) {
-      designs.push_back(BestDesign(kVariants[i], source));
+      // A variant that repeats an earlier one (the program's diffusion space named again) takes
+      // its design rather than running the conversion twice.
+      const int earlier = EarlierSameVariant(i);
+      designs.push_back(earlier < 0 ? BestDesign(kVariants[i], source) : designs[earlier]);
       const double m = MeanDifference(source, designs.back().colours);
       const double b = MeanBlurredDifference(source, designs.back().colours);
       mean[i] += m / photos.size();

@@ -138,8 +138,7 @@ TEST(ConversionWindow, MenuConversionsRunThroughTheSameFrame) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     Workspace expected = ws;
-    PackedPicture source{};
-    for (int i = 0; i < kCells; ++i) source[i] = main.picTureD[0]->Pixel(i % kSide, i / kSide);
+    const PackedPicture source = testing::Pixels(*main.picTureD[0]);
     RunConversion(run.method, source, expected, program.fakes.random);
 
     PaintRecorder recorder;

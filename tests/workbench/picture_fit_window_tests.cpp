@@ -19,6 +19,7 @@
 #include "workbench/frm_choose_square.h"
 #include "workbench/frm_main.h"
 #include "workbench/picture_fit.h"
+#include "workbench/picture_intake.h"
 
 namespace tessilo {
 namespace {
@@ -37,10 +38,7 @@ QImage Picture(int width, int height) {
 
 PackedPicture Reduced(const QImage& image, PictureFit fit, bool stretch = false,
                       const QRect& chosen = {}) {
-  const PixelView view{image.width(), image.height(),
-                       reinterpret_cast<const std::uint32_t*>(image.constBits()),
-                       static_cast<int>(image.bytesPerLine() / 4)};
-  return ReduceFitted(view, fit, stretch, ToPictureRect(chosen));
+  return ReduceTakenPicture(image, stretch, fit, ToPictureRect(chosen));
 }
 
 // Answers the next Choose Square dialog with keys, and tells what it showed. A run that opens
@@ -76,11 +74,7 @@ struct SquareAnswer {
 class PictureFitWindow : public ::testing::Test {
  protected:
   frmMain& Main() { return program.Main(); }
-  PackedPicture Source() {
-    PackedPicture picture;
-    for (int i = 0; i < kCells; ++i) picture[i] = Main().picTureD[0]->Pixel(i % kSide, i / kSide);
-    return picture;
-  }
+  PackedPicture Source() { return testing::Pixels(*Main().picTureD[0]); }
   void Paste(const QImage& image) {
     program.fakes.clipboard.image = image;
     Main().mnuPastePicture->trigger();
