@@ -18,6 +18,14 @@ inline void OnlyUsable(Workspace& ws, int p, std::initializer_list<int> colours)
   for (int k : colours) ws.ColorValid(k, p) = -1;
 }
 
+// Colour k of palette p set by hand, in both the component tables and the packed one.
+inline void SetColour(Workspace& ws, int k, int p, Rgb rgb) {
+  ws.PaletteRed(k, p) = rgb.Red;
+  ws.PaletteGreen(k, p) = rgb.Green;
+  ws.PaletteBlue(k, p) = rgb.Blue;
+  ws.PaletteColor(k, p) = PackRgb(rgb.Red, rgb.Green, rgb.Blue);
+}
+
 // The colours of palette p, usable only, nearest first; ties by lower number. An oracle written
 // differently from the cores: squared integer distances and a stable sort.
 inline std::vector<int> ByDistance(const Workspace& ws, int p, std::int32_t pixel) {

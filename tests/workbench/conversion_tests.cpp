@@ -16,6 +16,7 @@ namespace {
 
 using testing::ByDistance;
 using testing::OnlyUsable;
+using testing::SetColour;
 
 // ---------------------------------------------------------------------------------------------
 // Fixtures for the cores: a workspace as start-up leaves it (every colour usable, every result
@@ -26,13 +27,6 @@ Workspace StartedWorkspace() {
   ws.ColorValid.Fill(-1);
   ws.CandidateDesigns.Fill(15);
   return ws;
-}
-
-void SetColour(Workspace& ws, int k, int p, Rgb rgb) {
-  ws.PaletteRed(k, p) = rgb.Red;
-  ws.PaletteGreen(k, p) = rgb.Green;
-  ws.PaletteBlue(k, p) = rgb.Blue;
-  ws.PaletteColor(k, p) = PackRgb(rgb.Red, rgb.Green, rgb.Blue);
 }
 
 // Colour k of every palette is the grey 16 k: 16, 32, ..., 240.

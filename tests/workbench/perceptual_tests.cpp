@@ -11,6 +11,7 @@
 #include "palettes/colour_sets.h"
 #include "platform/random_source.h"
 #include "workbench/conversion.h"
+#include "workbench/conversion_fixtures.h"
 #include "workbench/conversion_method.h"
 #include "workbench/diffusion.h"
 #include "workbench/perceptual.h"
@@ -18,20 +19,15 @@
 namespace tessilo {
 namespace {
 
+using testing::OnlyUsable;
+using testing::SetColour;
+
 Workspace Loaded() {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
   LoadColorSetTables(ws, ColorSet::BrasswickNew);
   return ws;
-}
-
-void SetColour(Workspace& ws, int k, int p, std::int32_t packed) {
-  const Rgb rgb = SplitColor(packed);
-  ws.PaletteRed(k, p) = rgb.Red;
-  ws.PaletteGreen(k, p) = rgb.Green;
-  ws.PaletteBlue(k, p) = rgb.Blue;
-  ws.PaletteColor(k, p) = packed;
 }
 
 PackedPicture RandomSource(unsigned seed, int levels = 256) {
@@ -130,9 +126,8 @@ TEST(ConvertPerceptual, MatchesAPlainSearch) {
 
 TEST(ConvertPerceptual, PalettesWithFewUsableColours) {
   Workspace ws = Loaded();
-  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 1) = kExcluded;  // palette 1: none
-  for (int k = 1; k <= kColors; ++k)
-    ws.ColorValid(k, 2) = k == 9 ? kUsable : kExcluded;  // palette 2: only 9
+  OnlyUsable(ws, 1, {});   // palette 1: none
+  OnlyUsable(ws, 2, {9});  // palette 2: only 9
   ws.CandidateDesigns(5, 6, 1) = 4;
   ConvertPerceptual(Gradient(), ws);
   // No usable colour: every cell keeps its number and counts the bound.
@@ -147,8 +142,8 @@ TEST(ConvertPerceptual, PalettesWithFewUsableColours) {
 
 TEST(ConvertPerceptual, EqualColoursGoToTheLowerNumber) {
   Workspace ws = Loaded();
-  SetColour(ws, 3, 1, 0x123456);
-  SetColour(ws, 7, 1, 0x123456);
+  SetColour(ws, 3, 1, SplitColor(0x123456));
+  SetColour(ws, 7, 1, SplitColor(0x123456));
   ConvertPerceptual(Uniform(0x123456), ws);
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 3);
   EXPECT_EQ(ws.PaletteError(1), 0.0);
@@ -267,8 +262,8 @@ TEST(ConvertDiffusion, MixesTwoColoursToTheToneBetween) {
   // usable; a mid grey becomes a mix whose mean light is the grey's.
   for (const DiffusionSpace space : {DiffusionSpace::Lab, DiffusionSpace::LinearRgb}) {
     Workspace ws = Loaded();
-    SetColour(ws, 14, 1, 0x000000);
-    for (int k = 1; k <= 13; ++k) ws.ColorValid(k, 1) = kExcluded;
+    SetColour(ws, 14, 1, {0, 0, 0});
+    OnlyUsable(ws, 1, {14, 15});
     const std::int32_t grey = PackRgb(140, 140, 140);
     ConvertDiffusion(Uniform(grey), ws, space);
     int white = 0;
