@@ -61,7 +61,6 @@ void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace
     start[i] = InSpace(space, source[i]);
   }
   const SpaceBox box = WantedBox(space);
-  constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;
 
   ConvertPalettes(
       ws, threads,

@@ -29,12 +29,16 @@ SquareCanvas::SquareCanvas(const QImage& picture, QWidget* parent)
   setFixedSize(std::max(1, static_cast<int>(std::lround(w * scale_))),
                std::max(1, static_cast<int>(std::lround(h * scale_))));
   setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(false);
   SetSquare({});
 }
 
 QPointF SquareCanvas::OnScreen(const QPointF& p) const {
   return p * scale_;
+}
+
+QRectF SquareCanvas::SquareOnScreen() const {
+  // To the far edges of the square's last column and row.
+  return {OnScreen(square_.topLeft()), OnScreen(square_.bottomRight() + QPoint(1, 1))};
 }
 
 QPointF SquareCanvas::InPicture(const QPointF& s) const {
@@ -80,7 +84,7 @@ void SquareCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(rect(), picture_);
-  const QRectF square(OnScreen(square_.topLeft()), OnScreen(square_.bottomRight() + QPoint(1, 1)));
+  const QRectF square = SquareOnScreen();
   // Dim what the square leaves out.
   for (const QRect& part : QRegion(rect()).subtracted(QRegion(square.toAlignedRect()))) {
     painter.fillRect(part, QColor(0, 0, 0, 128));
@@ -98,7 +102,7 @@ void SquareCanvas::paintEvent(QPaintEvent*) {
 void SquareCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPointF at = event->position();
-  const QRectF square(OnScreen(square_.topLeft()), OnScreen(square_.bottomRight() + QPoint(1, 1)));
+  const QRectF square = SquareOnScreen();
   const QPointF corners[4] = {square.topLeft(), square.topRight(), square.bottomLeft(),
                               square.bottomRight()};
   const QPoint opposite[4] = {square_.bottomRight() + QPoint(1, 1),

@@ -49,6 +49,7 @@ class SquareCanvas : public QWidget {
  private:
   enum class Drag { None, Move, Resize };
   QPointF InPicture(const QPointF& screenPoint) const;
+  QRectF SquareOnScreen() const;  // the square where it is drawn
   int Step() const;
   int LeastSide() const;
   void Place(int x, int y, int side);

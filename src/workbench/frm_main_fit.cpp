@@ -37,7 +37,7 @@ void frmMain::BuildFitMenu() {
 }
 
 bool frmMain::HoldsLargePicture() const {
-  return heldPicture_.width() > kSide || heldPicture_.height() > kSide;
+  return IsLargerThanDesign(heldPicture_.width(), heldPicture_.height());
 }
 
 void frmMain::ShowFit() {
@@ -63,7 +63,7 @@ void frmMain::ChooseFit(PictureFit fit) {
 
 bool frmMain::HoldPicture(QImage picture) {
   QRect square;
-  if (fit_ == PictureFit::ChooseSquare && (picture.width() > kSide || picture.height() > kSide)) {
+  if (fit_ == PictureFit::ChooseSquare && IsLargerThanDesign(picture.width(), picture.height())) {
     // A picture of the same size as the last one (the same camera) starts from its square.
     const QRect start = picture.size() == heldPicture_.size() ? chosenSquare_ : QRect();
     const std::optional<QRect> chosen = ChooseSquare(this, picture, start);

@@ -50,7 +50,6 @@ void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const Palette
   std::vector<PreparedLab> labs(distinct.size());
   for (std::size_t i = 0; i < distinct.size(); ++i) labs[i] = Prepare(LabFromPacked(distinct[i]));
 
-  constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;
   ConvertPalettes(
       ws, threads,
       [&](int p, PaletteResult& result) {

@@ -26,6 +26,7 @@ namespace tessilo {
 // a yellow green): what a cell with no usable colour counts in the error, as 500 does for the
 // RGB distance.
 constexpr double kDeltaEBound = 150.0;
+constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;  // as the error sums it
 
 // One palette's colours as the searches need them, read once per run from the colour table.
 struct PerceptualColour {

@@ -56,8 +56,9 @@ PixelView SubView(const PixelView& picture, const PictureRect& rect) {
 
 PackedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
                            const PictureRect& chosen) {
-  const bool large = picture.width > kSide || picture.height > kSide;
-  if (!large || picture.pixels == nullptr) return ReducePicture(picture, stretch);
+  if (!IsLargerThanDesign(picture.width, picture.height) || picture.pixels == nullptr) {
+    return ReducePicture(picture, stretch);
+  }
   return ReduceByAveraging(
       SubView(picture, FitRectangle(fit, picture.width, picture.height, chosen)));
 }

@@ -80,7 +80,7 @@ PackedPicture ReducePicture(const PixelView& picture, bool stretch) {
     white.fill(kWhite);
     return white;
   }
-  if (picture.width > kSide || picture.height > kSide || stretch) {
+  if (IsLargerThanDesign(picture.width, picture.height) || stretch) {
     return ReduceByAveraging(picture);
   }
   return ReduceByCentring(picture);

@@ -28,6 +28,12 @@ struct PixelView {
   std::ptrdiff_t stride = 0;
 };
 
+// Wider or higher than the design's 32 x 32: such a picture is always averaged, and fitted
+// first (picture_fit.h); a smaller one is centred unless stretching is asked for.
+constexpr bool IsLargerThanDesign(int width, int height) {
+  return width > kSide || height > kSide;
+}
+
 // The source columns averaged for target column x (0..31): the floors of the four positions
 // x f, x f + f/4, x f + f/2, x f + 3f/4 with f = width / 32, in single precision.
 std::array<int, 4> SampleColumns(int width, int x);
