@@ -47,10 +47,13 @@ PackedPicture MainWindowTest::Source() {
   return Pixels(*Main().picTureD[0]);
 }
 
-QString MainWindowTest::WritePicture(const QString& name, const QImage& picture,
-                                     const char* format) {
+QString MainWindowTest::WritePicture(const QString& name, const QImage& picture, const char* format,
+                                     int quality) {
   const QString path = dir.filePath(name);
-  EXPECT_TRUE(QImageWriter(path, format).write(picture)) << qPrintable(path);
+  QImageWriter writer(path, format);
+  writer.setQuality(quality);
+  EXPECT_TRUE(writer.write(picture))
+      << qPrintable(path) << ": " << qPrintable(writer.errorString());
   return path;
 }
 

@@ -50,8 +50,10 @@ class MainWindowTest : public ::testing::Test {
   FakeServices& Fakes() { return program.fakes; }
   // The source thumbnail's pixels.
   PackedPicture Source();
-  // Writes `picture` to the file `name` in the folder; returns its path.
-  QString WritePicture(const QString& name, const QImage& picture, const char* format = "png");
+  // Writes `picture` to the file `name` in the folder, with the writer's `quality` (-1 its
+  // default); returns its path.
+  QString WritePicture(const QString& name, const QImage& picture, const char* format = "png",
+                       int quality = -1);
 
   QTemporaryDir dir;
   Program program;

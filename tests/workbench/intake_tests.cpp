@@ -8,10 +8,8 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -23,8 +21,6 @@
 
 namespace tessilo {
 namespace {
-
-using testing::Program;
 
 // The picture dialog's filter: "All Valid Image Types" with the four usual patterns first and
 // every other extension the decoder reads after them, each once; then the other pairs as ever.
@@ -125,35 +121,15 @@ std::int32_t QuadrantsStretched(int x, int y) {
   return result << wrong << " pixels differ";
 }
 
-QString Write(const QTemporaryDir& dir, const QString& name, const QImage& image,
-              const char* format, int quality = -1) {
-  const QString path = dir.filePath(name);
-  QImageWriter writer(path, format);
-  writer.setQuality(quality);
-  EXPECT_TRUE(writer.write(image)) << qPrintable(name) << ": " << qPrintable(writer.errorString());
-  return path;
-}
-
-class Intake : public ::testing::Test {
+class Intake : public testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    Main().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
-  }
-  frmMain& Main() { return program.Main(); }
-  FakeServices& Fakes() { return program.fakes; }
   CdlgEx& Dialog() { return program.forms->CommonDialog; }
-  PackedPicture Source() { return testing::Pixels(*Main().picTureD[0]); }
   void Press(Qt::MouseButton button) { QTest::mouseClick(Main().picTureD[0], button); }
   // A left press whose dialog answers `path` (a null QString cancels).
   void Open(const QString& path) {
     Fakes().dialogs.answers.push_back(path);
     Press(Qt::LeftButton);
   }
-
-  QTemporaryDir dir;
-  Program program;
 };
 
 TEST_F(Intake, StartsWithTheDogAndAMiddlePressBeforeAnyIntakeDoesNothing) {
@@ -189,16 +165,16 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
     int tolerance;
   };
   const Row rows[] = {
-      {"jpeg", Write(dir, "q.jpg", Solid(), "jpeg", 100), SolidCentred, 3},
-      {"bmp", Write(dir, "q.bmp", Quadrants(), "bmp"), QuadrantsCentred, 0},
+      {"jpeg", WritePicture("q.jpg", Solid(), "jpeg", 100), SolidCentred, 3},
+      {"bmp", WritePicture("q.bmp", Quadrants(), "bmp"), QuadrantsCentred, 0},
       {"gif", gif, gifCentred, 0},
-      {"ico", Write(dir, "q.ico", Quadrants(), "ico"), QuadrantsCentred, 0},
-      {"png", Write(dir, "q.png", Quadrants(), "png"), QuadrantsCentred, 0},
-      {"png, transparency on white", Write(dir, "t.png", translucent, "png"), translucentCentred,
+      {"ico", WritePicture("q.ico", Quadrants(), "ico"), QuadrantsCentred, 0},
+      {"png", WritePicture("q.png", Quadrants(), "png"), QuadrantsCentred, 0},
+      {"png, transparency on white", WritePicture("t.png", translucent, "png"), translucentCentred,
        0},
-      {"png named .jpg", Write(dir, "png.jpg", Quadrants(), "png"), QuadrantsCentred, 0},
-      {"jpeg without extension", Write(dir, "photo", Solid(), "jpeg", 100), SolidCentred, 3},
-      {"ppm", Write(dir, "q.ppm", Quadrants(), "ppm"), QuadrantsCentred, 0},
+      {"png named .jpg", WritePicture("png.jpg", Quadrants(), "png"), QuadrantsCentred, 0},
+      {"jpeg without extension", WritePicture("photo", Solid(), "jpeg", 100), SolidCentred, 3},
+      {"ppm", WritePicture("q.ppm", Quadrants(), "ppm"), QuadrantsCentred, 0},
   };
   const CandidateTable results = program.ws.CandidateDesigns;
   const PackedPicture firstResult = testing::Pixels(*Main().picTureD[1]);
@@ -223,7 +199,7 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
 }
 
 TEST_F(Intake, ACancelledDialogChangesNothing) {
-  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  Open(WritePicture("q.bmp", Quadrants(), "bmp"));
   const PackedPicture before = Source();
   Open(QString());
   EXPECT_EQ(Source(), before);
@@ -236,7 +212,7 @@ TEST_F(Intake, ACancelledDialogChangesNothing) {
 }
 
 TEST_F(Intake, AMiddlePressReducesThePictureTakenLastWithTheCurrentChoice) {
-  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  Open(WritePicture("q.bmp", Quadrants(), "bmp"));
   EXPECT_TRUE(Matches(Source(), QuadrantsCentred));
   Main().optStretch->click();
   EXPECT_TRUE(Matches(Source(), QuadrantsCentred));  // the choice alone reduces nothing
@@ -276,10 +252,10 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
   QByteArray jpeg;
   QByteArray png;
   {
-    QFile file(Write(dir, "whole.jpg", Quadrants(), "jpeg", 90));
+    QFile file(WritePicture("whole.jpg", Quadrants(), "jpeg", 90));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     jpeg = file.readAll();
-    QFile pngFile(Write(dir, "whole.png", Quadrants(), "png"));
+    QFile pngFile(WritePicture("whole.png", Quadrants(), "png"));
     ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
     png = pngFile.readAll();
   }
@@ -337,7 +313,7 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
       {"empty clipboard", Qt::RightButton, QString(),
        QStringLiteral("The clipboard holds no picture.")},
   };
-  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  Open(WritePicture("q.bmp", Quadrants(), "bmp"));
   const PackedPicture before = Source();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -399,7 +375,7 @@ TEST_F(Intake, AFiftyMegapixelPhotoIsTakenIn) {
     for (int y = 0; y < 3036; ++y) {
       std::fill_n(reinterpret_cast<QRgb*>(photo.scanLine(y)), 4050, qRgb(250, 240, 10));
     }
-    path = Write(dir, "photo.jpg", photo, "jpeg", 90);
+    path = WritePicture("photo.jpg", photo, "jpeg", 90);
   }
   Open(path);
   ASSERT_TRUE(Fakes().messages.shown.empty()) << qPrintable(Fakes().messages.shown.back());
@@ -411,7 +387,7 @@ TEST_F(Intake, AFiftyMegapixelPhotoIsTakenIn) {
 
 TEST_F(Intake, ThePictureDialogStartsInItsFolderAndRemembersTheFileChosen) {
   Fakes().folders.start[Folders::Kind::Pictures] = QStringLiteral("/srv/pictures");
-  const QString picture = Write(dir, "q.bmp", Quadrants(), "bmp");
+  const QString picture = WritePicture("q.bmp", Quadrants(), "bmp");
   const QString missing = dir.filePath("missing.bmp");
   Open(picture);
   Open(QString());  // cancelled: nothing to remember
@@ -436,7 +412,7 @@ TEST_F(Intake, AWaitCursorShowsWhileAPictureDecodesAndGoesAfterwards) {
   Fakes().messages.onShow = [&waitingAtMessages](const QString&) {
     if (QGuiApplication::overrideCursor() != nullptr) ++waitingAtMessages;
   };
-  Open(Write(dir, "q.bmp", Quadrants(), "bmp"));
+  Open(WritePicture("q.bmp", Quadrants(), "bmp"));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(Fakes().messages.shown.empty());
   Open(dir.filePath("missing.bmp"));  // a failure restores it too, before its messages
@@ -447,7 +423,7 @@ TEST_F(Intake, AWaitCursorShowsWhileAPictureDecodesAndGoesAfterwards) {
 }
 
 TEST_F(Intake, TheFileNameCarriesOverBetweenDialogs) {
-  const QString first = Write(dir, "q.bmp", Quadrants(), "bmp");
+  const QString first = WritePicture("q.bmp", Quadrants(), "bmp");
   Open(first);
   Open(QString());  // cancelled: opened with the last name, and empties it
   Open(first);
