@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "platform/pixel_surface.h"
+#include "platform/qt_colour.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
 #include "workbench/reduction.h"
@@ -52,10 +53,6 @@ namespace {
 const QString kFirstMessage =
     QStringLiteral("Something isn't right with the file name, file itself, or clipboard data.");
 
-constexpr std::int32_t Packed(int red, int green, int blue) {
-  return red + 256 * green + 65536 * blue;
-}
-
 // A 16 x 16 picture of four 8 x 8 quadrants:
 //   R G
 //   B Y
@@ -77,23 +74,19 @@ QImage Solid() {
   return image;
 }
 
-std::int32_t PackedOf(const QColor& c) {
-  return Packed(c.red(), c.green(), c.blue());
-}
-
 // The quadrants centred on white: at offsets (8, 8).
 std::int32_t QuadrantsCentred(int x, int y) {
   if (x < 8 || x >= 24 || y < 8 || y >= 24) return kWhite;
-  return PackedOf(kQuadrant[(y - 8) / 8][(x - 8) / 8]);
+  return PackedFromQColor(kQuadrant[(y - 8) / 8][(x - 8) / 8]);
 }
 
 std::int32_t SolidCentred(int x, int y) {
-  return x < 8 || x >= 24 || y < 8 || y >= 24 ? kWhite : PackedOf(kQuadrant[0][0]);
+  return x < 8 || x >= 24 || y < 8 || y >= 24 ? kWhite : PackedFromQColor(kQuadrant[0][0]);
 }
 
 // The quadrants stretched: 2 x 2 blocks, no white.
 std::int32_t QuadrantsStretched(int x, int y) {
-  return PackedOf(kQuadrant[y / 16][x / 16]);
+  return PackedFromQColor(kQuadrant[y / 16][x / 16]);
 }
 
 // Reports the first few pixels off by more than `tolerance` in any channel.
@@ -147,8 +140,8 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
   }
   const QString gif = QStringLiteral(TESSILO_FIXTURES "/three_by_two.gif");
   const std::int32_t gifColours[2][3] = {
-      {Packed(255, 0, 0), Packed(0, 255, 0), Packed(0, 0, 255)},
-      {Packed(0, 0, 0), Packed(255, 255, 255), Packed(255, 255, 0)}};
+      {PackRgb(255, 0, 0), PackRgb(0, 255, 0), PackRgb(0, 0, 255)},
+      {PackRgb(0, 0, 0), PackRgb(255, 255, 255), PackRgb(255, 255, 0)}};
   // 3 x 2 centred: offsets floor(29 / 2) = 14, floor(30 / 2) = 15.
   const auto gifCentred = [&gifColours](int x, int y) {
     const bool inside = x >= 14 && x < 17 && y >= 15 && y < 17;
@@ -234,7 +227,7 @@ TEST_F(Intake, TheClipboardPictureIsTakenWithTransparencyOnWhite) {
   EXPECT_TRUE(Fakes().messages.shown.empty());
   EXPECT_TRUE(Matches(Source(), [](int x, int y) {
     if (x == 8 && y == 8) return kWhite;
-    if (x == 9 && y == 8) return Packed(255, 127, 127);
+    if (x == 9 && y == 8) return PackRgb(255, 127, 127);
     return QuadrantsCentred(x, y);
   }));
   EXPECT_TRUE(Fakes().dialogs.requests.empty());
@@ -381,7 +374,7 @@ TEST_F(Intake, AFiftyMegapixelPhotoIsTakenIn) {
   ASSERT_TRUE(Fakes().messages.shown.empty()) << qPrintable(Fakes().messages.shown.back());
   EXPECT_TRUE(Matches(
       Source(),
-      [](int x, int y) { return x < 16 && y < 16 ? Packed(250, 240, 10) : Packed(40, 120, 200); },
+      [](int x, int y) { return x < 16 && y < 16 ? PackRgb(250, 240, 10) : PackRgb(40, 120, 200); },
       4));
 }
 

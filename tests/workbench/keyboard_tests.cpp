@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "designview/frm_template.h"
+#include "model/packed_colour.h"
 #include "platform/pixel_surface.h"
 #include "support/test_support.h"
 #include "workbench/conversion.h"
@@ -94,7 +95,7 @@ TEST_F(MainKeyboard, KeysOnTheSourceAreItsMouseButtons) {
     program.fakes.clipboard.image = picture;
     source->FillAll(0);
     QTest::keyClick(source, key, modifiers);
-    EXPECT_EQ(source->Pixel(5, 5), 10 + 256 * 200 + 65536 * 30);
+    EXPECT_EQ(source->Pixel(5, 5), PackRgb(10, 200, 30));
   }
   EXPECT_EQ(program.fakes.dialogs.requests.size(), 2u);
   EXPECT_TRUE(program.fakes.messages.shown.empty());
