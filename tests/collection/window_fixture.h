@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QListView>
 #include <QStringList>
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "collection/acs_file.h"
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "platform/pixel_surface.h"
@@ -87,17 +85,6 @@ struct CollectionProgram {
   Program program;
   frmACS* window = nullptr;
 };
-
-// The bytes of a collection file of `entries`, and the bytes of a file (none when missing).
-inline QByteArray FileBytes(const std::vector<DesignEntry>& entries) {
-  const std::vector<std::uint8_t> bytes = WriteCollection(entries);
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                    static_cast<qsizetype>(bytes.size()));
-}
-inline QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // "name" padded to 16 characters, as a list line shows it.
 inline QString Line(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "collection/acs_file.h"
 #include "platform/pixel_surface.h"
 #include "workbench/frm_main.h"
 
@@ -36,6 +37,17 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
   return path;
+}
+
+QByteArray FileBytes(const std::vector<DesignEntry>& entries) {
+  const std::vector<std::uint8_t> bytes = WriteCollection(entries);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void MainWindowTest::SetUp() {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
+#include "model/design_entry.h"
 #include "model/packed_colour.h"
 #include "model/workspace.h"
 #include "platform/fakes.h"
@@ -40,6 +42,10 @@ PackedPicture Pixels(const PixelSurface& surface);
 
 // Writes `bytes` to the file `name` in `dir`; returns its path.
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+
+// The bytes of a collection file of `entries`, and the bytes of a file (none when missing).
+QByteArray FileBytes(const std::vector<DesignEntry>& entries);
+QByteArray ReadBytes(const QString& path);
 
 // A fresh program with its main window shown and holding the keyboard, and a temporary folder
 // for the files a test writes.
