@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
@@ -59,11 +58,9 @@ class CommandLineRun : public ::testing::Test {
 
   QString Collection(const std::vector<DesignEntry>& entries,
                      const QString& name = QStringLiteral("designs.acs")) {
-    const std::vector<std::uint8_t> bytes = WriteCollection(entries);
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return file.fileName();
+    const QString path = testing::WriteFile(dir, name, testing::FileBytes(entries));
+    EXPECT_FALSE(path.isEmpty()) << qPrintable(name);
+    return path;
   }
 
   // A picture with smooth colours and some edges, like a small photograph.
@@ -229,12 +226,9 @@ TEST_F(CommandLineRun, ThePaletteSetAndMethodAskedFor) {
 TEST_F(CommandLineRun, BadInputGetsOneLineANonZeroExitAndLeavesNoFile) {
   const QString acs = Collection({testing::SampleEntry("one", 1, 1)});
   const QString picture = Picture(QStringLiteral("photo.png"), QSize(40, 40));
-  QFile(Path(QStringLiteral("short.acs"))).open(QIODevice::WriteOnly);  // 0 bytes
-  {
-    QFile noise(Path(QStringLiteral("noise.jpg")));
-    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
-    noise.write("not a picture at all, just some bytes");
-  }
+  const QByteArray noise("not a picture at all, just some bytes");
+  ASSERT_FALSE(testing::WriteFile(dir, QStringLiteral("short.acs"), QByteArray()).isEmpty());
+  ASSERT_FALSE(testing::WriteFile(dir, QStringLiteral("noise.jpg"), noise).isEmpty());
   {
     std::vector<DesignEntry> entries = {testing::SampleEntry("bad", 17, 1)};
     Collection(entries, QStringLiteral("palette17.acs"));

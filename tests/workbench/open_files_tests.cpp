@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <memory>
 
-#include "collection/acs_file.h"
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "platform/pixel_surface.h"
@@ -110,13 +109,6 @@ TEST(WhatIsDropped, TheFirstLocalFileElsePictureDataElseNothing) {
 
 class Outside : public testing::MainWindowTest {
  protected:
-  QString WriteCollectionFile(const QString& name, const std::vector<DesignEntry>& entries) {
-    const std::vector<std::uint8_t> bytes = WriteCollection(entries);
-    return testing::WriteFile(dir, name,
-                              QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                         static_cast<qsizetype>(bytes.size())));
-  }
-
   // Drags `data` over the middle of the area and drops it, as the desktop delivers a drop;
   // true when the window took it. What it holds is taken in once the drop has returned.
   bool Drop(std::unique_ptr<QMimeData> data, QWidget* on = nullptr) {
@@ -210,7 +202,8 @@ TEST_F(Outside, ADroppedCollectionFileIsLoadedAsLoadAcsLoadsIt) {
     entries[static_cast<std::size_t>(i)].Name = PaddedName("drop " + std::to_string(i));
     entries[static_cast<std::size_t>(i)].Palette = static_cast<std::int16_t>(i + 1);
   }
-  const QString path = WriteCollectionFile(QStringLiteral("three.acs"), entries);
+  const QString path =
+      testing::WriteFile(dir, QStringLiteral("three.acs"), testing::FileBytes(entries));
   ASSERT_TRUE(Drop(Files({path})));
   QTRY_COMPARE(program.ws.Collection.Count(), 3);
   const auto held = program.ws.Collection.Entries().first(3);
@@ -236,7 +229,8 @@ TEST_F(Outside, OpenFilesTakesTheFirstCollectionThenTheFirstPicture) {
   std::vector<DesignEntry> one(1);
   one[0].Name = PaddedName("named");
   one[0].Palette = 5;
-  const QString collection = WriteCollectionFile(QStringLiteral("one.acs"), one);
+  const QString collection =
+      testing::WriteFile(dir, QStringLiteral("one.acs"), testing::FileBytes(one));
   OpenFiles(*program.forms, {first, collection, second, dir.filePath("more.acs")});
   EXPECT_EQ(Source(), ByTheDialog(first).first);
   EXPECT_EQ(program.ws.Collection.Count(), 1);
