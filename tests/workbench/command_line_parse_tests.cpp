@@ -49,15 +49,16 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
   EXPECT_EQ(line.palette, 16);
 
   struct SetCase {
-    const char* word;
+    const char* given;
     ColorSet set;
+    const char* word;  // the set's own word, as help and messages name it
   };
-  for (const SetCase& c :
-       {SetCase{"fernhollow", ColorSet::Fernhollow},
-        SetCase{"brasswick-new", ColorSet::BrasswickNew}, SetCase{"Velkin", ColorSet::Velkin},
-        SetCase{"brasswick-old", ColorSet::BrasswickOld}}) {
-    EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.word, "p.bmp"}).set, c.set) << c.word;
-    EXPECT_EQ(ColorSetWord(c.set), std::string(c.word).substr(0, 1) == "V" ? "velkin" : c.word);
+  for (const SetCase& c : {SetCase{"fernhollow", ColorSet::Fernhollow, "fernhollow"},
+                           SetCase{"brasswick-new", ColorSet::BrasswickNew, "brasswick-new"},
+                           SetCase{"Velkin", ColorSet::Velkin, "velkin"},
+                           SetCase{"brasswick-old", ColorSet::BrasswickOld, "brasswick-old"}}) {
+    EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.given, "p.bmp"}).set, c.set) << c.given;
+    EXPECT_EQ(ColorSetWord(c.set), c.word);
   }
   for (const char* word : {"closest", "semi-random", "perceptual", "diffusion"}) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method", word, "p.bmp"}).method,
@@ -126,7 +127,9 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"--chart", "o.pdf", "--colour", "p.png"}, "unknown option \"--colour\" (see --help)"},
       {{"--chart", "o.pdf", "-x", "p.png"}, "unknown option \"-x\" (see --help)"},
       {{"--chart", "o.pdf", "--chart", "p.pdf", "p.png"}, "--chart is given twice"},
-      {{"--chart", "o.pdf", "--help=yes"}, "--help"},  // answered before anything else
+      // "--help=yes" is not "--help", which would answer before anything else: it is an option
+      // given a value it takes none of.
+      {{"--chart", "o.pdf", "--help=yes"}, "--help takes no value"},
       {{"--chart", "o.pdf", "--entry", "2", "p.png"},
        "--entry applies to a collection file (.acs) only"},
       {{"--chart", "o.pdf", "--set", "velkin", "a.acs"},
@@ -140,11 +143,6 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
     const ParsedCommandLine parsed = ParseCommandLine(c.args);
     std::string shown;
     for (const std::string& a : c.args) shown += a + " ";
-    if (std::string(c.error) == "--help") {
-      // "--help=yes" is not "--help": it is an option that takes no value.
-      EXPECT_EQ(parsed.error, "--help takes no value") << shown;
-      continue;
-    }
     EXPECT_FALSE(parsed.request.has_value()) << shown;
     EXPECT_EQ(parsed.error, c.error) << shown;
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << shown;

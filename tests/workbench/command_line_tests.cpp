@@ -94,7 +94,7 @@ TEST_F(CommandLineRun, HelpAndVersionWithoutADisplay) {
   EXPECT_EQ(help.err, QString());
   const Finished version = Tessilo({QStringLiteral("--version")});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, QStringLiteral("tessilo 1.0\n"));
+  EXPECT_EQ(version.out, QStringLiteral("tessilo " TESSILO_VERSION "\n"));
   EXPECT_EQ(version.err, QString());
 }
 
