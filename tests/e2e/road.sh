@@ -100,14 +100,25 @@ question() {  # question [TRIES]: the id of a visible "Tessilo" window that is n
   done
   return 1
 }
-answer() {  # answer ID KEY: gives the box the focus and presses KEY
+# A window just activated may not hold the keyboard yet: hence the short pause after it.
+activate() {  # activate ID: raises the window and gives it the focus
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" || true
   sleep 0.3
+}
+answer() {  # answer ID KEY: gives the box the focus and presses KEY
+  activate "$1"
   xdotool key "$2"
 }
 gone() {  # gone ID: waits until the window is no longer viewable
   for _ in $(seq 100); do
     xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+file_appears() {  # file_appears PATH: waits until the file is there and not empty
+  for _ in $(seq 50); do
+    [ -s "$1" ] && return 0
     sleep 0.1
   done
   return 1
@@ -136,6 +147,14 @@ dark_pixels() {  # dark_pixels ID X Y W H: how many pixels of the area are dark 
   "$convert" "x:$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% \
     -negate -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+# Polls until more than MIN pixels of the area are dark (text may take a moment to be drawn).
+dark_pixels_over() {  # dark_pixels_over ID X Y W H MIN
+  for _ in $(seq 50); do
+    [ "$(dark_pixels "$1" "$2" "$3" "$4" "$5")" -gt "$6" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 type_path() {  # type_path DIALOG_ID PATH: types a full path into a file dialog and confirms
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   sleep 0.3
@@ -158,10 +177,7 @@ start_tessilo() {  # start_tessilo [FILE...]: a run of the program; sets tpid, m
   [ "$top" -gt 10 ] || fail "no menu bar above the area (window height $height)"
 }
 area() { echo $(($1 + top)); }  # area Y: the window's y of the area's y
-focus_main() {
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
-  sleep 0.3
-}
+focus_main() { activate "$main"; }
 ended() {  # ended: waits for the run to end by itself
   for _ in $(seq 100); do kill -0 "$tpid" 2>/dev/null || return 0; sleep 0.1; done
   return 1
@@ -175,7 +191,6 @@ open_picture() {  # open_picture: Ctrl+O, the picture, and its check on screen
   [ -n "$dialog" ] || fail "the open dialog did not appear"
   type_path "$dialog" "$work/picture.bmp"
   gone "$dialog" || fail "the open dialog did not close"
-  sleep 0.3
   seen="$(pixel_becomes "$main" 30 "$(area 56)" 255,0,0)" || fail "source thumbnail left half is $seen, not red (was $before)"
   seen="$(pixel_becomes "$main" 52 "$(area 56)" 0,0,255)" || fail "source thumbnail right half is $seen, not blue"
 }
@@ -185,8 +200,7 @@ closest_color() {  # closest_color: Convert, Closest Color, and the results on s
   xdotool key alt+n
   sleep 0.5
   xdotool key c
-  for _ in $(seq 50); do [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] && break; sleep 0.1; done
-  [ "$(dark_pixels "$main" 16 "$(area 176)" 97 49)" -gt 30 ] || fail "no palette suggestion shown"
+  dark_pixels_over "$main" 16 "$(area 176)" 97 49 30 || fail "no palette suggestion shown"
   seen="$(pixel_becomes "$main" 142 "$(area 56)" 255,0,0)" || fail "result 1 left half is $seen, not colour 1 (FF0000)"
   seen="$(pixel_becomes "$main" 162 "$(area 56)" 16,0,255)" || fail "result 1 right half is $seen, not colour 11 (1000FF)"
 }
@@ -194,7 +208,6 @@ open_result() {  # open_result: result 1 in the Design View; sets design
   click "$main" 152 "$(area 56)"
   design="$(window 'Design View')" || fail "the Design View did not open"
   xdotool windowmove --sync "$design" 400 0 || true
-  sleep 0.5
   seen="$(pixel_becomes "$design" 14 14 255,0,0)" || fail "cell (1, 1) is $seen, not colour 1"
 }
 keep() {  # keep: a double-click on the little image keeps the design
@@ -255,8 +268,7 @@ dialog="$(window 'Export Chart' || true)"
 [ -n "$dialog" ] || fail "the export dialog did not appear"
 type_path "$dialog" "$work/chart"  # no extension: the dialog adds the PDF's
 gone "$dialog" || fail "the export dialog did not close"
-for _ in $(seq 50); do [ -s "$work/chart.pdf" ] && break; sleep 0.1; done
-[ -s "$work/chart.pdf" ] || fail "no chart.pdf was exported"
+file_appears "$work/chart.pdf" || fail "no chart.pdf was exported"
 pdftotext -layout "$work/chart.pdf" "$work/chart.txt" || fail "pdftotext cannot read the chart"
 rows="$(awk 'NF == 34 && $1 == $34' "$work/chart.txt" | wc -l)"
 [ "$rows" -eq 32 ] || fail "the chart reads as $rows rows of numbers, not 32"
@@ -268,11 +280,10 @@ step "Show ACS Form: its title marks the unsaved design"
 click "$main" 212 "$(area 312)"
 acs="$(window 'ACS\*')" || fail "the collection window did not open, marked unsaved (ACS*)"
 xdotool windowmove --sync "$acs" 0 600 || true
-sleep 0.5
 
 step "File, Save Collection As: Return on the name offered writes nothing; \"road\" is saved as road.acs"
 save_as "$work/road"
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+file_appears "$saved" || fail "no file was saved"
 [ ! -e "$work/road" ] || fail "saved without the extension"
 [ "$(md5sum <"$work/picture.bmp")" = "$photo_sum" ] || fail "the photo was written over"
 window ACS >/dev/null || fail "the collection window's title still marks unsaved changes"
@@ -312,13 +323,12 @@ start_tessilo "$saved" "$work/second.png"
 acs="$(window ACS)" || fail "the collection named on the command line was not shown"
 ! question 10 >/dev/null || fail "a question came up although nothing was left unsaved"
 xdotool windowmove --sync "$acs" 0 600 || true
-sleep 0.5
 seen="$(pixel_becomes "$main" 40 "$(area 44)" 0,255,0)" || fail "source top is $seen, not green"
 seen="$(pixel_becomes "$main" 40 "$(area 70)" 255,255,0)" || fail "source bottom is $seen, not yellow"
-[ "$(dark_pixels "$acs" 8 8 185 20)" -gt 10 ] || fail "the collection's list shows no name"
+dark_pixels_over "$acs" 8 8 185 20 10 || fail "the collection's list shows no name"
 
 step "Escape closes the collection window"
-xdotool windowactivate --sync "$acs" 2>/dev/null || xdotool windowfocus --sync "$acs" || true
+activate "$acs"
 xdotool key Escape
 gone "$acs" || fail "Escape did not close the collection window"
 
@@ -341,7 +351,7 @@ gone "$box" || fail "the question did not go on Yes"
 click "$main" 212 "$(area 312)"
 acs="$(window 'ACS\*')" || fail "the restored designs are not marked unsaved"
 save_as "$work/restored"
-for _ in $(seq 50); do [ -s "$work/restored.acs" ] && break; sleep 0.1; done
+file_appears "$work/restored.acs" || fail "no restored.acs was saved"
 cmp -s "$work/restored.acs" "$work/kept.acs" || fail "the restored designs were saved with other bytes"
 saved="$work/restored.acs"
 [ "$(stat -c %s "$saved")" -eq 1590 ] || fail "restored file is $(stat -c %s "$saved") bytes, not 1590"
