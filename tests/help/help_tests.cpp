@@ -23,13 +23,10 @@ TEST(Help, TellsEveryStepAndWhatEachMouseButtonDoesOnTheSource) {
   }
 }
 
-TEST(Help, F1OpensItWithoutBlockingAndClosingDiscardsIt) {
-  testing::Program program;
-  frmMain& main = program.Main();
-  main.show();
-  main.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-  QTest::keyClick(&main, Qt::Key_F1);
+using HelpKey = testing::MainWindowTest;
+
+TEST_F(HelpKey, F1OpensItWithoutBlockingAndClosingDiscardsIt) {
+  QTest::keyClick(&Main(), Qt::Key_F1);
   const QPointer<frmHelp> help = program.forms->Help;
   ASSERT_FALSE(help.isNull());
   EXPECT_TRUE(help->isVisible());

@@ -11,13 +11,13 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "platform/pixel_surface.h"
 #include "platform/qt_colour.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
-#include "workbench/reduction.h"
 #include "workbench/start_picture.h"
 
 namespace tessilo {

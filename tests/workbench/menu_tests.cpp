@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
 #include "collection/frm_acs.h"
@@ -28,7 +27,6 @@
 #include "platform/pixel_surface.h"
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
-#include "workbench/reduction.h"
 
 namespace tessilo {
 namespace {
@@ -230,7 +228,7 @@ TEST_F(MainMenu, CtrlVInATextBoxPastesText) {
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
-TEST_F(MainMenu, ConvertItemsRunTheConversionsOfTheButtons) {
+TEST(MainMenuConvert, ItemsRunTheConversionsOfTheButtons) {
   for (const bool semiRandom : {false, true}) {
     SCOPED_TRACE(semiRandom ? "semi-random" : "closest");
     Program byButton;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "collection/entries.h"
@@ -20,7 +21,6 @@
 #include "support/test_support.h"
 #include "workbench/frm_main.h"
 #include "workbench/open_files.h"
-#include "workbench/reduction.h"
 
 namespace tessilo {
 namespace {

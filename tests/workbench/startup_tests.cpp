@@ -176,9 +176,7 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
 TEST(Startup, AccessKeysPressTheirButtons) {
   Program program;
   frmMain& m = program.Main();
-  m.show();
-  m.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+  ASSERT_TRUE(testing::Shown(m, true));
   const struct {
     QPushButton* button;
     Qt::Key key;
