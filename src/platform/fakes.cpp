@@ -24,12 +24,6 @@ QMessageBox::StandardButton RecordingMessageBoxes::Ask(const QString& text,
   return answer;
 }
 
-std::optional<QString> ScriptedFileDialogs::Run(const FileDialogRequest& request) {
-  const std::optional<FileChoice> choice = Choose(request);
-  if (!choice) return std::nullopt;
-  return choice->path;
-}
-
 std::optional<FileChoice> ScriptedFileDialogs::Choose(const FileDialogRequest& request) {
   requests.push_back(request);
   if (answers.empty()) return std::nullopt;

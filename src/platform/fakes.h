@@ -39,7 +39,6 @@ class RecordingMessageBoxes final : public MessageBoxes {
 // suffix the platform save dialog would add (SaveSuffix).
 class ScriptedFileDialogs final : public FileDialogs {
  public:
-  std::optional<QString> Run(const FileDialogRequest& request) override;
   std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
   std::deque<QString> answers;
   std::deque<int> filterAnswers;

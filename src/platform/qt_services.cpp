@@ -74,12 +74,6 @@ QString SaveSuffix(const FileDialogRequest& request, int filterIndex) {
   return own.isEmpty() ? request.defaultSuffix : own;
 }
 
-std::optional<QString> QtFileDialogs::Run(const FileDialogRequest& request) {
-  const std::optional<FileChoice> choice = Choose(request);
-  if (!choice) return std::nullopt;
-  return choice->path;
-}
-
 std::optional<FileChoice> QtFileDialogs::Choose(const FileDialogRequest& request) {
   QFileDialog dialog(nullptr, request.title);
   const bool open = request.kind == FileDialogRequest::Kind::Open;

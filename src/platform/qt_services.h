@@ -25,7 +25,6 @@ QString SaveSuffix(const FileDialogRequest& request, int filterIndex);
 
 class QtFileDialogs final : public FileDialogs {
  public:
-  std::optional<QString> Run(const FileDialogRequest& request) override;
   std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
 };
 

@@ -56,10 +56,14 @@ struct FileChoice {
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // The chosen full path, or nothing when the user cancelled.
-  virtual std::optional<QString> Run(const FileDialogRequest& request) = 0;
-  // The same, with the filter the user chose (for a choice the filters stand for).
+  // The chosen full path and the filter the user chose, or nothing when the user cancelled.
   virtual std::optional<FileChoice> Choose(const FileDialogRequest& request) = 0;
+  // The chosen full path alone, for a choice the filters do not stand for.
+  std::optional<QString> Run(const FileDialogRequest& request) {
+    const std::optional<FileChoice> choice = Choose(request);
+    if (!choice) return std::nullopt;
+    return choice->path;
+  }
 };
 
 // What is printed: one document, painted page by page onto the printer the user set up.
