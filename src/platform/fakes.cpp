@@ -15,7 +15,6 @@ void RecordingMessageBoxes::Show(const QString& text) {
 QMessageBox::StandardButton RecordingMessageBoxes::Ask(const QString& text,
                                                        QMessageBox::StandardButtons buttons) {
   asked.push_back({text, buttons});
-  if (onAsk) onAsk(text);
   if (answers.empty()) {
     return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   }

@@ -14,9 +14,9 @@
 
 namespace tessilo {
 
-// Records every message and question; an optional hook runs inside Show or Ask (as the user
-// would act while the box is up). Questions are answered from a queue; without an answer the
-// box is closed (Cancel when offered, else No).
+// Records every message and question; an optional hook runs inside Show (as the user would act
+// while the box is up). Questions are answered from a queue; without an answer the box is
+// closed (Cancel when offered, else No).
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
   struct Question {
@@ -30,7 +30,6 @@ class RecordingMessageBoxes final : public MessageBoxes {
   std::function<void(const QString&)> onShow;
   std::vector<Question> asked;
   std::deque<QMessageBox::StandardButton> answers;
-  std::function<void(const QString&)> onAsk;
 };
 
 // Answers dialogs from a queue: a path confirms, a null QString() cancels, and so does an
