@@ -17,11 +17,11 @@
 #include <cstdlib>
 
 #include "collection/acs_file.h"
+#include "collection/collection_file.h"
 #include "collection/entries.h"
 #include "collection/frm_acs.h"
 #include "platform/fakes.h"
 #include "platform/look.h"
-#include "platform/save_file.h"
 #include "workbench/forms.h"
 
 namespace tessilo {
@@ -81,14 +81,9 @@ struct FullProgram {
 void BM_LoadThroughWindow(benchmark::State& state) {
   FullProgram program;
   const QString path = program.folder.filePath(QStringLiteral("full.acs"));
-  {
-    const std::vector<std::uint8_t> bytes = WriteCollection(program.ws.Collection.Entries());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-      state.SkipWithError("cannot write the file");
-      return;
-    }
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  if (!WriteCollectionFile(path, program.ws.Collection.Entries()).isEmpty()) {
+    state.SkipWithError("cannot write the file");
+    return;
   }
   const FrameCounter frames(state);
   for (auto _ : state) {
@@ -161,10 +156,9 @@ void BM_RecoveryWriteOnWorker(benchmark::State& state) {
   const QString path = folder.filePath(QStringLiteral("recovery.acs"));
   const FrameCounter frames(state);
   for (auto _ : state) {
-    const std::vector<std::uint8_t> bytes = WriteCollection(snapshot.Entries());
-    const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<qsizetype>(bytes.size()));
-    if (SaveWholeFile(path, view)) state.SkipWithError("the write failed");
+    if (!WriteCollectionFile(path, snapshot.Entries()).isEmpty()) {
+      state.SkipWithError("the write failed");
+    }
   }
 }
 BENCHMARK(BM_RecoveryWriteOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime();

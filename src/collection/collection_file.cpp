@@ -30,10 +30,7 @@ CollectionFileRead ReadCollectionFile(const QString& path) {
 }
 
 QString WriteCollectionFile(const QString& path, std::span<const DesignEntry> entries) {
-  const std::vector<std::uint8_t> bytes = WriteCollection(entries);
-  const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                  static_cast<qsizetype>(bytes.size()));
-  return SaveWholeFile(path, view).value_or(QString());
+  return SaveWholeFile(path, WriteCollection(entries)).value_or(QString());
 }
 
 }  // namespace tessilo

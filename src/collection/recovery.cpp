@@ -71,10 +71,7 @@ void RecoveryFile::Write() {
     const std::vector<std::uint8_t> bytes = WriteCollection(snapshot.Entries());
     // From here the UI thread changes the records in place again.
     snapshot = {};
-    const bool written =
-        !SaveWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<qsizetype>(bytes.size())))
-             .has_value();
+    const bool written = !SaveWholeFile(path, bytes).has_value();
     QMetaObject::invokeMethod(
         this, [this, changes, written] { Done(changes, written); }, Qt::QueuedConnection);
   });

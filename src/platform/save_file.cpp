@@ -17,6 +17,11 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
   return std::nullopt;
 }
 
+std::optional<QString> SaveWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
+  return SaveWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<qsizetype>(bytes.size())));
+}
+
 QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason) {
   return QStringLiteral(
              "%1 could not be saved to \"%2\".\nReason: %3\n"

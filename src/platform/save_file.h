@@ -6,12 +6,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace tessilo {
 
 // Nothing on success, else the system's reason (a missing folder, no permission, a full disk).
 std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes);
+// The same for bytes made outside Qt (a collection's encoding); they are written where they
+// are, not copied.
+std::optional<QString> SaveWholeFile(const QString& path, std::span<const std::uint8_t> bytes);
 
 // The message of a save that failed: names the file and the reason, and says what is kept.
 QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason);
