@@ -1,11 +1,11 @@
 #include "collection/saving.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "collection/collection_file.h"
 #include "collection/frm_acs.h"
 #include "dialogs/cdlg_ex.h"
+#include "platform/save_file.h"
 #include "platform/services.h"
 
 namespace tessilo {
@@ -16,10 +16,8 @@ namespace {
 bool WriteTo(DesignCollection& collection, Services& services, const QString& path) {
   const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
   if (!reason.isEmpty()) {
-    services.messages.Show(
-        QStringLiteral("The collection could not be saved to \"%1\".\nReason: %2\n"
-                       "Any file of that name is as it was, and the collection is unchanged.")
-            .arg(QDir::toNativeSeparators(path), reason));
+    services.messages.Show(SaveFailedMessage(QStringLiteral("The collection"), path, reason,
+                                             QStringLiteral(", and the collection is unchanged")));
     return false;
   }
   collection.MarkSaved(path.toStdString());

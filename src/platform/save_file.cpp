@@ -22,11 +22,12 @@ std::optional<QString> SaveWholeFile(const QString& path, std::span<const std::u
                                                      static_cast<qsizetype>(bytes.size())));
 }
 
-QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason) {
+QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason,
+                          const QString& alsoKept) {
   return QStringLiteral(
              "%1 could not be saved to \"%2\".\nReason: %3\n"
-             "Any file of that name is as it was.")
-      .arg(what, QDir::toNativeSeparators(path), reason);
+             "Any file of that name is as it was%4.")
+      .arg(what, QDir::toNativeSeparators(path), reason, alsoKept);
 }
 
 }  // namespace tessilo

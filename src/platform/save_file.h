@@ -19,6 +19,8 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
 std::optional<QString> SaveWholeFile(const QString& path, std::span<const std::uint8_t> bytes);
 
 // The message of a save that failed: names the file and the reason, and says what is kept.
-QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason);
+// `alsoKept` ends that last sentence with what else is as it was (", and the ... is unchanged").
+QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason,
+                          const QString& alsoKept = {});
 
 }  // namespace tessilo

@@ -354,7 +354,12 @@ TEST_F(CollectionFile, ASaveIntoAMissingFolderSaysWhyAndChangesNothing) {
   Save(acs, path);
   ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   const QString message = acs.program.fakes.messages.shown[0];
-  EXPECT_TRUE(message.contains(path)) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The collection could not be saved to \"") +
+                                 QDir::toNativeSeparators(path) + QStringLiteral("\".\nReason: ")))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith(
+      QStringLiteral("\nAny file of that name is as it was, and the collection is unchanged.")))
+      << message.toStdString();
   EXPECT_NE(message, QStringLiteral("Not a valid ACS file."));
   EXPECT_TRUE(loadDisabledDuringMessage);
   EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
