@@ -151,6 +151,9 @@ TEST_F(Recovery, WithoutADataFolderNothingIsWritten) {
   ASSERT_TRUE(collection.Append(SampleEntry("a", 1, 1)));
   recovery.CollectionChanged();
   recovery.Flush();
+  EXPECT_TRUE(recovery.Path().isEmpty());
+  EXPECT_EQ(recovery.Writes(), 0);
+  EXPECT_EQ(recovery.WrittenChanges(), 0u);
   EXPECT_TRUE(RecoveryFile::FindOrphans(QString()).empty());
 }
 

@@ -259,6 +259,15 @@ TEST_F(Unsaved, TheSaveDialogStartsWithTheCollectionsOwnFileNeverAPicturesName) 
   request = save(QString());
   EXPECT_EQ(request.fileName, Path("loaded.acs"));
   EXPECT_EQ(ReadBytes(QStringLiteral("/home/someone/Pictures/photo.jpg")), QByteArray());
+  for (const FileDialogRequest& asked : fakes.dialogs.requests) {
+    if (asked.kind != FileDialogRequest::Kind::Save) continue;
+    EXPECT_FALSE(asked.fileName.endsWith(QStringLiteral("photo.jpg")))
+        << asked.fileName.toStdString();
+  }
+  // Nothing was written but the collection's own files.
+  EXPECT_FALSE(QFile::exists(Path("photo.jpg")));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({QStringLiteral("loaded.acs"), QStringLiteral("mine.acs")}));
 }
 
 TEST_F(Unsaved, ADiscardingCloseLeavesNoRecoveryFile) {
