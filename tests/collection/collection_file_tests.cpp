@@ -26,7 +26,9 @@ namespace tessilo {
 namespace {
 
 using testing::CollectionProgram;
+using testing::FileBytes;
 using testing::Line;
+using testing::ReadBytes;
 using testing::SampleEntries;
 using testing::SampleEntry;
 using testing::SampleFileBytes;
@@ -38,21 +40,13 @@ QByteArray AsBytes(const std::vector<std::uint8_t>& bytes) {
                     static_cast<qsizetype>(bytes.size()));
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 class CollectionFile : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return folder_.filePath(name); }
+  // Writes `bytes` to the file `name` in the folder.
+  void Write(const QString& name, const QByteArray& bytes) {
+    ASSERT_FALSE(testing::WriteFile(folder_, name, bytes).isEmpty()) << name.toStdString();
+  }
   // The next dialog confirms `path` (a null QString cancels it).
   void Answer(CollectionProgram& acs, const QString& path) {
     acs.program.fakes.dialogs.answers.push_back(path);
@@ -76,7 +70,7 @@ TEST_F(CollectionFile, SaveThenLoadGivesBackTheSameEntriesInOrder) {
   entries[3].Palette = 16;
   CollectionProgram acs(entries);
   Save(acs, Path("round.acs"));
-  EXPECT_EQ(ReadFile(Path("round.acs")).size(), static_cast<qsizetype>(4 * R));
+  EXPECT_EQ(ReadBytes(Path("round.acs")).size(), static_cast<qsizetype>(4 * R));
   acs.SetCollection(SampleEntries(1));
   Load(acs, Path("round.acs"));
   ASSERT_EQ(acs.Collection(), entries);
@@ -132,8 +126,9 @@ TEST_F(CollectionFile, FileLengthsLoadTheirRecordsOrFailLeavingTheCollection) {
   for (const Case& c : cases) {
     CollectionProgram acs(SampleEntries(2));
     const std::vector<DesignEntry> before = acs.Collection();
-    const QString path = Path(QStringLiteral("len%1.acs").arg(c.length));
-    WriteFile(path, AsBytes(SampleFileBytes(c.length)));
+    const QString name = QStringLiteral("len%1.acs").arg(c.length);
+    Write(name, AsBytes(SampleFileBytes(c.length)));
+    const QString path = Path(name);
     acs.window->Select(0);
     Load(acs, path);
     const auto& shown = acs.program.fakes.messages.shown;
@@ -160,7 +155,7 @@ TEST_F(CollectionFile, APaletteAbove16AnywhereFailsAndTheCollectionStaysAsItWas)
     const std::vector<DesignEntry> before = acs.Collection();
     std::vector<std::uint8_t> bytes = WriteCollection(SampleEntries(3));
     bytes[bad * R + kPaletteOffset] = 17;
-    WriteFile(Path("p17.acs"), AsBytes(bytes));
+    Write("p17.acs", AsBytes(bytes));
     acs.window->Select(1);
     bool saveDisabledDuringMessage = false;
     acs.program.fakes.messages.onShow = [&](const QString&) {
@@ -182,12 +177,12 @@ TEST_F(CollectionFile, APaletteAbove16AnywhereFailsAndTheCollectionStaysAsItWas)
 TEST_F(CollectionFile, MoreThan32768RecordsFails) {
   CollectionProgram acs(SampleEntries(1));
   std::vector<std::uint8_t> bytes(R * (kMaxEntries + 1));
-  WriteFile(Path("big.acs"), AsBytes(bytes));
+  Write("big.acs", AsBytes(bytes));
   Load(acs, Path("big.acs"));
   EXPECT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   EXPECT_EQ(acs.Collection(), SampleEntries(1));
   bytes.resize(R * kMaxEntries);
-  WriteFile(Path("full.acs"), AsBytes(bytes));
+  Write("full.acs", AsBytes(bytes));
   Load(acs, Path("full.acs"));
   EXPECT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   EXPECT_EQ(acs.ws().Collection.LastEntry(), kMaxEntries - 1);
@@ -209,14 +204,14 @@ TEST_F(CollectionFile, AMissingFileFailsAndLeavesThePreview) {
 }
 
 TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
-  WriteFile(Path("two.acs"), AsBytes(WriteCollection(SampleEntries(2))));
+  Write("two.acs", FileBytes(SampleEntries(2)));
   {
     // Longer than any valid file: refused by its length, nothing read.
     QFile file(Path("long.acs"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(static_cast<qint64>(kLongestReadableLength) + 1));
   }
-  WriteFile(Path("short.acs"), QByteArray(264, '\x01'));
+  Write("short.acs", QByteArray(264, '\x01'));
   struct Case {
     QString path;
     bool opened;
@@ -259,14 +254,14 @@ TEST_F(CollectionFile, AnEmptyCollectionSavesZeroBytesWhichThenFailToLoad) {
 }
 
 TEST_F(CollectionFile, ThreeEntriesSavedOverFiveLeaveExactlyThree) {
-  WriteFile(Path("five.acs"), AsBytes(WriteCollection(SampleEntries(5))));
+  Write("five.acs", FileBytes(SampleEntries(5)));
   const std::vector<DesignEntry> three = {SampleEntry("a", 1, 9), SampleEntry("b", 2, 8),
                                           SampleEntry("c", 3, 7)};
   CollectionProgram acs(three);
   Save(acs, Path("five.acs"));
-  const QByteArray written = ReadFile(Path("five.acs"));
+  const QByteArray written = ReadBytes(Path("five.acs"));
   EXPECT_EQ(written.size(), 1590);
-  EXPECT_EQ(written, AsBytes(WriteCollection(three)));
+  EXPECT_EQ(written, FileBytes(three));
   acs.SetCollection({});
   Load(acs, Path("five.acs"));
   EXPECT_EQ(acs.Collection(), three);
@@ -281,18 +276,18 @@ TEST_F(CollectionFile, ALoadedFileSavesBackByteForByte) {
     bytes[n * R + kPaletteOffset + 1] = n % 2 == 0 ? 0x00 : 0xFF;
     for (std::size_t b = 0; b < 16; ++b) bytes[n * R + b] = static_cast<std::uint8_t>(16 * n + b);
   }
-  WriteFile(Path("wild.acs"), AsBytes(bytes));
+  Write("wild.acs", AsBytes(bytes));
   CollectionProgram acs({});
   Load(acs, Path("wild.acs"));
   ASSERT_EQ(acs.ws().Collection.LastEntry(), 15);
   for (int i = 0; i < 16; ++i) acs.window->Select(i);  // shown, previewed: nothing stops
   Save(acs, Path("again.acs"));
-  EXPECT_EQ(ReadFile(Path("again.acs")), AsBytes(bytes));
+  EXPECT_EQ(ReadBytes(Path("again.acs")), AsBytes(bytes));
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
 }
 
 TEST_F(CollectionFile, ASuccessfulLoadBlanksThePreviewSelectsNothingAndKeepsTheNameBox) {
-  WriteFile(Path("two.acs"), AsBytes(WriteCollection(SampleEntries(2))));
+  Write("two.acs", FileBytes(SampleEntries(2)));
   CollectionProgram acs({SampleEntry("old", 4, 4)});
   acs.window->Select(0);
   acs.window->txtName->setText(QStringLiteral("typed"));
@@ -324,7 +319,7 @@ TEST_F(CollectionFile, CancellingEitherDialogChangesNothing) {
 }
 
 TEST_F(CollectionFile, ANameWithoutAnExtensionGetsAcsAndReplacingAFileAsksFirst) {
-  WriteFile(Path("plain"), QByteArray("old content"));
+  Write("plain", QByteArray("old content"));
   CollectionProgram acs(SampleEntries(1));
   Save(acs, Path("plain"));
   // The dialog adds the extension itself, so its question about replacing a file is about the
@@ -332,8 +327,8 @@ TEST_F(CollectionFile, ANameWithoutAnExtensionGetsAcsAndReplacingAFileAsksFirst)
   const FileDialogRequest& save = acs.program.fakes.dialogs.requests.back();
   EXPECT_EQ(save.defaultSuffix, QStringLiteral("acs"));
   EXPECT_TRUE(save.confirmOverwrite);
-  EXPECT_EQ(ReadFile(Path("plain")), QByteArray("old content"));
-  EXPECT_EQ(ReadFile(Path("plain.acs")), AsBytes(WriteCollection(SampleEntries(1))));
+  EXPECT_EQ(ReadBytes(Path("plain")), QByteArray("old content"));
+  EXPECT_EQ(ReadBytes(Path("plain.acs")), FileBytes(SampleEntries(1)));
   EXPECT_EQ(acs.ws().Collection.FileName(), Path("plain.acs").toStdString());
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
   // A load reads the name as typed, and the next picture dialog adds nothing either.
@@ -407,8 +402,8 @@ class ReadOnlyFolder {
 TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("locked")));
   const QString path = Path("locked/kept.acs");
-  const QByteArray old = AsBytes(WriteCollection(SampleEntries(5)));
-  WriteFile(path, old);
+  const QByteArray old = FileBytes(SampleEntries(5));
+  Write("locked/kept.acs", old);
   ReadOnlyFolder locked(Path("locked"));
   if (locked.Writable()) GTEST_SKIP() << "no way to make a folder read-only here";
   const std::vector<DesignEntry> entries = SampleEntries(2);
@@ -416,7 +411,7 @@ TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
   Save(acs, path);
   ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
-  EXPECT_EQ(ReadFile(path), old);
+  EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(acs.Collection(), entries);
   EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
 }
@@ -444,8 +439,8 @@ class FileSizeLimit {
 
 TEST_F(CollectionFile, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
   const QString path = Path("kept.acs");
-  const QByteArray old = AsBytes(WriteCollection(SampleEntries(2)));
-  WriteFile(path, old);
+  const QByteArray old = FileBytes(SampleEntries(2));
+  Write("kept.acs", old);
   const std::vector<DesignEntry> entries = SampleEntries(40);  // 21,200 bytes
   CollectionProgram acs(entries);
   {
@@ -454,13 +449,13 @@ TEST_F(CollectionFile, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
   }
   ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
-  EXPECT_EQ(ReadFile(path), old);
+  EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(acs.Collection(), entries);
   // No half-written file is left beside it.
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.acs")}));
   // Once there is room the same save goes through.
   Save(acs, path);
-  EXPECT_EQ(ReadFile(path), AsBytes(WriteCollection(entries)));
+  EXPECT_EQ(ReadBytes(path), FileBytes(entries));
 }
 
 }  // namespace

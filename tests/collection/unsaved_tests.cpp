@@ -33,11 +33,6 @@ QString Title(const CollectionProgram& acs) {
 class Unsaved : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return folder_.filePath(name); }
-  void WriteFile(const QString& path, const std::vector<DesignEntry>& entries) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(FileBytes(entries));
-  }
   QTemporaryDir folder_;
 };
 
@@ -93,7 +88,7 @@ TEST_F(Unsaved, EachChangeMarksTheCollectionAndItsTitleAndLoadOrSaveClearsThem) 
 }
 
 TEST_F(Unsaved, LoadAsksFirstAndCancelOrASaveThatDidNotHappenChangesNothing) {
-  WriteFile(Path("other.acs"), SampleEntries(5));
+  ASSERT_FALSE(testing::WriteFile(folder_, "other.acs", FileBytes(SampleEntries(5))).isEmpty());
   struct Case {
     const char* what;
     QMessageBox::StandardButton answer;
@@ -144,7 +139,7 @@ TEST_F(Unsaved, LoadAsksFirstAndCancelOrASaveThatDidNotHappenChangesNothing) {
 
 TEST_F(Unsaved, AFileLoadedFromOutsideAsksTheSame) {
   // A collection file dropped on the main window or named on the command line.
-  WriteFile(Path("other.acs"), SampleEntries(5));
+  ASSERT_FALSE(testing::WriteFile(folder_, "other.acs", FileBytes(SampleEntries(5))).isEmpty());
   for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
     CollectionProgram acs(SampleEntries(2), State::Unsaved);
     acs.program.fakes.messages.answers.push_back(answer);
@@ -216,7 +211,7 @@ TEST_F(Unsaved, NothingIsAskedWhenNothingWouldBeLost) {
     CollectionProgram acs(c.entries, c.state);
     c.act(acs);
     acs.program.fakes.dialogs.answers.push_back(Path("two.acs"));
-    WriteFile(Path("two.acs"), SampleEntries(2));
+    ASSERT_FALSE(testing::WriteFile(folder_, "two.acs", FileBytes(SampleEntries(2))).isEmpty());
     acs.window->cmdLoad->click();
     EXPECT_EQ(acs.Collection(), SampleEntries(2));
     frmMain& main = acs.program.Main();
@@ -252,7 +247,8 @@ TEST_F(Unsaved, TheSaveDialogStartsWithTheCollectionsOwnFileNeverAPicturesName) 
   request = save(QString());  // a cancelled save leaves it so
   EXPECT_EQ(request.fileName, Path("mine.acs"));
 
-  WriteFile(Path("loaded.acs"), SampleEntries(3));  // a load makes the loaded file its own
+  // A load makes the loaded file its own.
+  ASSERT_FALSE(testing::WriteFile(folder_, "loaded.acs", FileBytes(SampleEntries(3))).isEmpty());
   fakes.dialogs.answers.push_back(Path("loaded.acs"));
   acs.window->cmdLoad->click();
   dialog.FileName = QStringLiteral("/home/someone/Pictures/photo.jpg");

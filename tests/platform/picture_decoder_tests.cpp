@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "platform/qt_services.h"
+#include "support/test_support.h"
 
 namespace tessilo {
 namespace {
@@ -107,13 +108,6 @@ DecodedPicture DecodeBytes(const QByteArray& bytes) {
 class PictureDecoder : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
   QTemporaryDir dir;
   QtPictureDecoder decoder;
 };
@@ -145,7 +139,8 @@ TEST_F(PictureDecoder, WholePicturesGiveThePixelsOfQtsReaders) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const QString path = Write(QStringLiteral("picture"), row.bytes);
+    const QString path = testing::WriteFile(dir, QStringLiteral("picture"), row.bytes);
+    ASSERT_FALSE(path.isEmpty());
     QImageReader qt(path);
     const QImage expected = OpaqueRgb32(qt.read());
     ASSERT_FALSE(expected.isNull()) << qPrintable(qt.errorString());
