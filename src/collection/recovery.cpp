@@ -49,7 +49,7 @@ RecoveryFile::~RecoveryFile() {
 
 void RecoveryFile::CollectionChanged() {
   if (!Active()) return;
-  if (!collection_.Modified() || collection_.Empty()) {
+  if (NothingToRecover()) {
     Remove();
   } else if (!timer_.isActive()) {
     timer_.start();
@@ -57,7 +57,7 @@ void RecoveryFile::CollectionChanged() {
 }
 
 void RecoveryFile::Write() {
-  if (!Active() || !collection_.Modified() || collection_.Empty()) return;
+  if (!Active() || NothingToRecover()) return;
   if (busy_) {
     again_ = true;
     return;

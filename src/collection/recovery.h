@@ -72,6 +72,8 @@ class RecoveryFile : public QObject {
   static void Discard(Orphan& orphan);
 
  private:
+  // Nothing unsaved, or an empty collection: there is no file to keep.
+  bool NothingToRecover() const { return !collection_.Modified() || collection_.Empty(); }
   void Write();
   void Remove();
   void Done(std::uint64_t changes, bool written);
