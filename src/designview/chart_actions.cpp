@@ -41,7 +41,6 @@ FileDialogRequest SaveRequest(Services& services, const QString& title, const QS
   request.startFolder = services.folders.StartFolder(Folders::Kind::Charts);
   request.fileName = fileName;
   request.defaultSuffix = QFileInfo(fileName).suffix();
-  request.confirmOverwrite = true;
   return request;
 }
 

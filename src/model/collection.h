@@ -55,12 +55,13 @@ class DesignCollection {
   // The collection becomes `entries`, in order. False and nothing changed for more than
   // kMaxEntries. No copy of the records is made.
   bool ReplaceAll(std::vector<DesignEntry> entries);
-  // Adds `entry` at the end (growing by one with ResizeEntries). False and nothing changed when
-  // the collection is full.
+  // Adds `entry` at the end, growing the records by one. One change; false and nothing changed
+  // when the collection is full.
   bool Append(const DesignEntry& entry);
-  // Removes entry i by walking it to the end with SwapEntries, so every later entry moves up
-  // one place in order, then dropping it. Returns the position to select afterwards: i when an
-  // entry followed it, else the new last one, -1 when the collection has become empty.
+  // Removes entry i by walking it to the end, record by record, so every later entry moves up
+  // one place in order, then dropping it; one change in all. Returns the position to select
+  // afterwards: i when an entry followed it, else the new last one, -1 when the collection has
+  // become empty.
   int Remove(int i);
   // Exchanges the complete records a and b (name, palette and data).
   void SwapEntries(int a, int b);

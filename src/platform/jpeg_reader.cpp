@@ -32,7 +32,7 @@ constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_ARGB;
 enum class Failure { None, CutShort, Corrupt, Library };
 
 // Everything libjpeg touches, on the heap and never moved. libjpeg reports failures by calling
-// back; the callbacks jump back to Decode's setjmp, so nothing between them owns resources.
+// back; the callbacks jump back to ReadJpeg's setjmp, so nothing between them owns resources.
 struct Jpeg {
   jpeg_decompress_struct info{};
   jpeg_error_mgr errors{};

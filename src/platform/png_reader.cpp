@@ -14,7 +14,7 @@ namespace tessilo {
 namespace {
 
 // Everything the decode writes, on the heap: libpng reports a failure by calling OnError,
-// which jumps back to Decode's setjmp past libpng's frames and ours.
+// which jumps back to ReadPng's setjmp past libpng's frames and ours.
 struct Png {
   png_structp png = nullptr;
   png_infop info = nullptr;
