@@ -10,7 +10,6 @@
 // header before any pixel memory is taken, and returns Format_RGB32 or (PNG, GIF) Format_ARGB32
 // that is not premultiplied; on failure a null image and the reason in words.
 
-#include <QByteArray>
 #include <QString>
 
 #include "platform/services.h"

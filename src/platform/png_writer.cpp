@@ -1,7 +1,6 @@
 #include "platform/png_writer.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <QtGlobal>
 
