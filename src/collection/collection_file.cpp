@@ -1,9 +1,9 @@
 #include "collection/collection_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
+#include "platform/read_file.h"
 #include "platform/save_file.h"
 
 namespace tessilo {
@@ -11,8 +11,8 @@ namespace tessilo {
 CollectionFileRead ReadCollectionFile(const QString& path) {
   CollectionFileRead result;
   result.read.problem = AcsProblem::ReadFailed;
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return result;
+  QFile file;
+  if (!OpenRegularFile(path, file).isEmpty()) return result;
   result.opened = true;
   const auto length = static_cast<std::uint64_t>(file.size());
   AcsReadResult records = RecordsForLength(length);

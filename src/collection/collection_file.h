@@ -17,8 +17,9 @@ struct CollectionFileRead {
 };
 
 // Reads the collection file at `path` as ReadCollection reads its bytes, straight into the
-// records. Only a plain file is opened: opening a pipe for reading would wait for a writer. A
-// file whose length makes it not valid is refused without being read.
+// records. Only a plain file is opened, and without blocking (OpenRegularFile): opening a pipe
+// for reading would wait for a writer. A file whose length makes it not valid is refused
+// without being read.
 CollectionFileRead ReadCollectionFile(const QString& path);
 
 // Writes `entries` as the whole content of `path` through a temporary file that replaces it

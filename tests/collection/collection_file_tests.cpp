@@ -3,6 +3,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -212,6 +213,7 @@ TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
     ASSERT_TRUE(file.resize(static_cast<qint64>(kLongestReadableLength) + 1));
   }
   Write("short.acs", QByteArray(264, '\x01'));
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.acs")).constData(), 0600), 0);
   struct Case {
     QString path;
     bool opened;
@@ -221,6 +223,7 @@ TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
       {Path("two.acs"), true, AcsProblem::None},
       {Path("missing.acs"), false, AcsProblem::ReadFailed},
       {folder_.path(), false, AcsProblem::ReadFailed},
+      {Path("pipe.acs"), false, AcsProblem::ReadFailed},  // no writer: opening it would wait
       {Path("long.acs"), true, AcsProblem::TooManyRecords},
       {Path("short.acs"), true, AcsProblem::NoRecord},
   };
