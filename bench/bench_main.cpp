@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/look.h"
+#include "app/widgets/look.h"
 
 namespace {
 void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "model/workspace.h"
-#include "platform/fakes.h"
-#include "workbench/forms.h"
+#include "app/composition/forms.h"
+#include "core/model/workspace.h"
+#include "testing/desktop/fakes.h"
 
 namespace tessilo {
 

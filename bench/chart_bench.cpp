@@ -7,11 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "collection/acs_file.h"
-#include "collection/entries.h"
-#include "designview/chart_painter.h"
+#include "core/acs/acs_file.h"
+#include "core/collection/entries.h"
+#include "core/colour/colour_sets.h"
 #include "frame_counter.h"
-#include "palettes/colour_sets.h"
+#include "media/chart/chart_painter.h"
 
 namespace {
 

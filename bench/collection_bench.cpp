@@ -16,13 +16,13 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "collection/acs_file.h"
-#include "collection/collection_file.h"
-#include "collection/entries.h"
-#include "collection/frm_acs.h"
-#include "platform/fakes.h"
-#include "platform/look.h"
-#include "workbench/forms.h"
+#include "app/collection/frm_acs.h"
+#include "app/composition/forms.h"
+#include "app/widgets/look.h"
+#include "core/acs/acs_file.h"
+#include "core/collection/entries.h"
+#include "media/file/collection_file.h"
+#include "testing/desktop/fakes.h"
 
 namespace tessilo {
 namespace {

@@ -17,18 +17,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "palettes/colour_arithmetic.h"
-#include "palettes/colour_sets.h"
-#include "platform/fakes.h"
-#include "platform/look.h"
-#include "platform/pixel_surface.h"
-#include "platform/random_source.h"
-#include "workbench/conversion.h"
-#include "workbench/diffusion.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
-#include "workbench/palette_threads.h"
-#include "workbench/perceptual.h"
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/look.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/colour/colour_arithmetic.h"
+#include "core/colour/colour_sets.h"
+#include "core/convert/conversion.h"
+#include "core/convert/diffusion.h"
+#include "core/convert/palette_threads.h"
+#include "core/convert/perceptual.h"
+#include "core/model/random_source.h"
+#include "testing/desktop/fakes.h"
 
 namespace tessilo {
 namespace {

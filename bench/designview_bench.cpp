@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/composition/forms.h"
+#include "app/design_view/frm_template.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/look.h"
 #include "bench_program.h"
-#include "designview/frm_template.h"
-#include "platform/fakes.h"
-#include "platform/look.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
+#include "testing/desktop/fakes.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/fakes.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
-#include "workbench/reduction.h"
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "core/intake/reduction.h"
+#include "testing/desktop/fakes.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/composition/forms.h"
+#include "app/palette_viewer/frm_palette.h"
+#include "app/widgets/look.h"
 #include "bench_program.h"
-#include "palettes/frm_palette.h"
-#include "platform/fakes.h"
-#include "platform/look.h"
-#include "workbench/forms.h"
+#include "testing/desktop/fakes.h"
 
 namespace tessilo {
 namespace {

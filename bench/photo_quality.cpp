@@ -16,18 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "model/packed_colour.h"
-#include "model/workspace.h"
-#include "palettes/ciede2000.h"
-#include "palettes/cielab.h"
-#include "palettes/colour_sets.h"
-#include "platform/qt_services.h"
-#include "platform/random_source.h"
-#include "workbench/conversion.h"
-#include "workbench/conversion_method.h"
-#include "workbench/diffusion.h"
-#include "workbench/perceptual.h"
-#include "workbench/picture_intake.h"
+#include "core/colour/ciede2000.h"
+#include "core/colour/cielab.h"
+#include "core/colour/colour_sets.h"
+#include "core/convert/conversion.h"
+#include "core/convert/conversion_method.h"
+#include "core/convert/diffusion.h"
+#include "core/convert/perceptual.h"
+#include "core/model/packed_colour.h"
+#include "core/model/random_source.h"
+#include "core/model/workspace.h"
+#include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
 
 namespace tessilo {
 namespace {

@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/fakes.h"
-#include "platform/look.h"
-#include "platform/pixel_surface.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/look.h"
+#include "app/widgets/pixel_surface.h"
+#include "testing/desktop/fakes.h"
 
 namespace {
 

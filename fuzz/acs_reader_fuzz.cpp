@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "collection/acs_file.h"
+#include "core/acs/acs_file.h"
 
 namespace {
 

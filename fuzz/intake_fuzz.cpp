@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/qt_services.h"
-#include "workbench/reduction.h"
+#include "core/intake/reduction.h"
+#include "media/picture/picture_decoder.h"
 
 namespace {
 

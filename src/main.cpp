@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "platform/look.h"
-#include "platform/qt_services.h"
-#include "workbench/command_line.h"
-#include "workbench/forms.h"
-#include "workbench/frm_main.h"
-#include "workbench/open_files.h"
+#include "app/cli/command_line.h"
+#include "app/composition/forms.h"
+#include "app/desktop/qt_services.h"
+#include "app/main_window/frm_main.h"
+#include "app/main_window/open_files.h"
+#include "app/widgets/look.h"
 
 int main(int argc, char* argv[]) {
   // Batch work runs without a window (and without a display) before any application object.

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/look.h"
+#include "app/widgets/look.h"
 
 extern "C" const char* __lsan_default_suppressions() {
   // Qt's D-Bus thread leaks inside libdbus under xcb; nothing of ours.

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "collection/acs_file.h"
-#include "platform/pixel_surface.h"
-#include "workbench/frm_main.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/acs/acs_file.h"
 
 namespace tessilo::testing {
 

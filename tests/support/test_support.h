@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "model/design_entry.h"
-#include "model/packed_colour.h"
-#include "model/workspace.h"
-#include "platform/fakes.h"
-#include "workbench/forms.h"
+#include "app/composition/forms.h"
+#include "core/model/design_entry.h"
+#include "core/model/packed_colour.h"
+#include "core/model/workspace.h"
+#include "testing/desktop/fakes.h"
 
 class QWidget;
 

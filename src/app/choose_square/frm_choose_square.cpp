@@ -1,0 +1,221 @@
+#include "app/choose_square/frm_choose_square.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegion>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace tessilo {
+
+namespace {
+constexpr int kFitWidth = 640;  // the largest the scaled picture is drawn
+constexpr int kFitHeight = 480;
+constexpr int kLeastSide = 32;        // one picture pixel per cell at the least
+constexpr double kCornerReach = 8.0;  // screen pixels around a corner that grab it
+}  // namespace
+
+SquareCanvas::SquareCanvas(const QImage& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+  const int w = std::max(1, picture_.width());
+  const int h = std::max(1, picture_.height());
+  scale_ = std::min(static_cast<double>(kFitWidth) / w, static_cast<double>(kFitHeight) / h);
+  setFixedSize(std::max(1, static_cast<int>(std::lround(w * scale_))),
+               std::max(1, static_cast<int>(std::lround(h * scale_))));
+  setFocusPolicy(Qt::StrongFocus);
+  SetSquare({});
+}
+
+QPointF SquareCanvas::OnScreen(const QPointF& p) const {
+  return p * scale_;
+}
+
+QRectF SquareCanvas::SquareOnScreen() const {
+  // To the far edges of the square's last column and row.
+  return {OnScreen(square_.topLeft()), OnScreen(square_.bottomRight() + QPoint(1, 1))};
+}
+
+QPointF SquareCanvas::InPicture(const QPointF& s) const {
+  return s / scale_;
+}
+
+int SquareCanvas::Step() const {
+  return std::max(1, static_cast<int>(std::ceil(1.0 / scale_)));
+}
+
+int SquareCanvas::LeastSide() const {
+  return std::min(kLeastSide, std::min(picture_.width(), picture_.height()));
+}
+
+void SquareCanvas::Place(int x, int y, int side) {
+  const int most = std::min(picture_.width(), picture_.height());
+  side = std::clamp(side, std::max(1, LeastSide()), std::max(1, most));
+  x = std::clamp(x, 0, std::max(0, picture_.width() - side));
+  y = std::clamp(y, 0, std::max(0, picture_.height() - side));
+  const QRect placed(x, y, side, side);
+  if (placed == square_) return;
+  square_ = placed;
+  update();
+  emit SquareChanged(square_);
+}
+
+void SquareCanvas::SetSquare(const QRect& wanted) {
+  if (wanted.width() < 1 || wanted.height() < 1) {
+    const PictureRect c = CentredSquare(picture_.width(), picture_.height());
+    Place(c.x, c.y, c.width);
+    return;
+  }
+  Place(wanted.x(), wanted.y(), std::min(wanted.width(), wanted.height()));
+}
+
+void SquareCanvas::Grow(int by) {
+  // Odd growth keeps the centre as near as whole pixels allow.
+  const int side = square_.width() + by;
+  Place(square_.x() - by / 2, square_.y() - by / 2, side);
+}
+
+void SquareCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), picture_);
+  const QRectF square = SquareOnScreen();
+  // Dim what the square leaves out.
+  for (const QRect& part : QRegion(rect()).subtracted(QRegion(square.toAlignedRect()))) {
+    painter.fillRect(part, QColor(0, 0, 0, 128));
+  }
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(square.adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.drawRect(square.adjusted(0, 0, -1, -1));
+  for (const QPointF& corner :
+       {square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()}) {
+    painter.fillRect(QRectF(corner - QPointF(3, 3), QSizeF(6, 6)), Qt::white);
+  }
+}
+
+void SquareCanvas::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPointF at = event->position();
+  const QRectF square = SquareOnScreen();
+  const QPointF corners[4] = {square.topLeft(), square.topRight(), square.bottomLeft(),
+                              square.bottomRight()};
+  const QPoint opposite[4] = {square_.bottomRight() + QPoint(1, 1),
+                              square_.bottomLeft() + QPoint(0, 1),
+                              square_.topRight() + QPoint(1, 0), square_.topLeft()};
+  for (int i = 0; i < 4; ++i) {
+    const QPointF d = at - corners[i];
+    if (std::abs(d.x()) <= kCornerReach && std::abs(d.y()) <= kCornerReach) {
+      drag_ = Drag::Resize;
+      anchor_ = opposite[i];
+      return;
+    }
+  }
+  if (square.contains(at)) {
+    drag_ = Drag::Move;
+    grab_ = InPicture(at) - QPointF(square_.topLeft());
+  }
+}
+
+void SquareCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = InPicture(event->position());
+  if (drag_ == Drag::Move) {
+    const QPointF corner = at - grab_;
+    Place(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())),
+          square_.width());
+  } else if (drag_ == Drag::Resize) {
+    // The square grows from the anchor towards the mouse, as far as the picture lets it.
+    const double dx = at.x() - anchor_.x();
+    const double dy = at.y() - anchor_.y();
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    const int room = std::min(sx > 0 ? picture_.width() - anchor_.x() : anchor_.x(),
+                              sy > 0 ? picture_.height() - anchor_.y() : anchor_.y());
+    const int side = std::clamp(static_cast<int>(std::lround(std::max(std::abs(dx), std::abs(dy)))),
+                                LeastSide(), std::max(LeastSide(), room));
+    Place(sx > 0 ? anchor_.x() : anchor_.x() - side, sy > 0 ? anchor_.y() : anchor_.y() - side,
+          side);
+  }
+}
+
+void SquareCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) drag_ = Drag::None;
+}
+
+void SquareCanvas::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches == 0) return;
+  Grow(2 * notches * std::max(Step(), square_.width() / 20));
+  event->accept();
+}
+
+void SquareCanvas::keyPressEvent(QKeyEvent* event) {
+  const int step = Step();
+  const bool resize = event->modifiers() & Qt::ShiftModifier;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      resize ? Grow(-2 * step) : Place(square_.x() - step, square_.y(), square_.width());
+      return;
+    case Qt::Key_Right:
+      resize ? Grow(2 * step) : Place(square_.x() + step, square_.y(), square_.width());
+      return;
+    case Qt::Key_Up:
+      resize ? Grow(-2 * step) : Place(square_.x(), square_.y() - step, square_.width());
+      return;
+    case Qt::Key_Down:
+      resize ? Grow(2 * step) : Place(square_.x(), square_.y() + step, square_.width());
+      return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      Grow(2 * step);
+      return;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      Grow(-2 * step);
+      return;
+    default:
+      QWidget::keyPressEvent(event);  // Enter and Escape go on to the dialog
+  }
+}
+
+frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Choose Square"));
+  picSquare = new SquareCanvas(picture, this);
+  picSquare->SetSquare(start);
+  lblHint = new QLabel(
+      QStringLiteral("Drag the square to move it, a corner or the wheel to resize it. Arrow keys "
+                     "move it; + and - or Shift+arrows resize it. Enter takes it, Escape "
+                     "cancels."),
+      this);
+  lblHint->setWordWrap(true);
+  cmdButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  cmdButtons->button(QDialogButtonBox::Ok)->setDefault(true);
+  cmdButtons->button(QDialogButtonBox::Ok)->setAutoDefault(true);
+  connect(cmdButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(cmdButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(picSquare, 0, Qt::AlignCenter);
+  layout->addWidget(lblHint);
+  layout->addWidget(cmdButtons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  picSquare->setFocus();
+}
+
+std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start) {
+  frmChooseSquare dialog(picture, start, parent);
+  dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Square();
+}
+
+PictureRect ToPictureRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+}  // namespace tessilo

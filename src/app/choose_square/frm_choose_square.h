@@ -1,0 +1,85 @@
+#pragma once
+// "Choose Square...": the picture taken, scaled to fit the window, with a square on it that the
+// user moves and resizes; Enter (or OK) takes the square, Escape (or Cancel) changes nothing.
+//
+// Mouse: drag inside the square to move it, drag a corner to resize it (the opposite corner
+// stays), the wheel grows or shrinks it about its centre. Keys: the arrows move it, + and -
+// or Shift with the arrows (Right/Down grow, Left/Up shrink) resize it about its centre; a key
+// step is one screen pixel of the scaled picture. The square always lies inside the picture
+// and is at least 32 pixels on a side (or the picture's shorter side, when that is less).
+
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+#include <optional>
+
+#include "core/intake/picture_fit.h"
+
+class QLabel;
+class QDialogButtonBox;
+
+namespace tessilo {
+
+// The scaled picture and the square drawn on it; takes the mouse, the wheel and the keys.
+class SquareCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  SquareCanvas(const QImage& picture, QWidget* parent);
+
+  // The square in picture pixels.
+  QRect Square() const { return square_; }
+  // Any rectangle, made a square inside the picture (an empty one: the centred square).
+  void SetSquare(const QRect& wanted);
+  // Screen pixels per picture pixel.
+  double Scale() const { return scale_; }
+  // Where a picture point is drawn, in this widget's coordinates.
+  QPointF OnScreen(const QPointF& picturePoint) const;
+
+ signals:
+  void SquareChanged(const QRect& square);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  enum class Drag { None, Move, Resize };
+  QPointF InPicture(const QPointF& screenPoint) const;
+  QRectF SquareOnScreen() const;  // the square where it is drawn
+  int Step() const;
+  int LeastSide() const;
+  void Place(int x, int y, int side);
+  void Grow(int by);  // about the centre; negative shrinks
+
+  QImage picture_;
+  double scale_ = 1.0;
+  QRect square_;
+  Drag drag_ = Drag::None;
+  QPointF grab_;   // picture point under the mouse at the press, less the square's corner
+  QPoint anchor_;  // the corner that stays while resizing, in picture pixels
+};
+
+class frmChooseSquare : public QDialog {
+  Q_OBJECT
+ public:
+  // `start` in picture pixels (an empty one: the largest centred square).
+  frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr);
+  QRect Square() const { return picSquare->Square(); }
+
+  SquareCanvas* picSquare;
+  QLabel* lblHint;
+  QDialogButtonBox* cmdButtons;
+};
+
+// Opens the dialog (window-modal to `parent`) and waits: the square taken, or nothing when the
+// user cancelled. For the main window's "Choose Square..." and re-reduction of the held picture.
+std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start);
+
+// The square as the reduction takes it.
+PictureRect ToPictureRect(const QRect& rect);
+
+}  // namespace tessilo

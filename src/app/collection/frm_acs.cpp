@@ -1,0 +1,247 @@
+#include "app/collection/frm_acs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+
+#include "app/collection/entry_list_model.h"
+#include "app/collection/saving.h"
+#include "app/desktop/services.h"
+#include "app/dialogs/cdlg_ex.h"
+#include "app/widgets/keyboard.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/place.h"
+#include "app/widgets/push_button.h"
+#include "core/collection/entries.h"
+#include "media/file/code_page.h"
+#include "media/file/collection_file.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+
+namespace {
+
+// A stored name as the name box shows it: without leading and trailing blanks. Only blanks:
+// other white space (a no-break space, say) is part of the name.
+QString WithoutBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+  while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+  return text.mid(first, last - first);
+}
+
+// The name list, which behaves as a list box: once a line is selected only another line takes
+// the selection (a click beside the lines, or Ctrl with a click or Space, would leave the name
+// box and the preview showing an entry that no action reaches). And focus that comes by the
+// keyboard does not make the first line current unselected: it would look half selected and
+// the first arrow key would move past it; with no current line an arrow key selects the first.
+class NameList final : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    if (!index.isValid() || selectionModel()->isSelected(index)) {
+      return QItemSelectionModel::NoUpdate;
+    }
+    return QListView::selectionCommand(index, event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QListView::focusInEvent(event);
+    if (selectionModel()->hasSelection() || !currentIndex().isValid()) return;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+};
+
+}  // namespace
+
+frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
+    : QWidget(nullptr), ws_(ws), services_(services), dialog_(dialog) {
+  setObjectName(QStringLiteral("frmACS"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  // "ACS", or "ACS*" while the collection has unsaved changes.
+  setWindowTitle(QStringLiteral("ACS[*]"));
+  CloseOnEscape(this);
+  BuildLayout();
+  ShowModified();
+}
+
+void frmACS::BuildLayout() {
+  setFixedSize(kWidth, kHeight);
+
+  lstNames = Place(new NameList(this), 8, 8, 185, 251);
+  lines_ = new EntryListModel(ws_.Collection, lstNames);
+  lstNames->setModel(lines_);
+  lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every line is one name in one font: measuring one is enough, which keeps a refill of
+  // 32,768 names as cheap as one of 10.
+  lstNames->setUniformItemSizes(true);
+  Label1 = Place(new QLabel(QStringLiteral("Name: "), this), 216, 24, 41, 17);
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtName = Place(new QLineEdit(this), 264, 24, 185, 19);
+  txtName->setTextMargins(0, 0, 0, 0);
+  txtName->setMaxLength(kNameLength);  // what a name holds; a longer text would be cut
+  cmdChangeName = Place(new PushButton(QStringLiteral("Change Name"), this), 312, 48, 113, 25);
+  picACS = new PixelSurface(this);
+  picACS->move(304, 104);
+  cmdDesignView = Place(new PushButton(QStringLiteral("Design &View"), this), 280, 144, 81, 33);
+  cmdMoveUp = Place(new PushButton(QStringLiteral("Move &Up"), this), 64, 264, 81, 25);
+  cmdMoveDown = Place(new PushButton(QStringLiteral("Move &Down"), this), 64, 296, 81, 25);
+  cmdLoad = Place(new PushButton(QStringLiteral("&Load ACS"), this), 264, 264, 81, 33);
+  cmdSave = Place(new PushButton(QStringLiteral("&Save ACS"), this), 352, 264, 81, 33);
+  cmdRemove = Place(new PushButton(QStringLiteral("&Remove Image"), this), 192, 336, 81, 33);
+  ClearPreview();
+  picACS->Present();
+
+  connect(lstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { ShowSelectedEntry(); });
+  // A click on the line already selected shows it again (after the name box was edited, say).
+  connect(lstNames, &QListView::clicked, this, [this] { ShowSelectedEntry(); });
+  connect(lstNames, &QListView::doubleClicked, this, [this] { cmdDesignView_Click(); });
+  connect(picACS, &PixelSurface::DoubleClicked, this, [this] { cmdDesignView_Click(); });
+  connect(cmdChangeName, &QPushButton::clicked, this, [this] { cmdChangeName_Click(); });
+  connect(txtName, &QLineEdit::returnPressed, this, [this] { cmdChangeName_Click(); });
+  connect(cmdDesignView, &QPushButton::clicked, this, [this] { cmdDesignView_Click(); });
+  connect(cmdMoveUp, &QPushButton::clicked, this, [this] { cmdMoveUp_Click(); });
+  connect(cmdMoveDown, &QPushButton::clicked, this, [this] { cmdMoveDown_Click(); });
+  connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+  connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
+  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+}
+
+void frmACS::FillList() {
+  lines_->Refill();
+}
+
+int frmACS::SelectedIndex() const {
+  const QModelIndexList selected = lstNames->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void frmACS::Select(int i) {
+  if (i < 0) {
+    lstNames->clearSelection();
+    return;
+  }
+  lstNames->selectionModel()->setCurrentIndex(lines_->index(i),
+                                              QItemSelectionModel::ClearAndSelect);
+}
+
+void frmACS::ShowSelectedEntry() {
+  const int i = SelectedIndex();
+  if (i < 0) return;
+  const DesignEntry& entry = ws_.Collection.Entry(i);
+  txtName->setText(WithoutBlanks(NameText(entry.Name)));
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      picACS->SetPixel(c - 1, r - 1,
+                       DrawnColour(ws_.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
+    }
+  }
+  picACS->Present();
+}
+
+void frmACS::ClearPreview() {
+  picACS->FillAll(PackedFromQColor(palette().color(QPalette::Window)));
+}
+
+void frmACS::cmdChangeName_Click() {
+  const int i = SelectedIndex();
+  if (i < 0) return;
+  ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  FillList();
+  Select(i);
+}
+
+void frmACS::cmdMoveUp_Click() {
+  const int i = SelectedIndex();
+  if (i <= 0) return;
+  ws_.Collection.SwapEntries(i - 1, i);
+  FillList();
+  lstNames->setFocus();
+  Select(i - 1);
+}
+
+void frmACS::cmdMoveDown_Click() {
+  const int i = SelectedIndex();
+  if (i < 0 || i >= ws_.Collection.LastEntry()) return;
+  ws_.Collection.SwapEntries(i, i + 1);
+  FillList();
+  lstNames->setFocus();
+  Select(i + 1);
+}
+
+void frmACS::cmdRemove_Click() {
+  const int i = SelectedIndex();
+  if (i < 0) return;
+  const int next = ws_.Collection.Remove(i);
+  FillList();
+  Select(next);
+}
+
+void frmACS::cmdDesignView_Click() {
+  const int i = SelectedIndex();
+  if (i < 0) return;
+  LoadEntryIntoDesign(ws_, i);
+  emit EntryLoadedIntoDesign();
+}
+
+void frmACS::ShowModified() {
+  const bool modified = ws_.Collection.Modified();
+  if (modified != isWindowModified()) setWindowModified(modified);
+}
+
+void frmACS::cmdLoad_Click() {
+  // The dialog runs an event loop; should the window go in the meantime, its work ends there.
+  QPointer<frmACS> self(this);
+  // Cancel, or a save that did not happen, leaves everything as it was.
+  if (!SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion) || !self) return;
+  cmdSave->setEnabled(false);
+  dialog_.CancelError = false;
+  dialog_.Filter = kCollectionFilter;
+  dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
+  dialog_.ShowOpen();
+  if (!self) return;
+  if (!dialog_.FileName.isEmpty()) {
+    services_.folders.Remember(Folders::Kind::Collections, dialog_.FileName);
+    LoadCollectionFile(dialog_.FileName);
+  }
+  if (!self) return;
+  FillList();
+  cmdSave->setEnabled(true);
+}
+
+void frmACS::LoadFile(const QString& path) {
+  QPointer<frmACS> self(this);
+  if (!SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion) || !self) return;
+  LoadCollectionFile(path);
+  FillList();
+}
+
+void frmACS::LoadCollectionFile(const QString& path) {
+  CollectionFileRead file = ReadCollectionFile(path);
+  // The preview is blank once the file was opened, whatever its content.
+  if (file.opened) {
+    ClearPreview();
+    picACS->Present();
+  }
+  // A bad file leaves the collection held so far: it must not cost unsaved work.
+  if (!file.read.Valid() || !ws_.Collection.ReplaceAll(std::move(file.read.entries))) {
+    services_.messages.Show(kNotValidMessage);
+    return;
+  }
+  ws_.Collection.MarkSaved(path.toStdString());
+}
+
+void frmACS::cmdSave_Click() {
+  QPointer<frmACS> self(this);
+  cmdLoad->setEnabled(false);
+  SaveCollection(ws_, services_, dialog_);
+  if (!self) return;
+  cmdLoad->setEnabled(true);
+}
+
+}  // namespace tessilo

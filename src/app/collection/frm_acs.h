@@ -1,0 +1,100 @@
+#pragma once
+// The collection window "ACS": lists the entries of the collection by name, previews the
+// selected one, and renames, moves, removes and reopens entries; "&Load ACS" and "&Save ACS"
+// read and write the whole collection as a collection file. The window keeps no data of its
+// own: the collection is Workspace::Collection, so closing the window loses nothing. Made on
+// first use by ShowCollectionWindow, deletes itself when closed. It knows no other window:
+// opening an entry in the Design View is a signal.
+//
+// The list's selected position is the index of the selected entry (-1: none). Any change of
+// the selection, by mouse, keyboard or the window's own code, shows that entry: its name
+// without surrounding blanks in txtName, its design in picACS.
+
+#include <QString>
+#include <QWidget>
+
+#include "core/model/workspace.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace tessilo {
+
+class CdlgEx;
+class EntryListModel;
+class PixelSurface;
+struct Services;
+
+// The dialogs' filter for collection files.
+inline const QString kCollectionFilter =
+    QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*");
+inline const QString kNotValidMessage = QStringLiteral("Not a valid ACS file.");
+
+class frmACS : public QWidget {
+  Q_OBJECT
+ public:
+  // The window's size is its client area (the outer size of the layout, frame not counted).
+  static constexpr int kWidth = 452;
+  static constexpr int kHeight = 383;
+
+  // `dialog` is the program's one file dialog object.
+  frmACS(Workspace& ws, Services& services, CdlgEx& dialog);
+
+  // Refills lstNames from the collection (RefreshEntryList's work): every name exactly as
+  // stored, trailing blanks included, and nothing selected. The preview and txtName keep what
+  // they show. Costs the same whatever the collection holds: lines are made as they are shown.
+  void FillList();
+  // The selected position, -1 when nothing is selected.
+  int SelectedIndex() const;
+  // Selects position i (-1: nothing), which shows the entry as a click does.
+  void Select(int i);
+  // The title marks unsaved changes of the collection ("ACS*"); to be called after each change.
+  void ShowModified();
+
+  // The handlers, callable as a click would.
+  void cmdChangeName_Click();
+  void cmdMoveUp_Click();
+  void cmdMoveDown_Click();
+  void cmdRemove_Click();
+  void cmdDesignView_Click();
+  // With unsaved changes, "&Load ACS" first asks whether to save them (Save, Discard, Cancel).
+  void cmdLoad_Click();
+  // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
+  // file given from outside: the command line, a drop).
+  void LoadFile(const QString& path);
+  void cmdSave_Click();
+
+  // Controls, named as in the layout table.
+  QListView* lstNames = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* txtName = nullptr;
+  QPushButton* cmdChangeName = nullptr;
+  PixelSurface* picACS = nullptr;
+  QPushButton* cmdDesignView = nullptr;
+  QPushButton* cmdMoveUp = nullptr;
+  QPushButton* cmdMoveDown = nullptr;
+  QPushButton* cmdLoad = nullptr;
+  QPushButton* cmdSave = nullptr;
+  QPushButton* cmdRemove = nullptr;
+
+ signals:
+  // An entry was copied into DesignGrid and DesignPalette: the Design View is to draw it.
+  void EntryLoadedIntoDesign();
+
+ private:
+  void BuildLayout();
+  void ShowSelectedEntry();
+  void ClearPreview();
+  // Replaces the collection by the file's records, which it then holds unchanged; on any
+  // failure says "Not a valid ACS file." and leaves the collection as it was.
+  void LoadCollectionFile(const QString& path);
+
+  Workspace& ws_;
+  Services& services_;
+  CdlgEx& dialog_;
+  EntryListModel* lines_ = nullptr;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,39 @@
+#pragma once
+// Saving the collection, and the question asked before unsaved changes would be lost. Used by
+// the collection window's buttons and by the main window's close; no window of their own but
+// the dialogs and message boxes of the services.
+
+#include <QString>
+
+#include "core/model/workspace.h"
+
+namespace tessilo {
+
+class CdlgEx;
+struct Services;
+
+// The questions asked when the collection has unsaved changes.
+inline const QString kSaveBeforeClosingQuestion =
+    QStringLiteral("The collection has changes that are not saved.\nSave them before closing?");
+inline const QString kSaveBeforeLoadingQuestion = QStringLiteral(
+    "The collection has changes that are not saved.\nSave them before loading another "
+    "collection?");
+
+// "&Save ACS": the save dialog starts with the collection's own file (the one last loaded or
+// saved) or with no name, never with a picture's; a name typed without an extension gets
+// ".acs", and replacing a file asks first (both by the dialog). Writes the collection
+// atomically; a failure says why and changes nothing. True when the collection was saved (it
+// then has no unsaved changes).
+bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog);
+
+// The main window's "Save Collection": writes the collection to its own file, asking nothing,
+// as "&Save ACS" writes it to the file chosen; without a file of its own it is "&Save ACS".
+bool SaveCollectionToItsFile(Workspace& ws, Services& services, CdlgEx& dialog);
+
+// With unsaved changes, asks `question` with Save, Discard and Cancel; Save runs
+// SaveCollection. True when going on loses nothing unasked: nothing was unsaved, the
+// collection was saved, or the user chose Discard. False, with everything as it was, on Cancel
+// or when the save failed or was cancelled.
+bool SavedOrDiscarded(Workspace& ws, Services& services, CdlgEx& dialog, const QString& question);
+
+}  // namespace tessilo

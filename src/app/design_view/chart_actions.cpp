@@ -1,0 +1,144 @@
+#include "app/design_view/chart_actions.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "app/design_view/frm_template.h"
+#include "media/chart/chart_painter.h"
+#include "media/file/code_page.h"
+#include "media/file/save_file.h"
+
+namespace tessilo {
+
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
+const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+
+QString DesignNameText(const Workspace& ws) {
+  return ws.DesignName ? NameText(*ws.DesignName).trimmed() : QString();
+}
+
+// A file name made of the design's name: characters a file name cannot hold become "_".
+QString SuggestedName(const Workspace& ws, const QString& fallback) {
+  QString name = DesignNameText(ws);
+  for (QChar& c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
+      c = QLatin1Char('_');
+    }
+  }
+  return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? fallback : name;
+}
+
+FileDialogRequest SaveRequest(Services& services, const QString& title, const QStringList& filters,
+                              const QString& fileName) {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Save;
+  request.title = title;
+  request.nameFilters = filters;
+  request.startFolder = services.folders.StartFolder(Folders::Kind::Charts);
+  request.fileName = fileName;
+  request.defaultSuffix = QFileInfo(fileName).suffix();
+  return request;
+}
+
+// Writes and reports a failure; true when the file was written.
+bool Save(Services& services, const QString& what, const QString& path, const QByteArray& bytes) {
+  std::optional<QString> failure =
+      bytes.isEmpty() ? std::optional<QString>(QStringLiteral("It could not be drawn."))
+                      : SaveWholeFile(path, bytes);
+  if (!failure) return true;
+  services.messages.Show(SaveFailedMessage(what, path, *failure));
+  return false;
+}
+
+}  // namespace
+
+ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
+  const Workspace& ws = source.ws;
+  ChartContent content = MakeChartContent(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor);
+  if (const frmTemplate* view = source.view) {
+    for (int k = 1; k <= kColors; ++k) {
+      if (view->chkColors[k] != nullptr) content.shown[k] = view->chkColors[k]->isChecked();
+    }
+    content.quarterColour = view->DrawnOptions().Divisor;
+    content.littleImages = view->DrawnOptions().LittleImages;
+  }
+  content.designName = DesignNameText(ws).toStdString();
+  content.setName = ColorSetName(source.colourSet);
+  content.look = look;
+  return content;
+}
+
+void PrintChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
+  PrintRequest request;
+  request.documentName = ChartDocumentTitle(content);
+  request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
+  request.paint = [&content](QPagedPaintDevice& device) { PaintChartOn(device, content); };
+  source.services.printing.Print(request);
+}
+
+void ExportChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
+  const QString name =
+      SuggestedName(source.ws, QStringLiteral("design")) + QStringLiteral(" chart.pdf");
+  const std::optional<FileChoice> choice = source.services.dialogs.Choose(
+      SaveRequest(source.services, QStringLiteral("Export Chart"), {kPdfFilter, kPngFilter}, name));
+  if (!choice) return;
+  const QString& path = choice->path;
+  source.services.folders.Remember(Folders::Kind::Charts, path);
+  const PaperSize paper = LocalePaper(QLocale::system());
+  switch (ChartFormatOf(path.toStdString())) {
+    case ChartFormat::Pdf:
+      Save(source.services, QStringLiteral("The chart"), path,
+           ChartPdf(content, paper, ChartDocumentTitle(content)));
+      return;
+    case ChartFormat::Png:
+      Save(source.services, QStringLiteral("The chart"), path,
+           PngBytes(ChartImage(content, paper)));
+      return;
+    case ChartFormat::Unknown:
+      break;
+  }
+  source.services.messages.Show(
+      QStringLiteral("A chart is exported as a PDF document (.pdf) or a PNG picture (.png); "
+                     "\"%1\" ends in neither. Nothing was saved.")
+          .arg(QDir::toNativeSeparators(path)));
+}
+
+void SaveDesignPicture(const ChartSource& source) {
+  QStringList filters;
+  for (const int factor : kPictureFactors) {
+    const int side = kSide * factor;
+    filters << (factor == 1 ? QStringLiteral("PNG picture, %1 \u00d7 %1 pixels (*.png)").arg(side)
+                            : QStringLiteral("PNG picture, %1 \u00d7 %1 pixels, %2 a cell (*.png)")
+                                  .arg(side)
+                                  .arg(factor));
+  }
+  const QString name = SuggestedName(source.ws, QStringLiteral("design")) + QStringLiteral(".png");
+  const std::optional<FileChoice> choice = source.services.dialogs.Choose(
+      SaveRequest(source.services, QStringLiteral("Save Picture"), filters, name));
+  if (!choice) return;
+  source.services.folders.Remember(Folders::Kind::Charts, choice->path);
+  if (ChartFormatOf(choice->path.toStdString()) != ChartFormat::Png) {
+    source.services.messages.Show(
+        QStringLiteral("The picture is saved as a PNG picture (.png); \"%1\" ends otherwise. "
+                       "Nothing was saved.")
+            .arg(QDir::toNativeSeparators(choice->path)));
+    return;
+  }
+  const int index = std::clamp(choice->filterIndex, 0, static_cast<int>(filters.size()) - 1);
+  const ChartContent content = ChartOfDesignView(source, ChartLook::Colour);
+  Save(source.services, QStringLiteral("The picture"), choice->path,
+       PngBytes(DesignPicture(content, kPictureFactors[index])));
+}
+
+void CopyChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
+  source.services.clipboard.PutImage(ChartImage(content, LocalePaper(QLocale::system())));
+}
+
+}  // namespace tessilo

@@ -1,0 +1,314 @@
+#include "app/design_view/frm_template.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "app/design_view/small_indicators.h"
+#include "app/widgets/keyboard.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/push_button.h"
+#include "core/model/workspace.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+
+namespace {
+
+// A legend label: its single-line border is black whatever colour its number has.
+class LegendLabel : public QLabel {
+ public:
+  explicit LegendLabel(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QRect inside = rect();
+    if (frameShape() == QFrame::Box && width() >= 2 && height() >= 2) {
+      painter.setPen(Qt::black);
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      inside.adjust(1, 1, -1, -1);
+    }
+    if (text().isEmpty()) return;
+    painter.setClipRect(inside);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(inside, static_cast<int>(alignment()), text());
+  }
+};
+
+template <typename T>
+T* Sized(T* widget, int width, int height) {
+  widget->resize(width, height);
+  return widget;
+}
+
+template <typename T>
+T* Sized(T* widget, LayoutSize size) {
+  return Sized(widget, static_cast<int>(size.Width), static_cast<int>(size.Height));
+}
+
+}  // namespace
+
+// The client area of the Design View: the window's background, which carries the tooltip of
+// lblToolTipText and whose double-click tries a background colour.
+class DesignClient final : public QWidget {
+ public:
+  DesignClient(frmTemplate& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("DesignClient"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ToQColor(view_.backColor_));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    // Reached from lblToolTipText, from the gaps of the grid and from the client itself.
+    if (event->button() == Qt::LeftButton) view_.BackgroundTry();
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QWidget* under = childAt(help->pos());
+    const QString text = view_.lblToolTipText->toolTip();
+    if ((under == nullptr || under == view_.lblToolTipText || under == view_.Canvas) &&
+        !text.isEmpty()) {
+      QToolTip::showText(help->globalPos(), text, this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+ private:
+  frmTemplate& view_;
+};
+
+frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions)
+    : QWidget(nullptr), ws_(ws), random_(random), paintOptions_(std::move(paintOptions)) {
+  setObjectName(QStringLiteral("frmTemplate"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setWindowTitle(QStringLiteral("Design View"));
+  CloseOnEscape(this);
+  resize(672, 559);
+  backColor_ = kBlack;
+  // The client in a frameless scroll area that fills the window; beyond the client (a window
+  // made larger than it) the window's own background shows.
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setAutoFillBackground(false);
+  scroller_->viewport()->setAutoFillBackground(false);
+  client_ = new DesignClient(*this, scroller_);
+  scroller_->setWidget(client_);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroller_);
+  BuildControls();
+}
+
+frmTemplate::~frmTemplate() = default;
+
+void frmTemplate::BuildControls() {
+  const DesignViewControls sizes;
+  // Made bottom to top: a control made later lies in front.
+  lblToolTipText = new QLabel(client_);
+  lblToolTipText->setObjectName(QStringLiteral("lblToolTipText"));
+  lblToolTipText->setGeometry(-544, -32, 2000, 2000);
+
+  CellLabel cellTemplate;
+  cellTemplate.Geometry = QRectF(0, 0, 25, 25);
+  Canvas = new CellCanvas(cellTemplate, client_);
+
+  lblColors[0] = Sized(new LegendLabel(client_), 57, 17);
+  lblColors[0]->setFrameShape(QFrame::Box);
+  lblColors[0]->setLineWidth(1);
+  lblColors[0]->setAlignment(Qt::AlignCenter);
+  lblColors[0]->setFont(SmallFont(6.75));
+  lblColors[0]->setAutoFillBackground(true);
+  lblColors[0]->hide();
+  chkColors[0] = Sized(new QCheckBox(client_), sizes.ShowHideBox);
+  chkColors[0]->setChecked(true);
+  // No face of its own: around the indicator the window's background shows, whatever colour
+  // the options, a colour try or "Printer Friendly" gave it.
+  chkColors[0]->setAutoFillBackground(false);
+  chkColors[0]->setStyle(SmallIndicatorStyle());
+  chkColors[0]->hide();
+
+  frmSelectedColor = Sized(new QWidget(client_), 17, 13 * 15);
+  frmSelectedColor->setAutoFillBackground(true);
+  auto* colourGroup = new QButtonGroup(this);
+  for (int k = 0; k <= kColors; ++k) {
+    optColor[k] = Sized(new QRadioButton(frmSelectedColor), sizes.ColourOption);
+    optColor[k]->setAutoFillBackground(true);
+    optColor[k]->setStyle(SmallIndicatorStyle());
+    colourGroup->addButton(optColor[k], k);
+    connect(optColor[k], &QRadioButton::toggled, this, [this, k](bool on) {
+      if (on) ws_.SelectedColor = static_cast<std::int16_t>(k);
+    });
+  }
+  optColor[0]->hide();
+  optColor[15]->setChecked(true);
+
+  cmbPalette = Sized(new QComboBox(client_), 81, 21);
+  // The window's load: list position k - 1 stands for palette k.
+  cmbPalette->clear();
+  for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
+  connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
+    ws_.DesignPalette = static_cast<std::int16_t>(index + 1);
+    emit DrawingRequested();
+  });
+
+  picTureDT = new PixelSurface(client_, false);
+  picTureDT2 = new PixelSurface(client_, false);
+  picTureDT3 = new PixelSurface(client_, false);
+  picTureDT4 = new PixelSurface(client_, false);
+  for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
+  connect(picTureDT, &PixelSurface::DoubleClicked, this, &frmTemplate::KeepDesignRequested);
+
+  const auto& tool = sizes.Tools;
+  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), client_), tool[0]);
+  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), client_), tool[1]);
+  optLine = Sized(new QRadioButton(QStringLiteral("Line"), client_), tool[2]);
+  auto* toolGroup = new QButtonGroup(this);
+  for (QRadioButton* option : {optSingle, optFill, optLine}) {
+    option->setAutoFillBackground(true);
+    option->setStyle(SmallIndicatorStyle());
+    toolGroup->addButton(option);
+    connect(option, &QRadioButton::clicked, this, [this] { DropLineStart(); });
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) DropLineStart();
+    });
+  }
+  optSingle->setChecked(true);
+  cmdMirrorHorizontal =
+      Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), client_), tool[3]);
+  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), client_), tool[4]);
+  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), client_), tool[5]);
+  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), client_), tool[kUndoTool]);
+  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), client_), tool[7]);
+  cmdUndo->setEnabled(false);
+  connect(cmdMirrorHorizontal, &QPushButton::clicked, this,
+          [this] { cmdMirrorHorizontal_Click(); });
+  connect(cmdMirrorVertical, &QPushButton::clicked, this, [this] { cmdMirrorVertical_Click(); });
+  connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+  connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(ws_, this); });
+  // Ctrl+Z is the button's own click, so that it does nothing while "&Undo" is disabled.
+  auto* undoKey = new QAction(this);
+  undoKey->setShortcuts(QKeySequence::Undo);
+  connect(undoKey, &QAction::triggered, cmdUndo, &QPushButton::click);
+  addAction(undoKey);
+  connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
+
+  const auto& chart = sizes.ChartTools;
+  chkChartColour = Sized(new QCheckBox(QStringLiteral("In c&olour"), client_), chart[0]);
+  chkChartColour->setAutoFillBackground(true);
+  chkChartColour->setStyle(SmallIndicatorStyle());
+  chkChartColour->setToolTip(
+      QStringLiteral("Print, export and copy the chart in the cells' colours, each number in "
+                     "black or white. Unticked: black numbers on white, for paper."));
+  cmdPrint = Sized(new PushButton(QStringLiteral("&Print\u2026"), client_), chart[1]);
+  cmdExportChart = Sized(new PushButton(QStringLiteral("&Export Chart\u2026"), client_), chart[2]);
+  cmdCopyChart = Sized(new PushButton(QStringLiteral("Cop&y Chart"), client_), chart[3]);
+  cmdSavePicture = Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), client_), chart[4]);
+  cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
+  cmdExportChart->setToolTip(
+      QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));
+  cmdCopyChart->setToolTip(QStringLiteral("Put the chart on the clipboard as a picture"));
+  cmdSavePicture->setToolTip(
+      QStringLiteral("Save the design as a PNG picture of 32 \u00d7 32 pixels, or larger"));
+  connect(cmdPrint, &QPushButton::clicked, this, &frmTemplate::PrintRequested);
+  connect(cmdExportChart, &QPushButton::clicked, this, &frmTemplate::ExportChartRequested);
+  connect(cmdCopyChart, &QPushButton::clicked, this, &frmTemplate::CopyChartRequested);
+  connect(cmdSavePicture, &QPushButton::clicked, this, &frmTemplate::SavePictureRequested);
+  auto* printKey = new QAction(this);
+  printKey->setShortcuts(QKeySequence::Print);
+  connect(printKey, &QAction::triggered, cmdPrint, &QPushButton::click);
+  addAction(printKey);
+  auto* exportKey = new QAction(this);
+  exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(exportKey, &QAction::triggered, cmdExportChart, &QPushButton::click);
+  addAction(exportKey);
+
+  connect(Canvas, &CellCanvas::CellMouseDown, this,
+          [this](int n, int button) { lblCell_MouseDown(n, button); });
+  connect(Canvas, &CellCanvas::CellPressedAgain, this,
+          [this](int n, int button) { lblCell_PressedAgain(n, button); });
+  connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
+
+  // Only the background passes presses and double-clicks on to the window.
+  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != lblToolTipText && child != Canvas) {
+      child->setAttribute(Qt::WA_NoMousePropagation);
+    }
+  }
+}
+
+ChartLook frmTemplate::ChosenChartLook() const {
+  return chkChartColour->isChecked() ? ChartLook::Colour : ChartLook::PrinterFriendly;
+}
+
+void frmTemplate::MakeRunTimeControls() {
+  const CellLabel cellTemplate = Canvas->Cell(0);
+  for (int n = 1; n <= kCells; ++n) {
+    CellLabel cell = cellTemplate;
+    cell.Visible = true;
+    Canvas->AddCell(cell);
+  }
+  const QLabel& labelTemplate = *lblColors[0];
+  for (int k = 1; k <= kColors; ++k) {
+    auto* label = new LegendLabel(client_);
+    label->resize(labelTemplate.size());
+    label->setFont(labelTemplate.font());
+    label->setAlignment(labelTemplate.alignment());
+    label->setFrameShape(labelTemplate.frameShape());
+    label->setLineWidth(labelTemplate.lineWidth());
+    label->setPalette(labelTemplate.palette());
+    label->setAutoFillBackground(labelTemplate.autoFillBackground());
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->show();
+    lblColors[k] = label;
+    auto* box = new QCheckBox(client_);
+    box->resize(chkColors[0]->size());
+    box->setChecked(chkColors[0]->isChecked());
+    box->setAutoFillBackground(chkColors[0]->autoFillBackground());
+    box->setStyle(SmallIndicatorStyle());
+    box->setAttribute(Qt::WA_NoMousePropagation);
+    box->show();
+    chkColors[k] = box;
+  }
+}
+
+void frmTemplate::SetBackColor(std::int32_t packed) {
+  if (packed == backColor_) return;
+  backColor_ = packed;
+  update();
+  client_->update();
+}
+
+void frmTemplate::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  event->accept();
+}
+
+void frmTemplate::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), ToQColor(backColor_));
+}
+
+}  // namespace tessilo

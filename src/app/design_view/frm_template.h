@@ -1,0 +1,210 @@
+#pragma once
+// The Design View "Design View" (frmTemplate): the design in DesignGrid as a grid of 32 x 32
+// numbered cells in the colours of palette DesignPalette, with the palette box, the legend
+// and its show/hide boxes, the colour column, the little image(s) and the editing tools.
+// Made by the first DrawDesignView, deleted when closed (Forms::DesignView then reads null);
+// the next drawing makes it anew with every control in its first state. The design, the
+// palette, the selected colour and the undo copy live in the Workspace, not here. The window
+// knows no other window: it is handed the workspace, the random source of the colour tries and
+// a way to read the options a repaint needs, and it asks for what lies beyond it by signals.
+//
+// Choices this window makes where the rules leave room:
+// - Unknown colours. A cell value outside 1..15, or any cell while DesignPalette is outside
+//   1..16 (only a collection file brings such values), is drawn as a printer-friendly cell
+//   with a "?": white, a black "?", a single-line border, the option font size, and the stored
+//   value as its tooltip, whatever the show/hide boxes, "Numbers" and "Printer Friendly" say.
+//   Its pixel in the little images is white. With an unknown palette the legend labels are
+//   white and carry "?" in place of their number, and the palette box shows "Palette N".
+// - Window size. The outer size the drawing computes (frame and caption included) is given to
+//   the client area (Client()); the toolkit adds its frame around it. The client lies in a
+//   scroll area that fills the window: the window takes the client's size where the screen's
+//   available area allows and is kept inside that area, so a drawing larger than the screen
+//   (large cells, a display scale of 2) scrolls. The window stays resizable.
+// - Hiding during a drawing. The window is not taken off the screen while it is drawn (a
+//   desktop would then place it anew and take its focus): nothing is painted before the
+//   drawing returns to the event loop, so no half-drawn state is ever seen either way. The
+//   drawing ends with the window shown, and raised and activated when it was not active.
+// - Marking optColor(15) when the window is made counts as a pick: SelectedColor becomes 15,
+//   so that the marked colour is always the one that paints.
+// - Screen pixels: positions are computed as fractions and each edge is rounded half up to a
+//   pixel (PixelEdge), for the cells as for every other control.
+//
+// Where everything stands is DesignLayout's (design_layout.h), how a cell and a legend label
+// look CellLook's (cell_look.h), which pixels a cell sets LittleImagePixels' (little_images.h).
+//
+// Cost: the first drawing makes 1024 cell states, 15 legend labels and 15 check boxes; every
+// later drawing only sets properties and repaints once. PaintCell repaints one cell.
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "app/design_view/cell_canvas.h"
+#include "core/chart/chart_content.h"
+#include "core/design/design_layout.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+namespace tessilo {
+
+class PixelSurface;
+class RandomSource;
+struct CellLook;
+struct Workspace;
+
+// Whether the run-time controls are made: while the window holds fewer cell labels than this
+// (in practice only the template lblCell(0)), they are not made yet.
+inline constexpr int kRunTimeControlsMadeFrom = 5;
+
+class frmTemplate : public QWidget {
+  Q_OBJECT
+ public:
+  // Reads "Numbers" and the little-image layout at the moment a tool paints a cell.
+  using PaintOptionsSource = std::function<CellPaintOptions()>;
+
+  frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions);
+  ~frmTemplate() override;
+
+  // The drawing by options already read and corrected (DrawDesignView reads and corrects
+  // them): background, run-time controls on first use, cells, little images, palette box,
+  // legend, divisor lines, tool and colour columns, window size; ends with the window shown,
+  // beside `openBeside` (if any) when it was not on the screen yet.
+  void Draw(const DesignViewOptions& options, const QWidget* openBeside = nullptr);
+
+  // The client area: every control below stands on it, at the layout's client coordinates.
+  QWidget* Client() const { return client_; }
+  QScrollArea* Scroller() const { return scroller_; }
+
+  // Controls, named as in the layout table. Index 0 of each array is the hidden template.
+  CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
+  const CellLabel& lblCell(int n) const { return Canvas->Cell(n); }
+  int CellLabelCount() const { return Canvas->CellCount(); }  // the template included
+  const LineLabel& lblHorizLine() const { return Canvas->GetLine(CellCanvas::Line::Horiz); }
+  const LineLabel& lblVertLine() const { return Canvas->GetLine(CellCanvas::Line::Vert); }
+  std::array<QLabel*, 16> lblColors{};
+  std::array<QCheckBox*, 16> chkColors{};
+  QWidget* frmSelectedColor = nullptr;
+  std::array<QRadioButton*, 16> optColor{};
+  QComboBox* cmbPalette = nullptr;
+  PixelSurface* picTureDT = nullptr;
+  PixelSurface* picTureDT2 = nullptr;
+  PixelSurface* picTureDT3 = nullptr;
+  PixelSurface* picTureDT4 = nullptr;
+  QLabel* lblToolTipText = nullptr;
+  QRadioButton* optSingle = nullptr;
+  QRadioButton* optFill = nullptr;
+  QRadioButton* optLine = nullptr;
+  QPushButton* cmdMirrorHorizontal = nullptr;
+  QPushButton* cmdMirrorVertical = nullptr;
+  QPushButton* cmdClear = nullptr;
+  QPushButton* cmdUndo = nullptr;
+  QPushButton* cmdRefresh = nullptr;
+  // The chart's controls, below "&Refresh". The box chooses the chart's look for printing,
+  // exporting and copying; unticked (at first) it is the printer-friendly one.
+  QCheckBox* chkChartColour = nullptr;
+  QPushButton* cmdPrint = nullptr;        // also Ctrl+P
+  QPushButton* cmdExportChart = nullptr;  // also Ctrl+E
+  QPushButton* cmdCopyChart = nullptr;
+  QPushButton* cmdSavePicture = nullptr;
+
+  // The pending start of a line; 0 while none is begun.
+  int LineStartColumn = 0;
+  int LineStartRow = 0;
+
+  // The window's background, packed R + 256 G + 65536 B.
+  std::int32_t BackColor() const { return backColor_; }
+  void SetBackColor(std::int32_t packed);
+
+  // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
+  // with "Numbers" and the layout as the options say at this moment.
+  void RedrawCell(int column, int row);
+
+  // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
+  bool Closing() const { return closing_; }
+
+  // The options of the last drawing, by which the design is shown (the chart's divisor colour
+  // and little-image layout come from here).
+  const DesignViewOptions& DrawnOptions() const { return drawnOptions_; }
+  // The chart's look as chkChartColour says.
+  ChartLook ChosenChartLook() const;
+
+ signals:
+  // A double-click on picTureDT: keep the design shown in the collection.
+  void KeepDesignRequested();
+  // "&Refresh", or a palette picked in the palette box (DesignPalette already set): the window
+  // wants a whole drawing.
+  void DrawingRequested();
+  // The chart's buttons: the window wants its chart printed, exported, copied, or the design
+  // saved as a picture.
+  void PrintRequested();
+  void ExportChartRequested();
+  void CopyChartRequested();
+  void SavePictureRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildControls();
+  bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
+  void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
+
+  // The steps of Draw, in their order.
+  DesignViewControls MeasureControls(double fontSize);
+  void DrawCells(const DesignLayout& layout, const DesignViewOptions& options);
+  void DrawLittleImages(const DesignLayout& layout, LittleImageLayout shown);
+  void DrawPaletteBox(const DesignLayout& layout);
+  void DrawLegend(const DesignLayout& layout, const DesignViewOptions& options);
+  void DrawDivisors(const DesignLayout& layout, const DesignViewOptions& options);
+  void PlaceTools(const DesignLayout& layout);
+  void DrawColourColumn(const DesignLayout& layout, std::int32_t background);
+  void ShowDrawn(const QWidget* openBeside);
+
+  bool ColourShown(int value) const;  // the show/hide box of a colour number; false for others
+  void SetLittlePixels(int column, int row, std::int32_t colour, LittleImageLayout layout);
+  std::array<PixelSurface*, 4> LittleImages() const;
+
+  void lblCell_MouseDown(int n, int button);
+  void lblCell_PressedAgain(int n, int button);  // the second press of a double-click
+  void FillTool(int column, int row);
+  void LineTool(int column, int row);
+  void cmdClear_Click();
+  void cmdMirrorHorizontal_Click();
+  void cmdMirrorVertical_Click();
+  void DropLineStart();
+  void BackgroundTry();
+  void DivisorTry();
+
+  friend class DesignClient;  // the client area: its background, double-clicks and tooltip
+
+  Workspace& ws_;
+  RandomSource& random_;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* client_ = nullptr;
+  PaintOptionsSource paintOptions_;
+  std::int32_t backColor_ = 0;
+  bool closing_ = false;
+  DesignViewOptions drawnOptions_;
+};
+
+// A look applied to a cell label (value: the cell's stored value, its tooltip). What the look
+// leaves unset the label keeps.
+void ApplyLook(const CellLook& look, int value, CellLabel& cell);
+
+// The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open
+// (`view` not null), redraws it and its pixels in the little images by the layout marked at
+// this moment.
+void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour);
+// UndoGrid = DesignGrid; enables "&Undo" of an open Design View.
+void SaveUndo(Workspace& ws, frmTemplate* view);
+// Brings UndoGrid back cell by cell through PaintCell; disables "&Undo".
+void RestoreUndo(Workspace& ws, frmTemplate* view);
+
+}  // namespace tessilo

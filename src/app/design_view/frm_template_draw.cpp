@@ -1,0 +1,217 @@
+// The whole drawing of the Design View, in its steps: the layout and the looks are computed by
+// the pure rules (design_layout.h, cell_look.h, little_images.h); here they reach the controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <array>
+
+#include "app/design_view/frm_template.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/window_place.h"
+#include "core/colour/colour_sets.h"
+#include "core/design/cell_look.h"
+#include "core/design/editing.h"
+#include "core/model/workspace.h"
+#include "media/chart/cell_text.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+
+namespace {
+
+void Place(QWidget* widget, const LayoutRect& exact) {
+  widget->setGeometry(PixelRect(ToQRectF(exact)));
+}
+
+}  // namespace
+
+void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
+  cell.BackColor = look.Fill;
+  if (look.NumberColour) cell.ForeColor = *look.NumberColour;
+  if (look.Bordered) cell.Bordered = *look.Bordered;
+  if (look.FontSize) cell.FontSize = *look.FontSize;
+  cell.Caption = CaptionOf(look.Text, value);
+  cell.ToolTip = ColourNumberText(value);
+}
+
+void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBeside) {
+  drawnOptions_ = options;
+  SetBackColor(options.Background);
+  if (!RunTimeControlsMade()) MakeRunTimeControls();  // once per life of the window
+  const DesignLayout layout = LayOutDesignView(options, MeasureControls(options.CellFontSize));
+  DrawCells(layout, options);
+  DrawLittleImages(layout, options.LittleImages);
+  DrawPaletteBox(layout);
+  DrawLegend(layout, options);
+  DrawDivisors(layout, options);
+  PlaceTools(layout);
+  DrawColourColumn(layout, options.Background);
+  // The window's size, given to the client area; the window takes it where the screen allows
+  // (see the header).
+  const QSize client(PixelEdge(layout.Window.Width), PixelEdge(layout.Window.Height));
+  client_->resize(client);
+  resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside),
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+  ShowDrawn(openBeside);
+}
+
+DesignViewControls frmTemplate::MeasureControls(double fontSize) {
+  // The palette box's height follows its font, which is the cells' font size.
+  QFont comboFont = cmbPalette->font();
+  comboFont.setPointSizeF(fontSize);
+  cmbPalette->setFont(comboFont);
+  DesignViewControls controls;
+  controls.PaletteBoxHeight = cmbPalette->sizeHint().height();
+  return controls;
+}
+
+void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions& options) {
+  const CellLookOptions lookOptions{CellLookRule::FullDrawing, options.PrinterFriendly,
+                                    options.Numbers, options.CellFontSize};
+  const auto lookOf = [&](int k) {
+    return LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+  };
+  // In one drawing every cell of a colour number looks alike.
+  std::array<CellLook, kColors + 1> looks;
+  for (int k = 1; k <= kColors; ++k) looks[static_cast<std::size_t>(k)] = lookOf(k);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      const int n = NumberOfCell(c, r);
+      const int k = ws_.DesignGrid(r, c);
+      const CellLook look = k >= 1 && k <= kColors ? looks[static_cast<std::size_t>(k)] : lookOf(k);
+      CellLabel cell = lblCell(n);
+      cell.Geometry = ToQRectF(layout.Cell(c, r));
+      ApplyLook(look, k, cell);
+      // A printer-friendly cell turns the window white.
+      if (look.Case == CellCase::PrinterFriendly) SetBackColor(kWhite);
+      Canvas->SetCell(n, cell);
+    }
+  }
+}
+
+std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
+  return {picTureDT, picTureDT2, picTureDT3, picTureDT4};
+}
+
+void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
+                                  LittleImageLayout layout) {
+  const std::array<PixelSurface*, kLittleImages> images = LittleImages();
+  for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
+    images[static_cast<std::size_t>(pixel.Image)]->SetPixel(pixel.X, pixel.Y, colour);
+  }
+}
+
+void frmTemplate::DrawLittleImages(const DesignLayout& layout, LittleImageLayout shown) {
+  const std::array<PixelSurface*, kLittleImages> images = LittleImages();
+  for (int i = 1; i < kLittleImages; ++i) {
+    images[static_cast<std::size_t>(i)]->setVisible(i < LittleImagesShown(shown));
+  }
+  // Whatever the show/hide boxes and "Printer Friendly" say; hidden images keep their pixels.
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      const std::int32_t colour =
+          DrawnColour(ws_.PaletteColor, ws_.DesignGrid(r, c), ws_.DesignPalette);
+      SetLittlePixels(c, r, colour, shown);
+    }
+  }
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    images[i]->Present();
+    Place(images[i], layout.LittleImages[i]);
+  }
+}
+
+void frmTemplate::DrawPaletteBox(const DesignLayout& layout) {
+  // Setting the displayed text is not a pick.
+  Place(cmbPalette, layout.PaletteBox);
+  const int palette = ws_.DesignPalette;
+  if (palette >= 1 && palette <= kPalettes) {
+    cmbPalette->setCurrentIndex(palette - 1);
+  } else {
+    cmbPalette->setCurrentIndex(-1);
+    cmbPalette->setPlaceholderText(QStringLiteral("Palette %1").arg(palette));
+  }
+}
+
+void frmTemplate::DrawLegend(const DesignLayout& layout, const DesignViewOptions& options) {
+  for (int k = 1; k <= kColors; ++k) {
+    QLabel* label = lblColors[k];
+    const CellLook look =
+        LookOfLegend(ws_.PaletteColor, ws_.DesignPalette, k, options.Numbers, options.CellFontSize);
+    Place(label, layout.Legend(k));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, ToQColor(look.Fill));
+    label->setToolTip(ColourNumberText(k));
+    if (look.NumberColour) colours.setColor(QPalette::WindowText, ToQColor(*look.NumberColour));
+    if (look.FontSize) label->setFont(SmallFont(*look.FontSize));
+    if (look.Text == CellText::Empty) {
+      label->clear();
+    } else {
+      label->setText(CaptionOf(look.Text, k));
+    }
+    if (look.Bordered) label->setFrameShape(*look.Bordered ? QFrame::Box : QFrame::NoFrame);
+    label->setPalette(colours);
+    Place(chkColors[k], layout.ShowHideBoxes(k));
+  }
+}
+
+void frmTemplate::DrawDivisors(const DesignLayout& layout, const DesignViewOptions& options) {
+  // Hidden lines keep their place and colour of the last drawing that showed them.
+  const auto draw = [&](CellCanvas::Line which, const LayoutRect& place) {
+    LineLabel line = Canvas->GetLine(which);
+    line.Visible = options.Quarters;
+    if (options.Quarters) {
+      line.BackColor = options.Divisor;
+      line.Geometry = ToQRectF(place);
+    }
+    Canvas->SetLine(which, line);
+  };
+  draw(CellCanvas::Line::Horiz, layout.HorizLine);
+  draw(CellCanvas::Line::Vert, layout.VertLine);
+  const QSize extent = Canvas->ExtentNeeded();
+  Canvas->setGeometry(0, 0, extent.width(), extent.height());
+}
+
+void frmTemplate::PlaceTools(const DesignLayout& layout) {
+  const std::array<QWidget*, kTools> tools = {
+      optSingle,         optFill,  optLine, cmdMirrorHorizontal,
+      cmdMirrorVertical, cmdClear, cmdUndo, cmdRefresh};
+  for (std::size_t i = 0; i < tools.size(); ++i) Place(tools[i], layout.Tools[i]);
+  const std::array<QWidget*, kChartTools> chart = {chkChartColour, cmdPrint, cmdExportChart,
+                                                   cmdCopyChart, cmdSavePicture};
+  for (std::size_t i = 0; i < chart.size(); ++i) Place(chart[i], layout.ChartTools[i]);
+}
+
+void frmTemplate::DrawColourColumn(const DesignLayout& layout, std::int32_t background) {
+  // In the options' background also in printer-friendly mode.
+  Place(frmSelectedColor, layout.ColourColumn);
+  QPalette columnColours = frmSelectedColor->palette();
+  columnColours.setColor(QPalette::Window, ToQColor(background));
+  columnColours.setColor(QPalette::Button, ToQColor(background));  // what a button fills with
+  frmSelectedColor->setPalette(columnColours);
+  for (int k = 0; k <= kColors; ++k) {
+    optColor[k]->setPalette(columnColours);
+    if (k > 0) Place(optColor[k], layout.ColourOptions(k));
+  }
+}
+
+void frmTemplate::ShowDrawn(const QWidget* openBeside) {
+  // Not modal, with the background label behind everything: beside `openBeside` when new,
+  // and still on the screen when it grew.
+  lblToolTipText->lower();
+  if (isMinimized()) showNormal();
+  if (isVisible()) {
+    KeepOnScreen(this);
+  } else if (openBeside != nullptr) {
+    PlaceBeside(this, openBeside);
+  }
+  show();
+  if (!isActiveWindow()) {
+    raise();
+    activateWindow();
+  }
+}
+
+}  // namespace tessilo

@@ -1,0 +1,180 @@
+// The Design View's editing tools, undo and colour tries.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+#include "app/design_view/frm_template.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/colour/colour_sets.h"
+#include "core/design/cell_look.h"
+#include "core/design/editing.h"
+#include "core/model/random_source.h"
+#include "core/model/workspace.h"
+
+namespace tessilo {
+
+namespace {
+
+// One component of a tried colour: floor(u * 256) of a value in [0, 1), held to 0..255 should
+// a source ever step outside its range.
+int DrawComponent(RandomSource& random) {
+  const double scaled = std::floor(static_cast<double>(random.Next()) * 256.0);
+  return static_cast<int>(std::clamp(scaled, 0.0, 255.0));
+}
+
+struct TriedColour {
+  std::int32_t Packed;
+  QString Text;
+};
+
+TriedColour DrawColour(RandomSource& random) {
+  const int red = DrawComponent(random);
+  const int green = DrawComponent(random);
+  const int blue = DrawComponent(random);
+  return {PackRgb(red, green, blue),
+          QStringLiteral("R: %1, G: %2, B: %3").arg(red).arg(green).arg(blue)};
+}
+
+}  // namespace
+
+void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour) {
+  ws.DesignGrid(row, column) = colour;
+  if (view) view->RedrawCell(column, row);
+}
+
+void SaveUndo(Workspace& ws, frmTemplate* view) {
+  ws.UndoGrid = ws.DesignGrid;
+  if (view) view->cmdUndo->setEnabled(true);
+}
+
+void RestoreUndo(Workspace& ws, frmTemplate* view) {
+  for (int x = 1; x <= kSide; ++x) {
+    for (int y = 1; y <= kSide; ++y) {
+      PaintCell(ws, view, x, y, ws.UndoGrid(y, x));
+    }
+  }
+  if (view) view->cmdUndo->setEnabled(false);
+}
+
+bool frmTemplate::ColourShown(int value) const {
+  return value >= 1 && value <= kColors && chkColors[value]->isChecked();
+}
+
+void frmTemplate::RedrawCell(int column, int row) {
+  const int n = NumberOfCell(column, row);
+  if (n >= CellLabelCount()) return;  // not drawn yet: the first drawing shows the grid whole
+  const CellPaintOptions now = paintOptions_ ? paintOptions_() : CellPaintOptions{};
+  const int k = ws_.DesignGrid(row, column);
+  CellLookOptions lookOptions;
+  lookOptions.Rule = CellLookRule::Repaint;
+  lookOptions.Numbers = now.Numbers;
+  CellLabel cell = lblCell(n);
+  ApplyLook(LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions), k,
+            cell);
+  Canvas->SetCell(n, cell);
+
+  SetLittlePixels(column, row, DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette),
+                  now.LittleImages);
+  for (PixelSurface* little : LittleImages()) little->Present();
+}
+
+void frmTemplate::lblCell_MouseDown(int n, int button) {
+  const auto [column, row] = CellOfNumber(n);
+  if (button == kLeftButton) {
+    SaveUndo(ws_, this);
+    if (ws_.SelectedColor <= 0) return;
+    if (optFill->isChecked()) {
+      FillTool(column, row);
+    } else if (optLine->isChecked()) {
+      LineTool(column, row);
+    } else {
+      PaintCell(ws_, this, column, row, ws_.SelectedColor);
+    }
+  } else if (button == kRightButton) {
+    const int picked = ws_.DesignGrid(row, column);
+    // A value no colour button stands for (only a collection file brings one) picks nothing.
+    if (picked < 0 || picked > kColors) return;
+    optColor[picked]->setChecked(true);
+    ws_.SelectedColor = static_cast<std::int16_t>(picked);
+  }
+}
+
+void frmTemplate::lblCell_PressedAgain(int n, int button) {
+  // The second press of a double-click on the cell the first press hit takes no undo copy, so
+  // that "&Undo" brings back the design from before the click. Only a line acts on it: its
+  // two presses on one cell paint nothing and leave no line begun. "Single" and "Fill" would
+  // paint the same cells in the same colour again, and a right press would pick the same colour.
+  if (button != kLeftButton || ws_.SelectedColor <= 0 || !optLine->isChecked()) return;
+  const auto [column, row] = CellOfNumber(n);
+  LineTool(column, row);
+}
+
+void frmTemplate::FillTool(int column, int row) {
+  const short colour = ws_.SelectedColor;
+  for (const CellRef& cell : FillCells(ws_.DesignGrid, column, row)) {
+    PaintCell(ws_, this, cell.Column, cell.Row, colour);
+  }
+}
+
+void frmTemplate::LineTool(int column, int row) {
+  if (LineStartColumn == 0) {
+    LineStartColumn = column;
+    LineStartRow = row;
+    return;
+  }
+  const short colour = ws_.SelectedColor;
+  for (const CellRef& cell : LineCells(LineStartColumn, LineStartRow, column, row)) {
+    PaintCell(ws_, this, cell.Column, cell.Row, colour);
+  }
+  DropLineStart();
+}
+
+void frmTemplate::DropLineStart() {
+  LineStartColumn = 0;
+  LineStartRow = 0;
+}
+
+void frmTemplate::cmdClear_Click() {
+  const short colour = ws_.SelectedColor;
+  if (colour > 0) {
+    SaveUndo(ws_, this);
+    for (int x = 1; x <= kSide; ++x) {
+      for (int y = 1; y <= kSide; ++y) PaintCell(ws_, this, x, y, colour);
+    }
+  }
+  optSingle->setChecked(true);
+  DropLineStart();
+}
+
+void frmTemplate::cmdMirrorHorizontal_Click() {
+  for (const CellPaint& paint : MirrorHorizontalPaints(ws_.DesignGrid)) {
+    PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
+  }
+}
+
+void frmTemplate::cmdMirrorVertical_Click() {
+  for (const CellPaint& paint : MirrorVerticalPaints(ws_.DesignGrid)) {
+    PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
+  }
+}
+
+void frmTemplate::BackgroundTry() {
+  const TriedColour tried = DrawColour(random_);
+  SetBackColor(tried.Packed);
+  lblToolTipText->setToolTip(tried.Text);
+}
+
+void frmTemplate::DivisorTry() {
+  const TriedColour tried = DrawColour(random_);
+  for (const CellCanvas::Line which : {CellCanvas::Line::Vert, CellCanvas::Line::Horiz}) {
+    LineLabel line = Canvas->GetLine(which);
+    line.BackColor = tried.Packed;
+    line.ToolTip = tried.Text;
+    Canvas->SetLine(which, line);
+  }
+}
+
+}  // namespace tessilo

@@ -1,0 +1,77 @@
+#pragma once
+// The real desktop behind Services: Qt message boxes, file dialogs, print preview, clipboard and
+// start folders. The real decoder is media/picture/picture_decoder.h.
+
+#include <memory>
+
+#include "app/desktop/services.h"
+
+class QSettings;
+class QWidget;
+
+namespace tessilo {
+
+class QtMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(const QString& text) override;
+  QMessageBox::StandardButton Ask(const QString& text,
+                                  QMessageBox::StandardButtons buttons) override;
+};
+
+// The extension a save dialog adds to a name typed without one while filter `filterIndex` is
+// chosen: that filter's own ("*.png" gives "png"), else the request's default; none for an
+// open dialog or a request without a default.
+QString SaveSuffix(const FileDialogRequest& request, int filterIndex);
+
+class QtFileDialogs final : public FileDialogs {
+ public:
+  std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
+};
+
+// Qt's print preview, whose print button opens the system's print dialog. The printer prints
+// on the whole sheet (full page): the document lays out its own margins.
+class QtPrintDialogs final : public PrintDialogs {
+ public:
+  bool Print(const PrintRequest& request) override;
+};
+
+class QtClipboard final : public Clipboard {
+ public:
+  QImage Image() override;
+  void Clear() override;
+  void PutImage(const QImage& image) override;
+};
+
+// The start folders from QStandardPaths, the last ones in QSettings: the user's own settings
+// (~/.config/Tessilo/Tessilo.conf), or the given file (tests).
+class QtFolders final : public Folders {
+ public:
+  QtFolders();
+  explicit QtFolders(const QString& settingsFile);
+  ~QtFolders() override;
+  QString StartFolder(Kind kind) override;
+  void Remember(Kind kind, const QString& chosenPath) override;
+
+ private:
+  std::unique_ptr<QSettings> settings_;
+};
+
+// Owns one of each real service and the program's clock-seeded random source.
+class QtServices {
+ public:
+  QtServices();
+  Services& Get() { return services_; }
+  ClockSeededRandom& Random() { return random_; }
+
+ private:
+  QtMessageBoxes messages_;
+  QtFileDialogs dialogs_;
+  QtClipboard clipboard_;
+  QtPictureDecoder decoder_;
+  ClockSeededRandom random_;
+  QtFolders folders_;
+  QtPrintDialogs printing_;
+  Services services_;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,275 @@
+#include "app/main_window/frm_main.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+#include "app/composition/forms.h"
+#include "app/credits/frm_thanks.h"
+#include "app/main_window/thumbnail_frame.h"
+#include "app/palette_viewer/frm_palette.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/place.h"
+#include "app/widgets/push_button.h"
+
+namespace tessilo {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment align, int left, int top,
+                  int width, int height) {
+  auto* label = Place(new QLabel(text, parent), left, top, width, height);
+  label->setAlignment(align | Qt::AlignTop);
+  return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& text, int left, int top, int width,
+                       int height) {
+  auto* box = Place(new QLineEdit(text, parent), left, top, width, height);
+  box->setTextMargins(0, 0, 0, 0);
+  return box;
+}
+
+QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int left, int top) {
+  auto* box = Place(new QCheckBox(text, parent), left, top, 97, 17);
+  box->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+  box->setChecked(checked);
+  return box;
+}
+
+}  // namespace
+
+frmMain::frmMain(Forms& forms) : QMainWindow(nullptr), forms_(forms) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Tessilo"));
+  setAcceptDrops(true);
+  auto* area = new QWidget(this);
+  area->setObjectName(QStringLiteral("frmMainArea"));
+  area->setAttribute(Qt::WA_StaticContents);
+  area->setFixedSize(kAreaWidth, kAreaHeight);
+  setCentralWidget(area);
+  BuildLayout(area);
+  BuildMenu();
+  // The window is as large as the menu bar and the area together, no more and no less.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildLayout(QWidget* area) {
+  Label8 = MakeLabel(area, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
+                     Qt::AlignHCenter, 8, 8, 297, 17);
+  cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), area), 312, 8, 65, 17);
+
+  picTureD[0] = new PixelSurface(area);
+  picTureD[0]->move(24, 40);
+  picTureD[0]->setToolTip(QStringLiteral("Original"));
+  for (int index = 1; index <= kPalettes; ++index) {
+    const int gridRow = (index - 1) / 4;
+    const int gridColumn = (index - 1) % 4;
+    picTureD[index] = new PixelSurface(area);
+    picTureD[index]->move(136 + 48 * gridColumn, 40 + 48 * gridRow);
+    picTureD[index]->setToolTip(QString::number(index));
+  }
+  for (int index = 0; index <= kPalettes; ++index) {
+    PixelSurface* thumbnail = picTureD[index];
+    connect(thumbnail, &PixelSurface::MouseDown, this,
+            [this, index](int button) { ThumbnailMouseDown(index, button); });
+    thumbnail->setFocusPolicy(Qt::StrongFocus);
+    Frames[index] = new ThumbnailFrame(area, thumbnail);
+  }
+  // The tooltips stay "Original" and "1" to "16"; assistive tools read the names.
+  picTureD[0]->setAccessibleName(QStringLiteral("Original"));
+  picTureD[0]->setAccessibleDescription(
+      QStringLiteral("Space or Enter: open a picture file. Menu key: paste a picture."));
+  for (int index = 1; index <= kPalettes; ++index) {
+    picTureD[index]->setAccessibleName(QStringLiteral("Palette %1").arg(index));
+    picTureD[index]->setAccessibleDescription(
+        QStringLiteral("Space or Enter: open in the Design View. Menu key: copy the picture."));
+  }
+
+  cmdClosest = Place(new PushButton(QStringLiteral("&Closest Color"), area), 16, 96, 97, 33);
+  cmdClosestTwo =
+      Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), area), 24, 136, 81, 33);
+  lblBest = MakeLabel(area, QString(), Qt::AlignHCenter, 16, 176, 97, 49);
+  lblBest->setWordWrap(true);
+  connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
+  connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
+  // Tab goes from the source to the conversions and on to their results.
+  setTabOrder(picTureD[0], cmdClosest);
+  setTabOrder(cmdClosest, cmdClosestTwo);
+  setTabOrder(cmdClosestTwo, picTureD[1]);
+  for (int index = 2; index <= kPalettes; ++index)
+    setTabOrder(picTureD[index - 1], picTureD[index]);
+
+  frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
+  const auto setButton = [this](ColorSet set, int top, int width, int height) {
+    return Place(new QRadioButton(QString::fromUtf8(ColorSetName(set)), frmColorSet), 8, top, width,
+                 height);
+  };
+  optFernhollow = setButton(ColorSet::Fernhollow, 16, 150, 13);
+  optBrasswickNew = setButton(ColorSet::BrasswickNew, 32, 137, 13);
+  optVelkin = setButton(ColorSet::Velkin, 48, 113, 17);
+  optBrasswickOld = setButton(ColorSet::BrasswickOld, 64, 137, 17);
+  for (const auto& [button, set] : ColorSetButtons()) {
+    connect(button, &QRadioButton::toggled, this, [this, set = set](bool on) {
+      if (on) LoadColorSet(set);
+    });
+  }
+
+  frmSmallImages =
+      Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), area), 184, 240, 161, 41);
+  optStretch = Place(new QRadioButton(QStringLiteral("Stretch it"), frmSmallImages), 8, 16, 65, 17);
+  optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), 88, 16, 65, 17);
+  optCenter->setChecked(true);
+
+  cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), area), 168, 296, 89, 33);
+  cmdShowPalette =
+      Place(new PushButton(QStringLiteral("Show &Palette Form"), area), 272, 296, 81, 33);
+  connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(forms_); });
+  connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(forms_); });
+  connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(forms_); });
+
+  auto* frame = frmDesignViewOptions =
+      Place(new QGroupBox(QStringLiteral("Design View Options"), area), 0, 344, 353, 153);
+  const Qt::Alignment right = Qt::AlignRight;
+  const Qt::Alignment centre = Qt::AlignHCenter;
+  MakeLabel(frame, QStringLiteral("Cell Side:"), right, 8, 16, 81, 17);
+  txtCellSide = MakeTextBox(frame, QStringLiteral("12"), 96, 16, 33, 19);
+  MakeLabel(frame, QStringLiteral("Between Cells:"), right, 8, 32, 81, 17);
+  txtCellBetween = MakeTextBox(frame, QStringLiteral("2"), 96, 32, 33, 19);
+  MakeLabel(frame, QStringLiteral("Cell Font Size:"), right, 8, 48, 81, 17);
+  txtCellFontSize = MakeTextBox(frame, QStringLiteral("7"), 96, 48, 33, 19);
+  chkNumbers = MakeCheckLeft(frame, QStringLiteral("Numbers"), true, 152, 16);
+  chkPrinterFriendly = MakeCheckLeft(frame, QStringLiteral("Printer Friendly"), false, 152, 32);
+  chkQuarters = MakeCheckLeft(frame, QStringLiteral("Quarters"), true, 152, 48);
+  MakeLabel(frame, QStringLiteral("Little Image:"), Qt::AlignLeft, 280, 24, 65, 17);
+  optSolo = Place(new QRadioButton(QStringLiteral("Solo"), frame), 280, 40, 65, 17);
+  optFour = Place(new QRadioButton(QStringLiteral("Four"), frame), 280, 56, 65, 13);
+  optMix = Place(new QRadioButton(QStringLiteral("Mix It Up"), frame), 280, 72, 65, 17);
+  optSolo->setChecked(true);
+  MakeLabel(frame, QStringLiteral("Background Color:"), centre, 16, 80, 105, 17);
+  txtR = MakeTextBox(frame, QStringLiteral("30"), 24, 96, 25, 19);
+  txtG = MakeTextBox(frame, QStringLiteral("30"), 56, 96, 25, 19);
+  txtB = MakeTextBox(frame, QStringLiteral("30"), 88, 96, 25, 19);
+  MakeLabel(frame, QStringLiteral("Divisor Color:"), centre, 152, 80, 105, 17);
+  txtRD = MakeTextBox(frame, QStringLiteral("255"), 160, 96, 25, 19);
+  txtGD = MakeTextBox(frame, QStringLiteral("0"), 192, 96, 25, 19);
+  txtBD = MakeTextBox(frame, QStringLiteral("0"), 224, 96, 25, 19);
+  const std::array<QString, 3> rgb = {QStringLiteral("R"), QStringLiteral("G"),
+                                      QStringLiteral("B")};
+  for (int i = 0; i < 3; ++i) {
+    MakeLabel(frame, rgb[i], centre, 24 + 32 * i, 120, 25, 17);
+    MakeLabel(frame, rgb[i], centre, 160 + 32 * i, 120, 25, 17);
+  }
+
+  // Two option groups on one parent frame each; the Design View options have no handlers here.
+  auto* setGroup = new QButtonGroup(this);
+  for (auto* b : {optFernhollow, optBrasswickNew, optVelkin, optBrasswickOld})
+    setGroup->addButton(b);
+  auto* sizeGroup = new QButtonGroup(this);
+  sizeGroup->addButton(optStretch);
+  sizeGroup->addButton(optCenter);
+  auto* littleGroup = new QButtonGroup(this);
+  for (auto* b : {optSolo, optFour, optMix}) littleGroup->addButton(b);
+}
+
+void frmMain::Startup() {
+  Workspace& ws = forms_.ws;
+  // Step 1: the program's random source is seeded from the clock when it is made (main).
+  ws.Collection.Clear();  // steps 2 and 3: LastEntry -1, one empty record
+  ws.ColorValid.Fill(kUsable);
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, p) = 15;
+    }
+    picTureD[p]->FillAll(ws.PaletteColor(15, p));
+    picTureD[p]->Present();
+  }
+  optBrasswickNew->setChecked(true);  // loads the set through its handler
+  ws.SelectedColor = 15;
+  PaintStartPicture();
+}
+
+std::array<std::pair<QRadioButton*, ColorSet>, 4> frmMain::ColorSetButtons() const {
+  return {{
+      {optFernhollow, ColorSet::Fernhollow},
+      {optBrasswickNew, ColorSet::BrasswickNew},
+      {optVelkin, ColorSet::Velkin},
+      {optBrasswickOld, ColorSet::BrasswickOld},
+  }};
+}
+
+ColorSet frmMain::CurrentColorSet() const {
+  for (const auto& [button, set] : ColorSetButtons()) {
+    if (button->isChecked()) return set;
+  }
+  return ColorSet::BrasswickNew;
+}
+
+void frmMain::LoadColorSet(ColorSet set) {
+  LoadColorSetTables(forms_.ws, set);
+  RepaintResults();
+}
+
+void frmMain::RepaintResults() {
+  for (int p = 1; p <= kPalettes; ++p) {
+    DrawResult(p);
+    picTureD[p]->Present();
+  }
+}
+
+void frmMain::DrawResult(int p) {
+  const Workspace& ws = forms_.ws;
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      picTureD[p]->SetPixel(c - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
+    }
+  }
+}
+
+void frmMain::ShowBest(const PaletteRanking& ranking) {
+  lblBest->setText(QString::fromStdString(BestPaletteCaption(ranking)));
+  for (int p = 1; p <= kPalettes; ++p) {
+    Frames[p]->SetBest(p == ranking.first || p == ranking.second);
+  }
+}
+
+void frmMain::ThumbnailMouseDown(int index, int button) {
+  Trapped([&] {
+    if (index == 0) {
+      SourceMouseDown(button);
+    } else {
+      ResultMouseDown(index, button);
+    }
+  });
+}
+
+void frmMain::Trapped(const std::function<void()>& work) {
+  // The one failure trap of every thumbnail and of pictures from outside: report, undo nothing.
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    forms_.services.messages.Show(QStringLiteral(
+        "Something isn't right with the file name, file itself, or clipboard data."));
+    forms_.services.messages.Show(QString::fromUtf8(failure.what()));
+  }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (!MayEndProgram(forms_)) {
+    event->ignore();
+    return;
+  }
+  forms_.CloseOthers();
+  event->accept();
+}
+
+}  // namespace tessilo

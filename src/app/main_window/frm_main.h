@@ -1,0 +1,215 @@
+#pragma once
+// The main window: picture intake, the two conversions, the 16 results, the colour set and the
+// options the Design View reads when it draws. It lives for the whole run; closing it ends the
+// program with all its windows, once any unsaved changes of the collection were saved or
+// discarded (MayEndProgram).
+//
+// A desktop main window: the menu bar on top and, below it, the 385 x 517 area of the layout
+// table as the central widget (Area()); every control's place is relative to that area. Each
+// menu item runs the handler of the button or mouse action it stands for.
+//
+// The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
+// colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
+// frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions),
+// frm_main_options.cpp (the Design View Options), frm_main_fit.cpp (the picture fit).
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRect>
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "core/colour/colour_sets.h"
+#include "core/convert/conversion.h"
+#include "core/convert/conversion_method.h"
+#include "core/design/design_view_options.h"
+#include "core/intake/picture_fit.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace tessilo {
+
+class Forms;
+class PixelSurface;
+class ThumbnailFrame;
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The layout's area, below the menu bar.
+  static constexpr int kAreaWidth = 385;
+  static constexpr int kAreaHeight = 517;
+
+  explicit frmMain(Forms& forms);
+  ~frmMain() override;
+
+  // The central widget that holds every control of the layout table.
+  QWidget* Area() const { return centralWidget(); }
+
+  // Start-up steps 1..7: seed, empty collection, all colours usable, results filled with
+  // colour 15, "Brasswick's New" selected, SelectedColor 15.
+  void Startup();
+
+  // Redraws the 16 result thumbnails from CandidateDesigns with the loaded colour table.
+  void RepaintResults();
+  // Loads a colour set into the table and repaints the results (the option buttons' handler).
+  void LoadColorSet(ColorSet set);
+  // The set whose option button is selected.
+  ColorSet CurrentColorSet() const;
+
+  // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
+  void ThumbnailMouseDown(int index, int button);
+
+  // The Design View Options for a drawing: first corrects txtR, txtG, txtB, txtRD, txtGD,
+  // txtBD (0..255), txtCellSide (1..100), txtCellBetween (0..100) and txtCellFontSize
+  // (1..100) by ClampTextValue in this order, then reads every option.
+  DesignViewOptions ReadDesignViewOptions();
+  // What the repaint of one cell reads at its moment: "Numbers" and the little-image layout
+  // marked, nothing corrected.
+  CellPaintOptions CellPaintOptionsNow() const;
+
+  // Pictures from outside the dialog (a drop, the command line), taken in as the left and the
+  // right press take theirs: the same decoder, reduction and failure messages.
+  // The picture in the file at `path`, as one chosen in the open dialog.
+  void OpenPictureFile(const QString& path);
+  // A picture given as data, as the clipboard's picture.
+  void TakePicture(const QImage& picture);
+
+  // Controls, named as in the layout table.
+  QLabel* Label8 = nullptr;
+  QPushButton* cmdThanks = nullptr;
+  // 0: source thumbnail, 1..16: results. Each takes the keyboard focus (Tab reaches them
+  // after the conversion buttons) and is named for assistive tools: "Original", "Palette N".
+  std::array<PixelSurface*, 17> picTureD{};
+  // The marks around each thumbnail: focus ring, and for results the best-palette frame.
+  std::array<ThumbnailFrame*, 17> Frames{};
+  QPushButton* cmdClosest = nullptr;
+  QPushButton* cmdClosestTwo = nullptr;
+  QLabel* lblBest = nullptr;
+  QGroupBox* frmColorSet = nullptr;
+  QRadioButton* optFernhollow = nullptr;
+  QRadioButton* optBrasswickNew = nullptr;
+  QRadioButton* optVelkin = nullptr;
+  QRadioButton* optBrasswickOld = nullptr;
+  QGroupBox* frmSmallImages = nullptr;
+  QRadioButton* optStretch = nullptr;
+  QRadioButton* optCenter = nullptr;
+  QPushButton* cmdShowACS = nullptr;
+  QPushButton* cmdShowPalette = nullptr;
+  QGroupBox* frmDesignViewOptions = nullptr;
+  QLineEdit* txtCellSide = nullptr;
+  QLineEdit* txtCellBetween = nullptr;
+  QLineEdit* txtCellFontSize = nullptr;
+  QCheckBox* chkNumbers = nullptr;
+  QCheckBox* chkPrinterFriendly = nullptr;
+  QCheckBox* chkQuarters = nullptr;
+  QRadioButton* optSolo = nullptr;
+  QRadioButton* optFour = nullptr;
+  QRadioButton* optMix = nullptr;
+  QLineEdit* txtR = nullptr;
+  QLineEdit* txtG = nullptr;
+  QLineEdit* txtB = nullptr;
+  QLineEdit* txtRD = nullptr;
+  QLineEdit* txtGD = nullptr;
+  QLineEdit* txtBD = nullptr;
+
+  // The menu bar. Convert is open to more conversions: each is one more action in mnuConvert.
+  QMenu* mnuFile = nullptr;
+  QAction* mnuOpenPicture = nullptr;   // the left press on the source thumbnail
+  QAction* mnuPastePicture = nullptr;  // the right press on the source thumbnail
+  QAction* mnuOpenCollection = nullptr;
+  QAction* mnuSaveCollection = nullptr;
+  QAction* mnuSaveCollectionAs = nullptr;
+  QAction* mnuQuit = nullptr;
+  // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
+  QMenu* mnuPicture = nullptr;
+  QActionGroup* mnuFit = nullptr;
+  QAction* mnuStretch = nullptr;
+  QAction* mnuCropToSquare = nullptr;
+  QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
+  QMenu* mnuConvert = nullptr;
+  QAction* mnuClosest = nullptr;
+  QAction* mnuClosestTwo = nullptr;
+  QAction* mnuPerceptual = nullptr;  // no button: a wait cursor while it runs
+  QAction* mnuDiffusion = nullptr;
+  QMenu* mnuWindow = nullptr;
+  QAction* mnuDesignView = nullptr;
+  QAction* mnuCollection = nullptr;
+  QAction* mnuPaletteViewer = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuHowToUse = nullptr;
+  QAction* mnuAbout = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Drops of a picture file, a collection file or picture data anywhere on the window
+  // (frm_main_drop.cpp). A drop is taken in once the drag has ended, so that no message box
+  // holds the program it came from.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildLayout(QWidget* area);
+  void BuildMenu();  // frm_main_menu.cpp
+  std::array<std::pair<QRadioButton*, ColorSet>, 4> ColorSetButtons() const;
+  void SourceMouseDown(int button);             // frm_main_intake.cpp
+  void ResultMouseDown(int index, int button);  // frm_main_results.cpp
+  void cmdClosest_Click();                      // frm_main_convert.cpp
+  void cmdClosestTwo_Click();                   // frm_main_convert.cpp
+  // The one path of every conversion: the source read, the 16 results drawn one after the
+  // other, ConversionDone, the ranking named in lblBest. Callers show that it runs.
+  void Convert(ConversionMethod method);
+  // Writes result p's pixels from its colour numbers (CandidateDesigns) and the loaded colour
+  // table; the caller brings them to the screen: RepaintResults at the next paint, a running
+  // conversion at once (ShowResultNow, frm_main_convert.cpp).
+  void DrawResult(int p);
+  void ShowResultNow(int p);
+  // lblBest names the ranking's two palettes, and their result boxes are framed.
+  void ShowBest(const PaletteRanking& ranking);
+
+  Forms& forms_;
+  // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
+  // the first intake.
+  QImage heldPicture_;
+
+  // Runs `work` inside the thumbnails' failure trap: a failure is reported in the two message
+  // boxes and ends the work; nothing is undone.
+  void Trapped(const std::function<void()>& work);
+
+  // Picture intake (frm_main_intake.cpp). Failures are thrown for Trapped to report.
+  void PaintStartPicture();
+  void ReduceHeldPicture();
+  void TakePictureFile(const QString& path);
+  void TakePictureData(QImage picture, const char* missing);
+
+  // Picture fit (frm_main_fit.cpp). The square chosen belongs to the held picture (empty: none).
+  void BuildFitMenu();
+  void ChooseFit(PictureFit fit);
+  // The fit's item checked; Choose Square... enabled only with a large picture to crop.
+  void ShowFit();
+  // Makes `picture` the held one; with Choose Square and a large picture, only once the user
+  // has chosen its square (false: cancelled, nothing changed).
+  bool HoldPicture(QImage picture);
+  bool HoldsLargePicture() const;
+  PictureFit fit_ = PictureFit::Stretch;
+  QRect chosenSquare_;
+};
+
+// Corrects an option box: a value below minimum or above maximum is replaced by that bound,
+// written as a whole number; any other text, also one without a number, is left alone.
+void ClampTextValue(QLineEdit* textBox, short minimum, short maximum);
+
+// The value of an option box (see core/design/number_text.h).
+double TextValue(const QLineEdit* textBox);
+
+}  // namespace tessilo

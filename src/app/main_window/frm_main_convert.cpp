@@ -1,0 +1,68 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/convert/conversion_method.h"
+
+namespace tessilo {
+
+namespace {
+
+// Paints a button's face pure blue and shows it at once; the destructor gives the button back
+// its own palette (the system's button colour), also when the conversion fails.
+class BlueFaceWhileWorking {
+ public:
+  explicit BlueFaceWhileWorking(QPushButton* button)
+      : button_(button), ownPalette_(button->palette()) {
+    QPalette blue = ownPalette_;
+    blue.setColor(QPalette::Button, QColor(0, 0, 255));
+    button_->setPalette(blue);
+    button_->repaint();
+  }
+  ~BlueFaceWhileWorking() { button_->setPalette(ownPalette_); }
+  BlueFaceWhileWorking(const BlueFaceWhileWorking&) = delete;
+  BlueFaceWhileWorking& operator=(const BlueFaceWhileWorking&) = delete;
+
+ private:
+  QPushButton* button_;
+  QPalette ownPalette_;
+};
+
+PackedPicture ReadSource(const PixelSurface& surface) {
+  PackedPicture source{};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) source[y * kSide + x] = surface.Pixel(x, y);
+  }
+  return source;
+}
+
+}  // namespace
+
+void frmMain::ShowResultNow(int p) {
+  DrawResult(p);
+  // The handler holds the event loop until all 16 are done: paint this one now, so that the
+  // results appear one after the other.
+  picTureD[p]->repaint();
+}
+
+void frmMain::Convert(ConversionMethod method) {
+  Workspace& ws = forms_.ws;
+  RunConversion(method, ReadSource(*picTureD[0]), ws, forms_.services.random,
+                [&](int p) { ShowResultNow(p); });
+  ws.ConversionDone = true;
+  ShowBest(RankPalettes(ws.PaletteError));
+}
+
+void frmMain::cmdClosest_Click() {
+  const BlueFaceWhileWorking face(cmdClosest);
+  Convert(ConversionMethod::Closest);
+}
+
+void frmMain::cmdClosestTwo_Click() {
+  const BlueFaceWhileWorking face(cmdClosestTwo);
+  Convert(ConversionMethod::SemiRandom);
+}
+
+}  // namespace tessilo

@@ -1,0 +1,79 @@
+// The main window's picture fit: how a picture larger than 32 x 32 becomes the 32 x 32 source.
+// Choosing Stretch or Crop to Square reduces the held picture again at once, so that the
+// source shows what the fit gives; Choose Square... first asks for the square, and Escape
+// there leaves the fit and the source as they were. While Choose Square is the fit, every
+// picture taken in asks for its square before it is held.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <optional>
+
+#include "app/choose_square/frm_choose_square.h"
+#include "app/main_window/frm_main.h"
+
+namespace tessilo {
+
+void frmMain::BuildFitMenu() {
+  mnuPicture = menuBar()->addMenu(QStringLiteral("P&icture"));
+  mnuPicture->setToolTipsVisible(true);
+  mnuFit = new QActionGroup(this);
+  const auto add = [this](const QString& text, PictureFit fit) {
+    QAction* action = mnuPicture->addAction(text);
+    action->setCheckable(true);
+    mnuFit->addAction(action);
+    connect(action, &QAction::triggered, this, [this, fit] { ChooseFit(fit); });
+    return action;
+  };
+  mnuStretch = add(QStringLiteral("&Stretch"), PictureFit::Stretch);
+  mnuCropToSquare = add(QStringLiteral("&Crop to Square"), PictureFit::CropToSquare);
+  mnuChooseSquare = add(QStringLiteral("C&hoose Square\u2026"), PictureFit::ChooseSquare);
+  mnuStretch->setToolTip(QStringLiteral("The whole picture, squeezed to a square"));
+  mnuCropToSquare->setToolTip(QStringLiteral("The largest square in the middle of the picture"));
+  mnuChooseSquare->setToolTip(
+      QStringLiteral("A square you move and resize on the picture; needs a picture larger than "
+                     "32 \u00d7 32 pixels"));
+  ShowFit();
+}
+
+bool frmMain::HoldsLargePicture() const {
+  return IsLargerThanDesign(heldPicture_.width(), heldPicture_.height());
+}
+
+void frmMain::ShowFit() {
+  QAction* const checked[] = {mnuStretch, mnuCropToSquare, mnuChooseSquare};
+  checked[static_cast<int>(fit_)]->setChecked(true);
+  mnuChooseSquare->setEnabled(HoldsLargePicture());
+}
+
+void frmMain::ChooseFit(PictureFit fit) {
+  if (fit == PictureFit::ChooseSquare) {
+    std::optional<QRect> square;
+    if (HoldsLargePicture()) square = ChooseSquare(this, heldPicture_, chosenSquare_);
+    if (!square) {
+      ShowFit();  // the item checked before comes back
+      return;
+    }
+    chosenSquare_ = *square;
+  }
+  fit_ = fit;
+  ShowFit();
+  if (HoldsLargePicture()) ReduceHeldPicture();
+}
+
+bool frmMain::HoldPicture(QImage picture) {
+  QRect square;
+  if (fit_ == PictureFit::ChooseSquare && IsLargerThanDesign(picture.width(), picture.height())) {
+    // A picture of the same size as the last one (the same camera) starts from its square.
+    const QRect start = picture.size() == heldPicture_.size() ? chosenSquare_ : QRect();
+    const std::optional<QRect> chosen = ChooseSquare(this, picture, start);
+    if (!chosen) return false;
+    square = *chosen;
+  }
+  heldPicture_ = std::move(picture);
+  chosenSquare_ = square;
+  ShowFit();
+  return true;
+}
+
+}  // namespace tessilo

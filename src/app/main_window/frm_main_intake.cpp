@@ -1,0 +1,101 @@
+// Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
+// held last reduced again (any other button); and pictures from outside, taken in the same
+// way. Failures are thrown as std::runtime_error with their description and reported by the
+// failure trap (Trapped).
+#include <QDir>
+#include <QRadioButton>
+#include <QStringList>
+#include <stdexcept>
+
+#include "app/choose_square/frm_choose_square.h"
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/wait_cursor.h"
+#include "core/intake/start_picture.h"
+#include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
+
+namespace tessilo {
+
+namespace {
+
+// "All Valid Image Types" shows every extension the decoder reads, the four usual ones first;
+// then each of the four alone, and all files.
+QString PictureFilter(const PictureDecoder& decoder) {
+  QStringList patterns = {QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif"),
+                          QStringLiteral("*.ico")};
+  QStringList more;
+  for (const QString& extension : decoder.Extensions()) {
+    const QString pattern = QStringLiteral("*.") + extension;
+    if (!patterns.contains(pattern)) more << pattern;
+  }
+  more.sort();
+  return QStringLiteral("All Valid Image Types|") + (patterns + more).join(QLatin1Char(';')) +
+         QStringLiteral("|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|All files|*.*");
+}
+
+void Paint(PixelSurface& surface, const PackedPicture& picture) {
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) surface.SetPixel(x, y, picture[y * kSide + x]);
+  }
+  surface.Present();
+}
+
+}  // namespace
+
+void frmMain::SourceMouseDown(int button) {
+  if (button == kLeftButton) {
+    CdlgEx& dialog = forms_.CommonDialog;
+    Folders& folders = forms_.services.folders;
+    dialog.CancelError = false;
+    dialog.Filter = PictureFilter(forms_.services.decoder);
+    dialog.InitDir = folders.StartFolder(Folders::Kind::Pictures);
+    dialog.ShowOpen();
+    if (dialog.FileName.isEmpty()) return;
+    folders.Remember(Folders::Kind::Pictures, dialog.FileName);
+    TakePictureFile(dialog.FileName);
+  } else if (button == kRightButton) {
+    TakePictureData(forms_.services.clipboard.Image(), "The clipboard holds no picture.");
+  } else if (!heldPicture_.isNull()) {
+    ReduceHeldPicture();
+  }
+}
+
+void frmMain::OpenPictureFile(const QString& path) {
+  Trapped([&] { TakePictureFile(path); });
+}
+
+void frmMain::TakePicture(const QImage& picture) {
+  Trapped([&] { TakePictureData(picture, "The dropped data holds no picture."); });
+}
+
+void frmMain::TakePictureFile(const QString& path) {
+  DecodedPicture decoded;
+  {
+    const WaitCursor wait;  // a large photo takes a good part of a second
+    decoded = DecodePictureFile(forms_.services.decoder, path);
+  }
+  if (decoded.image.isNull()) {
+    throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
+                                 .arg(QDir::toNativeSeparators(path), decoded.error)
+                                 .toStdString());
+  }
+  if (HoldPicture(std::move(decoded.image))) ReduceHeldPicture();
+}
+
+void frmMain::TakePictureData(QImage picture, const char* missing) {
+  if (picture.isNull()) throw std::runtime_error(missing);
+  if (HoldPicture(OpaqueRgb32(std::move(picture)))) ReduceHeldPicture();
+}
+
+void frmMain::ReduceHeldPicture() {
+  Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
+                                         ToPictureRect(chosenSquare_)));
+}
+
+void frmMain::PaintStartPicture() {
+  Paint(*picTureD[0], StartPicture());
+}
+
+}  // namespace tessilo

@@ -1,0 +1,89 @@
+// The main window's menu bar. Every item calls the very handler of the button or mouse action
+// it stands for, so the two never drift apart.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/collection/frm_acs.h"
+#include "app/collection/saving.h"
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/keyboard.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/wait_cursor.h"
+
+namespace tessilo {
+
+namespace {
+
+template <typename Handler>
+QAction* AddItem(QMenu* menu, const QString& text, Handler handler) {
+  QAction* action = menu->addAction(text);
+  QObject::connect(action, &QAction::triggered, menu, handler);
+  return action;
+}
+
+}  // namespace
+
+void frmMain::BuildMenu() {
+  // The access keys of the menus leave C, S, A and P to the buttons of the area.
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuOpenPicture = AddItem(mnuFile, QStringLiteral("&Open Picture\u2026"),
+                           [this] { ThumbnailMouseDown(0, kLeftButton); });
+  mnuOpenPicture->setShortcuts(QKeySequence::Open);
+  mnuPastePicture = AddItem(mnuFile, QStringLiteral("&Paste Picture"),
+                            [this] { ThumbnailMouseDown(0, kRightButton); });
+  // A text box with the focus keeps Ctrl+V for its text (it claims the standard keys first).
+  mnuPastePicture->setShortcuts(QKeySequence::Paste);
+  mnuFile->addSeparator();
+  mnuOpenCollection = AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"), [this] {
+    ShowCollectionWindow(forms_);
+    if (forms_.Collection) forms_.Collection->cmdLoad_Click();
+  });
+  // Saving needs no window: an open collection window's title follows the collection.
+  mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"), [this] {
+    SaveCollectionToItsFile(forms_.ws, forms_.services, forms_.CommonDialog);
+  });
+  mnuSaveCollection->setShortcuts(QKeySequence::Save);
+  mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"), [this] {
+    SaveCollection(forms_.ws, forms_.services, forms_.CommonDialog);
+  });
+  mnuSaveCollectionAs->setShortcuts(
+      StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+  mnuFile->addSeparator();
+  mnuQuit = AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); });
+  mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+  mnuQuit->setMenuRole(QAction::QuitRole);
+
+  BuildFitMenu();  // frm_main_fit.cpp
+
+  mnuConvert = menuBar()->addMenu(QStringLiteral("Co&nvert"));
+  mnuClosest =
+      AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); });
+  mnuClosestTwo = AddItem(mnuConvert, QStringLiteral("&Semi-Random (Speckly)"),
+                          [this] { cmdClosestTwo_Click(); });
+  mnuPerceptual = AddItem(mnuConvert, QStringLiteral("&Perceptual Closest"), [this] {
+    const WaitCursor wait;
+    Convert(ConversionMethod::Perceptual);
+  });
+  mnuDiffusion = AddItem(mnuConvert, QStringLiteral("&Error Diffusion"), [this] {
+    const WaitCursor wait;
+    Convert(ConversionMethod::Diffusion);
+  });
+
+  mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
+  mnuDesignView =
+      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { ShowDesignView(forms_); });
+  mnuCollection =
+      AddItem(mnuWindow, QStringLiteral("&Collection"), [this] { ShowCollectionWindow(forms_); });
+  mnuPaletteViewer =
+      AddItem(mnuWindow, QStringLiteral("&Palette Viewer"), [this] { ShowPaletteViewer(forms_); });
+
+  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { ShowHelp(forms_); });
+  mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
+  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { ShowThanks(forms_); });
+  mnuAbout->setMenuRole(QAction::AboutRole);
+}
+
+}  // namespace tessilo

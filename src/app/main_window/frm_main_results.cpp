@@ -1,0 +1,27 @@
+#include "app/composition/forms.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+
+namespace tessilo {
+
+// Failures (the Design View's drawing, the clipboard) go up to ThumbnailMouseDown's trap.
+void frmMain::ResultMouseDown(int index, int button) {
+  Workspace& ws = forms_.ws;
+  if (button == kLeftButton) {
+    if (!ws.ConversionDone) {
+      forms_.services.messages.Show(QStringLiteral("Hey, you haven't converted an image yet."));
+      return;
+    }
+    ws.DesignPalette = static_cast<std::int16_t>(index);
+    ws.DesignName.reset();
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) ws.DesignGrid(r, c) = ws.CandidateDesigns(r, c, index);
+    }
+    DrawDesignView(forms_);
+  } else if (button == kRightButton) {
+    forms_.services.clipboard.Clear();
+    forms_.services.clipboard.PutImage(picTureD[index]->Image());
+  }
+}
+
+}  // namespace tessilo

@@ -1,0 +1,20 @@
+#include "app/widgets/keyboard.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+namespace tessilo {
+
+void CloseOnEscape(QWidget* window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (keys.isEmpty()) keys.append(fallback);
+  return keys;
+}
+
+}  // namespace tessilo

@@ -1,0 +1,107 @@
+#include "core/acs/acs_file.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
+#include "core/model/ascii_case.h"
+#include "core/model/number_rules.h"
+
+namespace tessilo {
+
+// A record in memory is the record in the file: DesignEntry has no padding and its fields sit
+// at the file's offsets, so runs of records are copied whole. Only the Palette's byte order may
+// differ, on a big-endian host.
+static_assert(std::is_trivially_copyable_v<DesignEntry> && std::is_standard_layout_v<DesignEntry>);
+static_assert(sizeof(DesignEntry) == kRecordSize);
+static_assert(offsetof(DesignEntry, Palette) == kPaletteOffset);
+static_assert(offsetof(DesignEntry, Data) == kDataOffset);
+
+namespace {
+
+// The stored Palette in the host's order and back (the same turn both ways).
+std::int16_t TurnedToLittleEndian(std::int16_t palette) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return palette;
+  } else {
+    const auto bits = static_cast<std::uint16_t>(palette);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+  }
+}
+
+}  // namespace
+
+bool NamesCollectionFile(std::string_view fileName) {
+  return EndsWithIgnoringCase(fileName, ".acs");
+}
+
+std::int64_t RecordCountForLength(std::uint64_t length) {
+  // Far beyond any valid length the exact count no longer matters, only that it is too many;
+  // capping keeps the double exact and the result in range.
+  const std::uint64_t capped = std::min<std::uint64_t>(length, std::uint64_t{1} << 40);
+  const double lastEntry = RoundHalfEven(static_cast<double>(capped) / kRecordSize - 1.0);
+  return lastEntry < 0 ? 0 : static_cast<std::int64_t>(lastEntry) + 1;
+}
+
+DesignEntry ReadRecord(std::span<const std::uint8_t> bytes) {
+  std::uint8_t record[kRecordSize] = {};
+  if (!bytes.empty()) std::memcpy(record, bytes.data(), std::min(bytes.size(), kRecordSize));
+  DesignEntry entry;
+  std::memcpy(entry.Name.data(), record, kNameLength);
+  entry.Palette = static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(record[kPaletteOffset] | (record[kPaletteOffset + 1] << 8)));
+  std::memcpy(entry.Data.data(), record + kDataOffset, kDataLength);
+  return entry;
+}
+
+AcsReadResult RecordsForLength(std::uint64_t length) {
+  AcsReadResult result;
+  const std::int64_t count = RecordCountForLength(length);
+  if (count == 0) {
+    result.problem = AcsProblem::NoRecord;
+  } else if (count > kMaxEntries) {
+    result.problem = AcsProblem::TooManyRecords;
+  } else {
+    result.entries.resize(static_cast<std::size_t>(count));
+  }
+  return result;
+}
+
+AcsReadResult CheckRecords(AcsReadResult records) {
+  std::vector<DesignEntry>& entries = records.entries;
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    entries[n].Palette = TurnedToLittleEndian(entries[n].Palette);
+    if (entries[n].Palette > kHighestPalette) {
+      records.problem = AcsProblem::PaletteTooHigh;
+      records.failedRecord = static_cast<std::int64_t>(n);
+      entries.clear();
+      break;
+    }
+  }
+  return records;
+}
+
+AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes) {
+  AcsReadResult records = RecordsForLength(bytes.size());
+  if (!records.Valid()) return records;
+  std::vector<DesignEntry>& entries = records.entries;
+  std::memcpy(entries.data(), bytes.data(), std::min(bytes.size(), entries.size() * kRecordSize));
+  return CheckRecords(std::move(records));
+}
+
+std::vector<std::uint8_t> WriteCollection(std::span<const DesignEntry> entries) {
+  std::vector<std::uint8_t> bytes(entries.size() * kRecordSize);
+  if (bytes.empty()) return bytes;
+  std::memcpy(bytes.data(), entries.data(), bytes.size());
+  if constexpr (std::endian::native != std::endian::little) {
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+      const std::int16_t palette = TurnedToLittleEndian(entries[n].Palette);
+      std::memcpy(bytes.data() + n * kRecordSize + kPaletteOffset, &palette, sizeof palette);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace tessilo

@@ -1,0 +1,53 @@
+#pragma once
+// What a chart shows: one design with its palette's colours, which colours are shown, the
+// names on the page and the look. Plain data, filled by the Design View or the command line
+// and drawn by chart_painter.h on the page of chart_layout.h.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/design/little_images.h"
+#include "core/model/packed_colour.h"
+#include "core/model/tables.h"
+
+namespace tessilo {
+
+// Printer-friendly: every shown cell white with a black number and a border (the default for
+// paper). Colour: every shown cell in its colour, its number in black or white, whichever
+// contrasts more with it.
+enum class ChartLook { PrinterFriendly, Colour };
+
+struct ChartContent {
+  Grid grid;        // colour numbers, (row, column)
+  int palette = 1;  // 1..16; anything else draws every cell as unknown
+  // The colour table the design is drawn with (packed colours).
+  ColorTable<std::int32_t> paletteColor;
+  // Index 1..15: whether colour k's cells are shown (the Design View's show/hide boxes).
+  std::array<bool, kColors + 1> shown{};
+  std::string designName;  // UTF-8; empty: the design has none
+  std::string setName;     // UTF-8, the colour set's name
+  ChartLook look = ChartLook::PrinterFriendly;
+  std::int32_t quarterColour = PackRgb(255, 0, 0);           // the divisor colour of the options
+  LittleImageLayout littleImages = LittleImageLayout::Solo;  // as the options mark it
+
+  bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
+  // Colour k (1..15) of the design's palette; only while the palette is known.
+  std::int32_t Colour(int k) const { return paletteColor(k, palette); }
+};
+
+// What a chart's file name asks for, by its ending in any case: a PDF, a PNG, or neither.
+enum class ChartFormat { Pdf, Png, Unknown };
+ChartFormat ChartFormatOf(std::string_view path);
+
+// The colour cell (row, column) has in the little image and the design picture: its palette
+// colour whatever is shown or hidden, white for a cell outside the palette.
+std::int32_t PictureColour(const ChartContent& content, int row, int column);
+
+// A chart of `grid` in palette `palette` of the colour table, every colour shown, without
+// names, in the printer-friendly look.
+ChartContent MakeChartContent(const Grid& grid, int palette,
+                              const ColorTable<std::int32_t>& paletteColor);
+
+}  // namespace tessilo

@@ -1,0 +1,334 @@
+#include "core/cli/command_line_parse.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include "core/acs/acs_file.h"
+#include "core/model/ascii_case.h"
+#include "core/model/named_values.h"
+
+namespace tessilo {
+
+namespace {
+
+constexpr std::array<NamedValue<ColorSet>, 4> kSetWords = {{
+    {ColorSet::Fernhollow, "fernhollow"},
+    {ColorSet::BrasswickNew, "brasswick-new"},
+    {ColorSet::Velkin, "velkin"},
+    {ColorSet::BrasswickOld, "brasswick-old"},
+}};
+constexpr std::array kSets = {ColorSet::Fernhollow, ColorSet::BrasswickNew, ColorSet::Velkin,
+                              ColorSet::BrasswickOld};
+
+// The conversions and fits the command line offers, by their own names (ConversionMethodName,
+// PictureFitName). A chosen square needs the window.
+constexpr std::array kMethods = {ConversionMethod::Closest, ConversionMethod::SemiRandom,
+                                 ConversionMethod::Perceptual, ConversionMethod::Diffusion};
+constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
+
+// Which input an option belongs to.
+enum Forms : unsigned { kCollectionForm = 1, kPictureForm = 2, kBothForms = 3 };
+
+// Stores an option's value; returns the reason it cannot, or an empty text.
+using Store = std::string (*)(CommandLine&, std::string_view value);
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view value;  // the value's name in the help; empty: the option takes none
+  unsigned forms;
+  bool required;
+  std::string_view help;
+  Store store;
+  std::string (*words)() = nullptr;  // the words the value may be, for the help
+};
+
+// The names of `values`, as `name` gives them, joined by ", ".
+template <typename T, std::size_t N, typename Name>
+std::string Names(const std::array<T, N>& values, Name name) {
+  std::string names;
+  for (const T value : values) {
+    if (!names.empty()) names += ", ";
+    names += name(value);
+  }
+  return names;
+}
+
+// A word in any case, as the names are written: in lower case.
+std::string Lowered(std::string_view word) {
+  std::string lowered(word);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+// A whole number low..high written in decimal digits only.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || text.front() == '-') {
+    return std::nullopt;
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+const std::array<OptionSpec, 9> kOptions = {{
+    {"--chart", "OUT", kBothForms, true, "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       if (ChartFormatOf(value) == ChartFormat::Unknown) {
+         return "--chart: the chart's file name must end in .pdf or .png: " + Quoted(value);
+       }
+       line.chartPath = value;
+       return {};
+     }},
+    {"--picture", "PNG", kBothForms, false,
+     "also write the design as a 32 x 32 picture in its colours",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       if (!EndsWithIgnoringCase(value, ".png")) {
+         return "--picture: the picture's file name must end in .png: " + Quoted(value);
+       }
+       line.picturePath = value;
+       return {};
+     }},
+    {"--entry", "N", kCollectionForm, false,
+     "chart entry N of the collection, counted from 1 (default 1)",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       const std::optional<int> entry = WholeNumber(value, 1, 1'000'000);
+       if (!entry) return "--entry: not an entry number (1, 2, ...): " + Quoted(value);
+       line.entry = *entry;
+       return {};
+     }},
+    {"--set", "SET", kPictureForm, false, "the colour set (default brasswick-new)",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       const std::optional<ColorSet> set = ValueNamed(kSetWords, Lowered(value));
+       if (!set)
+         return "--set: not a colour set (" + Names(kSets, ColorSetWord) + "): " + Quoted(value);
+       line.set = *set;
+       return {};
+     },
+     [] { return Names(kSets, ColorSetWord); }},
+    {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
+       if (!method || std::find(kMethods.begin(), kMethods.end(), *method) == kMethods.end()) {
+         return "--method: not a conversion (" + Names(kMethods, ConversionMethodName) +
+                "): " + Quoted(value);
+       }
+       line.method = *method;
+       return {};
+     },
+     [] { return Names(kMethods, ConversionMethodName); }},
+    {"--fit", "FIT", kPictureForm, false,
+     "a larger picture: stretched whole (default) or its centred square",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       const std::optional<PictureFit> fit = ParsePictureFit(Lowered(value));
+       if (!fit || std::find(kFits.begin(), kFits.end(), *fit) == kFits.end()) {
+         return "--fit: not a picture fit (" + Names(kFits, PictureFitName) + "): " + Quoted(value);
+       }
+       line.fit = *fit;
+       return {};
+     },
+     [] { return Names(kFits, PictureFitName); }},
+    {"--palette", "N|best", kPictureForm, false,
+     "palette 1..16, or best (default): the first of the two that fit best",
+     [](CommandLine& line, std::string_view value) -> std::string {
+       if (EqualsIgnoringCase(value, "best")) {
+         line.palette.reset();
+         return {};
+       }
+       const std::optional<int> palette = WholeNumber(value, 1, kPalettes);
+       if (!palette) return "--palette: not a palette (1 to 16, or best): " + Quoted(value);
+       line.palette = *palette;
+       return {};
+     }},
+    {"--help", "", kBothForms, false, "say how to use the command line, and stop",
+     [](CommandLine& line, std::string_view) -> std::string {
+       line.action = CommandAction::Help;
+       return {};
+     }},
+    {"--version", "", kBothForms, false, "say the program's version, and stop",
+     [](CommandLine& line, std::string_view) -> std::string {
+       line.action = CommandAction::Version;
+       return {};
+     }},
+}};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+// "--entry=3" -> "--entry"; "--entry" -> "--entry".
+std::string_view OptionName(std::string_view argument) {
+  return argument.substr(0, argument.find('='));
+}
+
+bool IsOptionLike(std::string_view argument) {
+  return argument.size() > 1 && argument.front() == '-';
+}
+
+// One form's usage, wrapped before 90 columns under its first option.
+std::string FormLine(unsigned form, std::string_view input) {
+  constexpr std::size_t kWidth = 89;
+  const std::string start = "  tessilo";
+  std::string text;
+  std::string line = start;
+  const auto add = [&](const std::string& piece) {
+    if (line.size() + 1 + piece.size() > kWidth) {
+      text += line + "\n";
+      line = std::string(start.size(), ' ');
+    }
+    line += " " + piece;
+  };
+  for (const OptionSpec& option : kOptions) {
+    if (option.value.empty() || (option.forms & form) == 0) continue;
+    const std::string usage = std::string(option.name) + " " + std::string(option.value);
+    add(option.required ? usage : "[" + usage + "]");
+  }
+  add(std::string(input));
+  return text + line + "\n";
+}
+
+}  // namespace
+
+std::string_view ColorSetWord(ColorSet set) {
+  return NameOfValue(kSetWords, set);
+}
+
+bool AsksForCommandLine(const std::vector<std::string>& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+    return FindOption(OptionName(argument)) != nullptr;
+  });
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  // --help and --version answer whatever else is given.
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "--version") {
+      line.action = argument == "--help" ? CommandAction::Help : CommandAction::Version;
+      return {line, {}};
+    }
+  }
+
+  std::vector<const OptionSpec*> given;
+  std::vector<std::string> inputs;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (optionsEnded || !IsOptionLike(argument)) {
+      inputs.emplace_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::string_view name = OptionName(argument);
+    const OptionSpec* option = FindOption(name);
+    if (option == nullptr) return {{}, "unknown option " + Quoted(argument) + " (see --help)"};
+    if (std::find(given.begin(), given.end(), option) != given.end()) {
+      return {{}, std::string(name) + " is given twice"};
+    }
+    given.push_back(option);
+    std::string_view value;
+    const bool inlineValue = name.size() < argument.size();
+    if (option->value.empty()) {
+      if (inlineValue) return {{}, std::string(name) + " takes no value"};
+    } else if (inlineValue) {
+      value = argument.substr(name.size() + 1);
+    } else if (i + 1 < arguments.size() && FindOption(OptionName(arguments[i + 1])) == nullptr) {
+      value = arguments[++i];
+    } else {
+      return {{},
+              std::string(name) + " needs a value: " + std::string(name) + " " +
+                  std::string(option->value)};
+    }
+    if (std::string problem = option->store(line, value); !problem.empty()) return {{}, problem};
+  }
+
+  if (inputs.empty()) return {{}, "no input: give a collection file (.acs) or a picture"};
+  if (inputs.size() > 1) {
+    return {{},
+            "one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
+                " are given"};
+  }
+  line.inputPath = inputs.front();
+  line.collectionInput = NamesCollectionFile(line.inputPath);
+  const unsigned form = line.collectionInput ? kCollectionForm : kPictureForm;
+  for (const OptionSpec& option : kOptions) {
+    const bool isGiven = std::find(given.begin(), given.end(), &option) != given.end();
+    if (option.required && !isGiven) {
+      return {{}, std::string(option.name) + " " + std::string(option.value) + " is missing"};
+    }
+    if (isGiven && (option.forms & form) == 0) {
+      return {{},
+              std::string(option.name) + (line.collectionInput
+                                              ? " applies to a picture, not to a collection file"
+                                              : " applies to a collection file (.acs) only")};
+    }
+  }
+  if (line.picturePath == line.chartPath) {
+    return {{}, "--chart and --picture name the same file: " + Quoted(line.chartPath)};
+  }
+  return {line, {}};
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage:\n"
+      "  tessilo                                  open the windows\n";
+  text += FormLine(kCollectionForm, "FILE.acs");
+  text += FormLine(kPictureForm, "PICTURE");
+  text +=
+      "  tessilo --help | --version\n"
+      "\n"
+      "Writes the chart of one design without opening a window: one page with the numbered\n"
+      "32 x 32 grid (printer-friendly: black numbers on white), the legend with every colour's\n"
+      "number, RGB values and count of cells, the palette, the colour set and the little image.\n"
+      "FILE.acs is a collection file (its name ends in .acs); its entry N is charted.\n"
+      "PICTURE (JPEG, BMP, GIF, ICO, PNG, ...) is taken in as the main window takes it: reduced\n"
+      "to 32 x 32 (a smaller picture is centred on white, a larger one fitted by --fit),\n"
+      "converted into the 16 palettes, and the chart shows the palette asked for.\n"
+      "\n"
+      "Options:\n";
+  for (const OptionSpec& option : kOptions) {
+    std::string usage = "  ";
+    usage += option.name;
+    if (!option.value.empty()) {
+      usage += ' ';
+      usage += option.value;
+    }
+    usage.resize(std::max<std::size_t>(usage.size() + 1, 22), ' ');
+    text += usage + std::string(option.help) + "\n";
+    if (option.words != nullptr) {
+      text += std::string(22, ' ') + std::string(option.value) + ": " + option.words() + "\n";
+    }
+  }
+  text +=
+      "\n"
+      "Exit status: 0 when the files are written; 1 when an input cannot be read or an output\n"
+      "cannot be written; 2 when the arguments are wrong. On failure one line on standard error\n"
+      "names the problem, and no output file is left behind.\n";
+  return text;
+}
+
+std::string VersionText(std::string_view version) {
+  return "tessilo " + std::string(version) + "\n";
+}
+
+}  // namespace tessilo

@@ -1,0 +1,80 @@
+#include "core/collection/entries.h"
+
+#include <cmath>
+
+namespace tessilo {
+
+int CellColour(const EntryData& data, int row, int column) {
+  const std::uint8_t byte = data[static_cast<std::size_t>(DataByteIndex(row, column))];
+  return column % 2 == 1 ? byte >> 4 : byte & 0x0F;
+}
+
+EntryData PackGrid(const Grid& grid) {
+  EntryData data{};
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c < kSide; c += 2) {
+      data[static_cast<std::size_t>(DataByteIndex(r, c))] =
+          static_cast<std::uint8_t>(16 * (grid(r, c) & 0x0F) + (grid(r, c + 1) & 0x0F));
+    }
+  }
+  return data;
+}
+
+void UnpackData(const EntryData& data, Grid& grid) {
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c < kSide; c += 2) {
+      const std::uint8_t byte = data[static_cast<std::size_t>(DataByteIndex(r, c))];
+      grid(r, c) = static_cast<short>(byte / 16);
+      grid(r, c + 1) = static_cast<short>(byte % 16);
+    }
+  }
+}
+
+EntryName PaddedName(std::string_view bytes) {
+  EntryName name;
+  name.fill(' ');
+  for (std::size_t i = 0; i < name.size() && i < bytes.size(); ++i) name[i] = bytes[i];
+  return name;
+}
+
+void LoadEntryIntoDesign(Workspace& ws, int index) {
+  if (index < 0) return;
+  const DesignEntry& entry = ws.Collection.Entry(index);
+  ws.DesignPalette = entry.Palette;
+  ws.DesignName = entry.Name;
+  UnpackData(entry.Data, ws.DesignGrid);
+}
+
+int KeptNameDigit(float u) {
+  return 1 + static_cast<int>(std::floor(9.0 * static_cast<double>(u)));
+}
+
+EntryName KeptEntryName(const std::array<int, 5>& digits) {
+  EntryName name;
+  name.fill(' ');
+  name[0] = 't';
+  name[1] = 'e';
+  name[2] = 'm';
+  name[3] = 'p';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    name[5 + 2 * i] = static_cast<char>('0' + digits[i]);
+  }
+  return name;
+}
+
+DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name) {
+  DesignEntry entry;
+  entry.Name = name;
+  entry.Palette = ws.DesignPalette;
+  entry.Data = PackGrid(ws.DesignGrid);
+  return entry;
+}
+
+bool KeepDesign(Workspace& ws, RandomSource& random) {
+  if (ws.Collection.Full()) return false;
+  std::array<int, 5> digits{};
+  for (int& digit : digits) digit = KeptNameDigit(random.Next());
+  return ws.Collection.Append(EntryFromDesign(ws, KeptEntryName(digits)));
+}
+
+}  // namespace tessilo

@@ -1,0 +1,57 @@
+#pragma once
+// The packed Data of one entry, its name, and the rules that carry entries between the
+// collection and the Design View's design. Pure code: nothing here draws or touches a window.
+// Every index is 0-based (entries) or 1-based (rows, columns, colours, palettes) as the shared
+// tables are; an index outside the collection is the caller's fault and is checked only by
+// assert.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/colour/colour_sets.h"
+#include "core/model/design_entry.h"
+#include "core/model/random_source.h"
+#include "core/model/tables.h"
+#include "core/model/workspace.h"
+
+namespace tessilo {
+
+// Position in Data of the byte that holds cell (row, column); the cell of an odd column is
+// its high nibble, the cell of the even column after it the low nibble.
+constexpr int DataByteIndex(int row, int column) {
+  return 16 * (row - 1) + (column - 1) / 2;
+}
+
+// Colour number 0..15 of cell (row, column) as stored in `data`.
+int CellColour(const EntryData& data, int row, int column);
+
+// A grid packed two cells to a byte (16 x left + right). Colour numbers are taken modulo 16,
+// which changes nothing for the 0..15 a design holds.
+EntryData PackGrid(const Grid& grid);
+// The inverse: every cell of `grid` becomes 0..15.
+void UnpackData(const EntryData& data, Grid& grid);
+
+// A stored name from single-byte text: its first 16 bytes, padded on the right with blanks.
+EntryName PaddedName(std::string_view bytes);
+
+// Copies entry `index` into DesignPalette and DesignGrid, and its name into DesignName; does
+// nothing when index < 0. Leaves UndoGrid and SelectedColor alone and draws nothing.
+void LoadEntryIntoDesign(Workspace& ws, int index);
+
+// The digit 1 + floor(9u) of a kept design's name for a random u in [0, 1), always 1..9. The
+// product is taken in double: in single precision 9u rounds up to 9 for u just below 1.
+int KeptNameDigit(float u);
+// "temp" followed by the five digits, each after one blank, then two blanks: 16 characters.
+EntryName KeptEntryName(const std::array<int, 5>& digits);
+
+// The entry that keeping the current design makes: the name, DesignPalette and DesignGrid
+// packed.
+DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name);
+
+// Keeps the current design: appends EntryFromDesign under a name of five digits drawn from
+// `random`, at the end of the collection. False, with nothing drawn and nothing changed, when
+// the collection is full.
+bool KeepDesign(Workspace& ws, RandomSource& random);
+
+}  // namespace tessilo

@@ -1,0 +1,93 @@
+#include "core/convert/diffusion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/colour/ciede2000.h"
+#include "core/colour/cielab.h"
+#include "core/convert/palette_threads.h"
+#include "core/convert/perceptual.h"
+
+namespace tessilo {
+
+namespace {
+
+Triple InSpace(DiffusionSpace space, std::int32_t packed) {
+  if (space == DiffusionSpace::Lab) {
+    const Lab lab = LabFromPacked(packed);
+    return {lab.L, lab.a, lab.b};
+  }
+  const LinearRgb linear = LinearFromPacked(packed);
+  return {linear.r, linear.g, linear.b};
+}
+
+Triple InSpace(DiffusionSpace space, const PerceptualColour& colour) {
+  if (space == DiffusionSpace::Lab) return {colour.lab.lab.L, colour.lab.lab.a, colour.lab.lab.b};
+  return {colour.linear.r, colour.linear.g, colour.linear.b};
+}
+
+Lab ToLab(DiffusionSpace space, const Triple& v) {
+  if (space == DiffusionSpace::Lab) return {v[0], v[1], v[2]};
+  return LabFromLinear({v[0], v[1], v[2]});
+}
+
+}  // namespace
+
+SpaceBox SrgbBox(DiffusionSpace space) {
+  if (space == DiffusionSpace::Lab) {
+    // The extremes over the faces of the sRGB cube, rounded outward.
+    return {{0.0, -86.183, -107.861}, {100.0, 98.235, 94.479}};
+  }
+  return {{0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}};
+}
+
+SpaceBox WantedBox(DiffusionSpace space) {
+  SpaceBox box = SrgbBox(space);
+  for (int i = 0; i < 3; ++i) {
+    const double half = (box.high[i] - box.low[i]) / 2.0;
+    box.low[i] -= half;
+    box.high[i] += half;
+  }
+  return box;
+}
+
+void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace space,
+                      const PaletteDone& paletteDone, int threads) {
+  std::array<PreparedLab, kCells> sourceLab{};
+  std::vector<Triple> start(kCells);
+  for (int i = 0; i < kCells; ++i) {
+    sourceLab[i] = Prepare(LabFromPacked(source[i]));
+    start[i] = InSpace(space, source[i]);
+  }
+  const SpaceBox box = WantedBox(space);
+
+  ConvertPalettes(
+      ws, threads,
+      [&](int p, PaletteResult& result) {
+        const PerceptualPalette palette = PreparePalette(ws, p);
+        std::vector<Triple> values = start;
+        double sum = 0.0;
+        short hint = 0;
+        DiffuseSerpentine(kSide, kSide, values, [&](int x, int y, const Triple& carried) -> Triple {
+          Triple wanted;
+          for (int i = 0; i < 3; ++i) wanted[i] = std::clamp(carried[i], box.low[i], box.high[i]);
+          const NearestColour nearest =
+              NearestPerceptual(Prepare(ToLab(space, wanted)), palette, hint);
+          if (nearest.colour == 0) {
+            sum += kNoneSquared;
+            return {0.0, 0.0, 0.0};
+          }
+          hint = nearest.colour;
+          result.cells[y * kSide + x] = nearest.colour;
+          const PerceptualColour& chosen = palette[nearest.colour - 1];
+          sum += Ciede2000Squared(sourceLab[y * kSide + x], chosen.lab);
+          const Triple value = InSpace(space, chosen);
+          return {wanted[0] - value[0], wanted[1] - value[1], wanted[2] - value[2]};
+        });
+        result.error = std::sqrt(sum);
+      },
+      paletteDone);
+}
+
+}  // namespace tessilo

@@ -1,0 +1,96 @@
+#include "core/convert/palette_threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+namespace tessilo {
+
+int ConversionThreads() {
+  int cores = 0;
+#if defined(__linux__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
+#endif
+  if (cores < 1) cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, kPalettes);
+}
+
+void ConvertPalettes(Workspace& ws, int threads, const ConvertOnePalette& convert,
+                     const PaletteDone& paletteDone) {
+  std::vector<PaletteResult> results(kPalettes);
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c)
+        results[p - 1].cells[(r - 1) * kSide + (c - 1)] = ws.CandidateDesigns(r, c, p);
+    }
+  }
+  const auto commit = [&](int p) {
+    const PaletteResult& result = results[p - 1];
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c)
+        ws.CandidateDesigns(r, c, p) = result.cells[(r - 1) * kSide + (c - 1)];
+    }
+    ws.PaletteError(p) = result.error;
+    if (paletteDone) paletteDone(p);
+  };
+
+  threads = std::clamp(threads == 0 ? ConversionThreads() : threads, 1, kPalettes);
+  if (threads == 1) {
+    for (int p = 1; p <= kPalettes; ++p) {
+      convert(p, results[p - 1]);
+      commit(p);
+    }
+    return;
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::array<bool, kPalettes> finished{};
+  std::exception_ptr failure;
+  std::atomic<int> next{1};
+  {
+    // Declared last, so that the workers are stopped and joined before what they use goes,
+    // also when a commit throws.
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    for (int i = 0; i < threads; ++i) {
+      workers.emplace_back([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+          const int p = next.fetch_add(1);
+          if (p > kPalettes) return;
+          try {
+            convert(p, results[p - 1]);
+          } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure) failure = std::current_exception();
+            changed.notify_all();
+            return;
+          }
+          const std::lock_guard lock(mutex);
+          finished[p - 1] = true;
+          changed.notify_all();
+        }
+      });
+    }
+    for (int p = 1; p <= kPalettes; ++p) {
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return finished[p - 1] || failure; });
+        if (failure) break;
+      }
+      commit(p);
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace tessilo

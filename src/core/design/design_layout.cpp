@@ -1,0 +1,81 @@
+#include "core/design/design_layout.h"
+
+#include <algorithm>
+
+namespace tessilo {
+
+DesignLayout LayOutDesignView(const DesignViewOptions& options,
+                              const DesignViewControls& controls) {
+  DesignLayout layout;
+  const double s = options.CellSide;
+  const double g = options.CellBetween;
+  const double pitch = s + g;
+  layout.Side = s;
+  layout.Gap = g;
+  layout.Pitch = pitch;
+  layout.GridBottom = layout.Cell(kSide, kSide).Bottom();
+
+  constexpr int half = kSide / 2;
+  const double length = kSide * s + (kSide - 1) * g;
+  layout.HorizLine = {layout.Cell(half, 1).Right() - 1, pitch, g + 2, length};
+  layout.VertLine = {pitch, layout.Cell(kSide, half).Bottom() - 1, length, g + 2};
+
+  const bool solo = LittleImagesShown(options.LittleImages) == 1;
+  const double littleLeft = 35 * pitch + 1;
+  const double littleTop = layout.GridBottom - (solo ? kSide : 2 * kSide);
+  layout.LittleImages = {{{littleLeft, littleTop, kSide, kSide},
+                          {littleLeft + kSide, littleTop, kSide, kSide},
+                          {littleLeft, littleTop + kSide, kSide, kSide},
+                          {littleLeft + kSide, littleTop + kSide, kSide, kSide}}};
+
+  const double rightLeft = 35 * pitch;  // the column of palette box, legend and images
+  layout.PaletteBox = {rightLeft, pitch, 5 * s + 17, controls.PaletteBoxHeight};
+
+  // The legend fills y0 .. y1 in 15 equal slots with g - 2 pixels between neighbours.
+  const double y0 = layout.PaletteBox.Bottom() + g;
+  const double y1 = littleTop - 1;
+  const double legendHeight = std::max(0.0, (y1 - y0) / kColors - (g - 2));
+  const double legendWidth = 5 * s;
+  const LayoutSize box = controls.ShowHideBox;
+  for (int k = 1; k <= kColors; ++k) {
+    const double top = y0 + (y1 - y0) * (k - 1) / kColors;
+    layout.Legend(k) = {rightLeft, top, legendWidth, legendHeight};
+    // Centred on its label.
+    layout.ShowHideBoxes(k) = {rightLeft + legendWidth + 5, top + (legendHeight - box.Height) / 2,
+                               box.Width, box.Height};
+  }
+
+  // The tool column starts level with the first box, each control 2 g below the one above.
+  const LayoutRect& firstBox = layout.ShowHideBoxes(1);
+  const double toolLeft = firstBox.Right() + 15;
+  double toolTop = firstBox.Top;
+  for (int i = 0; i < kTools; ++i) {
+    const LayoutSize tool = controls.Tools[static_cast<std::size_t>(i)];
+    layout.Tools[static_cast<std::size_t>(i)] = {toolLeft, toolTop, tool.Width, tool.Height};
+    toolTop += tool.Height + 2 * g;
+  }
+  double chartRight = 0;
+  for (int i = 0; i < kChartTools; ++i) {
+    const LayoutSize tool = controls.ChartTools[static_cast<std::size_t>(i)];
+    layout.ChartTools[static_cast<std::size_t>(i)] = {toolLeft, toolTop, tool.Width, tool.Height};
+    chartRight = std::max(chartRight, toolLeft + tool.Width);
+    toolTop += tool.Height + 2 * g;
+  }
+
+  // The colour column spans the legend; each option is set level with its label.
+  const double columnTop = layout.Legend(1).Top;
+  const double columnHeight = layout.Legend(kColors).Bottom() - columnTop;
+  layout.ColourColumn = {rightLeft - 20, columnTop, 17, std::max(0.0, columnHeight)};
+  const LayoutSize option = controls.ColourOption;
+  for (int k = 1; k <= kColors; ++k) {
+    const double top = (layout.Legend(k).Top - columnTop + (legendHeight - 12) / 2) * 14.95 / 15;
+    layout.ColourOptions(k) = {0, top, option.Width, option.Height};
+  }
+
+  layout.Window = {
+      15.5 * std::max(layout.Tools[kUndoTool].Right(), chartRight) / 15,
+      std::max((15.72 * layout.GridBottom + 305) / 15, layout.ChartTools.back().Bottom() + pitch)};
+  return layout;
+}
+
+}  // namespace tessilo

@@ -1,0 +1,109 @@
+#include "core/model/collection.h"
+
+#include <atomic>
+#include <cassert>
+#include <utility>
+
+namespace tessilo {
+
+DesignCollection::DesignCollection() : records_(std::make_shared<std::vector<DesignEntry>>(1)) {}
+
+const DesignEntry& DesignCollection::Entry(int i) const {
+  assert(i >= 0 && i <= lastEntry_);
+  return (*records_)[static_cast<std::size_t>(i)];
+}
+
+std::vector<DesignEntry>& DesignCollection::Own() {
+  if (records_.use_count() > 1) {
+    records_ = std::make_shared<std::vector<DesignEntry>>(*records_);
+  } else {
+    // Pairs with the release of the last other owner: its reads are done before ours write.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
+  return *records_;
+}
+
+void DesignCollection::Changed() {
+  ++changes_;
+  if (listener_) listener_();
+}
+
+void DesignCollection::Clear() {
+  if (Empty()) return;
+  Resize(-1);
+  Changed();
+}
+
+bool DesignCollection::ReplaceAll(std::vector<DesignEntry> entries) {
+  if (entries.size() > static_cast<std::size_t>(kMaxEntries)) return false;
+  if (entries.empty()) {
+    Clear();
+    return true;
+  }
+  lastEntry_ = static_cast<std::int16_t>(entries.size() - 1);
+  records_ = std::make_shared<std::vector<DesignEntry>>(std::move(entries));
+  Changed();
+  return true;
+}
+
+bool DesignCollection::Append(const DesignEntry& entry) {
+  if (Full()) return false;
+  Resize(lastEntry_ + 1);
+  Own()[static_cast<std::size_t>(lastEntry_)] = entry;
+  Changed();
+  return true;
+}
+
+int DesignCollection::Remove(int i) {
+  assert(i >= 0 && i <= lastEntry_);
+  std::vector<DesignEntry>& records = Own();
+  for (int k = i; k < lastEntry_; ++k) {
+    std::swap(records[static_cast<std::size_t>(k)], records[static_cast<std::size_t>(k) + 1]);
+  }
+  Resize(lastEntry_ - 1);
+  Changed();
+  return i <= lastEntry_ ? i : lastEntry_;
+}
+
+void DesignCollection::SwapEntries(int a, int b) {
+  assert(a >= 0 && a <= lastEntry_ && b >= 0 && b <= lastEntry_);
+  if (Entry(a) == Entry(b)) return;
+  std::vector<DesignEntry>& records = Own();
+  std::swap(records[static_cast<std::size_t>(a)], records[static_cast<std::size_t>(b)]);
+  Changed();
+}
+
+void DesignCollection::Rename(int i, const EntryName& name) {
+  if (Entry(i).Name == name) return;
+  Own()[static_cast<std::size_t>(i)].Name = name;
+  Changed();
+}
+
+void DesignCollection::ResizeEntries(int newLast) {
+  if (newLast == lastEntry_) return;
+  Resize(newLast);
+  Changed();
+}
+
+void DesignCollection::Resize(int newLast) {
+  assert(newLast >= -1 && newLast < kMaxEntries);
+  if (newLast < 0) {
+    records_ = std::make_shared<std::vector<DesignEntry>>(1);
+    lastEntry_ = -1;
+    return;
+  }
+  Own().resize(static_cast<std::size_t>(newLast) + 1);
+  lastEntry_ = static_cast<std::int16_t>(newLast);
+}
+
+void DesignCollection::MarkSaved(std::string file) {
+  savedAt_ = changes_;
+  file_ = std::move(file);
+  if (listener_) listener_();
+}
+
+CollectionSnapshot DesignCollection::Snapshot() const {
+  return {records_, Count(), changes_};
+}
+
+}  // namespace tessilo

@@ -1,0 +1,49 @@
+#pragma once
+// The state every window shares. One Workspace is made by main (tests make their own) and
+// handed to each window; nothing of it is global. Initial values are those the program has
+// before its start-up sequence runs (see frmMain::Startup), which sets the rest.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/model/collection.h"
+#include "core/model/tables.h"
+
+namespace tessilo {
+
+// The usable flag of ColorValid, and the yes/no convention of the shared tables: -1 yes, 0 no.
+constexpr std::int16_t kUsable = -1;
+constexpr std::int16_t kExcluded = 0;
+constexpr bool IsUsable(std::int16_t flag) {
+  return flag == kUsable;
+}
+
+struct Workspace {
+  // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
+  ColorTable<std::int32_t> PaletteColor;
+  ColorTable<int> PaletteRed;
+  ColorTable<int> PaletteGreen;
+  ColorTable<int> PaletteBlue;
+  // -1: the conversions may use the colour; 0: excluded. Belongs to the position, not the value.
+  ColorTable<std::int16_t> ColorValid;
+
+  // The design shown in the Design View.
+  Grid DesignGrid;
+  Grid UndoGrid;
+  std::int16_t DesignPalette = 0;
+  std::int16_t SelectedColor = 0;
+  // The name of the collection entry the design was opened from, as stored then, kept while
+  // the design is edited; none for a design opened from a result. Printed on its chart.
+  std::optional<EntryName> DesignName;
+
+  // The collection (Entries, LastEntry), changed only through its operations.
+  DesignCollection Collection;
+
+  // Main-window state: the 16 conversion results and their errors.
+  CandidateTable CandidateDesigns;
+  Table1<double, kPalettes> PaletteError;
+  // Set by either conversion; before it, opening a result only shows a message.
+  bool ConversionDone = false;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,139 @@
+// GIF through giflib: the first image laid on its logical screen, as Qt's reader shows it, and
+// the rest of the file (later frames, extensions) read on to the trailer without decoding, so a
+// file cut anywhere is refused.
+#include <gif_lib.h>
+#include <QIODevice>
+#include <QImage>
+#include <algorithm>
+#include <vector>
+
+#include "media/picture/picture_readers.h"
+
+namespace tessilo {
+
+namespace {
+
+struct Source {
+  QIODevice* device = nullptr;
+  bool cutShort = false;
+};
+
+int ReadBytes(GifFileType* gif, GifByteType* data, int length) {
+  auto& source = *static_cast<Source*>(gif->UserData);
+  const qint64 got = source.device->read(reinterpret_cast<char*>(data), length);
+  if (got < length) source.cutShort = got >= 0;
+  return got < 0 ? 0 : int(got);
+}
+
+class GifFile {
+ public:
+  explicit GifFile(Source& source) : gif_(DGifOpen(&source, ReadBytes, &openError_)) {}
+  ~GifFile() {
+    if (gif_ != nullptr) DGifCloseFile(gif_, nullptr);
+  }
+  GifFile(const GifFile&) = delete;
+  GifFile& operator=(const GifFile&) = delete;
+  GifFileType* operator->() const { return gif_; }
+  GifFileType* get() const { return gif_; }
+  int Error() const { return gif_ != nullptr ? gif_->Error : openError_; }
+
+ private:
+  int openError_ = 0;
+  GifFileType* gif_;
+};
+
+// The image just described, drawn onto a transparent screen at its place.
+bool DrawImage(GifFileType* gif, int transparent, QImage& screen) {
+  const GifImageDesc& desc = gif->Image;
+  const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
+  // Indexes beyond the colour table are black.
+  QRgb colours[256];
+  for (int i = 0; i < 256; ++i) {
+    const bool known = map != nullptr && i < map->ColorCount;
+    colours[i] =
+        known ? qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue) : qRgb(0, 0, 0);
+  }
+  std::vector<GifPixelType> line(static_cast<std::size_t>(desc.Width));
+  // Interlaced images come in four passes of rows.
+  static constexpr int kStart[] = {0, 4, 2, 1};
+  static constexpr int kStep[] = {8, 8, 4, 2};
+  const int passes = desc.Interlace ? 4 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int step = desc.Interlace ? kStep[pass] : 1;
+    for (int row = desc.Interlace ? kStart[pass] : 0; row < desc.Height; row += step) {
+      if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
+      auto* out = reinterpret_cast<QRgb*>(screen.scanLine(desc.Top + row)) + desc.Left;
+      for (int x = 0; x < desc.Width; ++x) {
+        const GifPixelType index = line[std::size_t(x)];
+        if (index != transparent) out[x] = colours[index];
+      }
+    }
+  }
+  return true;
+}
+
+bool SkipImage(GifFileType* gif) {
+  int codeSize = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR) return false;
+  while (block != nullptr) {
+    if (DGifGetCodeNext(gif, &block) == GIF_ERROR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+DecodedPicture ReadGif(QIODevice& device, qint64 maxPixels) {
+  Source source{&device};
+  GifFile gif(source);
+  QImage screen;
+  int transparent = NO_TRANSPARENT_COLOR;
+  const auto failed = [&source, &gif]() -> DecodedPicture {
+    if (source.cutShort) return {{}, CutShortReason()};
+    return {{}, CorruptReason(QString::fromLatin1(GifErrorString(gif.Error())))};
+  };
+  if (gif.get() == nullptr) return failed();
+  GifRecordType record = UNDEFINED_RECORD_TYPE;
+  do {
+    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return failed();
+    if (record == IMAGE_DESC_RECORD_TYPE) {
+      if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return failed();
+      if (!screen.isNull()) {
+        if (!SkipImage(gif.get())) return failed();
+        continue;
+      }
+      const GifImageDesc& desc = gif->Image;
+      // A screen too small for its image is widened to hold it.
+      const qint64 width = std::max<qint64>(gif->SWidth, qint64(desc.Left) + desc.Width);
+      const qint64 height = std::max<qint64>(gif->SHeight, qint64(desc.Top) + desc.Height);
+      if (width == 0 || height == 0)
+        return {{}, CorruptReason(QStringLiteral("an image of no pixels"))};
+      if (!FitsBound(width, height, maxPixels))
+        return {{}, TooLargeReason(width, height, maxPixels)};
+      screen = QImage(int(width), int(height), QImage::Format_ARGB32);
+      if (screen.isNull()) {
+        return {{}, NoMemoryReason(width, height)};
+      }
+      screen.fill(Qt::transparent);
+      if (!DrawImage(gif.get(), transparent, screen)) return failed();
+    } else if (record == EXTENSION_RECORD_TYPE) {
+      int code = 0;
+      GifByteType* block = nullptr;
+      if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR) return failed();
+      // The transparent colour of the first image is in the control block before it.
+      if (screen.isNull() && code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
+        GraphicsControlBlock control{};
+        DGifExtensionToGCB(block[0], block + 1, &control);
+        transparent = control.TransparentColor;
+      }
+      while (block != nullptr) {
+        if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) return failed();
+      }
+    }
+  } while (record != TERMINATE_RECORD_TYPE);
+  if (screen.isNull()) return {{}, CorruptReason(QStringLiteral("the file holds no image"))};
+  return {std::move(screen), {}};
+}
+
+}  // namespace tessilo

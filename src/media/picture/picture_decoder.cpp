@@ -1,0 +1,86 @@
+#include "media/picture/picture_decoder.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include "media/file/read_file.h"
+#include "media/picture/picture_readers.h"
+
+namespace tessilo {
+
+QtPictureDecoder::QtPictureDecoder() {
+  QImageReader::setAllocationLimit(kAllocationLimitMiB);
+}
+
+QStringList QtPictureDecoder::Extensions() const {
+  QStringList extensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                            QStringLiteral("gif")};
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    extensions << QString::fromLatin1(format).toLower();
+  }
+  extensions.removeDuplicates();
+  return extensions;
+}
+
+namespace {
+
+DecodedPicture ReadWithQt(QIODevice& device, qint64 maxPixels) {
+  QImageReader reader(&device);
+  reader.setAutoTransform(false);
+  // The header's size, when the format gives it cheaply: the reader's own text for a refused
+  // allocation does not say what went wrong.
+  const QSize size = reader.size();
+  if (size.isValid() && !FitsBound(size.width(), size.height(), maxPixels)) {
+    return {{}, TooLargeReason(size.width(), size.height(), maxPixels)};
+  }
+  QImage image = reader.read();
+  if (image.isNull()) return {{}, reader.errorString()};
+  return {std::move(image), {}};
+}
+
+}  // namespace
+
+DecodedPicture QtPictureDecoder::Decode(const QString& path) {
+  QFile file;
+  if (QString reason = OpenRegularFile(path, file); !reason.isEmpty()) return {{}, reason};
+  return Read(file);
+}
+
+DecodedPicture QtPictureDecoder::Read(QIODevice& device) const {
+  const PictureReader reader = ReaderFor(device);
+  DecodedPicture decoded =
+      reader != nullptr ? reader(device, kMaxPixels) : ReadWithQt(device, kMaxPixels);
+  if (decoded.image.isNull()) {
+    if (decoded.error.isEmpty()) {
+      decoded.error = QStringLiteral("The file could not be read as a picture.");
+    }
+    return decoded;
+  }
+  decoded.image = OpaqueRgb32(std::move(decoded.image));
+  return decoded;
+}
+
+QImage OpaqueRgb32(QImage image) {
+  if (image.isNull() || image.format() == QImage::Format_RGB32) return image;
+  if (!image.hasAlphaChannel()) {
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+  }
+  // Same pixel size: converts in place, then each pixel is blended onto white in place.
+  image.convertTo(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      const auto onWhite = [alpha](int channel) {
+        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+      };
+      line[x] = qRgb(onWhite(qRed(pixel)), onWhite(qGreen(pixel)), onWhite(qBlue(pixel)));
+    }
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
+}
+
+}  // namespace tessilo

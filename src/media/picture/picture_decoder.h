@@ -1,0 +1,57 @@
+#pragma once
+// The picture decoder the windows and the command line read pictures through, and the real one
+// over Qt's readers and the libraries of picture_readers.h.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace tessilo {
+
+struct DecodedPicture {
+  QImage image;   // Format_RGB32 on success, null on failure
+  QString error;  // the failure's description when image is null
+};
+
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+  virtual DecodedPicture Decode(const QString& path) = 0;
+  // The file name extensions of every format it reads, lower case, without the dot.
+  virtual QStringList Extensions() const = 0;
+};
+
+// Decodes every format Qt reads (JPEG, BMP, GIF, ICO, PNG, PBM/PGM/PPM, XBM, XPM), told by the
+// file's content whatever its extension, into Format_RGB32. Transparent pixels are laid on
+// white. JPEG, PNG and GIF go through their own libraries (picture_readers.h), which refuse a
+// file cut short or with corrupt data; the other formats through QImageReader.
+//
+// Decode refuses anything but a regular file (a folder, a pipe, a device, a socket) before it
+// opens it, and opens without blocking, so a path that turned into a pipe in between cannot
+// hang the window either.
+//
+// Bound: pictures of up to kMaxPixels pixels are taken in (an 8160 x 6120 phone photo is 50
+// million); decoded they take 4 bytes a pixel, at most about 400 MB. A larger picture whose
+// header gives its size is refused before any pixel memory is taken, with a message that
+// gives the size; Qt's allocation limit stops any other one.
+class QtPictureDecoder final : public PictureDecoder {
+ public:
+  static constexpr qint64 kMaxPixels = 100'000'000;
+  // Qt's reader allocation limit in MiB: room for kMaxPixels at 4 bytes a pixel. It is
+  // process-wide: the constructor sets it, so the one decoder made at start-up sets it once.
+  static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
+  QtPictureDecoder();
+  DecodedPicture Decode(const QString& path) override;
+  // Those of Qt's readers (and so of any image plugin installed) and of the three above.
+  QStringList Extensions() const override;
+  // The same from an open device at its start (the fuzz target feeds it bytes from memory).
+  DecodedPicture Read(QIODevice& device) const;
+};
+
+// The picture in Format_RGB32 with any transparency laid on white; converts in place where the
+// pixel size allows, so a large picture is not held twice.
+QImage OpaqueRgb32(QImage image);
+
+}  // namespace tessilo

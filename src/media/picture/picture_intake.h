@@ -1,0 +1,26 @@
+#pragma once
+// Picture intake shared by the main window and the command line, so that both take a picture
+// in exactly alike: the same decoder and the same reduction to the 32 x 32 source picture.
+
+#include <QImage>
+#include <QString>
+
+#include "core/intake/picture_fit.h"
+#include "core/model/packed_colour.h"
+#include "media/picture/picture_decoder.h"
+
+namespace tessilo {
+
+// Decodes a picture file: on success the picture, opaque, in Format_RGB32; on failure a null
+// image and a reason that is never empty.
+DecodedPicture DecodePictureFile(PictureDecoder& decoder, const QString& path);
+
+// The picture (any size, Format_RGB32) reduced to the source picture: averaged when it is
+// larger than 32 x 32 or `stretch` is set ("Stretch it"), else centred on white ("Center it").
+// A picture larger than 32 x 32 is fitted first (ReduceFitted: the whole picture, the centred
+// square or `chosen`). The picture is read where it lies, never copied.
+PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
+                                 PictureFit fit = PictureFit::Stretch,
+                                 const PictureRect& chosen = {});
+
+}  // namespace tessilo

@@ -1,0 +1,106 @@
+// PNG through libpng, read on to IEND so that a file cut anywhere is refused, with pixels as
+// Qt's reader gives them (no gamma correction; 16-bit channels rounded to 8).
+#include <png.h>
+#include <QIODevice>
+#include <QImage>
+#include <csetjmp>
+#include <cstring>
+#include <memory>
+
+#include "media/picture/picture_readers.h"
+
+namespace tessilo {
+
+namespace {
+
+// Everything the decode writes, on the heap: libpng reports a failure by calling OnError,
+// which jumps back to ReadPng's setjmp past libpng's frames and ours.
+struct Png {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  QIODevice* device = nullptr;
+  bool cutShort = false;
+  char text[256] = {};
+  QImage image;
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto& state = *static_cast<Png*>(png_get_error_ptr(png));
+  std::strncpy(state.text, message, sizeof state.text - 1);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep data, std::size_t length) {
+  auto& state = *static_cast<Png*>(png_get_io_ptr(png));
+  const qint64 got = state.device->read(reinterpret_cast<char*>(data), qint64(length));
+  if (got == qint64(length)) return;
+  state.cutShort = got >= 0;
+  png_error(png, got < 0 ? "read error" : "cut short");
+}
+
+}  // namespace
+
+DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels) {
+  const auto owner = std::make_unique<Png>();
+  Png& state = *owner;
+  state.device = &device;
+  state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  if (state.png != nullptr) state.info = png_create_info_struct(state.png);
+  if (state.info == nullptr) {
+    png_destroy_read_struct(&state.png, nullptr, nullptr);
+    return {{}, QStringLiteral("There is not enough memory to read the picture.")};
+  }
+  if (setjmp(png_jmpbuf(state.png)) != 0) {
+    png_destroy_read_struct(&state.png, &state.info, nullptr);
+    state.image = QImage();
+    if (state.cutShort) return {{}, CutShortReason()};
+    return {{}, CorruptReason(QString::fromLatin1(state.text))};
+  }
+  png_set_read_fn(state.png, &state, ReadBytes);
+  // Our own bound decides; libpng's default refuses sides over 1,000,000 with its own words.
+  png_set_user_limits(state.png, 0x7fffffff, 0x7fffffff);
+  png_read_info(state.png, state.info);
+  const png_uint_32 width = png_get_image_width(state.png, state.info);
+  const png_uint_32 height = png_get_image_height(state.png, state.info);
+  if (!FitsBound(width, height, maxPixels)) {
+    png_destroy_read_struct(&state.png, &state.info, nullptr);
+    return {{}, TooLargeReason(width, height, maxPixels)};
+  }
+  const bool alpha = (png_get_color_type(state.png, state.info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+                     png_get_valid(state.png, state.info, PNG_INFO_tRNS) != 0;
+  png_set_expand(state.png);  // palette and small greys to 8 bits, tRNS to alpha
+  png_set_scale_16(state.png);
+  png_set_gray_to_rgb(state.png);
+  // Format_ARGB32 / Format_RGB32 in memory order.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  png_set_bgr(state.png);
+  if (!alpha) png_set_filler(state.png, 0xFF, PNG_FILLER_AFTER);
+#else
+  if (alpha) png_set_swap_alpha(state.png);
+  if (!alpha) png_set_filler(state.png, 0xFF, PNG_FILLER_BEFORE);
+#endif
+  const int passes = png_set_interlace_handling(state.png);
+  png_read_update_info(state.png, state.info);
+  if (png_get_rowbytes(state.png, state.info) != std::size_t(width) * 4) {
+    png_error(state.png, "unexpected pixel layout");  // the rows below hold 4 bytes a pixel
+  }
+  state.image =
+      QImage(int(width), int(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (state.image.isNull()) {
+    png_destroy_read_struct(&state.png, &state.info, nullptr);
+    return {{}, NoMemoryReason(width, height)};
+  }
+  // Row by row, each pass of an interlaced picture over the rows of the one before.
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < height; ++y) {
+      png_read_row(state.png, state.image.scanLine(int(y)), nullptr);
+    }
+  }
+  png_read_end(state.png, nullptr);  // on to IEND, checking the data's checksums
+  png_destroy_read_struct(&state.png, &state.info, nullptr);
+  return {std::move(state.image), {}};
+}
+
+}  // namespace tessilo

@@ -1,0 +1,116 @@
+#pragma once
+// Scripted stand-ins for the desktop, so that no test ever waits on a modal window.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include "app/desktop/qt_services.h"
+#include "app/desktop/services.h"
+#include "media/picture/picture_decoder.h"
+#include "testing/core/scripted_random.h"
+
+namespace tessilo {
+
+// Records every message and question; an optional hook runs inside Show (as the user would act
+// while the box is up). Questions are answered from a queue; without an answer the box is
+// closed (Cancel when offered, else No).
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  struct Question {
+    QString text;
+    QMessageBox::StandardButtons buttons;
+  };
+  void Show(const QString& text) override;
+  QMessageBox::StandardButton Ask(const QString& text,
+                                  QMessageBox::StandardButtons buttons) override;
+  std::vector<QString> shown;
+  std::function<void(const QString&)> onShow;
+  std::vector<Question> asked;
+  std::deque<QMessageBox::StandardButton> answers;
+};
+
+// Answers dialogs from a queue: a path confirms, a null QString() cancels, and so does an
+// empty queue. The filter chosen with a path is the next of `filterAnswers`, or the request's
+// preselected one when that queue is empty. A confirmed name without an extension gets the
+// suffix the platform save dialog would add (SaveSuffix).
+class ScriptedFileDialogs final : public FileDialogs {
+ public:
+  std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
+  std::deque<QString> answers;
+  std::deque<int> filterAnswers;
+  std::vector<FileDialogRequest> requests;
+};
+
+// Answers print dialogs from a queue: true prints, false cancels, and so does an empty queue.
+// A print paints the document into a PDF of the request's paper at `resolution`, kept in
+// `printed` (the last one), as a printer would receive it.
+class ScriptedPrintDialogs final : public PrintDialogs {
+ public:
+  bool Print(const PrintRequest& request) override;
+  std::deque<bool> answers;
+  std::vector<QString> documentNames;
+  std::vector<QPageSize> pageSizes;
+  int resolution = 600;
+  QByteArray printed;
+};
+
+// An in-memory clipboard.
+class MemoryClipboard final : public Clipboard {
+ public:
+  QImage Image() override { return image; }
+  void Clear() override {
+    image = QImage();
+    ++clears;
+  }
+  void PutImage(const QImage& picture) override { image = picture; }
+  QImage image;
+  int clears = 0;
+};
+
+// The real decoder (it never blocks), with a hook that runs inside Decode before it decodes: what
+// the window shows while a picture decodes.
+class ProbedDecoder final : public PictureDecoder {
+ public:
+  DecodedPicture Decode(const QString& path) override;
+  QStringList Extensions() const override { return real.Extensions(); }
+  QtPictureDecoder real;
+  std::function<void(const QString&)> onDecode;
+};
+
+// Start folders set by the test, and every path remembered, in order.
+class ScriptedFolders final : public Folders {
+ public:
+  QString StartFolder(Kind kind) override { return start.at(kind); }
+  void Remember(Kind kind, const QString& chosenPath) override {
+    remembered.emplace_back(kind, chosenPath);
+  }
+  std::map<Kind, QString> start = {{Kind::Pictures, QStringLiteral("/home/someone/Pictures")},
+                                   {Kind::Collections, QStringLiteral("/home/someone/Documents")},
+                                   {Kind::Charts, QStringLiteral("/home/someone/Documents")}};
+  std::vector<std::pair<Kind, QString>> remembered;
+};
+
+// Every service scripted except picture decoding, which is the real decoder. The data folder
+// is a fresh temporary folder of its own.
+class FakeServices {
+ public:
+  FakeServices();
+  Services& Get() { return services_; }
+  QTemporaryDir data;
+  RecordingMessageBoxes messages;
+  ScriptedFileDialogs dialogs;
+  MemoryClipboard clipboard;
+  ProbedDecoder decoder;
+  ScriptedRandom random;
+  ScriptedFolders folders;
+  ScriptedPrintDialogs printing;
+
+ private:
+  Services services_;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,313 @@
+// The command line through the real program, run as a user runs it in a terminal without an X
+// server: no DISPLAY, no platform chosen. Exit codes, the one line on standard error, the files
+// written, and none left behind on failure.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/colour/colour_sets.h"
+#include "media/picture/qt_colour.h"
+#include "support/chart_text.h"
+#include "support/collection_fixtures.h"
+#include "support/test_support.h"
+
+namespace tessilo {
+namespace {
+
+using testing::GridRows;
+using testing::PdfText;
+
+struct Finished {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+class CommandLineRun : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  // The program in a terminal without a display; `locale` is what LC_ALL says.
+  Finished Tessilo(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TESSILO_BINARY), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no crash, no abort";
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+  }
+
+  QString Collection(const std::vector<DesignEntry>& entries,
+                     const QString& name = QStringLiteral("designs.acs")) {
+    const QString path = testing::WriteFile(dir, name, testing::FileBytes(entries));
+    EXPECT_FALSE(path.isEmpty()) << qPrintable(name);
+    return path;
+  }
+
+  // A picture with smooth colours and some edges, like a small photograph.
+  QString Picture(const QString& name, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(250, 200, 40));
+    gradient.setColorAt(0.5, QColor(200, 40, 90));
+    gradient.setColorAt(1, QColor(30, 60, 200));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(20, 140, 40));
+    painter.drawEllipse(
+        QRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 3));
+    painter.end();
+    EXPECT_TRUE(image.save(Path(name)));
+    return Path(name);
+  }
+
+  // Every file of the folder, to see that a failure leaves none behind.
+  QStringList Files() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+};
+
+TEST_F(CommandLineRun, HelpAndVersionWithoutADisplay) {
+  const Finished help = Tessilo({QStringLiteral("--help")});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage:"))) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--chart OUT")));
+  EXPECT_EQ(help.err, QString());
+  const Finished version = Tessilo({QStringLiteral("--version")});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, QStringLiteral("tessilo " TESSILO_VERSION "\n"));
+  EXPECT_EQ(version.err, QString());
+}
+
+TEST_F(CommandLineRun, AChartOfACollectionEntry) {
+  const QString acs = Collection(
+      {testing::SampleEntry("Apple tree", 3, 1), testing::SampleEntry("  Bee  ", 12, 2)});
+  const Finished run =
+      Tessilo({QStringLiteral("--chart"), QStringLiteral("bee.pdf"), QStringLiteral("--picture"),
+               QStringLiteral("bee.png"), QStringLiteral("--entry"), QStringLiteral("2"), acs});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err, QString()) << "quiet on success";
+  EXPECT_EQ(run.out, QString());
+
+  const DesignEntry expected = testing::SampleEntry("Bee", 12, 2);
+  Grid grid;
+  UnpackData(expected.Data, grid);
+  const QString text = PdfText(Path(QStringLiteral("bee.pdf")), {QStringLiteral("-layout")});
+  const auto rows = GridRows(text);
+  ASSERT_EQ(rows.size(), 32u) << text.toStdString();
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      ASSERT_EQ(rows[r - 1].numbers[c - 1], grid(r, c)) << r << "," << c;
+    }
+  }
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Bee\n"))) << "the entry's name, without blanks";
+  EXPECT_TRUE(text.contains(QStringLiteral("Palette 12 \u00b7 Brasswick's New")));
+
+  Workspace ws;
+  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  const QImage picture(Path(QStringLiteral("bee.png")));
+  ASSERT_EQ(picture.size(), QSize(32, 32));
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      ASSERT_EQ(PackedFromQRgb(picture.pixel(c - 1, r - 1)), ws.PaletteColor(grid(r, c), 12));
+    }
+  }
+  EXPECT_EQ(Files().size(), 3) << Files().join(' ').toStdString();
+}
+
+TEST_F(CommandLineRun, APngChartOnTheLocalesPaper) {
+  const QString acs = Collection({testing::SampleEntry("one", 1, 1)});
+  ASSERT_EQ(Tessilo({QStringLiteral("--chart=a4.png"), acs}).exitCode, 0);
+  const QImage a4(Path(QStringLiteral("a4.png")));
+  EXPECT_EQ(a4.size(), QSize(1240, 1754)) << "A4, 150 dpi";
+  EXPECT_EQ(a4.dotsPerMeterX(), 5906) << "the PNG says its resolution, so it prints at size";
+  ASSERT_EQ(
+      Tessilo({QStringLiteral("--chart=letter.png"), acs}, QStringLiteral("en_US.UTF-8")).exitCode,
+      0);
+  EXPECT_EQ(QImage(Path(QStringLiteral("letter.png"))).size(), QSize(1275, 1650))
+      << "Letter, 150 dpi";
+}
+
+// The picture form against the main window itself: the same picture taken in with "Center it"
+// and the fit of the Picture menu, converted from the button or the Convert menu, and the first
+// palette lblBest names, opened from its result.
+TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
+  struct Case {
+    QSize size;
+    QStringList options;
+    QAction* frmMain::*fit;
+    QAction* frmMain::*conversion;
+  };
+  const Case cases[] = {
+      {{300, 200}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
+      {{20, 7}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
+      {{300, 200},
+       {QStringLiteral("--fit"), QStringLiteral("crop"), QStringLiteral("--method"),
+        QStringLiteral("diffusion")},
+       &frmMain::mnuCropToSquare,
+       &frmMain::mnuDiffusion},
+      {{200, 300},
+       {QStringLiteral("--method=perceptual"), QStringLiteral("--fit=stretch")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuPerceptual},
+  };
+  for (const Case& each : cases) {
+    const QSize size = each.size;
+    SCOPED_TRACE(each.options.join(' ').toStdString());
+    const QString picture = Picture(QStringLiteral("photo.png"), size);
+    testing::Program program;
+    program.fakes.dialogs.answers.push_back(picture);
+    program.Main().ThumbnailMouseDown(0, kLeftButton);
+    (program.Main().*each.fit)->trigger();
+    (program.Main().*each.conversion)->trigger();
+    const QRegularExpressionMatch best = QRegularExpression(QStringLiteral("would be (\\d+) or"))
+                                             .match(program.Main().lblBest->text());
+    ASSERT_TRUE(best.hasMatch()) << program.Main().lblBest->text().toStdString();
+    const int palette = best.captured(1).toInt();
+    program.Main().ThumbnailMouseDown(palette, kLeftButton);
+    const Grid& grid = program.ws.DesignGrid;
+
+    const Finished run =
+        Tessilo(QStringList{QStringLiteral("--chart"), QStringLiteral("photo.pdf"),
+                            QStringLiteral("--picture"), QStringLiteral("photo-design.png")} +
+                each.options + QStringList{picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = PdfText(Path(QStringLiteral("photo.pdf")), {QStringLiteral("-layout")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Palette %1 \u00b7").arg(palette)))
+        << text.left(200).toStdString();
+    const auto rows = GridRows(text);
+    ASSERT_EQ(rows.size(), 32u);
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        ASSERT_EQ(rows[r - 1].numbers[c - 1], grid(r, c)) << size.width() << ": " << r << "," << c;
+      }
+    }
+    const QImage design(Path(QStringLiteral("photo-design.png")));
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        ASSERT_EQ(PackedFromQRgb(design.pixel(c - 1, r - 1)),
+                  program.ws.PaletteColor(grid(r, c), palette));
+      }
+    }
+  }
+}
+
+TEST_F(CommandLineRun, ThePaletteSetAndMethodAskedFor) {
+  const QString picture = Picture(QStringLiteral("photo.png"), QSize(64, 64));
+  Finished run =
+      Tessilo({QStringLiteral("--chart"), QStringLiteral("p9.pdf"), QStringLiteral("--palette"),
+               QStringLiteral("9"), QStringLiteral("--set"), QStringLiteral("fernhollow"),
+               QStringLiteral("--method"), QStringLiteral("semi-random"), picture});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString text = PdfText(Path(QStringLiteral("p9.pdf")), {QStringLiteral("-layout")});
+  EXPECT_TRUE(text.contains(QStringLiteral("Palette 9 \u00b7 Fernhollow")));
+  EXPECT_EQ(GridRows(text).size(), 32u);
+}
+
+TEST_F(CommandLineRun, BadInputGetsOneLineANonZeroExitAndLeavesNoFile) {
+  const QString acs = Collection({testing::SampleEntry("one", 1, 1)});
+  const QString picture = Picture(QStringLiteral("photo.png"), QSize(40, 40));
+  const QByteArray noise("not a picture at all, just some bytes");
+  ASSERT_FALSE(testing::WriteFile(dir, QStringLiteral("short.acs"), QByteArray()).isEmpty());
+  ASSERT_FALSE(testing::WriteFile(dir, QStringLiteral("noise.jpg"), noise).isEmpty());
+  {
+    std::vector<DesignEntry> entries = {testing::SampleEntry("bad", 17, 1)};
+    Collection(entries, QStringLiteral("palette17.acs"));
+  }
+  QDir(dir.path()).mkdir(QStringLiteral("folder.acs"));
+  const QStringList before = Files();
+
+  struct Case {
+    QStringList arguments;
+    int exitCode;
+    QString says;
+  };
+  const QString out = QStringLiteral("out.pdf");
+  const QString missing = Path(QStringLiteral("no/such/folder/out.pdf"));
+  const Case cases[] = {
+      {{QStringLiteral("--chart"), out, Path(QStringLiteral("missing.acs"))},
+       1,
+       QStringLiteral("cannot read")},
+      {{QStringLiteral("--chart"), out, Path(QStringLiteral("folder.acs"))},
+       1,
+       QStringLiteral("it is a folder")},
+      {{QStringLiteral("--chart"), out, Path(QStringLiteral("short.acs"))},
+       1,
+       QStringLiteral("is not a valid collection file: it holds no design")},
+      {{QStringLiteral("--chart"), out, Path(QStringLiteral("palette17.acs"))},
+       1,
+       QStringLiteral("design 1 has a palette above 16")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--entry"), QStringLiteral("2"), acs},
+       2,
+       QStringLiteral("--entry 2 is out of range: \"%1\" holds 1 design").arg(acs)},
+      {{QStringLiteral("--chart"), out, Path(QStringLiteral("noise.jpg"))},
+       1,
+       QStringLiteral("as a picture")},
+      {{QStringLiteral("--chart"), out, Path(QStringLiteral("missing.png"))},
+       1,
+       QStringLiteral("as a picture")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--palette"), QStringLiteral("17"), picture},
+       2,
+       QStringLiteral("--palette: not a palette")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--set"), QStringLiteral("sepia"), picture},
+       2,
+       QStringLiteral("--set: not a colour set")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--method"), QStringLiteral("dither"),
+        picture},
+       2,
+       QStringLiteral("--method: not a conversion (closest, semi-random, perceptual, diffusion)")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--fit=square"), picture},
+       2,
+       QStringLiteral("--fit: not a picture fit (stretch, crop): \"square\"")},
+      {{QStringLiteral("--chart"), out, QStringLiteral("--sharpen"), picture},
+       2,
+       QStringLiteral("unknown option \"--sharpen\"")},
+      {{QStringLiteral("--chart"), QStringLiteral("out.gif"), acs},
+       2,
+       QStringLiteral("must end in .pdf or .png")},
+      {{QStringLiteral("--chart"), missing, acs},
+       1,
+       QStringLiteral("cannot write \"%1\"").arg(missing)},
+      // The chart could be written, the picture cannot: neither is left.
+      {{QStringLiteral("--chart"), out, QStringLiteral("--picture"), missing.chopped(3) + "png",
+        acs},
+       1,
+       QStringLiteral("cannot write")},
+      {{QStringLiteral("--chart"), acs.chopped(3) + QStringLiteral("png"),
+        QStringLiteral("--picture"), Path(QStringLiteral("photo.png")), picture},
+       2,
+       QStringLiteral("is the input")},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.arguments.join(' ').toStdString();
+    const Finished run = Tessilo(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << shown << "\n" << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tessilo: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.says)) << shown << "\n" << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line: " << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(Files(), before) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace tessilo

@@ -1,0 +1,465 @@
+// "&Load ACS" and "&Save ACS": real files in a temporary folder, scripted dialogs.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/collection/window_fixture.h"
+#include "app/dialogs/cdlg_ex.h"
+#include "core/acs/acs_file.h"
+#include "media/file/collection_file.h"
+#include "support/collection_fixtures.h"
+
+namespace tessilo {
+namespace {
+
+using testing::CollectionProgram;
+using testing::FileBytes;
+using testing::Line;
+using testing::ReadBytes;
+using testing::SampleEntries;
+using testing::SampleEntry;
+using testing::SampleFileBytes;
+
+constexpr std::size_t R = kRecordSize;
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+}
+
+class CollectionFile : public ::testing::Test {
+ protected:
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  // Writes `bytes` to the file `name` in the folder.
+  void Write(const QString& name, const QByteArray& bytes) {
+    ASSERT_FALSE(testing::WriteFile(folder_, name, bytes).isEmpty()) << name.toStdString();
+  }
+  // The next dialog confirms `path` (a null QString cancels it).
+  void Answer(CollectionProgram& acs, const QString& path) {
+    acs.program.fakes.dialogs.answers.push_back(path);
+  }
+  void Load(CollectionProgram& acs, const QString& path) {
+    Answer(acs, path);
+    acs.window->cmdLoad->click();
+  }
+  void Save(CollectionProgram& acs, const QString& path) {
+    Answer(acs, path);
+    acs.window->cmdSave->click();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(CollectionFile, SaveThenLoadGivesBackTheSameEntriesInOrder) {
+  std::vector<DesignEntry> entries = SampleEntries(4);
+  entries[1].Name = PaddedName("  blanks around ");
+  entries[2].Name = PaddedName("");
+  entries[3].Palette = 16;
+  CollectionProgram acs(entries);
+  Save(acs, Path("round.acs"));
+  EXPECT_EQ(ReadBytes(Path("round.acs")).size(), static_cast<qsizetype>(4 * R));
+  acs.SetCollection(SampleEntries(1));
+  Load(acs, Path("round.acs"));
+  ASSERT_EQ(acs.Collection(), entries);
+  const QStringList lines = acs.Lines();
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines.at(1), QStringLiteral("  blanks around "));
+  EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+}
+
+TEST_F(CollectionFile, DialogsUseTheFilterAndCarryTheChosenName) {
+  CollectionProgram acs(SampleEntries(2));
+  Save(acs, Path("first.acs"));
+  Load(acs, Path("first.acs"));
+  Answer(acs, QString());
+  acs.window->cmdSave->click();
+  const auto& requests = acs.program.fakes.dialogs.requests;
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::Save);
+  EXPECT_EQ(requests[1].kind, FileDialogRequest::Kind::Open);
+  const QStringList filters = CdlgEx::NameFilters(
+      QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*"));
+  for (const FileDialogRequest& request : requests) EXPECT_EQ(request.nameFilters, filters);
+  // The file just loaded is the pre-filled name of the save dialog.
+  EXPECT_EQ(requests[2].fileName, Path("first.acs"));
+}
+
+TEST_F(CollectionFile, BothDialogsStartInTheirFolderAndRememberTheFileChosen) {
+  CollectionProgram acs(SampleEntries(2), CollectionProgram::State::Unsaved);
+  ScriptedFolders& folders = acs.program.fakes.folders;
+  folders.start[Folders::Kind::Collections] = QStringLiteral("/srv/designs");
+  Save(acs, Path("first.acs"));
+  Load(acs, QString());  // cancelled: nothing to remember
+  Load(acs, Path("first.acs"));
+  const auto& requests = acs.program.fakes.dialogs.requests;
+  ASSERT_EQ(requests.size(), 3u);
+  for (const FileDialogRequest& request : requests) {
+    EXPECT_EQ(request.startFolder, QStringLiteral("/srv/designs"));
+  }
+  using Remembered = std::vector<std::pair<Folders::Kind, QString>>;
+  EXPECT_EQ(folders.remembered, (Remembered{{Folders::Kind::Collections, Path("first.acs")},
+                                            {Folders::Kind::Collections, Path("first.acs")}}));
+}
+
+TEST_F(CollectionFile, FileLengthsLoadTheirRecordsOrFailLeavingTheCollection) {
+  struct Case {
+    std::size_t length;
+    int records;  // -1: "Not a valid ACS file."
+  };
+  const Case cases[] = {
+      {3 * R, 3},   {3 * R + 200, 3}, {3 * R + 300, 4}, {265, 1},
+      {R + 265, 1}, {2 * R + 265, 3}, {264, -1},        {0, -1},
+  };
+  for (const Case& c : cases) {
+    CollectionProgram acs(SampleEntries(2));
+    const std::vector<DesignEntry> before = acs.Collection();
+    const QString name = QStringLiteral("len%1.acs").arg(c.length);
+    Write(name, AsBytes(SampleFileBytes(c.length)));
+    const QString path = Path(name);
+    acs.window->Select(0);
+    Load(acs, path);
+    const auto& shown = acs.program.fakes.messages.shown;
+    if (c.records < 0) {
+      ASSERT_EQ(shown.size(), 1u) << c.length;
+      EXPECT_EQ(shown[0], QStringLiteral("Not a valid ACS file."));
+      EXPECT_EQ(acs.Collection(), before) << c.length;
+    } else {
+      EXPECT_TRUE(shown.empty()) << c.length;
+      EXPECT_EQ(acs.ws().Collection.LastEntry(), c.records - 1) << c.length;
+      EXPECT_EQ(acs.Lines().size(), c.records);
+    }
+    EXPECT_EQ(acs.window->SelectedIndex(), -1);
+    EXPECT_TRUE(acs.PreviewBlank());
+    EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+  }
+}
+
+TEST_F(CollectionFile, APaletteAbove16AnywhereFailsAndTheCollectionStaysAsItWas) {
+  for (std::size_t bad : {0u, 2u}) {
+    std::vector<DesignEntry> held = SampleEntries(2);
+    held[1].Name = PaddedName("unsaved work");
+    CollectionProgram acs(held);
+    const std::vector<DesignEntry> before = acs.Collection();
+    std::vector<std::uint8_t> bytes = WriteCollection(SampleEntries(3));
+    bytes[bad * R + kPaletteOffset] = 17;
+    Write("p17.acs", AsBytes(bytes));
+    acs.window->Select(1);
+    bool saveDisabledDuringMessage = false;
+    acs.program.fakes.messages.onShow = [&](const QString&) {
+      saveDisabledDuringMessage = !acs.window->cmdSave->isEnabled();
+    };
+    Load(acs, Path("p17.acs"));
+    ASSERT_EQ(acs.program.fakes.messages.shown,
+              std::vector<QString>{QStringLiteral("Not a valid ACS file.")});
+    EXPECT_TRUE(saveDisabledDuringMessage);
+    EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+    EXPECT_EQ(acs.Collection(), before);
+    EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("unsaved work")}));
+    EXPECT_EQ(acs.window->SelectedIndex(), -1);
+    EXPECT_TRUE(acs.PreviewBlank());                                         // the file was opened
+    EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("unsaved work"));  // untouched
+  }
+}
+
+TEST_F(CollectionFile, MoreThan32768RecordsFails) {
+  CollectionProgram acs(SampleEntries(1));
+  std::vector<std::uint8_t> bytes(R * (kMaxEntries + 1));
+  Write("big.acs", AsBytes(bytes));
+  Load(acs, Path("big.acs"));
+  EXPECT_EQ(acs.program.fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(acs.Collection(), SampleEntries(1));
+  bytes.resize(R * kMaxEntries);
+  Write("full.acs", AsBytes(bytes));
+  Load(acs, Path("full.acs"));
+  EXPECT_EQ(acs.program.fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(acs.ws().Collection.LastEntry(), kMaxEntries - 1);
+  EXPECT_EQ(acs.LineCount(), kMaxEntries);
+}
+
+TEST_F(CollectionFile, AMissingFileFailsAndLeavesThePreview) {
+  std::vector<DesignEntry> entries = SampleEntries(2);
+  CollectionProgram acs(entries);
+  acs.window->Select(1);
+  for (const QString& path : {Path("missing.acs"), folder_.path()}) {  // nothing, a folder
+    Load(acs, path);
+    ASSERT_FALSE(acs.program.fakes.messages.shown.empty());
+    EXPECT_EQ(acs.program.fakes.messages.shown.back(), QStringLiteral("Not a valid ACS file."));
+    EXPECT_EQ(acs.Collection(), entries);
+    EXPECT_TRUE(acs.PreviewShows(entries[1]));  // opening failed: the preview is not cleared
+    EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+  }
+}
+
+TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
+  Write("two.acs", FileBytes(SampleEntries(2)));
+  {
+    // Longer than any valid file: refused by its length, nothing read.
+    QFile file(Path("long.acs"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(static_cast<qint64>(kLongestReadableLength) + 1));
+  }
+  Write("short.acs", QByteArray(264, '\x01'));
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.acs")).constData(), 0600), 0);
+  struct Case {
+    QString path;
+    bool opened;
+    AcsProblem problem;
+  };
+  std::vector<Case> cases = {
+      {Path("two.acs"), true, AcsProblem::None},
+      {Path("missing.acs"), false, AcsProblem::ReadFailed},
+      {folder_.path(), false, AcsProblem::ReadFailed},
+      {Path("pipe.acs"), false, AcsProblem::ReadFailed},  // no writer: opening it would wait
+      {Path("long.acs"), true, AcsProblem::TooManyRecords},
+      {Path("short.acs"), true, AcsProblem::NoRecord},
+  };
+  // A file that delivers fewer bytes than its length promises (a kernel attribute says 4,096
+  // and holds a few), as a file cut short while it is read does.
+  const QString attribute = QStringLiteral("/sys/devices/system/cpu/online");
+  if (QFileInfo(attribute).isFile() && QFileInfo(attribute).size() >= 265) {
+    cases.push_back({attribute, true, AcsProblem::ReadFailed});
+  }
+  for (const Case& c : cases) {
+    const CollectionFileRead file = ReadCollectionFile(c.path);
+    EXPECT_EQ(file.opened, c.opened) << c.path.toStdString();
+    EXPECT_EQ(file.read.problem, c.problem) << c.path.toStdString();
+    if (c.problem != AcsProblem::None) {
+      EXPECT_TRUE(file.read.entries.empty());
+    }
+  }
+  EXPECT_EQ(ReadCollectionFile(Path("two.acs")).read.entries, SampleEntries(2));
+}
+
+TEST_F(CollectionFile, AnEmptyCollectionSavesZeroBytesWhichThenFailToLoad) {
+  CollectionProgram acs({});
+  Save(acs, Path("empty.acs"));
+  ASSERT_TRUE(QFile::exists(Path("empty.acs")));
+  EXPECT_EQ(QFileInfo(Path("empty.acs")).size(), 0);
+  EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+  Load(acs, Path("empty.acs"));
+  EXPECT_EQ(acs.program.fakes.messages.shown,
+            std::vector<QString>{QStringLiteral("Not a valid ACS file.")});
+  EXPECT_EQ(acs.ws().Collection.LastEntry(), -1);
+}
+
+TEST_F(CollectionFile, ThreeEntriesSavedOverFiveLeaveExactlyThree) {
+  Write("five.acs", FileBytes(SampleEntries(5)));
+  const std::vector<DesignEntry> three = {SampleEntry("a", 1, 9), SampleEntry("b", 2, 8),
+                                          SampleEntry("c", 3, 7)};
+  CollectionProgram acs(three);
+  Save(acs, Path("five.acs"));
+  const QByteArray written = ReadBytes(Path("five.acs"));
+  EXPECT_EQ(written.size(), 1590);
+  EXPECT_EQ(written, FileBytes(three));
+  acs.SetCollection({});
+  Load(acs, Path("five.acs"));
+  EXPECT_EQ(acs.Collection(), three);
+}
+
+TEST_F(CollectionFile, ALoadedFileSavesBackByteForByte) {
+  // Names of every byte value, palettes below 1, colour 0 in designs: all kept as they came.
+  std::vector<std::uint8_t> bytes(16 * R);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  for (std::size_t n = 0; n < 16; ++n) {
+    bytes[n * R + kPaletteOffset] = static_cast<std::uint8_t>(n);
+    bytes[n * R + kPaletteOffset + 1] = n % 2 == 0 ? 0x00 : 0xFF;
+    for (std::size_t b = 0; b < 16; ++b) bytes[n * R + b] = static_cast<std::uint8_t>(16 * n + b);
+  }
+  Write("wild.acs", AsBytes(bytes));
+  CollectionProgram acs({});
+  Load(acs, Path("wild.acs"));
+  ASSERT_EQ(acs.ws().Collection.LastEntry(), 15);
+  for (int i = 0; i < 16; ++i) acs.window->Select(i);  // shown, previewed: nothing stops
+  Save(acs, Path("again.acs"));
+  EXPECT_EQ(ReadBytes(Path("again.acs")), AsBytes(bytes));
+  EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+}
+
+TEST_F(CollectionFile, ASuccessfulLoadBlanksThePreviewSelectsNothingAndKeepsTheNameBox) {
+  Write("two.acs", FileBytes(SampleEntries(2)));
+  CollectionProgram acs({SampleEntry("old", 4, 4)});
+  acs.window->Select(0);
+  acs.window->txtName->setText(QStringLiteral("typed"));
+  Load(acs, Path("two.acs"));
+  EXPECT_EQ(acs.Collection(), SampleEntries(2));
+  EXPECT_TRUE(acs.PreviewBlank());
+  EXPECT_EQ(acs.window->SelectedIndex(), -1);
+  EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("typed"));
+  EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+}
+
+TEST_F(CollectionFile, CancellingEitherDialogChangesNothing) {
+  const std::vector<DesignEntry> entries = SampleEntries(3);
+  CollectionProgram acs(entries);
+  acs.window->Select(2);
+  Load(acs, QString());
+  EXPECT_EQ(acs.Collection(), entries);
+  EXPECT_EQ(acs.Lines().size(), 3);
+  EXPECT_EQ(acs.window->SelectedIndex(), -1);  // the list was refilled
+  EXPECT_TRUE(acs.PreviewShows(entries[2]));
+  EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+  EXPECT_TRUE(acs.program.forms->CommonDialog.FileName.isEmpty());
+  acs.window->Select(1);
+  Save(acs, QString());
+  EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+  EXPECT_EQ(acs.window->SelectedIndex(), 1);
+  EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+}
+
+TEST_F(CollectionFile, ANameWithoutAnExtensionGetsAcsAndReplacingAFileAsksFirst) {
+  Write("plain", QByteArray("old content"));
+  CollectionProgram acs(SampleEntries(1));
+  Save(acs, Path("plain"));
+  // The dialog adds the extension itself, so its question about replacing a file is about the
+  // name written; the file typed stays as it was.
+  const FileDialogRequest& save = acs.program.fakes.dialogs.requests.back();
+  EXPECT_EQ(save.defaultSuffix, QStringLiteral("acs"));
+  EXPECT_TRUE(save.confirmOverwrite);
+  EXPECT_EQ(ReadBytes(Path("plain")), QByteArray("old content"));
+  EXPECT_EQ(ReadBytes(Path("plain.acs")), FileBytes(SampleEntries(1)));
+  EXPECT_EQ(acs.ws().Collection.FileName(), Path("plain.acs").toStdString());
+  EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+  // A load reads the name as typed, and the next picture dialog adds nothing either.
+  Load(acs, Path("plain"));
+  EXPECT_TRUE(acs.program.fakes.dialogs.requests.back().defaultSuffix.isEmpty());
+  EXPECT_TRUE(acs.program.forms->CommonDialog.DefaultExt.isEmpty());
+}
+
+TEST_F(CollectionFile, ASaveIntoAMissingFolderSaysWhyAndChangesNothing) {
+  const std::vector<DesignEntry> entries = SampleEntries(2);
+  CollectionProgram acs(entries);
+  acs.window->Select(1);
+  bool loadDisabledDuringMessage = false;
+  acs.program.fakes.messages.onShow = [&](const QString&) {
+    loadDisabledDuringMessage = !acs.window->cmdLoad->isEnabled();
+  };
+  const QString path = Path("no such folder/c.acs");
+  Save(acs, path);
+  ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
+  const QString message = acs.program.fakes.messages.shown[0];
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The collection could not be saved to \"") +
+                                 QDir::toNativeSeparators(path) + QStringLiteral("\".\nReason: ")))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith(
+      QStringLiteral("\nAny file of that name is as it was, and the collection is unchanged.")))
+      << message.toStdString();
+  EXPECT_NE(message, QStringLiteral("Not a valid ACS file."));
+  EXPECT_TRUE(loadDisabledDuringMessage);
+  EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(acs.Collection(), entries);
+  EXPECT_EQ(acs.window->SelectedIndex(), 1);
+}
+
+// A folder that refuses new files, for root too: mode 0555 and, where the process may set it,
+// the immutable flag (which root's permission bypass does not pass).
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& path) : path_(path.toStdString()) {
+    chmod(path_.c_str(), 0555);
+    if (Writable()) SetImmutable(true);
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) SetImmutable(false);
+    chmod(path_.c_str(), 0755);
+  }
+  bool Writable() const {
+    const std::string probe = path_ + "/.probe";
+    const int fd = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+  }
+
+ private:
+  void SetImmutable(bool on) {
+    const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      if (ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) immutable_ = on;
+    }
+    close(fd);
+  }
+  std::string path_;
+  bool immutable_ = false;
+};
+
+TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("locked")));
+  const QString path = Path("locked/kept.acs");
+  const QByteArray old = FileBytes(SampleEntries(5));
+  Write("locked/kept.acs", old);
+  ReadOnlyFolder locked(Path("locked"));
+  if (locked.Writable()) GTEST_SKIP() << "no way to make a folder read-only here";
+  const std::vector<DesignEntry> entries = SampleEntries(2);
+  CollectionProgram acs(entries);
+  Save(acs, path);
+  ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(acs.Collection(), entries);
+  EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+}
+
+// Files may grow to `bytes` bytes only, for as long as it lives: a write past it fails as it
+// would on a full disk (the signal that would end the process instead is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(CollectionFile, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
+  const QString path = Path("kept.acs");
+  const QByteArray old = FileBytes(SampleEntries(2));
+  Write("kept.acs", old);
+  const std::vector<DesignEntry> entries = SampleEntries(40);  // 21,200 bytes
+  CollectionProgram acs(entries);
+  {
+    const FileSizeLimit limit(8 * 1024);
+    Save(acs, path);
+  }
+  ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(acs.Collection(), entries);
+  // No half-written file is left beside it.
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.acs")}));
+  // Once there is room the same save goes through.
+  Save(acs, path);
+  EXPECT_EQ(ReadBytes(path), FileBytes(entries));
+}
+
+}  // namespace
+}  // namespace tessilo

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/help/frm_help.h"
+#include "app/main_window/frm_main.h"
+#include "support/test_support.h"
+
+namespace tessilo {
+namespace {
+
+TEST(Help, TellsEveryStepAndWhatEachMouseButtonDoesOnTheSource) {
+  const QString text = frmHelp().Text->toPlainText();
+  for (const char* part : {"Take a picture", "Convert",      "Open a result", "Touch it up",
+                           "Keep it",        "Collect",      "Left click",    "Right click",
+                           "Middle click",   "Ctrl+O",       "Ctrl+V",        "Ctrl+Z",
+                           "Ctrl+S",         "Tab",          "Shift+F10",     "Escape",
+                           "drop",           "Print",        "Ctrl+P",        "Export Chart",
+                           "Ctrl+E",         "Save Picture", "Choose Square", "Perceptual Closest",
+                           "Error Diffusion"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+  }
+}
+
+using HelpKey = testing::MainWindowTest;
+
+TEST_F(HelpKey, F1OpensItWithoutBlockingAndClosingDiscardsIt) {
+  QTest::keyClick(&Main(), Qt::Key_F1);
+  const QPointer<frmHelp> help = program.forms->Help;
+  ASSERT_FALSE(help.isNull());
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("How to Use Tessilo"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  help->close();
+  QTRY_VERIFY(help.isNull());
+  EXPECT_TRUE(program.forms->Help.isNull());
+}
+
+}  // namespace
+}  // namespace tessilo

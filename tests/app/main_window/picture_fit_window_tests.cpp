@@ -1,0 +1,236 @@
+// The picture fit through the main window's Picture menu: the held picture reduced again when
+// the fit changes, the Choose Square dialog over the held picture and over each picture taken
+// while it is the fit, and small pictures left to "Stretch it" / "Center it".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+#include "app/choose_square/frm_choose_square.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/intake/picture_fit.h"
+#include "media/picture/picture_intake.h"
+#include "support/test_support.h"
+
+namespace tessilo {
+namespace {
+
+using testing::Program;
+
+// Every pixel different enough that another rectangle reduces to other colours.
+QImage Picture(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + 3 * y) % 256));
+  }
+  return image;
+}
+
+PackedPicture Reduced(const QImage& image, PictureFit fit, bool stretch = false,
+                      const QRect& chosen = {}) {
+  return ReduceTakenPicture(image, stretch, fit, ToPictureRect(chosen));
+}
+
+// Answers the next Choose Square dialog with keys, and tells what it showed. A run that opens
+// no dialog leaves `opened` at 0 (the answer is given up at the next event loop pass).
+struct SquareAnswer {
+  explicit SquareAnswer(std::vector<Qt::Key> keys) : keys(std::move(keys)) {
+    QTimer::singleShot(0, [this] {
+      auto* dialog = qobject_cast<frmChooseSquare*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      ++opened;
+      started = dialog->Square();
+      shown = dialog->picSquare->size();
+      for (const Qt::Key key : this->keys) QTest::keyClick(dialog->picSquare, key);
+      if (dialog->isVisible()) {  // the keys did not close it: do not hang the test
+        ++leftOpen;
+        dialog->reject();
+      }
+    });
+  }
+  ~SquareAnswer() { QApplication::processEvents(); }
+  // The dialogs opened so far; an answer not yet given is given up.
+  int Opened() {
+    QApplication::processEvents();
+    return opened;
+  }
+  std::vector<Qt::Key> keys;
+  int opened = 0;
+  int leftOpen = 0;
+  std::optional<QRect> started;
+  QSize shown;
+};
+
+class PictureFitWindow : public ::testing::Test {
+ protected:
+  frmMain& Main() { return program.Main(); }
+  PackedPicture Source() { return testing::Pixels(*Main().picTureD[0]); }
+  void Paste(const QImage& image) {
+    program.fakes.clipboard.image = image;
+    Main().mnuPastePicture->trigger();
+  }
+  PictureFit Checked() {
+    if (Main().mnuCropToSquare->isChecked()) return PictureFit::CropToSquare;
+    if (Main().mnuChooseSquare->isChecked()) return PictureFit::ChooseSquare;
+    EXPECT_TRUE(Main().mnuStretch->isChecked());
+    return PictureFit::Stretch;
+  }
+
+  Program program;
+  const QImage wide = Picture(1200, 400);  // drawn at 640 x 213: a key step is 2 pixels
+  const QImage tall = Picture(300, 900);
+};
+
+TEST_F(PictureFitWindow, StretchIsTheDefaultAndChooseSquareWaitsForALargePicture) {
+  EXPECT_EQ(Checked(), PictureFit::Stretch);
+  EXPECT_TRUE(Main().mnuFit->isExclusive());
+  // The start picture is no picture taken: nothing to crop.
+  EXPECT_FALSE(Main().mnuChooseSquare->isEnabled());
+  Paste(Picture(20, 7));
+  EXPECT_FALSE(Main().mnuChooseSquare->isEnabled());
+  Paste(wide);
+  EXPECT_TRUE(Main().mnuChooseSquare->isEnabled());
+  EXPECT_EQ(Source(), Reduced(wide, PictureFit::Stretch));
+  Paste(Picture(32, 32));
+  EXPECT_FALSE(Main().mnuChooseSquare->isEnabled());
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+TEST_F(PictureFitWindow, ChoosingAFitReducesTheHeldPictureAtOnceAndTheNextOneAlike) {
+  Paste(wide);
+  Main().cmdClosest->click();
+  const CandidateTable results = program.ws.CandidateDesigns;
+  const QString best = Main().lblBest->text();
+
+  Main().mnuCropToSquare->trigger();
+  EXPECT_EQ(Checked(), PictureFit::CropToSquare);
+  EXPECT_EQ(Source(), Reduced(wide, PictureFit::CropToSquare));
+  EXPECT_NE(Source(), Reduced(wide, PictureFit::Stretch));
+  // Reducing converts nothing.
+  EXPECT_EQ(program.ws.CandidateDesigns, results);
+  EXPECT_EQ(Main().lblBest->text(), best);
+  // The middle press reduces with the fit too.
+  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  EXPECT_EQ(Source(), Reduced(wide, PictureFit::CropToSquare));
+  Paste(tall);
+  EXPECT_EQ(Source(), Reduced(tall, PictureFit::CropToSquare));
+
+  Main().mnuStretch->trigger();
+  EXPECT_EQ(Checked(), PictureFit::Stretch);
+  EXPECT_EQ(Source(), Reduced(tall, PictureFit::Stretch));
+}
+
+TEST_F(PictureFitWindow, SmallPicturesKeepStretchItAndCenterIt) {
+  Main().mnuCropToSquare->trigger();  // nothing held yet: only the fit changes
+  EXPECT_EQ(Checked(), PictureFit::CropToSquare);
+  const QImage small = Picture(20, 7);
+  Paste(small);
+  EXPECT_EQ(Source(), Reduced(small, PictureFit::Stretch, false));  // centred on white
+  Main().optStretch->setChecked(true);
+  Main().mnuStretch->trigger();  // the fit of a small picture changes nothing
+  EXPECT_EQ(Source(), Reduced(small, PictureFit::Stretch, false));
+  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  EXPECT_EQ(Source(), Reduced(small, PictureFit::Stretch, true));
+}
+
+TEST_F(PictureFitWindow, ChooseSquareTakesTheSquareAndEscapeChangesNothing) {
+  Paste(wide);
+  const PackedPicture stretched = Source();
+  {
+    SquareAnswer answer({Qt::Key_Escape});
+    Main().mnuChooseSquare->trigger();
+    ASSERT_EQ(answer.Opened(), 1);
+    EXPECT_EQ(answer.started, QRect(400, 0, 400, 400));  // the centred square to start with
+    EXPECT_EQ(answer.shown, QSize(640, 213));            // over the held picture
+  }
+  EXPECT_EQ(Checked(), PictureFit::Stretch);
+  EXPECT_EQ(Source(), stretched);
+
+  const QRect chosen(402, 0, 400, 400);
+  {
+    SquareAnswer answer({Qt::Key_Right, Qt::Key_Return});
+    Main().mnuChooseSquare->trigger();
+    EXPECT_EQ(answer.Opened(), 1);
+    EXPECT_EQ(answer.leftOpen, 0);
+  }
+  EXPECT_EQ(Checked(), PictureFit::ChooseSquare);
+  EXPECT_EQ(Source(), Reduced(wide, PictureFit::ChooseSquare, false, chosen));
+  EXPECT_NE(Source(), Reduced(wide, PictureFit::CropToSquare));
+  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  EXPECT_EQ(Source(), Reduced(wide, PictureFit::ChooseSquare, false, chosen));
+
+  // Again, from the square chosen; Escape keeps it.
+  Main().mnuCropToSquare->trigger();
+  for (const Qt::Key last : {Qt::Key_Escape, Qt::Key_Enter}) {
+    SquareAnswer answer({Qt::Key_Down, Qt::Key_Left, last});
+    Main().mnuChooseSquare->trigger();
+    EXPECT_EQ(answer.started, chosen);
+    if (last == Qt::Key_Escape) {
+      EXPECT_EQ(Checked(), PictureFit::CropToSquare);
+    }
+  }
+  EXPECT_EQ(Checked(), PictureFit::ChooseSquare);
+  EXPECT_EQ(Source(), Reduced(wide, PictureFit::ChooseSquare, false, QRect(400, 0, 400, 400)));
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+TEST_F(PictureFitWindow, WhileChooseSquareIsTheFitEachLargePictureAsksForItsSquare) {
+  Paste(wide);
+  {
+    SquareAnswer answer({Qt::Key_Return});
+    Main().mnuChooseSquare->trigger();
+  }
+  ASSERT_EQ(Checked(), PictureFit::ChooseSquare);
+
+  // A picture of another size starts from its own centred square.
+  {
+    SquareAnswer answer({Qt::Key_Down, Qt::Key_Return});
+    Paste(tall);
+    ASSERT_EQ(answer.Opened(), 1);
+    EXPECT_EQ(answer.started, QRect(0, 300, 300, 300));
+  }
+  const QRect tallSquare(0, 302, 300, 300);  // drawn at 160 x 480: a step is 2 pixels
+  const PackedPicture taken = Reduced(tall, PictureFit::ChooseSquare, false, tallSquare);
+  EXPECT_EQ(Source(), taken);
+
+  // Escape: the picture is not taken; the one held stays, with its square.
+  {
+    SquareAnswer answer({Qt::Key_Escape});
+    Paste(wide);
+    EXPECT_EQ(answer.Opened(), 1);
+  }
+  EXPECT_EQ(Source(), taken);
+  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  EXPECT_EQ(Source(), taken);
+
+  // One of the same size starts from the square of the last.
+  const QImage sameSize = Picture(300, 900).mirrored(true, false);
+  {
+    SquareAnswer answer({Qt::Key_Return});
+    Paste(sameSize);
+    EXPECT_EQ(answer.started, tallSquare);
+  }
+  EXPECT_EQ(Source(), Reduced(sameSize, PictureFit::ChooseSquare, false, tallSquare));
+
+  // A small picture has nothing to choose: no dialog.
+  {
+    SquareAnswer answer({Qt::Key_Return});
+    Paste(Picture(20, 7));
+    EXPECT_EQ(answer.Opened(), 0);
+  }
+  EXPECT_EQ(Source(), Reduced(Picture(20, 7), PictureFit::Stretch));
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace tessilo

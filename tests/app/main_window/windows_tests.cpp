@@ -1,0 +1,189 @@
+// The windows the main window opens, as desktop windows: each opens beside the main window and
+// on the screen, Escape closes it, and the Design View scrolls what the screen cannot hold.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "app/collection/frm_acs.h"
+#include "app/credits/frm_thanks.h"
+#include "app/design_view/frm_template.h"
+#include "app/help/frm_help.h"
+#include "app/main_window/frm_main.h"
+#include "app/palette_viewer/frm_palette.h"
+#include "app/widgets/pixel_surface.h"
+#include "app/widgets/window_place.h"
+#include "support/test_support.h"
+
+namespace tessilo {
+namespace {
+
+struct Window {
+  const char* name;
+  std::function<void(Forms&)> open;
+  std::function<QWidget*(Forms&)> get;
+};
+
+const Window kWindows[] = {
+    {"Design View",
+     [](Forms& forms) {
+       forms.ws.DesignGrid.Fill(3);
+       forms.ws.DesignPalette = 2;
+       DrawDesignView(forms);
+     },
+     [](Forms& forms) -> QWidget* { return forms.DesignView.data(); }},
+    {"ACS", ShowCollectionWindow, [](Forms& forms) -> QWidget* { return forms.Collection.data(); }},
+    {"Palette Viewer", ShowPaletteViewer,
+     [](Forms& forms) -> QWidget* { return forms.PaletteViewer.data(); }},
+    {"Thanks!", ShowThanks, [](Forms& forms) -> QWidget* { return forms.Thanks.data(); }},
+    {"How to Use Tessilo", ShowHelp, [](Forms& forms) -> QWidget* { return forms.Help.data(); }},
+};
+
+class Windows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Main().move(0, 0);
+    ASSERT_TRUE(testing::Shown(Main()));
+  }
+  frmMain& Main() { return program.Main(); }
+  testing::Program program;
+};
+
+TEST_F(Windows, EachOpensBesideTheMainWindowAndOnTheScreen) {
+  const QRect available = Main().screen()->availableGeometry();
+  const QRect main = Main().frameGeometry();
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    w.open(*program.forms);
+    QWidget* window = w.get(*program.forms);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(), QString::fromUtf8(w.name));  // as shown
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y();
+    EXPECT_EQ(frame.top(), main.top());
+    if (frame.width() <= available.right() - main.right() - 8) {
+      EXPECT_GT(frame.left(), main.right());  // right of it, clear of it
+    } else {
+      EXPECT_EQ(frame.right(), available.right());  // as far right as the screen allows
+    }
+    window->close();
+  }
+}
+
+TEST_F(Windows, EscapeClosesEach) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    w.open(*program.forms);
+    const QPointer<QWidget> window = w.get(*program.forms);
+    ASSERT_FALSE(window.isNull());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());  // closed and discarded, as by the close box
+  }
+  // Not the main window: it ends the program.
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  QTest::keyClick(&Main(), Qt::Key_Escape);
+  EXPECT_TRUE(Main().isVisible());
+}
+
+TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
+  Forms& forms = *program.forms;
+  forms.ws.DesignGrid.Fill(3);
+  forms.ws.DesignPalette = 2;
+  DrawDesignView(forms);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.DesignView));
+  frmTemplate& view = *forms.DesignView;
+  const QRect available = view.screen()->availableGeometry();
+  // The defaults fit: the window is its client area, nothing to scroll.
+  EXPECT_EQ(view.size(), view.Client()->size());
+  EXPECT_FALSE(view.Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(view.Scroller()->verticalScrollBar()->isVisible());
+
+  // Cells of 24: the client keeps the layout's size and places, the window stays on the
+  // screen, and the legend's last label is reached by scrolling.
+  Main().txtCellSide->setText(QStringLiteral("24"));
+  DrawDesignView(forms);
+  QApplication::processEvents();
+  const int pitch = 24 + 2;
+  EXPECT_EQ(view.lblColors[1]->x(), 35 * pitch);
+  EXPECT_EQ(view.picTureDT->geometry().bottom() + 1, 32 * pitch + 24);
+  EXPECT_GT(view.Client()->width(), available.width());
+  EXPECT_GT(view.Client()->height(), available.height());
+  EXPECT_TRUE(available.contains(view.frameGeometry()));
+  QScrollArea& scroller = *view.Scroller();
+  EXPECT_GT(scroller.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroller.verticalScrollBar()->maximum(), 0);
+  const auto seen = [&](QWidget* control) {
+    const QRect place(control->mapTo(scroller.viewport(), QPoint(0, 0)), control->size());
+    return scroller.viewport()->rect().contains(place);
+  };
+  QWidget* last = view.lblColors[kColors];
+  EXPECT_FALSE(seen(last));
+  scroller.ensureWidgetVisible(last);
+  EXPECT_TRUE(seen(last));
+
+  // The chart's controls scroll with the tools: scrolled to the end, each keeps its offset from
+  // "&Refresh" and lies inside what the window shows. Window coordinates, so that a control
+  // left outside the client is measured too.
+  const QWidget* const chart[] = {view.chkChartColour, view.cmdPrint, view.cmdExportChart,
+                                  view.cmdCopyChart, view.cmdSavePicture};
+  const auto inWindow = [&](const QWidget* control) { return control->mapTo(&view, QPoint(0, 0)); };
+  std::vector<QPoint> fromRefresh;
+  for (const QWidget* control : chart) {
+    fromRefresh.push_back(inWindow(control) - inWindow(view.cmdRefresh));
+  }
+  scroller.horizontalScrollBar()->setValue(scroller.horizontalScrollBar()->maximum());
+  scroller.verticalScrollBar()->setValue(scroller.verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  const QRect shown(scroller.viewport()->mapTo(&view, QPoint(0, 0)), scroller.viewport()->size());
+  for (std::size_t i = 0; i < std::size(chart); ++i) {
+    const QWidget& control = *chart[i];
+    EXPECT_EQ(control.parentWidget(), view.Client()) << i;
+    EXPECT_EQ(inWindow(&control) - inWindow(view.cmdRefresh), fromRefresh[i]) << i;
+    EXPECT_TRUE(shown.contains(QRect(inWindow(&control), control.size()))) << i;
+  }
+
+  // Back to the defaults: the window shrinks to its client again.
+  Main().txtCellSide->setText(QStringLiteral("12"));
+  DrawDesignView(forms);
+  QApplication::processEvents();
+  EXPECT_EQ(view.size(), view.Client()->size());
+  EXPECT_EQ(view.Client()->mapTo(&view, QPoint(0, 0)), QPoint(0, 0));
+}
+
+TEST(ScrollingClientSize, TheContentsSizeWhereItFitsAndRoomForTheBars) {
+  const QSize screen(800, 600);
+  const struct {
+    QSize content;
+    QSize expected;
+  } cases[] = {
+      {{669, 502}, {669, 502}},    // fits
+      {{800, 600}, {800, 600}},    // fits exactly
+      {{1300, 400}, {800, 414}},   // too wide: a bar across, under the content
+      {{500, 900}, {514, 600}},    // too tall: a bar down, beside it
+      {{790, 900}, {800, 600}},    // too tall, and the bar down makes it too wide
+      {{1300, 1100}, {800, 600}},  // both
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScrollingClientSize(c.content, screen, 14), c.expected)
+        << c.content.width() << " x " << c.content.height();
+  }
+}
+
+}  // namespace
+}  // namespace tessilo

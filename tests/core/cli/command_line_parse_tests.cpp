@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cli/command_line_parse.h"
+
+namespace tessilo {
+namespace {
+
+using Args = std::vector<std::string>;
+
+CommandLine Parsed(const Args& args) {
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  EXPECT_TRUE(parsed.request.has_value()) << parsed.error;
+  EXPECT_TRUE(parsed.error.empty());
+  return parsed.request.value_or(CommandLine{});
+}
+
+TEST(CommandLineParse, TheCollectionForm) {
+  CommandLine line = Parsed({"--chart", "out.pdf", "designs.acs"});
+  EXPECT_EQ(line.action, CommandAction::Chart);
+  EXPECT_EQ(line.chartPath, "out.pdf");
+  EXPECT_EQ(line.inputPath, "designs.acs");
+  EXPECT_TRUE(line.collectionInput);
+  EXPECT_EQ(line.entry, 1);
+  EXPECT_TRUE(line.picturePath.empty());
+
+  line = Parsed({"designs.ACS", "--entry=3", "--picture", "p.png", "--chart=c.PNG"});
+  EXPECT_TRUE(line.collectionInput);
+  EXPECT_EQ(line.entry, 3);
+  EXPECT_EQ(line.picturePath, "p.png");
+  EXPECT_EQ(line.chartPath, "c.PNG");
+  EXPECT_EQ(ChartFormatOf(line.chartPath), ChartFormat::Png);
+}
+
+TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
+  CommandLine line = Parsed({"--chart", "out.png", "photo.jpg"});
+  EXPECT_FALSE(line.collectionInput);
+  EXPECT_EQ(line.set, ColorSet::BrasswickNew);
+  EXPECT_EQ(line.method, ConversionMethod::Closest);
+  EXPECT_EQ(line.fit, PictureFit::Stretch);
+  EXPECT_FALSE(line.palette.has_value()) << "best";
+
+  line = Parsed({"--chart", "out.pdf", "--set", "velkin", "--method", "semi-random", "--palette",
+                 "16", "photo.jpg"});
+  EXPECT_EQ(line.set, ColorSet::Velkin);
+  EXPECT_EQ(line.method, ConversionMethod::SemiRandom);
+  EXPECT_EQ(line.palette, 16);
+
+  struct SetCase {
+    const char* given;
+    ColorSet set;
+    const char* word;  // the set's own word, as help and messages name it
+  };
+  for (const SetCase& c : {SetCase{"fernhollow", ColorSet::Fernhollow, "fernhollow"},
+                           SetCase{"brasswick-new", ColorSet::BrasswickNew, "brasswick-new"},
+                           SetCase{"Velkin", ColorSet::Velkin, "velkin"},
+                           SetCase{"brasswick-old", ColorSet::BrasswickOld, "brasswick-old"}}) {
+    EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.given, "p.bmp"}).set, c.set) << c.given;
+    EXPECT_EQ(ColorSetWord(c.set), c.word);
+  }
+  for (const char* word : {"closest", "semi-random", "perceptual", "diffusion"}) {
+    EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method", word, "p.bmp"}).method,
+              ParseConversionMethod(word))
+        << "the conversions' own names: " << word;
+  }
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method=Diffusion", "p.bmp"}).method,
+            ConversionMethod::Diffusion);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--fit", "crop", "p.bmp"}).fit, PictureFit::CropToSquare);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--fit=Stretch", "p.bmp"}).fit, PictureFit::Stretch);
+  for (const PictureFit fit : {PictureFit::Stretch, PictureFit::CropToSquare}) {
+    EXPECT_EQ(ParsePictureFit(PictureFitName(fit)), fit);
+  }
+  EXPECT_EQ(PictureFitName(PictureFit::ChooseSquare), "");
+  EXPECT_FALSE(Parsed({"--chart", "o.pdf", "--palette", "best", "p.bmp"}).palette.has_value());
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--palette=1", "p.bmp"}).palette, 1);
+  // After "--" a name that starts with a dash is the input.
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--", "-odd.png"}).inputPath, "-odd.png");
+}
+
+TEST(CommandLineParse, HelpAndVersionAnswerWhateverElseIsGiven) {
+  EXPECT_EQ(Parsed({"--help"}).action, CommandAction::Help);
+  EXPECT_EQ(Parsed({"--version"}).action, CommandAction::Version);
+  EXPECT_EQ(Parsed({"--chart", "x.jpg", "--bogus", "--help"}).action, CommandAction::Help);
+  const std::string help = HelpText();
+  for (const char* needed :
+       {"--chart OUT", "[--picture PNG]", "[--entry N] FILE.acs", "[--palette N|best] PICTURE",
+        "semi-random", "brasswick-old", "Exit status", "[--fit FIT]", "diffusion", "crop"}) {
+    EXPECT_NE(help.find(needed), std::string::npos) << needed;
+  }
+  EXPECT_EQ(VersionText("1.0"), "tessilo 1.0\n");
+}
+
+TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
+  struct Case {
+    Args args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"designs.acs"}, "--chart OUT is missing"},
+      {{"--chart", "out.pdf"}, "no input: give a collection file (.acs) or a picture"},
+      {{"--chart", "out.pdf", "a.acs", "b.acs"},
+       "one input only, but both \"a.acs\" and \"b.acs\" are given"},
+      {{"--chart", "out.jpg", "a.acs"},
+       "--chart: the chart's file name must end in .pdf or .png: \"out.jpg\""},
+      {{"--chart"}, "--chart needs a value: --chart OUT"},
+      {{"--chart", "--entry", "2", "a.acs"}, "--chart needs a value: --chart OUT"},
+      {{"--chart", "o.pdf", "--picture", "p.bmp", "a.acs"},
+       "--picture: the picture's file name must end in .png: \"p.bmp\""},
+      {{"--chart", "o.pdf", "--entry", "0", "a.acs"},
+       "--entry: not an entry number (1, 2, ...): \"0\""},
+      {{"--chart", "o.pdf", "--entry", "2x", "a.acs"},
+       "--entry: not an entry number (1, 2, ...): \"2x\""},
+      {{"--chart", "o.pdf", "--entry", "-1", "a.acs"},
+       "--entry: not an entry number (1, 2, ...): \"-1\""},
+      {{"--chart", "o.pdf", "--palette", "17", "p.png"},
+       "--palette: not a palette (1 to 16, or best): \"17\""},
+      {{"--chart", "o.pdf", "--set", "sepia", "p.png"},
+       "--set: not a colour set (fernhollow, brasswick-new, velkin, brasswick-old): \"sepia\""},
+      {{"--chart", "o.pdf", "--method", "dither", "p.png"},
+       "--method: not a conversion (closest, semi-random, perceptual, diffusion): \"dither\""},
+      {{"--chart", "o.pdf", "--fit", "square", "p.png"},
+       "--fit: not a picture fit (stretch, crop): \"square\""},
+      {{"--chart", "o.pdf", "--fit", "crop", "a.acs"},
+       "--fit applies to a picture, not to a collection file"},
+      {{"--chart", "o.pdf", "--colour", "p.png"}, "unknown option \"--colour\" (see --help)"},
+      {{"--chart", "o.pdf", "-x", "p.png"}, "unknown option \"-x\" (see --help)"},
+      {{"--chart", "o.pdf", "--chart", "p.pdf", "p.png"}, "--chart is given twice"},
+      // "--help=yes" is not "--help", which would answer before anything else: it is an option
+      // given a value it takes none of.
+      {{"--chart", "o.pdf", "--help=yes"}, "--help takes no value"},
+      {{"--chart", "o.pdf", "--entry", "2", "p.png"},
+       "--entry applies to a collection file (.acs) only"},
+      {{"--chart", "o.pdf", "--set", "velkin", "a.acs"},
+       "--set applies to a picture, not to a collection file"},
+      {{"--chart", "o.pdf", "--palette", "best", "a.acs"},
+       "--palette applies to a picture, not to a collection file"},
+      {{"--chart", "same.png", "--picture", "same.png", "a.acs"},
+       "--chart and --picture name the same file: \"same.png\""},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_FALSE(parsed.request.has_value()) << shown;
+    EXPECT_EQ(parsed.error, c.error) << shown;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << shown;
+  }
+}
+
+TEST(CommandLineParse, OnlyTheCommandLinesOwnOptionsLeaveTheWindows) {
+  EXPECT_FALSE(AsksForCommandLine({}));
+  EXPECT_FALSE(AsksForCommandLine({"-platform", "xcb"}));
+  EXPECT_FALSE(AsksForCommandLine({"-style", "fusion", "picture.jpg"}));
+  EXPECT_TRUE(AsksForCommandLine({"--help"}));
+  EXPECT_TRUE(AsksForCommandLine({"--version"}));
+  EXPECT_TRUE(AsksForCommandLine({"--chart=o.pdf", "a.acs"}));
+  EXPECT_TRUE(AsksForCommandLine({"a.acs", "--entry", "2"}));
+}
+
+}  // namespace
+}  // namespace tessilo

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/colour/colour_arithmetic.h"
+#include "core/colour/colour_sets.h"
+
+namespace tessilo {
+namespace {
+
+TEST(ColourArithmetic, SplitGivesTheThreeBytes) {
+  struct Case {
+    std::int32_t packed;
+    Rgb rgb;
+  };
+  const Case cases[] = {
+      {0, {0, 0, 0}},
+      {16777215, {255, 255, 255}},
+      {4210943, {255, 64, 64}},     // FF4040
+      {16777084, {124, 255, 255}},  // 7CFFFF
+      {PackRgb(1, 2, 3), {1, 2, 3}},
+      {65535, {255, 255, 0}},
+      {65536, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitColor(c.packed), c.rgb) << c.packed;
+  }
+}
+
+TEST(ColourArithmetic, ShiftColorWrapsEachComponent) {
+  struct Case {
+    std::uint32_t in;
+    std::uint32_t out;
+  };
+  const Case cases[] = {
+      {0xFFFFFF, 0x636363}, {0x000000, 0x646464}, {0xFF4040, 0x63A4A4},
+      {0x8400AD, 0xE86411}, {0x7CFFFF, 0xE06363},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShiftColor(FromRrggbb(c.in), 100), FromRrggbb(c.out)) << std::hex << c.in;
+  }
+}
+
+TEST(ColourArithmetic, ContrastFollowsRelativeLuminance) {
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
+  EXPECT_NEAR(ContrastRatio(kWhite, kBlack), 21.0, 1e-12);
+  EXPECT_DOUBLE_EQ(ContrastRatio(kBlack, kWhite), ContrastRatio(kWhite, kBlack));
+  // The published reference: #767676 on white is 4.54:1, the lightest grey that reaches 4.5.
+  EXPECT_NEAR(ContrastRatio(FromRrggbb(0x767676), kWhite), 4.54, 0.005);
+  EXPECT_NEAR(RelativeLuminance(FromRrggbb(0xFF0000)), 0.2126, 1e-12);
+
+  struct Case {
+    std::uint32_t background;
+    std::int32_t number;
+  };
+  const Case cases[] = {
+      {0xFFFFFF, kBlack}, {0x000000, kWhite}, {0xFFFF00, kBlack},  // yellow
+      {0x1000FF, kWhite},                                          // deep blue
+      {0xFF0000, kBlack},  // pure red: 5.25:1 with black, 4.00:1 with white
+      {0x767676, kBlack},  // 4.54 with white, 4.63 with black
+      {0x737373, kWhite},  // just darker: white wins
+      {0x08FF08, kBlack},  // bright green
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BlackOrWhiteOn(FromRrggbb(c.background)), c.number) << std::hex << c.background;
+  }
+}
+
+TEST(ColourSets, NamesAsTheButtonsShowThem) {
+  EXPECT_STREQ(ColorSetName(ColorSet::Fernhollow), "Fernhollow");
+  EXPECT_STREQ(ColorSetName(ColorSet::BrasswickNew), "Brasswick's New");
+  EXPECT_STREQ(ColorSetName(ColorSet::Velkin), "Velkin's");
+  EXPECT_STREQ(ColorSetName(ColorSet::BrasswickOld), "Brasswick's Old");
+}
+
+TEST(ColourSets, LoadFillsColourAndComponents) {
+  Workspace ws;
+  ws.ColorValid.Fill(-1);
+  ws.ColorValid(4, 9) = 0;
+  LoadColorSetTables(ws, ColorSet::Fernhollow);
+  EXPECT_EQ(ws.PaletteColor(11, 6), 16777084);
+  EXPECT_EQ(ws.PaletteRed(11, 6), 124);
+  EXPECT_EQ(ws.PaletteGreen(11, 6), 255);
+  EXPECT_EQ(ws.PaletteBlue(11, 6), 255);
+  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  EXPECT_EQ(ws.PaletteColor(1, 1), PackRgb(255, 0, 0));
+  EXPECT_EQ(ws.ColorValid(4, 9), 0) << "a set change leaves the usable flags alone";
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int c = 1; c <= kColors; ++c) {
+      const Rgb rgb = SplitColor(ws.PaletteColor(c, p));
+      EXPECT_EQ(ws.PaletteRed(c, p), rgb.Red);
+      EXPECT_EQ(ws.PaletteGreen(c, p), rgb.Green);
+      EXPECT_EQ(ws.PaletteBlue(c, p), rgb.Blue);
+    }
+  }
+}
+
+TEST(ColourSets, VelkinsBlackPalettes) {
+  const SetTable& velkin = ColorSetTable(ColorSet::Velkin);
+  const std::set<int> black = {4, 5, 9, 10, 12, 13, 14, 15};
+  for (int p = 1; p <= kPalettes; ++p) {
+    int blackEntries = 0;
+    for (int c = 1; c <= kColors; ++c) blackEntries += velkin[p - 1][c - 1] == 0 ? 1 : 0;
+    if (black.count(p) != 0) {
+      EXPECT_EQ(blackEntries, kColors) << "palette " << p;
+    } else {
+      EXPECT_LT(blackEntries, kColors) << "palette " << p;
+    }
+  }
+}
+
+TEST(ColourSets, NoTwoSetsAgreeInMoreThan22Entries) {
+  const ColorSet sets[] = {ColorSet::Fernhollow, ColorSet::BrasswickNew, ColorSet::Velkin,
+                           ColorSet::BrasswickOld};
+  for (int a = 0; a < 4; ++a) {
+    for (int b = a + 1; b < 4; ++b) {
+      int same = 0;
+      for (int p = 0; p < kPalettes; ++p) {
+        for (int c = 0; c < kColors; ++c) {
+          same += ColorSetTable(sets[a])[p][c] == ColorSetTable(sets[b])[p][c] ? 1 : 0;
+        }
+      }
+      EXPECT_LE(same, 22) << a << " vs " << b;
+    }
+  }
+}
+
+TEST(ColourSets, SpotChecksOfEveryTable) {
+  // First and last entry of each table and one inside, read off the published tables.
+  EXPECT_EQ(ColorSetTable(ColorSet::Fernhollow)[0][0], 0xCA2204u);
+  EXPECT_EQ(ColorSetTable(ColorSet::Fernhollow)[15][14], 0xFFFFFFu);
+  EXPECT_EQ(ColorSetTable(ColorSet::Fernhollow)[11][14], 0x3C044Du);
+  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickNew)[11][14], 0x8400ADu);
+  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickNew)[12][14], 0x21424Au);
+  EXPECT_EQ(ColorSetTable(ColorSet::Velkin)[15][14], 0xF9FEFCu);
+  EXPECT_EQ(ColorSetTable(ColorSet::Velkin)[0][0], 0xFF4040u);
+  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickOld)[14][14], 0x010101u);
+  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickOld)[0][0], 0xF50207u);
+}
+
+}  // namespace
+}  // namespace tessilo

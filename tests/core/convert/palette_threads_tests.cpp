@@ -1,0 +1,202 @@
+// The palettes worked out on several threads: the shared tables written on the calling thread,
+// palette 1 first and each as soon as it is done, failures thrown on, and the perceptual and
+// diffusion conversions exactly as on one thread.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/colour/colour_sets.h"
+#include "core/convert/diffusion.h"
+#include "core/convert/palette_threads.h"
+#include "core/convert/perceptual.h"
+#include "core/model/packed_colour.h"
+
+namespace tessilo {
+namespace {
+
+const std::vector<int> kInOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+// A palette whose result says which it is: every cell and the error carry its number.
+void Mark(int p, PaletteResult& result) {
+  result.cells.fill(static_cast<short>(p));
+  result.error = p * 10.0;
+}
+
+TEST(PaletteThreads, ResultsAreWrittenInOrderOnTheCallingThread) {
+  for (const int threads : {1, 2, 5, 16, 40}) {
+    SCOPED_TRACE(threads);
+    Workspace ws;
+    ws.CandidateDesigns.Fill(15);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> done;
+    ConvertPalettes(ws, threads, Mark, [&](int p) {
+      EXPECT_EQ(std::this_thread::get_id(), caller);
+      // Written before it is announced; the later ones not yet.
+      EXPECT_EQ(ws.CandidateDesigns(32, 1, p), p);
+      EXPECT_EQ(ws.PaletteError(p), p * 10.0);
+      if (p < kPalettes) {
+        EXPECT_EQ(ws.CandidateDesigns(1, 1, p + 1), 15);
+      }
+      done.push_back(p);
+    });
+    EXPECT_EQ(done, kInOrder);
+  }
+}
+
+TEST(PaletteThreads, OneThreadWorksOnTheCallingThreadAndCellsStartAsTheyWere) {
+  Workspace ws;
+  for (int p = 1; p <= kPalettes; ++p)
+    ws.CandidateDesigns(3, 4, p) = static_cast<short>(p % 15 + 1);
+  std::vector<std::thread::id> workers;
+  ConvertPalettes(
+      ws, 1,
+      [&](int p, PaletteResult& result) {
+        workers.push_back(std::this_thread::get_id());
+        EXPECT_EQ(result.cells[(3 - 1) * kSide + (4 - 1)], p % 15 + 1);
+        result.cells[0] = 9;  // the rest left as it was
+      },
+      nullptr);
+  EXPECT_EQ(workers, std::vector<std::thread::id>(kPalettes, std::this_thread::get_id()));
+  for (int p = 1; p <= kPalettes; ++p) {
+    EXPECT_EQ(ws.CandidateDesigns(1, 1, p), 9);
+    EXPECT_EQ(ws.CandidateDesigns(3, 4, p), p % 15 + 1);
+  }
+}
+
+// Palette 1 is shown while the others are still being worked out: every other palette waits
+// until palette 1 has been announced (a run that announced only at the end would time out).
+TEST(PaletteThreads, APaletteIsShownWhileLaterOnesAreWorkedOut) {
+  for (const int threads : {2, 4}) {
+    SCOPED_TRACE(threads);
+    Workspace ws;
+    std::mutex mutex;
+    std::condition_variable shown;
+    bool firstShown = false;
+    std::atomic<int> waitedInVain{0};
+    ConvertPalettes(
+        ws, threads,
+        [&](int p, PaletteResult& result) {
+          Mark(p, result);
+          if (p == 1) return;
+          std::unique_lock lock(mutex);
+          if (!shown.wait_for(lock, std::chrono::seconds(10), [&] { return firstShown; })) {
+            ++waitedInVain;
+          }
+        },
+        [&](int p) {
+          if (p != 1) return;
+          const std::lock_guard lock(mutex);
+          firstShown = true;
+          shown.notify_all();
+        });
+    EXPECT_EQ(waitedInVain, 0);
+  }
+}
+
+TEST(PaletteThreads, AFailureIsThrownOnAfterTheWorkersStop) {
+  for (const int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    Workspace ws;
+    std::vector<int> done;
+    const auto failAt5 = [](int p, PaletteResult& result) {
+      if (p == 5) throw std::runtime_error("palette 5");
+      Mark(p, result);
+    };
+    EXPECT_THROW(ConvertPalettes(ws, threads, failAt5, [&](int p) { done.push_back(p); }),
+                 std::runtime_error);
+    // The palettes before it, in order; on several threads a run may stop before it shows all.
+    const std::vector<int> before = {1, 2, 3, 4};
+    if (threads == 1) {
+      EXPECT_EQ(done, before);
+    } else {
+      ASSERT_LE(done.size(), before.size());
+      EXPECT_TRUE(std::equal(done.begin(), done.end(), before.begin()));
+    }
+    EXPECT_EQ(ws.PaletteError(5), 0.0);
+    // A failure of the caller's own work, too.
+    EXPECT_THROW(ConvertPalettes(ws, threads, Mark,
+                                 [](int p) {
+                                   if (p == 2) throw std::runtime_error("shown");
+                                 }),
+                 std::runtime_error);
+  }
+  EXPECT_GE(ConversionThreads(), 1);
+  EXPECT_LE(ConversionThreads(), kPalettes);
+}
+
+// Palettes made of the colour sets with some colours excluded, and a busy picture.
+Workspace Loaded(ColorSet set) {
+  Workspace ws;
+  ws.ColorValid.Fill(kUsable);
+  ws.CandidateDesigns.Fill(15);
+  LoadColorSetTables(ws, set);
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int k = 1; k <= kColors; ++k) {
+      if ((k * 7 + p * 3) % 5 == 0) ws.ColorValid(k, p) = kExcluded;
+    }
+  }
+  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 6) = kExcluded;  // none at all
+  return ws;
+}
+
+PackedPicture Noise(unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> component(0, 255);
+  PackedPicture source{};
+  for (auto& pixel : source) pixel = PackRgb(component(random), component(random), 40);
+  return source;
+}
+
+TEST(PaletteThreads, PerceptualAndDiffusionGiveTheSerialResults) {
+  using Convert = std::function<void(const PackedPicture&, Workspace&, const PaletteDone&, int)>;
+  const struct {
+    const char* name;
+    Convert convert;
+  } conversions[] = {
+      {"perceptual", [](const PackedPicture& s, Workspace& ws, const PaletteDone& done,
+                        int threads) { ConvertPerceptual(s, ws, done, threads); }},
+      {"diffusion in linear RGB",
+       [](const PackedPicture& s, Workspace& ws, const PaletteDone& done, int threads) {
+         ConvertDiffusion(s, ws, DiffusionSpace::LinearRgb, done, threads);
+       }},
+      {"diffusion in CIELAB",
+       [](const PackedPicture& s, Workspace& ws, const PaletteDone& done, int threads) {
+         ConvertDiffusion(s, ws, DiffusionSpace::Lab, done, threads);
+       }},
+  };
+  for (const auto& conversion : conversions) {
+    for (const ColorSet set : {ColorSet::BrasswickNew, ColorSet::Velkin}) {
+      SCOPED_TRACE(conversion.name);
+      const PackedPicture source = Noise(static_cast<unsigned>(set) + 4);
+      Workspace serial = Loaded(set);
+      conversion.convert(source, serial, nullptr, 1);
+      for (const int threads : {0, 2, 3, 16}) {
+        SCOPED_TRACE(threads);
+        Workspace parallel = Loaded(set);
+        std::vector<int> done;
+        conversion.convert(
+            source, parallel,
+            [&](int p) {
+              EXPECT_EQ(parallel.PaletteError(p), serial.PaletteError(p));
+              done.push_back(p);
+            },
+            threads);
+        EXPECT_EQ(parallel.CandidateDesigns, serial.CandidateDesigns);
+        EXPECT_EQ(parallel.PaletteError, serial.PaletteError);
+        EXPECT_EQ(done, kInOrder);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessilo

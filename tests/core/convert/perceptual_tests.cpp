@@ -1,0 +1,353 @@
+// The perceptual and error-diffusion conversions, and the one entry point to all four.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "core/colour/ciede2000.h"
+#include "core/colour/cielab.h"
+#include "core/colour/colour_sets.h"
+#include "core/convert/conversion.h"
+#include "core/convert/conversion_method.h"
+#include "core/convert/diffusion.h"
+#include "core/convert/perceptual.h"
+#include "core/model/packed_colour.h"
+#include "core/model/random_source.h"
+#include "support/conversion_fixtures.h"
+
+namespace tessilo {
+namespace {
+
+using testing::OnlyUsable;
+using testing::SetColour;
+
+Workspace Loaded() {
+  Workspace ws;
+  ws.ColorValid.Fill(kUsable);
+  ws.CandidateDesigns.Fill(15);
+  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  return ws;
+}
+
+PackedPicture RandomSource(unsigned seed, int levels = 256) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> component(0, levels - 1);
+  const int step = 255 / (levels - 1);
+  PackedPicture source{};
+  for (auto& pixel : source) {
+    pixel = PackRgb(component(random) * step, component(random) * step, component(random) * step);
+  }
+  return source;
+}
+
+PackedPicture Gradient() {
+  PackedPicture source{};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x)
+      source[y * kSide + x] = PackRgb(x * 8 + 3, y * 8 + 5, x * y % 256);
+  }
+  return source;
+}
+
+PackedPicture Uniform(std::int32_t packed) {
+  PackedPicture source;
+  source.fill(packed);
+  return source;
+}
+
+// Excludes about a third of all colours, and every colour of palette 16.
+void ExcludeSome(Workspace& ws, unsigned seed) {
+  std::mt19937 random(seed);
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int k = 1; k <= kColors; ++k) {
+      if (p == 16 || random() % 3 == 0) ws.ColorValid(k, p) = kExcluded;
+    }
+  }
+}
+
+// The plain search, cell by cell: every usable colour's Ciede2000 in colour order, the first
+// strictly smaller wins.
+void ExpectPlainSearchResult(const PackedPicture& source, const Workspace& before,
+                             const Workspace& after) {
+  for (int p = 1; p <= kPalettes; ++p) {
+    double sum = 0.0;
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        const Lab pixel = LabFromPacked(source[(r - 1) * kSide + (c - 1)]);
+        double best = kDeltaEBound;
+        short chosen = before.CandidateDesigns(r, c, p);
+        for (int k = 1; k <= kColors; ++k) {
+          if (!IsUsable(before.ColorValid(k, p))) continue;
+          const double d = Ciede2000(pixel, LabFromPacked(before.PaletteColor(k, p)));
+          if (d < best) {
+            best = d;
+            chosen = static_cast<short>(k);
+          }
+        }
+        ASSERT_EQ(after.CandidateDesigns(r, c, p), chosen)
+            << "palette " << p << " cell " << r << "," << c;
+        sum += best * best;
+      }
+    }
+    EXPECT_NEAR(after.PaletteError(p), std::sqrt(sum), 1e-9 * std::sqrt(sum)) << "palette " << p;
+  }
+}
+
+TEST(ConvertPerceptual, MatchesAPlainSearch) {
+  struct Case {
+    const char* name;
+    PackedPicture source;
+    bool exclusions;
+  };
+  const Case cases[] = {
+      {"gradient", Gradient(), false},
+      {"random colours", RandomSource(1), false},
+      {"random colours, some excluded", RandomSource(2), true},
+      {"few colours, many repeated", RandomSource(3, 3), true},
+      {"the palette colours themselves",
+       [] {
+         const Workspace ws = Loaded();
+         PackedPicture s{};
+         for (int i = 0; i < kCells; ++i) s[i] = ws.PaletteColor(i % 15 + 1, i / 15 % 16 + 1);
+         return s;
+       }(),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workspace ws = Loaded();
+    if (c.exclusions) ExcludeSome(ws, 5);
+    const Workspace before = ws;
+    ConvertPerceptual(c.source, ws);
+    ExpectPlainSearchResult(c.source, before, ws);
+  }
+}
+
+TEST(ConvertPerceptual, PalettesWithFewUsableColours) {
+  Workspace ws = Loaded();
+  OnlyUsable(ws, 1, {});   // palette 1: none
+  OnlyUsable(ws, 2, {9});  // palette 2: only 9
+  ws.CandidateDesigns(5, 6, 1) = 4;
+  ConvertPerceptual(Gradient(), ws);
+  // No usable colour: every cell keeps its number and counts the bound.
+  EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 15);
+  EXPECT_EQ(ws.CandidateDesigns(5, 6, 1), 4);
+  EXPECT_DOUBLE_EQ(ws.PaletteError(1), 32.0 * kDeltaEBound);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.CandidateDesigns(r, c, 2), 9);
+  }
+  EXPECT_LT(ws.PaletteError(2), 32.0 * kDeltaEBound);
+}
+
+TEST(ConvertPerceptual, EqualColoursGoToTheLowerNumber) {
+  Workspace ws = Loaded();
+  SetColour(ws, 3, 1, SplitColor(0x123456));
+  SetColour(ws, 7, 1, SplitColor(0x123456));
+  ConvertPerceptual(Uniform(0x123456), ws);
+  EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 3);
+  EXPECT_EQ(ws.PaletteError(1), 0.0);
+  ws.ColorValid(3, 1) = kExcluded;
+  ConvertPerceptual(Uniform(0x123456), ws);
+  EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 7);
+}
+
+TEST(ConvertPerceptual, BoundExceedsEverySrgbDifference) {
+  // The largest difference a search over the sRGB cube finds, and the cube's corners.
+  EXPECT_LT(Ciede2000(LabFromPacked(PackRgb(0, 0, 105)), LabFromPacked(PackRgb(150, 255, 0))),
+            kDeltaEBound);
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 8; ++j) {
+      const auto corner = [](int n) {
+        return LabFromPacked(PackRgb(n & 1 ? 255 : 0, n & 2 ? 255 : 0, n & 4 ? 255 : 0));
+      };
+      EXPECT_LT(Ciede2000(corner(i), corner(j)), 120.0);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The serpentine scan on a 4 x 3 grid:
+//
+//   row 0:  0 -> 1 -> 2 -> 3
+//   row 1:  7 <- 6 <- 5 <- 4
+//   row 2:  8 -> 9 -> 10 -> 11
+
+TEST(DiffuseSerpentine, VisitsRowsAlternately) {
+  std::vector<Triple> values(12, Triple{0, 0, 0});
+  std::vector<std::pair<int, int>> visits;
+  DiffuseSerpentine(4, 3, values, [&](int x, int y, const Triple&) {
+    visits.emplace_back(x, y);
+    return Triple{0, 0, 0};
+  });
+  const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 0}, {2, 0}, {3, 0},
+                                                     {3, 1}, {2, 1}, {1, 1}, {0, 1},
+                                                     {0, 2}, {1, 2}, {2, 2}, {3, 2}};
+  EXPECT_EQ(visits, expected);
+}
+
+TEST(DiffuseSerpentine, CarriesTheErrorInSixteenths) {
+  // One cell (E) hands on an error of 16 (in the first component only) and every other cell
+  // none; the sketch gives each cell's share as its value when visited, rows 0 to 2 separated
+  // by "|", "." for none.
+  struct Case {
+    const char* name;
+    int x, y;            // the cell with the error
+    const char* shares;  // "row 0|row 1|row 2"
+  };
+  const Case cases[] = {
+      {"forward row, middle", 1, 0, ".E7.|351.|...."},
+      {"forward row, left edge", 0, 0, "E7..|51..|...."},
+      {"forward row, right edge: the shares ahead leave the grid", 3, 0, "...E|..35|...."},
+      {"reversed row, mirrored", 2, 1, "....|.7E.|.153"},
+      {"reversed row, left edge", 0, 1, "....|E...|53.."},
+      {"last row: only the next cell", 1, 2, "....|....|.E7."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Triple> values(12, Triple{0, 0, 0});
+    std::vector<double> seen(12, -1);
+    DiffuseSerpentine(4, 3, values, [&](int x, int y, const Triple& wanted) {
+      seen[y * 4 + x] = wanted[0] * 16;
+      EXPECT_EQ(wanted[1], 0.0);
+      return x == c.x && y == c.y ? Triple{1, 0, 0} : Triple{0, 0, 0};
+    });
+    const std::string sketch = c.shares;
+    for (int i = 0; i < 12; ++i) {
+      const char mark = sketch[static_cast<std::size_t>(i / 4 * 5 + i % 4)];
+      const double share = mark >= '0' && mark <= '9' ? mark - '0' : 0.0;
+      EXPECT_DOUBLE_EQ(seen[i], share) << "cell " << i % 4 << "," << i / 4;
+    }
+  }
+}
+
+TEST(ConvertDiffusion, NeverUsesAnExcludedColour) {
+  for (const DiffusionSpace space : {DiffusionSpace::Lab, DiffusionSpace::LinearRgb}) {
+    Workspace ws = Loaded();
+    ExcludeSome(ws, 11);
+    ws.CandidateDesigns(3, 4, 16) = 2;
+    ConvertDiffusion(RandomSource(4), ws, space);
+    for (int p = 1; p <= 15; ++p) {
+      for (int r = 1; r <= kSide; ++r) {
+        for (int c = 1; c <= kSide; ++c) {
+          ASSERT_TRUE(IsUsable(ws.ColorValid(ws.CandidateDesigns(r, c, p), p))) << "palette " << p;
+        }
+      }
+    }
+    // Palette 16 has none: its cells keep their numbers.
+    EXPECT_EQ(ws.CandidateDesigns(3, 4, 16), 2);
+    EXPECT_EQ(ws.CandidateDesigns(1, 1, 16), 15);
+    EXPECT_DOUBLE_EQ(ws.PaletteError(16), 32.0 * kDeltaEBound);
+  }
+}
+
+TEST(ConvertDiffusion, ErrorIsTheCellsOwnDifferenceFromThePicture) {
+  const PackedPicture source = RandomSource(8);
+  Workspace ws = Loaded();
+  ConvertDiffusion(source, ws);
+  for (int p = 1; p <= kPalettes; ++p) {
+    double sum = 0.0;
+    for (int i = 0; i < kCells; ++i) {
+      const double d = Ciede2000(
+          LabFromPacked(source[i]),
+          LabFromPacked(ws.PaletteColor(ws.CandidateDesigns(i / kSide + 1, i % kSide + 1, p), p)));
+      sum += d * d;
+    }
+    EXPECT_NEAR(ws.PaletteError(p), std::sqrt(sum), 1e-9 * std::sqrt(sum));
+  }
+}
+
+TEST(ConvertDiffusion, MixesTwoColoursToTheToneBetween) {
+  // Palette 1 with only black (14: 000021 in this set, so set pure black) and white (15)
+  // usable; a mid grey becomes a mix whose mean light is the grey's.
+  for (const DiffusionSpace space : {DiffusionSpace::Lab, DiffusionSpace::LinearRgb}) {
+    Workspace ws = Loaded();
+    SetColour(ws, 14, 1, {0, 0, 0});
+    OnlyUsable(ws, 1, {14, 15});
+    const std::int32_t grey = PackRgb(140, 140, 140);
+    ConvertDiffusion(Uniform(grey), ws, space);
+    int white = 0;
+    double meanL = 0.0;
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        const bool isWhite = ws.CandidateDesigns(r, c, 1) == 15;
+        white += isWhite;
+        meanL += isWhite ? 100.0 : 0.0;
+      }
+    }
+    meanL /= kCells;
+    if (space == DiffusionSpace::LinearRgb) {
+      EXPECT_NEAR(white / double(kCells), SrgbToLinear(140), 0.01);
+    } else {
+      EXPECT_NEAR(meanL, LabFromPacked(grey).L, 1.0);
+    }
+  }
+}
+
+TEST(ConvertDiffusion, SrgbBoxHoldsEverySrgbColour) {
+  const SpaceBox box = SrgbBox(DiffusionSpace::Lab);
+  for (int r = 0; r < 256; r += 3) {
+    for (int g = 0; g < 256; g += 3) {
+      for (int b = 0; b < 256; b += 3) {
+        const Lab lab = LabFromPacked(PackRgb(r, g, b));
+        const Triple v{lab.L, lab.a, lab.b};
+        for (int i = 0; i < 3; ++i) {
+          ASSERT_GE(v[i], box.low[i] - 1e-9) << r << "," << g << "," << b;
+          ASSERT_LE(v[i], box.high[i] + 1e-9) << r << "," << g << "," << b;
+        }
+      }
+    }
+  }
+}
+
+TEST(ConvertDiffusion, ExactColoursCarryNoError) {
+  Workspace ws = Loaded();
+  const std::int32_t colour = ws.PaletteColor(6, 1);
+  ConvertDiffusion(Uniform(colour), ws);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.CandidateDesigns(r, c, 1), 6);
+  }
+  EXPECT_EQ(ws.PaletteError(1), 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(RunConversion, EachMethodIsItsOwnFunction) {
+  const PackedPicture source = RandomSource(9);
+  for (const ConversionMethod method :
+       {ConversionMethod::Closest, ConversionMethod::SemiRandom, ConversionMethod::Perceptual,
+        ConversionMethod::Diffusion}) {
+    SCOPED_TRACE(std::string(ConversionMethodName(method)));
+    Workspace direct = Loaded();
+    Workspace viaEntry = Loaded();
+    ClockSeededRandom random1(3), random2(3);
+    switch (method) {
+      case ConversionMethod::Closest:
+        ConvertClosest(source, direct);
+        break;
+      case ConversionMethod::SemiRandom:
+        ConvertSemiRandom(source, direct, random1);
+        break;
+      case ConversionMethod::Perceptual:
+        ConvertPerceptual(source, direct);
+        break;
+      case ConversionMethod::Diffusion:
+        ConvertDiffusion(source, direct, kDiffusionSpace);
+        break;
+    }
+    std::vector<int> done;
+    RunConversion(method, source, viaEntry, random2, [&](int p) {
+      // Called once each palette's error is written.
+      EXPECT_EQ(viaEntry.PaletteError(p), direct.PaletteError(p));
+      done.push_back(p);
+    });
+    EXPECT_EQ(viaEntry.CandidateDesigns, direct.CandidateDesigns);
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(ParseConversionMethod(ConversionMethodName(method)), method);
+  }
+  EXPECT_EQ(ParseConversionMethod("Perceptual"), std::nullopt);
+  EXPECT_EQ(ParseConversionMethod(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tessilo

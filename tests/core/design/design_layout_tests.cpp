@@ -1,0 +1,148 @@
+// The Design View's layout as pure arithmetic: no window, no toolkit.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "core/design/design_layout.h"
+
+namespace tessilo {
+
+std::ostream& operator<<(std::ostream& out, const LayoutRect& r) {
+  return out << "(" << r.Left << ", " << r.Top << ") " << r.Width << " x " << r.Height;
+}
+
+namespace {
+
+DesignViewOptions Options(double side, double gap,
+                          LittleImageLayout little = LittleImageLayout::Solo) {
+  DesignViewOptions options;
+  options.CellSide = side;
+  options.CellBetween = gap;
+  options.LittleImages = little;
+  return options;
+}
+
+TEST(DesignLayout, DefaultsGiveTheWorkedNumbers) {
+  // s = 12, g = 2, P = 14, and a palette box 21 high.
+  const DesignLayout layout = LayOutDesignView(DesignViewOptions{});
+  EXPECT_EQ(layout.Pitch, 14);
+  EXPECT_EQ(layout.Cell(1, 1), (LayoutRect{14, 14, 12, 12}));
+  EXPECT_EQ(layout.Cell(5, 3), (LayoutRect{70, 42, 12, 12}));
+  EXPECT_EQ(layout.Cell(32, 32), (LayoutRect{448, 448, 12, 12}));
+  EXPECT_EQ(layout.GridBottom, 460);
+
+  // Each divider covers the gap and one pixel either side, from the first cell to the last.
+  EXPECT_EQ(layout.HorizLine, (LayoutRect{235, 14, 4, 446}));
+  EXPECT_EQ(layout.VertLine, (LayoutRect{14, 235, 446, 4}));
+
+  EXPECT_EQ(layout.PaletteBox, (LayoutRect{490, 14, 77, 21}));
+  EXPECT_EQ(layout.LittleImages[0], (LayoutRect{491, 428, 32, 32}));
+
+  // The legend fills 37 .. 427 in slots of 26 without gaps; boxes centred on their labels.
+  for (int k = 1; k <= kColors; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(layout.Legend(k), (LayoutRect{490, 37 + 26.0 * (k - 1), 60, 26}));
+    EXPECT_EQ(layout.ShowHideBoxes(k), (LayoutRect{555, layout.Legend(k).Top + 6.5, 12, 13}));
+    EXPECT_DOUBLE_EQ(layout.ColourOptions(k).Top, (26.0 * (k - 1) + 7) * 14.95 / 15);
+    EXPECT_EQ(layout.ColourOptions(k).Left, 0);
+    EXPECT_EQ(layout.ColourOptions(k).Width, 17);
+  }
+  EXPECT_EQ(layout.Legend(kColors).Bottom(), 427);  // one above the little image
+  EXPECT_EQ(layout.ColourColumn, (LayoutRect{470, 37, 17, 390}));
+
+  // The tool column: level with the first box, 15 right of it, 2 g between controls.
+  EXPECT_EQ(layout.Tools[0], (LayoutRect{582, 43.5, 57, 13}));
+  for (int i = 1; i < kTools; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(layout.Tools[i].Left, 582);
+    EXPECT_EQ(layout.Tools[i].Top, layout.Tools[i - 1].Bottom() + 4);
+  }
+  EXPECT_EQ(layout.Tools[kUndoTool].Right(), 647);
+  EXPECT_EQ(layout.Tools[kUndoTool].Height, 25);
+
+  // 668.57 x 502.41 outside.
+  EXPECT_NEAR(layout.Window.Width, 668.57, 0.005);
+  EXPECT_NEAR(layout.Window.Height, 502.41, 0.005);
+}
+
+TEST(DesignLayout, FourAndMixItUpStandAsOneSquareLevelWithTheGrid) {
+  for (LittleImageLayout little : {LittleImageLayout::Four, LittleImageLayout::MixItUp}) {
+    const DesignLayout layout = LayOutDesignView(Options(12, 2, little));
+    EXPECT_EQ(layout.LittleImages[0], (LayoutRect{491, 396, 32, 32}));
+    EXPECT_EQ(layout.LittleImages[1], (LayoutRect{523, 396, 32, 32}));
+    EXPECT_EQ(layout.LittleImages[2], (LayoutRect{491, 428, 32, 32}));
+    EXPECT_EQ(layout.LittleImages[3], (LayoutRect{523, 428, 32, 32}));
+    EXPECT_EQ(layout.LittleImages[3].Bottom(), layout.GridBottom);
+    EXPECT_EQ(layout.Legend(kColors).Bottom(), 395);  // the legend gives up the room
+  }
+}
+
+TEST(DesignLayout, FractionalSidesStayExact) {
+  const DesignLayout layout = LayOutDesignView(Options(12.5, 2));
+  EXPECT_EQ(layout.Cell(1, 1), (LayoutRect{14.5, 14.5, 12.5, 12.5}));
+  EXPECT_EQ(layout.Cell(2, 1).Left, 29);
+  EXPECT_EQ(layout.GridBottom, 32 * 14.5 + 12.5);
+  EXPECT_EQ(layout.PaletteBox.Width, 5 * 12.5 + 17);
+}
+
+TEST(DesignLayout, LegendSlotsLeaveGapMinusTwoBetweenLabels) {
+  // g = 6: four pixels between neighbours, and the last label ends that far above y1.
+  const DesignLayout layout = LayOutDesignView(Options(12, 6));
+  for (int k = 2; k <= kColors; ++k) {
+    EXPECT_NEAR(layout.Legend(k).Top - layout.Legend(k - 1).Bottom(), 4, 1e-9) << k;
+  }
+  const double y1 = layout.LittleImages[0].Top - 1;
+  EXPECT_NEAR(layout.Legend(kColors).Bottom(), y1 - 4, 1e-9);
+  EXPECT_EQ(layout.Legend(1).Top, layout.PaletteBox.Bottom() + 6);
+}
+
+TEST(DesignLayout, TheToolkitsSizesComeIn) {
+  DesignViewControls controls;
+  controls.PaletteBoxHeight = 30;
+  controls.Tools[kUndoTool] = {80, 25};
+  const DesignLayout layout = LayOutDesignView(DesignViewOptions{}, controls);
+  EXPECT_EQ(layout.PaletteBox.Height, 30);
+  EXPECT_EQ(layout.Legend(1).Top, 14 + 30 + 2);
+  EXPECT_EQ(layout.Tools[kUndoTool].Right(), 582 + 80);
+  EXPECT_DOUBLE_EQ(layout.Window.Width, 15.5 * 662 / 15);
+}
+
+TEST(DesignLayout, TheChartsControlsFollowRefreshAndTheWindowGrowsOnlyWhenItMust) {
+  for (const double side : {12.0, 20.0, 8.0, 3.0}) {
+    SCOPED_TRACE(side);
+    const DesignViewOptions options = Options(side, 2);
+    const DesignLayout layout = LayOutDesignView(options);
+    const LayoutRect& refresh = layout.Tools[kTools - 1];
+    double above = refresh.Bottom();
+    for (const LayoutRect& tool : layout.ChartTools) {
+      EXPECT_EQ(tool.Left, refresh.Left);
+      EXPECT_EQ(tool.Top, above + 2 * options.CellBetween);
+      above = tool.Bottom();
+    }
+    const double specified = (15.72 * layout.GridBottom + 305) / 15;
+    if (above + layout.Pitch <= specified) {
+      EXPECT_EQ(layout.Window.Height, specified) << "room enough: the height as it was";
+    } else {
+      EXPECT_EQ(layout.Window.Height, above + layout.Pitch) << "grown to hold them";
+    }
+    EXPECT_EQ(layout.Window.Width, 15.5 * layout.Tools[kUndoTool].Right() / 15);
+  }
+  // At the defaults there is room: the window keeps its 502.41 (checked above); 8 px cells
+  // leave too little.
+  EXPECT_GT(LayOutDesignView(Options(8, 2)).Window.Height,
+            (15.72 * LayOutDesignView(Options(8, 2)).GridBottom + 305) / 15);
+}
+
+TEST(DesignLayout, TinyCellsGiveNoNegativeHeights) {
+  // s = 1, g = 0 with the 64-pixel square: the legend's room, 22 .. -32, is negative.
+  const DesignLayout layout = LayOutDesignView(Options(1, 0, LittleImageLayout::Four));
+  EXPECT_EQ(layout.Cell(32, 32), (LayoutRect{32, 32, 1, 1}));
+  EXPECT_LT(layout.LittleImages[0].Top - 1, layout.PaletteBox.Bottom());
+  for (int k = 1; k <= kColors; ++k) EXPECT_EQ(layout.Legend(k).Height, 0) << k;
+  EXPECT_EQ(layout.ColourColumn.Height, 0);
+  EXPECT_GT(layout.Window.Width, 0);
+  EXPECT_GT(layout.Window.Height, 0);
+}
+
+}  // namespace
+}  // namespace tessilo
