@@ -196,8 +196,8 @@ int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
       designs.push_back(earlier < 0 ? BestDesign(kVariants[i], source) : designs[earlier]);
       const double m = MeanDifference(source, designs.back().colours);
       const double b = MeanBlurredDifference(source, designs.back().colours);
-      mean[i] += m / photos.size();
-      blurredMean[i] += b / photos.size();
+      mean[i] += m / static_cast<double>(photos.size());
+      blurredMean[i] += b / static_cast<double>(photos.size());
       std::printf(" %.2f (%d); %.2f |", m, designs.back().palette, b);
     }
     std::printf("\n");

@@ -13,7 +13,7 @@ namespace tessilo {
 class ScriptedRandom final : public RandomSource {
  public:
   ScriptedRandom() = default;
-  ScriptedRandom(std::initializer_list<float> values) : values(values) {}
+  ScriptedRandom(std::initializer_list<float> scripted) : values(scripted) {}
   float Next() override;
   std::deque<float> values;
   float fallback = 0.5f;

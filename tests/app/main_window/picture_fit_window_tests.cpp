@@ -44,7 +44,7 @@ PackedPicture Reduced(const QImage& image, PictureFit fit, bool stretch = false,
 // Answers the next Choose Square dialog with keys, and tells what it showed. A run that opens
 // no dialog leaves `opened` at 0 (the answer is given up at the next event loop pass).
 struct SquareAnswer {
-  explicit SquareAnswer(std::vector<Qt::Key> keys) : keys(std::move(keys)) {
+  explicit SquareAnswer(std::vector<Qt::Key> pressed) : keys(std::move(pressed)) {
     QTimer::singleShot(0, [this] {
       auto* dialog = qobject_cast<frmChooseSquare*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;

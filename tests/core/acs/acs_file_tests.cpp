@@ -174,7 +174,8 @@ TEST(WriteCollection, ReadingAndWritingGiveBackTheSameBytes) {
   // Every byte value in names, palettes and designs, including those the program never writes.
   std::vector<std::uint8_t> bytes(4 * R);
   std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
-  for (std::size_t n = 0; n < 4; ++n) bytes[n * R + kPaletteOffset + 1] = 0x80 + n;  // negative
+  for (std::size_t n = 0; n < 4; ++n)
+    bytes[n * R + kPaletteOffset + 1] = static_cast<std::uint8_t>(0x80 + n);  // negative
   const AcsReadResult read = ReadCollection(bytes);
   ASSERT_TRUE(read.Valid());
   EXPECT_EQ(WriteCollection(read.entries), bytes);

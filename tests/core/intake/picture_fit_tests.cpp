@@ -12,7 +12,7 @@ namespace {
 // A picture with every pixel different and a padded stride, so that a rectangle read at the
 // wrong offset or with the width for the stride gives other colours.
 struct Picture {
-  Picture(int width, int height) : width(width), height(height), stride(width + 5) {
+  Picture(int w, int h) : width(w), height(h), stride(w + 5) {
     pixels.assign(static_cast<std::size_t>(stride) * height, 0xFF010203u);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {

@@ -22,8 +22,8 @@ constexpr std::uint32_t Qrgb(std::int32_t packed) {
 // A picture in the reducer's pixel layout, with padding at the end of every row that holds a
 // colour no case uses, so that a reducer that confuses width and stride reads it.
 struct Picture {
-  Picture(int width, int height, const std::function<std::int32_t(int, int)>& colour)
-      : width(width), height(height), stride(width + 3) {
+  Picture(int w, int h, const std::function<std::int32_t(int, int)>& colour)
+      : width(w), height(h), stride(w + 3) {
     pixels.assign(static_cast<std::size_t>(stride) * std::max(height, 1), Qrgb(kPadding));
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) pixels[y * stride + x] = Qrgb(colour(x, y));
