@@ -28,10 +28,10 @@ Grid Converted() {
 
 ChartContent Content(ChartLook look) {
   Workspace ws;
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   ChartContent content = MakeChartContent(Converted(), 7, ws.PaletteColor);
   content.designName = "Benchmark";
-  content.setName = ColorSetName(ColorSet::BrasswickNew);
+  content.setName = ColourSetName(ColourSet::BrasswickNew);
   content.look = look;
   return content;
 }

@@ -48,7 +48,7 @@ Workspace LoadedWorkspace() {
   Workspace ws;
   ws.ColorValid.Fill(-1);
   ws.CandidateDesigns.Fill(15);
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   return ws;
 }
 

@@ -67,7 +67,7 @@ Design BestDesign(const Variant& v, const PackedPicture& source) {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   ClockSeededRandom random(kSeed);
   if (v.method == ConversionMethod::Diffusion) {
     ConvertDiffusion(source, ws, v.space);

@@ -14,7 +14,7 @@ namespace tessilo::testing {
 
 // Only the listed colours of palette p stay usable.
 inline void OnlyUsable(Workspace& ws, int p, std::initializer_list<int> colours) {
-  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, p) = 0;
+  for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, p) = 0;
   for (int k : colours) ws.ColorValid(k, p) = -1;
 }
 
@@ -29,9 +29,9 @@ inline void SetColour(Workspace& ws, int k, int p, Rgb rgb) {
 // The colours of palette p, usable only, nearest first; ties by lower number. An oracle written
 // differently from the cores: squared integer distances and a stable sort.
 inline std::vector<int> ByDistance(const Workspace& ws, int p, std::int32_t pixel) {
-  const Rgb px = SplitColor(pixel);
+  const Rgb px = SplitColour(pixel);
   std::vector<int> order;
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     if (ws.ColorValid(k, p) == -1) order.push_back(k);
   }
   const auto squared = [&](int k) {

@@ -29,7 +29,7 @@ inline Grid Sketch(short background, std::initializer_list<std::string_view> row
 inline Grid AllColours() {
   Grid grid;
   for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) grid(r, c) = static_cast<short>(1 + (r + c) % kColors);
+    for (int c = 1; c <= kSide; ++c) grid(r, c) = static_cast<short>(1 + (r + c) % kColours);
   }
   return grid;
 }

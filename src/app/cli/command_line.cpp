@@ -108,12 +108,12 @@ std::variant<ChartContent, Failure> ChartOfEntry(const CommandLine& line) {
   }
   const DesignEntry& entry = read.entries[static_cast<std::size_t>(line.entry - 1)];
   Workspace ws;
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   Grid grid;
   UnpackData(entry.Data, grid);
   ChartContent content = MakeChartContent(grid, entry.Palette, ws.PaletteColor);
   content.designName = NameText(entry.Name).trimmed().toStdString();
-  content.setName = ColorSetName(ColorSet::BrasswickNew);
+  content.setName = ColourSetName(ColourSet::BrasswickNew);
   return content;
 }
 
@@ -132,7 +132,7 @@ std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
-  LoadColorSetTables(ws, line.set);
+  LoadColourSetTables(ws, line.set);
   ClockSeededRandom random;
   RunConversion(line.method, source, ws, random);
   const int palette = line.palette.value_or(RankPalettes(ws.PaletteError).first);
@@ -141,7 +141,7 @@ std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
     for (int c = 1; c <= kSide; ++c) grid(r, c) = ws.CandidateDesigns(r, c, palette);
   }
   ChartContent content = MakeChartContent(grid, palette, ws.PaletteColor);
-  content.setName = ColorSetName(line.set);
+  content.setName = ColourSetName(line.set);
   return content;
 }
 

@@ -112,7 +112,7 @@ void KeepCurrentDesign(Forms& forms) {
 }
 
 ChartSource ChartSourceOf(Forms& forms) {
-  return {forms.ws, forms.services, forms.DesignView.data(), forms.Main().CurrentColorSet()};
+  return {forms.ws, forms.services, forms.DesignView.data(), forms.Main().CurrentColourSet()};
 }
 
 void DrawDesignView(Forms& forms) {

@@ -131,7 +131,7 @@ void CellCanvas::paintEvent(QPaintEvent* event) {
     if (!cell.Visible) continue;
     const QRect box = PixelRect(cell.Geometry);
     if (box.isEmpty() || !box.intersects(dirty)) continue;
-    painter.fillRect(box, ToQColor(cell.BackColor));
+    painter.fillRect(box, ToQColor(cell.BackColour));
     if (cell.Bordered) {
       painter.setPen(Qt::black);
       if (box.width() < 2 || box.height() < 2) {
@@ -157,14 +157,14 @@ void CellCanvas::paintEvent(QPaintEvent* event) {
                      std::round(centre.y() + capHeight / 2 - ascent));
     const bool overflows = size.width() > box.width() || capHeight > box.height();
     if (overflows) painter.setClipRect(box);
-    painter.setPen(ToQColor(cell.ForeColor));
+    painter.setPen(ToQColor(cell.ForeColour));
     painter.drawStaticText(at, text);
     if (overflows) painter.setClipping(false);
   }
   for (const LineLabel& line : lines_) {
     if (!line.Visible) continue;
     const QRect box = PixelRect(line.Geometry);
-    if (box.intersects(dirty)) painter.fillRect(box, ToQColor(line.BackColor));
+    if (box.intersects(dirty)) painter.fillRect(box, ToQColor(line.BackColour));
   }
 }
 

@@ -43,8 +43,8 @@ QFont SmallFont(double pointSize);
 // One cell label. Colours are packed R + 256 G + 65536 B.
 struct CellLabel {
   QRectF Geometry;
-  std::int32_t BackColor = 0xFFFFFF;
-  std::int32_t ForeColor = 0;
+  std::int32_t BackColour = 0xFFFFFF;
+  std::int32_t ForeColour = 0;
   QString Caption;  // centred
   double FontSize = 6.75;
   bool Bordered = false;  // a single black line inside the edge
@@ -56,7 +56,7 @@ struct CellLabel {
 // One divisor line: an opaque label without text.
 struct LineLabel {
   QRectF Geometry;
-  std::int32_t BackColor = 0;
+  std::int32_t BackColour = 0;
   QString ToolTip;
   bool Visible = true;
 };

@@ -60,14 +60,14 @@ ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
   const Workspace& ws = source.ws;
   ChartContent content = MakeChartContent(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor);
   if (const frmTemplate* view = source.view) {
-    for (int k = 1; k <= kColors; ++k) {
+    for (int k = 1; k <= kColours; ++k) {
       if (view->chkColors[k] != nullptr) content.shown[k] = view->chkColors[k]->isChecked();
     }
     content.quarterColour = view->DrawnOptions().Divisor;
     content.littleImages = view->DrawnOptions().LittleImages;
   }
   content.designName = DesignNameText(ws).toStdString();
-  content.setName = ColorSetName(source.colourSet);
+  content.setName = ColourSetName(source.colourSet);
   content.look = look;
   return content;
 }

@@ -30,7 +30,7 @@ struct ChartSource {
   const Workspace& ws;
   Services& services;
   const frmTemplate* view;  // null while the Design View is closed
-  ColorSet colourSet;       // the set selected on the main window
+  ColourSet colourSet;      // the set selected on the main window
 };
 
 // The save picture's sizes a user picks from, as the dialog's file types list them.

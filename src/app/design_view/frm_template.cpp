@@ -75,7 +75,7 @@ class DesignClient final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ToQColor(view_.backColor_));
+    painter.fillRect(event->rect(), ToQColor(view_.backColour_));
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     // Reached from lblToolTipText, from the gaps of the grid and from the client itself.
@@ -107,7 +107,7 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
   setWindowTitle(QStringLiteral("Design View"));
   CloseOnEscape(this);
   resize(672, 559);
-  backColor_ = kBlack;
+  backColour_ = kBlack;
   // The client in a frameless scroll area that fills the window; beyond the client (a window
   // made larger than it) the window's own background shows.
   scroller_ = new QScrollArea(this);
@@ -153,7 +153,7 @@ void frmTemplate::BuildControls() {
   frmSelectedColor = Sized(new QWidget(client_), 17, 13 * 15);
   frmSelectedColor->setAutoFillBackground(true);
   auto* colourGroup = new QButtonGroup(this);
-  for (int k = 0; k <= kColors; ++k) {
+  for (int k = 0; k <= kColours; ++k) {
     optColor[k] = Sized(new QRadioButton(frmSelectedColor), sizes.ColourOption);
     optColor[k]->setAutoFillBackground(true);
     optColor[k]->setStyle(SmallIndicatorStyle());
@@ -271,7 +271,7 @@ void frmTemplate::MakeRunTimeControls() {
     Canvas->AddCell(cell);
   }
   const QLabel& labelTemplate = *lblColors[0];
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     auto* label = new LegendLabel(client_);
     label->resize(labelTemplate.size());
     label->setFont(labelTemplate.font());
@@ -294,9 +294,9 @@ void frmTemplate::MakeRunTimeControls() {
   }
 }
 
-void frmTemplate::SetBackColor(std::int32_t packed) {
-  if (packed == backColor_) return;
-  backColor_ = packed;
+void frmTemplate::SetBackColour(std::int32_t packed) {
+  if (packed == backColour_) return;
+  backColour_ = packed;
   update();
   client_->update();
 }
@@ -308,7 +308,7 @@ void frmTemplate::closeEvent(QCloseEvent* event) {
 
 void frmTemplate::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), ToQColor(backColor_));
+  painter.fillRect(event->rect(), ToQColor(backColour_));
 }
 
 }  // namespace tessilo

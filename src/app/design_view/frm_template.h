@@ -118,8 +118,8 @@ class frmTemplate : public QWidget {
   int LineStartRow = 0;
 
   // The window's background, packed R + 256 G + 65536 B.
-  std::int32_t BackColor() const { return backColor_; }
-  void SetBackColor(std::int32_t packed);
+  std::int32_t BackColour() const { return backColour_; }
+  void SetBackColour(std::int32_t packed);
 
   // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
   // with "Numbers" and the layout as the options say at this moment.
@@ -189,7 +189,7 @@ class frmTemplate : public QWidget {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   PaintOptionsSource paintOptions_;
-  std::int32_t backColor_ = 0;
+  std::int32_t backColour_ = 0;
   bool closing_ = false;
   DesignViewOptions drawnOptions_;
 };

@@ -29,8 +29,8 @@ void Place(QWidget* widget, const LayoutRect& exact) {
 }  // namespace
 
 void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
-  cell.BackColor = look.Fill;
-  if (look.NumberColour) cell.ForeColor = *look.NumberColour;
+  cell.BackColour = look.Fill;
+  if (look.NumberColour) cell.ForeColour = *look.NumberColour;
   if (look.Bordered) cell.Bordered = *look.Bordered;
   if (look.FontSize) cell.FontSize = *look.FontSize;
   cell.Caption = CaptionOf(look.Text, value);
@@ -39,7 +39,7 @@ void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
 
 void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBeside) {
   drawnOptions_ = options;
-  SetBackColor(options.Background);
+  SetBackColour(options.Background);
   if (!RunTimeControlsMade()) MakeRunTimeControls();  // once per life of the window
   const DesignLayout layout = LayOutDesignView(options, MeasureControls(options.CellFontSize));
   DrawCells(layout, options);
@@ -75,18 +75,19 @@ void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions&
     return LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
   };
   // In one drawing every cell of a colour number looks alike.
-  std::array<CellLook, kColors + 1> looks;
-  for (int k = 1; k <= kColors; ++k) looks[static_cast<std::size_t>(k)] = lookOf(k);
+  std::array<CellLook, kColours + 1> looks;
+  for (int k = 1; k <= kColours; ++k) looks[static_cast<std::size_t>(k)] = lookOf(k);
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       const int n = NumberOfCell(c, r);
       const int k = ws_.DesignGrid(r, c);
-      const CellLook look = k >= 1 && k <= kColors ? looks[static_cast<std::size_t>(k)] : lookOf(k);
+      const CellLook look =
+          k >= 1 && k <= kColours ? looks[static_cast<std::size_t>(k)] : lookOf(k);
       CellLabel cell = lblCell(n);
       cell.Geometry = ToQRectF(layout.Cell(c, r));
       ApplyLook(look, k, cell);
       // A printer-friendly cell turns the window white.
-      if (look.Case == CellCase::PrinterFriendly) SetBackColor(kWhite);
+      if (look.Case == CellCase::PrinterFriendly) SetBackColour(kWhite);
       Canvas->SetCell(n, cell);
     }
   }
@@ -136,7 +137,7 @@ void frmTemplate::DrawPaletteBox(const DesignLayout& layout) {
 }
 
 void frmTemplate::DrawLegend(const DesignLayout& layout, const DesignViewOptions& options) {
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     QLabel* label = lblColors[k];
     const CellLook look =
         LookOfLegend(ws_.PaletteColor, ws_.DesignPalette, k, options.Numbers, options.CellFontSize);
@@ -163,7 +164,7 @@ void frmTemplate::DrawDivisors(const DesignLayout& layout, const DesignViewOptio
     LineLabel line = Canvas->GetLine(which);
     line.Visible = options.Quarters;
     if (options.Quarters) {
-      line.BackColor = options.Divisor;
+      line.BackColour = options.Divisor;
       line.Geometry = ToQRectF(place);
     }
     Canvas->SetLine(which, line);
@@ -191,7 +192,7 @@ void frmTemplate::DrawColourColumn(const DesignLayout& layout, std::int32_t back
   columnColours.setColor(QPalette::Window, ToQColor(background));
   columnColours.setColor(QPalette::Button, ToQColor(background));  // what a button fills with
   frmSelectedColor->setPalette(columnColours);
-  for (int k = 0; k <= kColors; ++k) {
+  for (int k = 0; k <= kColours; ++k) {
     optColor[k]->setPalette(columnColours);
     if (k > 0) Place(optColor[k], layout.ColourOptions(k));
   }

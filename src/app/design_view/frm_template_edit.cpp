@@ -60,7 +60,7 @@ void RestoreUndo(Workspace& ws, frmTemplate* view) {
 }
 
 bool frmTemplate::ColourShown(int value) const {
-  return value >= 1 && value <= kColors && chkColors[value]->isChecked();
+  return value >= 1 && value <= kColours && chkColors[value]->isChecked();
 }
 
 void frmTemplate::RedrawCell(int column, int row) {
@@ -96,7 +96,7 @@ void frmTemplate::lblCell_MouseDown(int n, int button) {
   } else if (button == kRightButton) {
     const int picked = ws_.DesignGrid(row, column);
     // A value no colour button stands for (only a collection file brings one) picks nothing.
-    if (picked < 0 || picked > kColors) return;
+    if (picked < 0 || picked > kColours) return;
     optColor[picked]->setChecked(true);
     ws_.SelectedColor = static_cast<std::int16_t>(picked);
   }
@@ -163,7 +163,7 @@ void frmTemplate::cmdMirrorVertical_Click() {
 
 void frmTemplate::BackgroundTry() {
   const TriedColour tried = DrawColour(random_);
-  SetBackColor(tried.Packed);
+  SetBackColour(tried.Packed);
   lblToolTipText->setToolTip(tried.Text);
 }
 
@@ -171,7 +171,7 @@ void frmTemplate::DivisorTry() {
   const TriedColour tried = DrawColour(random_);
   for (const CellCanvas::Line which : {CellCanvas::Line::Vert, CellCanvas::Line::Horiz}) {
     LineLabel line = Canvas->GetLine(which);
-    line.BackColor = tried.Packed;
+    line.BackColour = tried.Packed;
     line.ToolTip = tried.Text;
     Canvas->SetLine(which, line);
   }

@@ -110,15 +110,15 @@ void frmMain::BuildLayout(QWidget* area) {
     setTabOrder(picTureD[index - 1], picTureD[index]);
 
   frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
-  const auto setButton = [this](ColorSet set, int top, int width, int height) {
-    return Place(new QRadioButton(QString::fromUtf8(ColorSetName(set)), frmColorSet), 8, top, width,
-                 height);
+  const auto setButton = [this](ColourSet set, int top, int width, int height) {
+    return Place(new QRadioButton(QString::fromUtf8(ColourSetName(set)), frmColorSet), 8, top,
+                 width, height);
   };
-  optFernhollow = setButton(ColorSet::Fernhollow, 16, 150, 13);
-  optBrasswickNew = setButton(ColorSet::BrasswickNew, 32, 137, 13);
-  optVelkin = setButton(ColorSet::Velkin, 48, 113, 17);
-  optBrasswickOld = setButton(ColorSet::BrasswickOld, 64, 137, 17);
-  for (const auto& [button, set] : ColorSetButtons()) {
+  optFernhollow = setButton(ColourSet::Fernhollow, 16, 150, 13);
+  optBrasswickNew = setButton(ColourSet::BrasswickNew, 32, 137, 13);
+  optVelkin = setButton(ColourSet::Velkin, 48, 113, 17);
+  optBrasswickOld = setButton(ColourSet::BrasswickOld, 64, 137, 17);
+  for (const auto& [button, set] : ColourSetButtons()) {
     connect(button, &QRadioButton::toggled, this, [this, set = set](bool on) {
       if (on) LoadColorSet(set);
     });
@@ -198,24 +198,24 @@ void frmMain::Startup() {
   PaintStartPicture();
 }
 
-std::array<std::pair<QRadioButton*, ColorSet>, 4> frmMain::ColorSetButtons() const {
+std::array<std::pair<QRadioButton*, ColourSet>, 4> frmMain::ColourSetButtons() const {
   return {{
-      {optFernhollow, ColorSet::Fernhollow},
-      {optBrasswickNew, ColorSet::BrasswickNew},
-      {optVelkin, ColorSet::Velkin},
-      {optBrasswickOld, ColorSet::BrasswickOld},
+      {optFernhollow, ColourSet::Fernhollow},
+      {optBrasswickNew, ColourSet::BrasswickNew},
+      {optVelkin, ColourSet::Velkin},
+      {optBrasswickOld, ColourSet::BrasswickOld},
   }};
 }
 
-ColorSet frmMain::CurrentColorSet() const {
-  for (const auto& [button, set] : ColorSetButtons()) {
+ColourSet frmMain::CurrentColourSet() const {
+  for (const auto& [button, set] : ColourSetButtons()) {
     if (button->isChecked()) return set;
   }
-  return ColorSet::BrasswickNew;
+  return ColourSet::BrasswickNew;
 }
 
-void frmMain::LoadColorSet(ColorSet set) {
-  LoadColorSetTables(forms_.ws, set);
+void frmMain::LoadColorSet(ColourSet set) {
+  LoadColourSetTables(forms_.ws, set);
   RepaintResults();
 }
 

@@ -62,9 +62,9 @@ class frmMain : public QMainWindow {
   // Redraws the 16 result thumbnails from CandidateDesigns with the loaded colour table.
   void RepaintResults();
   // Loads a colour set into the table and repaints the results (the option buttons' handler).
-  void LoadColorSet(ColorSet set);
+  void LoadColorSet(ColourSet set);
   // The set whose option button is selected.
-  ColorSet CurrentColorSet() const;
+  ColourSet CurrentColourSet() const;
 
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
@@ -161,7 +161,7 @@ class frmMain : public QMainWindow {
  private:
   void BuildLayout(QWidget* area);
   void BuildMenu();  // frm_main_menu.cpp
-  std::array<std::pair<QRadioButton*, ColorSet>, 4> ColorSetButtons() const;
+  std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   void SourceMouseDown(int button);             // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp

@@ -141,14 +141,14 @@ frmPalette::frmPalette(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   connect(cmdRevalid, &QPushButton::clicked, this, [this] { cmdRevalid_Click(); });
 
   lblPaletteHeading = MakeLabel(this, QStringLiteral("Palette"), Qt::AlignLeft, {312, 64, 41, 17});
-  lblColorHeading = MakeLabel(this, QStringLiteral("Color"), Qt::AlignLeft, {0, 104, 33, 17});
+  lblColourHeading = MakeLabel(this, QStringLiteral("Color"), Qt::AlignLeft, {0, 104, 33, 17});
   for (int p = 1; p <= kPalettes; ++p) {
     lblPaletteNumber.push_back(
         MakeLabel(this, QString::number(p), Qt::AlignHCenter, {kColumnStep * p, 120, 33, 17}));
   }
-  for (int c = 1; c <= kColors; ++c) {
-    lblColorNumber.push_back(MakeLabel(this, QString::number(c), Qt::AlignHCenter,
-                                       {8, 136 + kRowStep * (c - 1), 33, 17}));
+  for (int c = 1; c <= kColours; ++c) {
+    lblColourNumber.push_back(MakeLabel(this, QString::number(c), Qt::AlignHCenter,
+                                        {8, 136 + kRowStep * (c - 1), 33, 17}));
   }
 }
 
@@ -158,7 +158,7 @@ void frmPalette::FillSwatches() {
   if (lblColor->Count() < 5) lblColor->MakeCopies(kSwatches);
   const QRect first = lblColor->At(0).place;
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) {
+    for (int c = 1; c <= kColours; ++c) {
       const int k = SwatchIndex(c, p);
       SwatchArray::Swatch swatch = lblColor->At(k);
       swatch.place = first.translated(kColumnStep * (p - 1), kRowStep * (c - 1));

@@ -67,7 +67,7 @@ class SwatchArray : public QWidget {
 class frmPalette : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kSwatches = kColors * kPalettes;
+  static constexpr int kSwatches = kColours * kPalettes;
 
   explicit frmPalette(Workspace& ws);
 
@@ -80,15 +80,15 @@ class frmPalette : public QWidget {
   // Controls, named as in the layout.
   PushButton* cmdRevalid = nullptr;
   QLabel* lblPaletteHeading = nullptr;
-  QLabel* lblColorHeading = nullptr;
+  QLabel* lblColourHeading = nullptr;
   std::vector<QLabel*> lblPaletteNumber;  // [p - 1]: "1" .. "16"
-  std::vector<QLabel*> lblColorNumber;    // [c - 1]: "1" .. "15"
+  std::vector<QLabel*> lblColourNumber;   // [c - 1]: "1" .. "15"
   SwatchArray* lblColor = nullptr;
 
   // Swatch index of colour c in palette p, and back.
-  static int SwatchIndex(int colour, int palette) { return kColors * (palette - 1) + colour - 1; }
-  static int ColourOf(int index) { return index % kColors + 1; }
-  static int PaletteOf(int index) { return index / kColors + 1; }
+  static int SwatchIndex(int colour, int palette) { return kColours * (palette - 1) + colour - 1; }
+  static int ColourOf(int index) { return index % kColours + 1; }
+  static int PaletteOf(int index) { return index / kColours + 1; }
 
  private:
   void lblColor_DblClick(int index);

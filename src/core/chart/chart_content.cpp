@@ -12,15 +12,15 @@ ChartFormat ChartFormatOf(std::string_view path) {
 }
 
 std::int32_t PictureColour(const ChartContent& content, int row, int column) {
-  return DrawnColour(content.paletteColor, content.grid(row, column), content.palette);
+  return DrawnColour(content.paletteColour, content.grid(row, column), content.palette);
 }
 
 ChartContent MakeChartContent(const Grid& grid, int palette,
-                              const ColorTable<std::int32_t>& paletteColor) {
+                              const ColourTable<std::int32_t>& paletteColour) {
   ChartContent content;
   content.grid = grid;
   content.palette = palette;
-  content.paletteColor = paletteColor;
+  content.paletteColour = paletteColour;
   content.shown.fill(true);
   return content;
 }

@@ -23,9 +23,9 @@ struct ChartContent {
   Grid grid;        // colour numbers, (row, column)
   int palette = 1;  // 1..16; anything else draws every cell as unknown
   // The colour table the design is drawn with (packed colours).
-  ColorTable<std::int32_t> paletteColor;
+  ColourTable<std::int32_t> paletteColour;
   // Index 1..15: whether colour k's cells are shown (the Design View's show/hide boxes).
-  std::array<bool, kColors + 1> shown{};
+  std::array<bool, kColours + 1> shown{};
   std::string designName;  // UTF-8; empty: the design has none
   std::string setName;     // UTF-8, the colour set's name
   ChartLook look = ChartLook::PrinterFriendly;
@@ -34,7 +34,7 @@ struct ChartContent {
 
   bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
   // Colour k (1..15) of the design's palette; only while the palette is known.
-  std::int32_t Colour(int k) const { return paletteColor(k, palette); }
+  std::int32_t Colour(int k) const { return paletteColour(k, palette); }
 };
 
 // What a chart's file name asks for, by its ending in any case: a PDF, a PNG, or neither.
@@ -48,6 +48,6 @@ std::int32_t PictureColour(const ChartContent& content, int row, int column);
 // A chart of `grid` in palette `palette` of the colour table, every colour shown, without
 // names, in the printer-friendly look.
 ChartContent MakeChartContent(const Grid& grid, int palette,
-                              const ColorTable<std::int32_t>& paletteColor);
+                              const ColourTable<std::int32_t>& paletteColour);
 
 }  // namespace tessilo

@@ -112,8 +112,8 @@ ChartLayout LayOutChart(const PaperSize& paper) {
                  kLegendRowMm};
     return row;
   };
-  for (int k = 1; k <= kColors; ++k) layout.legend[static_cast<std::size_t>(k)] = rowAt(k - 1);
-  layout.legend[kChartUnknownRow] = rowAt(kColors);
+  for (int k = 1; k <= kColours; ++k) layout.legend[static_cast<std::size_t>(k)] = rowAt(k - 1);
+  layout.legend[kChartUnknownRow] = rowAt(kColours);
   return layout;
 }
 
@@ -122,7 +122,7 @@ ColourCounts CountColours(const Grid& grid) {
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       const int k = grid(r, c);
-      ++counts[k >= 1 && k <= kColors ? static_cast<std::size_t>(k) : kChartUnknownRow];
+      ++counts[k >= 1 && k <= kColours ? static_cast<std::size_t>(k) : kChartUnknownRow];
     }
   }
   return counts;
@@ -135,7 +135,7 @@ std::string CountText(int cells) {
 }
 
 std::string RgbText(std::int32_t packed) {
-  const Rgb rgb = SplitColor(packed);
+  const Rgb rgb = SplitColour(packed);
   return "RGB " + std::to_string(rgb.Red) + ", " + std::to_string(rgb.Green) + ", " +
          std::to_string(rgb.Blue);
 }

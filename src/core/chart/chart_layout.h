@@ -77,7 +77,7 @@ struct ChartLayout {
   ChartRect quarterBetweenRows;
   ChartRect legendHeading;
   // Index 1..15: colour k; index kChartUnknownRow: the cells outside the palette.
-  std::array<ChartLegendRow, kColors + 1> legend{};
+  std::array<ChartLegendRow, kColours + 1> legend{};
   ChartRect littleImage;  // square; the painter fills it with the little image(s)
 
   // Cell (row, column), both 1..32.
@@ -95,7 +95,7 @@ ChartLayout LayOutChart(const PaperSize& paper);
 // How many cells of `grid` hold each colour: index 1..15 for colour k, index 0 for every cell
 // whose value is not 1..15 (only a collection file brings such values). The 16 counts always
 // add up to 1024.
-using ColourCounts = std::array<int, kColors + 1>;
+using ColourCounts = std::array<int, kColours + 1>;
 ColourCounts CountColours(const Grid& grid);
 
 // The legend's count text: "1 cell", "37 cells", "unused" for none.

@@ -13,14 +13,14 @@ namespace tessilo {
 
 namespace {
 
-constexpr std::array<NamedValue<ColorSet>, 4> kSetWords = {{
-    {ColorSet::Fernhollow, "fernhollow"},
-    {ColorSet::BrasswickNew, "brasswick-new"},
-    {ColorSet::Velkin, "velkin"},
-    {ColorSet::BrasswickOld, "brasswick-old"},
+constexpr std::array<NamedValue<ColourSet>, 4> kSetWords = {{
+    {ColourSet::Fernhollow, "fernhollow"},
+    {ColourSet::BrasswickNew, "brasswick-new"},
+    {ColourSet::Velkin, "velkin"},
+    {ColourSet::BrasswickOld, "brasswick-old"},
 }};
-constexpr std::array kSets = {ColorSet::Fernhollow, ColorSet::BrasswickNew, ColorSet::Velkin,
-                              ColorSet::BrasswickOld};
+constexpr std::array kSets = {ColourSet::Fernhollow, ColourSet::BrasswickNew, ColourSet::Velkin,
+                              ColourSet::BrasswickOld};
 
 // The conversions and fits the command line offers, by their own names (ConversionMethodName,
 // PictureFitName). A chosen square needs the window.
@@ -111,13 +111,13 @@ const std::array<OptionSpec, 9> kOptions = {{
      }},
     {"--set", "SET", kPictureForm, false, "the colour set (default brasswick-new)",
      [](CommandLine& line, std::string_view value) -> std::string {
-       const std::optional<ColorSet> set = ValueNamed(kSetWords, Lowered(value));
+       const std::optional<ColourSet> set = ValueNamed(kSetWords, Lowered(value));
        if (!set)
-         return "--set: not a colour set (" + Names(kSets, ColorSetWord) + "): " + Quoted(value);
+         return "--set: not a colour set (" + Names(kSets, ColourSetWord) + "): " + Quoted(value);
        line.set = *set;
        return {};
      },
-     [] { return Names(kSets, ColorSetWord); }},
+     [] { return Names(kSets, ColourSetWord); }},
     {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> std::string {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
@@ -204,7 +204,7 @@ std::string FormLine(unsigned form, std::string_view input) {
 
 }  // namespace
 
-std::string_view ColorSetWord(ColorSet set) {
+std::string_view ColourSetWord(ColourSet set) {
   return NameOfValue(kSetWords, set);
 }
 

@@ -15,8 +15,8 @@
 // Adding an option: one row in the option table of command_line_parse.cpp (its name, value,
 // forms, help line and the function that stores its value in CommandLine), plus a field here.
 // Options with a fixed set of values take their words, in any case, from a name table
-// (core/model/named_values.h): the colour sets' own here (ColorSetWord), the conversions' and fits'
-// in their modules (ConversionMethodName, PictureFitName); the help text lists them as well.
+// (core/model/named_values.h): the colour sets' own here (ColourSetWord), the conversions' and
+// fits' in their modules (ConversionMethodName, PictureFitName); the help text lists them as well.
 
 #include <optional>
 #include <string>
@@ -39,7 +39,7 @@ struct CommandLine {
   std::string inputPath;    // FILE.acs or PICTURE
   bool collectionInput = false;
   int entry = 1;  // 1-based
-  ColorSet set = ColorSet::BrasswickNew;
+  ColourSet set = ColourSet::BrasswickNew;
   ConversionMethod method = ConversionMethod::Closest;
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
   std::optional<int> palette;            // 1..16; nothing: the best one
@@ -63,6 +63,6 @@ std::string HelpText();
 std::string VersionText(std::string_view version);
 
 // The command line's word for a colour set ("brasswick-new").
-std::string_view ColorSetWord(ColorSet set);
+std::string_view ColourSetWord(ColourSet set);
 
 }  // namespace tessilo

@@ -46,7 +46,7 @@ double SrgbToLinear(int component) {
 }
 
 LinearRgb LinearFromPacked(std::int32_t packed) {
-  const Rgb rgb = SplitColor(packed);
+  const Rgb rgb = SplitColour(packed);
   return {SrgbToLinear(rgb.Red), SrgbToLinear(rgb.Green), SrgbToLinear(rgb.Blue)};
 }
 

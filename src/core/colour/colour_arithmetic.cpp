@@ -6,8 +6,8 @@
 
 namespace tessilo {
 
-std::int32_t ShiftColor(std::int32_t color, int offset) {
-  const Rgb parts = SplitColor(color);
+std::int32_t ShiftColor(std::int32_t colour, int offset) {
+  const Rgb parts = SplitColour(colour);
   const auto shift = [offset](int v) {
     const int moved = (v + offset) % 256;
     return moved < 0 ? moved + 256 : moved;
@@ -15,8 +15,8 @@ std::int32_t ShiftColor(std::int32_t color, int offset) {
   return PackRgb(shift(parts.Red), shift(parts.Green), shift(parts.Blue));
 }
 
-double RelativeLuminance(std::int32_t color) {
-  const LinearRgb linear = LinearFromPacked(color);
+double RelativeLuminance(std::int32_t colour) {
+  const LinearRgb linear = LinearFromPacked(colour);
   return 0.2126 * linear.r + 0.7152 * linear.g + 0.0722 * linear.b;
 }
 

@@ -152,44 +152,44 @@ constexpr SetTable kBrasswickOld = {{
 
 }  // namespace
 
-const SetTable& ColorSetTable(ColorSet set) {
+const SetTable& ColourSetTable(ColourSet set) {
   switch (set) {
-    case ColorSet::Fernhollow:
+    case ColourSet::Fernhollow:
       return kFernhollow;
-    case ColorSet::BrasswickNew:
+    case ColourSet::BrasswickNew:
       return kBrasswickNew;
-    case ColorSet::Velkin:
+    case ColourSet::Velkin:
       return kVelkin;
-    case ColorSet::BrasswickOld:
+    case ColourSet::BrasswickOld:
       break;
   }
   return kBrasswickOld;
 }
 
-const char* ColorSetName(ColorSet set) {
+const char* ColourSetName(ColourSet set) {
   switch (set) {
-    case ColorSet::Fernhollow:
+    case ColourSet::Fernhollow:
       return "Fernhollow";
-    case ColorSet::BrasswickNew:
+    case ColourSet::BrasswickNew:
       return "Brasswick's New";
-    case ColorSet::Velkin:
+    case ColourSet::Velkin:
       return "Velkin's";
-    case ColorSet::BrasswickOld:
+    case ColourSet::BrasswickOld:
       break;
   }
   return "Brasswick's Old";
 }
 
-void LoadColorSetTables(Workspace& ws, ColorSet set) {
-  const SetTable& table = ColorSetTable(set);
+void LoadColourSetTables(Workspace& ws, ColourSet set) {
+  const SetTable& table = ColourSetTable(set);
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) {
+    for (int c = 1; c <= kColours; ++c) {
       ws.PaletteColor(c, p) = FromRrggbb(table[p - 1][c - 1]);
     }
   }
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) {
-      const Rgb rgb = SplitColor(ws.PaletteColor(c, p));
+    for (int c = 1; c <= kColours; ++c) {
+      const Rgb rgb = SplitColour(ws.PaletteColor(c, p));
       ws.PaletteBlue(c, p) = rgb.Blue;
       ws.PaletteGreen(c, p) = rgb.Green;
       ws.PaletteRed(c, p) = rgb.Red;
@@ -197,8 +197,8 @@ void LoadColorSetTables(Workspace& ws, ColorSet set) {
   }
 }
 
-std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette) {
-  return InColourTable(colour, palette) ? paletteColor(colour, palette) : kOutOfTableColour;
+std::int32_t DrawnColour(const ColourTable<std::int32_t>& paletteColour, int colour, int palette) {
+  return InColourTable(colour, palette) ? paletteColour(colour, palette) : kOutOfTableColour;
 }
 
 }  // namespace tessilo

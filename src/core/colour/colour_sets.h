@@ -8,20 +8,20 @@
 
 namespace tessilo {
 
-enum class ColorSet { Fernhollow, BrasswickNew, Velkin, BrasswickOld };
+enum class ColourSet { Fernhollow, BrasswickNew, Velkin, BrasswickOld };
 
 // [palette - 1][colour - 1], each entry written RRGGBB (red first) as in the published tables.
-using SetTable = std::array<std::array<std::uint32_t, kColors>, kPalettes>;
+using SetTable = std::array<std::array<std::uint32_t, kColours>, kPalettes>;
 
-const SetTable& ColorSetTable(ColorSet set);
+const SetTable& ColourSetTable(ColourSet set);
 
 // The set's name as its option button shows it: "Fernhollow", "Brasswick's New", "Velkin's",
 // "Brasswick's Old".
-const char* ColorSetName(ColorSet set);
+const char* ColourSetName(ColourSet set);
 
 // Fills PaletteColor and its three component tables from one set. Leaves ColorValid and
 // everything else alone; the window redraws the result thumbnails afterwards.
-void LoadColorSetTables(Workspace& ws, ColorSet set);
+void LoadColourSetTables(Workspace& ws, ColourSet set);
 
 // The colour a cell of a design, a preview or a little image is drawn in. The colour table
 // knows palettes 1..16 and colours 1..15 only; a loaded collection file may hold a Palette
@@ -30,8 +30,8 @@ void LoadColorSetTables(Workspace& ws, ColorSet set);
 constexpr std::int32_t kOutOfTableColour = 0xFFFFFF;  // packed R + 256 G + 65536 B
 // Whether the colour table holds colour `colour` of palette `palette`.
 constexpr bool InColourTable(int colour, int palette) {
-  return colour >= 1 && colour <= kColors && palette >= 1 && palette <= kPalettes;
+  return colour >= 1 && colour <= kColours && palette >= 1 && palette <= kPalettes;
 }
-std::int32_t DrawnColour(const ColorTable<std::int32_t>& paletteColor, int colour, int palette);
+std::int32_t DrawnColour(const ColourTable<std::int32_t>& paletteColour, int colour, int palette);
 
 }  // namespace tessilo

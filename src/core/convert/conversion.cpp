@@ -16,11 +16,11 @@ struct PaletteEntry {
   int blue;
   bool usable;
 };
-using PaletteCopy = std::array<PaletteEntry, kColors>;
+using PaletteCopy = std::array<PaletteEntry, kColours>;
 
 PaletteCopy CopyPalette(const Workspace& ws, int p) {
   PaletteCopy copy{};
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     copy[k - 1] = {ws.PaletteRed(k, p), ws.PaletteGreen(k, p), ws.PaletteBlue(k, p),
                    IsUsable(ws.ColorValid(k, p))};
   }
@@ -30,7 +30,7 @@ PaletteCopy CopyPalette(const Workspace& ws, int p) {
 // The source split once; every palette reads the same components.
 std::array<Rgb, kCells> SplitSource(const PackedPicture& source) {
   std::array<Rgb, kCells> split{};
-  for (int i = 0; i < kCells; ++i) split[i] = SplitColor(source[i]);
+  for (int i = 0; i < kCells; ++i) split[i] = SplitColour(source[i]);
   return split;
 }
 
@@ -69,7 +69,7 @@ void ConvertClosest(const PackedPicture& source, Workspace& ws, const PaletteDon
         const Rgb& pixel = pixels[(r - 1) * kSide + (c - 1)];
         int best = kSquaredBound;
         short chosen = kNone;
-        for (int k = 1; k <= kColors; ++k) {
+        for (int k = 1; k <= kColours; ++k) {
           const PaletteEntry& entry = palette[k - 1];
           if (!entry.usable) continue;
           const int d = SquaredDistance(pixel, entry);
@@ -102,7 +102,7 @@ void ConvertSemiRandom(const PackedPicture& source, Workspace& ws, RandomSource&
         short& cell = ws.CandidateDesigns(r, c, p);
         int s1 = kSquaredBound;
         int s2 = kSquaredBound;
-        for (int k = 1; k <= kColors; ++k) {
+        for (int k = 1; k <= kColours; ++k) {
           const PaletteEntry& entry = palette[k - 1];
           if (!entry.usable) continue;
           const int d = SquaredDistance(pixel, entry);

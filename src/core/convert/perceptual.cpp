@@ -10,7 +10,7 @@ namespace tessilo {
 
 PerceptualPalette PreparePalette(const Workspace& ws, int p) {
   PerceptualPalette palette{};
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     const std::int32_t packed = ws.PaletteColor(k, p);
     palette[k - 1] = {Prepare(LabFromPacked(packed)), LinearFromPacked(packed),
                       IsUsable(ws.ColorValid(k, p))};
@@ -27,8 +27,8 @@ NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalett
       best = {static_cast<short>(k), d};
     }
   };
-  if (hint >= 1 && hint <= kColors && palette[hint - 1].usable) consider(hint);
-  for (int k = 1; k <= kColors; ++k) {
+  if (hint >= 1 && hint <= kColours && palette[hint - 1].usable) consider(hint);
+  for (int k = 1; k <= kColours; ++k) {
     const PerceptualColour& colour = palette[k - 1];
     if (!colour.usable || k == hint || Ciede2000Exceeds(pixel, colour.lab, best.squared)) continue;
     consider(k);

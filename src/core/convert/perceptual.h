@@ -34,7 +34,7 @@ struct PerceptualColour {
   LinearRgb linear;
   bool usable = false;
 };
-using PerceptualPalette = std::array<PerceptualColour, kColors>;
+using PerceptualPalette = std::array<PerceptualColour, kColours>;
 PerceptualPalette PreparePalette(const Workspace& ws, int palette);
 
 struct NearestColour {

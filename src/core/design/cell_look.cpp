@@ -9,7 +9,7 @@ std::int32_t NumberColourOn(std::int32_t fill) {
   return ShiftColor(fill, kNumberColourShift);
 }
 
-CellLook LookOfCell(const ColorTable<std::int32_t>& paletteColor, int palette, int value,
+CellLook LookOfCell(const ColourTable<std::int32_t>& paletteColour, int palette, int value,
                     bool shown, const CellLookOptions& options) {
   const bool full = options.Rule == CellLookRule::FullDrawing;
   CellLook look;
@@ -37,7 +37,7 @@ CellLook LookOfCell(const ColorTable<std::int32_t>& paletteColor, int palette, i
     return look;
   }
   look.Case = CellCase::Coloured;
-  look.Fill = paletteColor(value, palette);
+  look.Fill = paletteColour(value, palette);
   if (options.Numbers) look.Text = CellText::Number;
   if (full) {
     look.Bordered = false;
@@ -51,12 +51,12 @@ CellLook LookOfCell(const ColorTable<std::int32_t>& paletteColor, int palette, i
   return look;
 }
 
-CellLook LookOfLegend(const ColorTable<std::int32_t>& paletteColor, int palette, int k,
+CellLook LookOfLegend(const ColourTable<std::int32_t>& paletteColour, int palette, int k,
                       bool numbers, double fontSize) {
   const bool known = InColourTable(k, palette);
   CellLook look;
   look.Case = known ? CellCase::Coloured : CellCase::Unknown;
-  look.Fill = known ? paletteColor(k, palette) : kWhite;
+  look.Fill = known ? paletteColour(k, palette) : kWhite;
   if (!numbers) return look;
   look.Text = known ? CellText::Number : CellText::UnknownMark;
   look.NumberColour = known ? NumberColourOn(look.Fill) : kBlack;

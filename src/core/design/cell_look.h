@@ -60,14 +60,14 @@ struct CellLook {
 
 // The look of a cell of value `value` in palette `palette`; `shown` is whether the show/hide
 // box of that value is checked (not read for an unknown value).
-CellLook LookOfCell(const ColorTable<std::int32_t>& paletteColor, int palette, int value,
+CellLook LookOfCell(const ColourTable<std::int32_t>& paletteColour, int palette, int value,
                     bool shown, const CellLookOptions& options);
 
 // The legend label of colour k (1..15): the colour's fill; with "Numbers" its number in
 // NumberColourOn(fill) at the font size, with a single-line border; without, no text and
 // nothing else set. With an unknown palette the fill is white and the text a black "?". The
 // show/hide boxes and "Printer Friendly" do not change the legend.
-CellLook LookOfLegend(const ColorTable<std::int32_t>& paletteColor, int palette, int k,
+CellLook LookOfLegend(const ColourTable<std::int32_t>& paletteColour, int palette, int k,
                       bool numbers, double fontSize);
 
 }  // namespace tessilo

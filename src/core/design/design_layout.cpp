@@ -34,11 +34,11 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
   // The legend fills y0 .. y1 in 15 equal slots with g - 2 pixels between neighbours.
   const double y0 = layout.PaletteBox.Bottom() + g;
   const double y1 = littleTop - 1;
-  const double legendHeight = std::max(0.0, (y1 - y0) / kColors - (g - 2));
+  const double legendHeight = std::max(0.0, (y1 - y0) / kColours - (g - 2));
   const double legendWidth = 5 * s;
   const LayoutSize box = controls.ShowHideBox;
-  for (int k = 1; k <= kColors; ++k) {
-    const double top = y0 + (y1 - y0) * (k - 1) / kColors;
+  for (int k = 1; k <= kColours; ++k) {
+    const double top = y0 + (y1 - y0) * (k - 1) / kColours;
     layout.Legend(k) = {rightLeft, top, legendWidth, legendHeight};
     // Centred on its label.
     layout.ShowHideBoxes(k) = {rightLeft + legendWidth + 5, top + (legendHeight - box.Height) / 2,
@@ -64,10 +64,10 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
 
   // The colour column spans the legend; each option is set level with its label.
   const double columnTop = layout.Legend(1).Top;
-  const double columnHeight = layout.Legend(kColors).Bottom() - columnTop;
+  const double columnHeight = layout.Legend(kColours).Bottom() - columnTop;
   layout.ColourColumn = {rightLeft - 20, columnTop, 17, std::max(0.0, columnHeight)};
   const LayoutSize option = controls.ColourOption;
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     const double top = (layout.Legend(k).Top - columnTop + (legendHeight - 12) / 2) * 14.95 / 15;
     layout.ColourOptions(k) = {0, top, option.Width, option.Height};
   }

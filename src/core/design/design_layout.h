@@ -83,10 +83,10 @@ struct DesignLayout {
   // picTureDT .. picTureDT4 as one 64 x 64 square; with "Solo" only the first is shown.
   std::array<LayoutRect, kLittleImages> LittleImages;
   LayoutRect PaletteBox;
-  Table1<LayoutRect, kColors> Legend;         // lblColors(1..15)
-  Table1<LayoutRect, kColors> ShowHideBoxes;  // chkColors(1..15)
-  LayoutRect ColourColumn;                    // frmSelectedColor
-  Table1<LayoutRect, kColors> ColourOptions;  // optColor(1..15), inside the colour column
+  Table1<LayoutRect, kColours> Legend;         // lblColors(1..15)
+  Table1<LayoutRect, kColours> ShowHideBoxes;  // chkColors(1..15)
+  LayoutRect ColourColumn;                     // frmSelectedColor
+  Table1<LayoutRect, kColours> ColourOptions;  // optColor(1..15), inside the colour column
   std::array<LayoutRect, kTools> Tools;
   std::array<LayoutRect, kChartTools> ChartTools;
   LayoutSize Window;  // outer size, frame and caption included

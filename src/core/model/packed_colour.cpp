@@ -4,7 +4,7 @@
 
 namespace tessilo {
 
-Rgb SplitColor(std::int32_t packed) {
+Rgb SplitColour(std::int32_t packed) {
   // Floor division toward minus infinity, so that negative values stay well defined.
   const auto floorDiv = [](std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));

@@ -25,7 +25,7 @@ constexpr std::int32_t PackRgb(int red, int green, int blue) {
 // The component split of the colour table: blue by floating-point division and floor, then
 // green, then red as the remainder. For 0..16777215 these are the high, middle and low byte;
 // values outside that range still split without overflow.
-Rgb SplitColor(std::int32_t packed);
+Rgb SplitColour(std::int32_t packed);
 
 // A table entry written RRGGBB (red first) as a packed colour.
 constexpr std::int32_t FromRrggbb(std::uint32_t rrggbb) {

@@ -58,14 +58,14 @@ class Table3 {
   std::array<T, static_cast<std::size_t>(N1) * N2 * N3> data_{};
 };
 
-constexpr int kColors = 15;    // colours per palette
+constexpr int kColours = 15;   // colours per palette
 constexpr int kPalettes = 16;  // palettes of the game
 constexpr int kSide = 32;      // rows and columns of a design
 constexpr int kCells = kSide * kSide;
 
 // (colour 1..15, palette 1..16)
 template <typename T>
-using ColorTable = Table2<T, kColors, kPalettes>;
+using ColourTable = Table2<T, kColours, kPalettes>;
 // (row 1..32, column 1..32): one design of colour numbers.
 using Grid = Table2<short, kSide, kSide>;
 // (row 1..32, column 1..32, palette 1..16): the 16 conversion results.

@@ -20,12 +20,12 @@ constexpr bool IsUsable(std::int16_t flag) {
 
 struct Workspace {
   // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
-  ColorTable<std::int32_t> PaletteColor;
-  ColorTable<int> PaletteRed;
-  ColorTable<int> PaletteGreen;
-  ColorTable<int> PaletteBlue;
+  ColourTable<std::int32_t> PaletteColor;
+  ColourTable<int> PaletteRed;
+  ColourTable<int> PaletteGreen;
+  ColourTable<int> PaletteBlue;
   // -1: the conversions may use the colour; 0: excluded. Belongs to the position, not the value.
-  ColorTable<std::int16_t> ColorValid;
+  ColourTable<std::int16_t> ColorValid;
 
   // The design shown in the Design View.
   Grid DesignGrid;

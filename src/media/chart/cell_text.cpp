@@ -6,12 +6,12 @@ namespace tessilo {
 
 QString ColourNumberText(int k) {
   // The numbers in use are made once and then shared.
-  static const std::array<QString, kColors + 1> numbers = [] {
-    std::array<QString, kColors + 1> made;
-    for (int i = 0; i <= kColors; ++i) made[static_cast<std::size_t>(i)] = QString::number(i);
+  static const std::array<QString, kColours + 1> numbers = [] {
+    std::array<QString, kColours + 1> made;
+    for (int i = 0; i <= kColours; ++i) made[static_cast<std::size_t>(i)] = QString::number(i);
     return made;
   }();
-  if (k >= 0 && k <= kColors) return numbers[static_cast<std::size_t>(k)];
+  if (k >= 0 && k <= kColours) return numbers[static_cast<std::size_t>(k)];
   return QString::number(k);
 }
 

@@ -50,10 +50,10 @@ CellInk InkOf(const ChartContent& content, int row, int column) {
   const int value = content.grid(row, column);
   const bool printerFriendly = content.look == ChartLook::PrinterFriendly;
   const bool shown =
-      value >= 1 && value <= kColors && content.shown[static_cast<std::size_t>(value)];
+      value >= 1 && value <= kColours && content.shown[static_cast<std::size_t>(value)];
   const CellLookOptions options{CellLookRule::FullDrawing, printerFriendly, /*Numbers=*/true,
                                 kChartNumberPt};
-  const CellLook look = LookOfCell(content.paletteColor, content.palette, value, shown, options);
+  const CellLook look = LookOfCell(content.paletteColour, content.palette, value, shown, options);
   CellInk ink;
   ink.fill = look.Fill;
   ink.border = look.Bordered.value_or(printerFriendly);
@@ -144,14 +144,14 @@ void PaintLegend(PagePainter& page, const ChartContent& content, const ChartLayo
     page.Text(row.rgb, rgb, font, ink, Qt::AlignLeft | Qt::AlignVCenter);
     page.Text(row.count, count, font, ink, Qt::AlignLeft | Qt::AlignVCenter);
   };
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     const auto index = static_cast<std::size_t>(k);
     const int cells = counts[index];
     QString count = Utf8(CountText(cells));
     if (!content.shown[index]) count += QStringLiteral(", hidden");
     // The swatch is the Design View's legend label without its number.
     const CellLook swatch =
-        LookOfLegend(content.paletteColor, content.palette, k, /*numbers=*/false, kChartLegendPt);
+        LookOfLegend(content.paletteColour, content.palette, k, /*numbers=*/false, kChartLegendPt);
     if (swatch.Case == CellCase::Unknown) {
       line(layout.legend[index], QString::number(k), swatch.Fill, UnknownColourText(),
            QStringLiteral("no such palette"), count, cells > 0);

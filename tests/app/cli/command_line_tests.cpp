@@ -123,7 +123,7 @@ TEST_F(CommandLineRun, AChartOfACollectionEntry) {
   EXPECT_TRUE(text.contains(QStringLiteral("Palette 12 \u00b7 Brasswick's New")));
 
   Workspace ws;
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   const QImage picture(Path(QStringLiteral("bee.png")));
   ASSERT_EQ(picture.size(), QSize(32, 32));
   for (int r = 1; r <= kSide; ++r) {

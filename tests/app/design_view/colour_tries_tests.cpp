@@ -36,7 +36,7 @@ TEST_F(ColourTries, BackgroundTakesThreeDrawsInOrder) {
     const int drawnBefore = program.fakes.random.drawn;
     DoubleClickAt(at);
     EXPECT_EQ(program.fakes.random.drawn - drawnBefore, 3);
-    EXPECT_EQ(View().BackColor(), PackRgb(12, 200, 7));
+    EXPECT_EQ(View().BackColour(), PackRgb(12, 200, 7));
     EXPECT_EQ(View().lblToolTipText->toolTip(), "R: 12, G: 200, B: 7");
     EXPECT_EQ(ToolTipAt(at), "R: 12, G: 200, B: 7");
     EXPECT_EQ(Column(), QColor(30, 30, 30));
@@ -47,11 +47,11 @@ TEST_F(ColourTries, BackgroundTakesThreeDrawsInOrder) {
 TEST_F(ColourTries, ComponentsReachBothEndsAndNeverPass255) {
   Script() = {0.0f, 0.99999994f, 0.5f};
   DoubleClickAt(kAboveGrid);
-  EXPECT_EQ(View().BackColor(), PackRgb(0, 255, 128));
+  EXPECT_EQ(View().BackColour(), PackRgb(0, 255, 128));
   EXPECT_EQ(View().lblToolTipText->toolTip(), "R: 0, G: 255, B: 128");
   Script() = {0.99999994f, 0.0f, 0.99999994f};
   DoubleClickAt(kOnVertLine);
-  EXPECT_EQ(View().lblVertLine().BackColor, PackRgb(255, 0, 255));
+  EXPECT_EQ(View().lblVertLine().BackColour, PackRgb(255, 0, 255));
   EXPECT_EQ(View().lblVertLine().ToolTip, "R: 255, G: 0, B: 255");
 }
 
@@ -59,15 +59,15 @@ TEST_F(ColourTries, EitherLineColoursBoth) {
   for (QPoint at : {kOnHorizLine, kOnVertLine}) {
     SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
     Script() = {0.25f, 0.5f, 0.75f};
-    const std::int32_t background = View().BackColor();
+    const std::int32_t background = View().BackColour();
     const Grid design = ws.DesignGrid;
     DoubleClickAt(at);
-    EXPECT_EQ(View().lblHorizLine().BackColor, PackRgb(64, 128, 192));
-    EXPECT_EQ(View().lblVertLine().BackColor, PackRgb(64, 128, 192));
+    EXPECT_EQ(View().lblHorizLine().BackColour, PackRgb(64, 128, 192));
+    EXPECT_EQ(View().lblVertLine().BackColour, PackRgb(64, 128, 192));
     EXPECT_EQ(View().lblHorizLine().ToolTip, "R: 64, G: 128, B: 192");
     EXPECT_EQ(View().lblVertLine().ToolTip, "R: 64, G: 128, B: 192");
     EXPECT_EQ(ToolTipAt(kOnHorizLine), "R: 64, G: 128, B: 192");
-    EXPECT_EQ(View().BackColor(), background);
+    EXPECT_EQ(View().BackColour(), background);
     EXPECT_EQ(ws.DesignGrid, design);  // a press on a line is no press on a cell
     EXPECT_FALSE(View().cmdUndo->isEnabled());
     const QImage shot = View().grab().toImage();
@@ -86,9 +86,9 @@ TEST_F(ColourTries, RefreshBringsBackTheOptionsButKeepsTheTooltips) {
   ASSERT_FALSE(background.isEmpty());
   ASSERT_FALSE(lines.isEmpty());
   Refresh();
-  EXPECT_EQ(View().BackColor(), PackRgb(30, 30, 30));
-  EXPECT_EQ(View().lblHorizLine().BackColor, PackRgb(255, 0, 0));
-  EXPECT_EQ(View().lblVertLine().BackColor, PackRgb(255, 0, 0));
+  EXPECT_EQ(View().BackColour(), PackRgb(30, 30, 30));
+  EXPECT_EQ(View().lblHorizLine().BackColour, PackRgb(255, 0, 0));
+  EXPECT_EQ(View().lblVertLine().BackColour, PackRgb(255, 0, 0));
   EXPECT_EQ(View().lblToolTipText->toolTip(), background);
   EXPECT_EQ(View().lblHorizLine().ToolTip, lines);
   EXPECT_EQ(View().lblVertLine().ToolTip, lines);
@@ -98,31 +98,31 @@ TEST_F(ColourTries, RefreshBringsBackTheOptionsButKeepsTheTooltips) {
 TEST_F(ColourTries, ATryReplacesThePrinterFriendlyWhite) {
   Main().chkPrinterFriendly->setChecked(true);
   Refresh();
-  ASSERT_EQ(View().BackColor(), kWhite);
+  ASSERT_EQ(View().BackColour(), kWhite);
   Script() = {0.5f, 0.5f, 0.5f};
   DoubleClickAt(kBelowGrid);
-  EXPECT_EQ(View().BackColor(), PackRgb(128, 128, 128));
+  EXPECT_EQ(View().BackColour(), PackRgb(128, 128, 128));
   EXPECT_EQ(View().grab().toImage().pixelColor(kBelowGrid), QColor(128, 128, 128));
   EXPECT_EQ(Column(), QColor(30, 30, 30));
 }
 
 TEST_F(ColourTries, DoubleClicksOnOtherControlsTryNothing) {
-  const std::int32_t background = View().BackColor();
+  const std::int32_t background = View().BackColour();
   DoubleClickAt(View().lblColors[4]->geometry().center());
   DoubleClickAt(View().frmSelectedColor->geometry().center());
   DoubleClickAt(View().chkColors[4]->geometry().center() + QPoint(0, 3));
   DoubleClickAt(View().cmdRefresh->geometry().center());
   EXPECT_EQ(program.fakes.random.drawn, 0);
-  EXPECT_EQ(View().BackColor(), background);
+  EXPECT_EQ(View().BackColour(), background);
   DoubleClickAt(View().picTureDT2->geometry().center());  // hidden: the background's
   EXPECT_EQ(program.fakes.random.drawn, 3);
-  EXPECT_NE(View().BackColor(), background);
+  EXPECT_NE(View().BackColour(), background);
   // A double-click on a cell is two presses there, no try.
   Refresh();
   QTest::mouseClick(View().optColor[2], Qt::LeftButton);
   DoubleClickAt(CellCentre(4, 4));
   EXPECT_EQ(ws.DesignGrid(4, 4), 2);
-  EXPECT_EQ(View().BackColor(), background);
+  EXPECT_EQ(View().BackColour(), background);
 }
 
 TEST_F(ColourTries, TheWindowItselfBeyondTheBackgroundLabel) {
@@ -136,7 +136,7 @@ TEST_F(ColourTries, TheWindowItselfBeyondTheBackgroundLabel) {
   ASSERT_EQ(Client().childAt(bare), nullptr);
   Script() = {0.0f, 0.0f, 0.5f};
   DoubleClickAt(bare);
-  EXPECT_EQ(View().BackColor(), PackRgb(0, 0, 128));
+  EXPECT_EQ(View().BackColour(), PackRgb(0, 0, 128));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
   EXPECT_TRUE(view.lblHorizLine().Visible);
   EXPECT_EQ(view.lblHorizLine().Geometry, QRectF(235, 14, 4, 446));
   EXPECT_EQ(view.lblVertLine().Geometry, QRectF(14, 235, 446, 4));
-  EXPECT_EQ(view.lblHorizLine().BackColor, PackRgb(255, 0, 0));
+  EXPECT_EQ(view.lblHorizLine().BackColour, PackRgb(255, 0, 0));
 
   EXPECT_EQ(view.cmbPalette->pos(), QPoint(490, 14));
   EXPECT_EQ(view.cmbPalette->width(), 77);
@@ -59,7 +59,7 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
   EXPECT_EQ(view.picTureDT->geometry(), QRect(491, 428, 32, 32));
   EXPECT_FALSE(view.picTureDT2->isVisible());
 
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     SCOPED_TRACE(k);
     const QLabel* label = view.lblColors[k];
     EXPECT_EQ(label->x(), 490);
@@ -130,7 +130,7 @@ TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
     ASSERT_EQ(tool->size(), QSize(57, 13));
     fits(tool, QStyle::SE_RadioButtonIndicator);
   }
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     ASSERT_EQ(View().optColor[k]->size(), QSize(17, 13));
     fits(View().optColor[k], QStyle::SE_RadioButtonIndicator);
     ASSERT_EQ(View().chkColors[k]->size(), QSize(12, 13));
@@ -142,7 +142,7 @@ TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
     Refresh();
     const QImage shot = View().grab().toImage();
     const QRect box = View().chkColors[1]->geometry();
-    EXPECT_EQ(Packed(shot.pixel(box.right(), box.center().y())), View().BackColor()) << red;
+    EXPECT_EQ(Packed(shot.pixel(box.right(), box.center().y())), View().BackColour()) << red;
   }
 }
 
@@ -156,15 +156,15 @@ TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
     const int k = grid(r, c);
     const CellLabel& cell = view.lblCell(n);
     SCOPED_TRACE(n);
-    EXPECT_EQ(cell.BackColor, ws.PaletteColor(k, 5));
-    EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(k, 5), 100));
+    EXPECT_EQ(cell.BackColour, ws.PaletteColor(k, 5));
+    EXPECT_EQ(cell.ForeColour, ShiftColor(ws.PaletteColor(k, 5), 100));
     EXPECT_EQ(cell.Caption, QString::number(k));
     EXPECT_EQ(cell.ToolTip, QString::number(k));
     EXPECT_EQ(cell.FontSize, 7);
     EXPECT_FALSE(cell.Bordered);
     EXPECT_EQ(view.picTureDT->Pixel(c - 1, r - 1), ws.PaletteColor(k, 5));
   }
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     const QLabel* label = view.lblColors[k];
     EXPECT_EQ(WindowColour(label), ws.PaletteColor(k, 5));
     EXPECT_EQ(TextColour(label), ShiftColor(ws.PaletteColor(k, 5), 100));
@@ -173,7 +173,7 @@ TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
     EXPECT_EQ(label->font().pointSizeF(), 7);
     EXPECT_EQ(label->frameShape(), QFrame::Box);
   }
-  EXPECT_EQ(view.BackColor(), PackRgb(30, 30, 30));
+  EXPECT_EQ(view.BackColour(), PackRgb(30, 30, 30));
   EXPECT_EQ(WindowColour(view.frmSelectedColor), PackRgb(30, 30, 30));
 }
 
@@ -215,7 +215,7 @@ TEST_F(DesignView, OptionsAreCorrectedAndRead) {
     };
   };
   const auto red = [](int expected) {
-    return [expected](const frmTemplate& v) { EXPECT_EQ(v.BackColor() & 0xFF, expected); };
+    return [expected](const frmTemplate& v) { EXPECT_EQ(v.BackColour() & 0xFF, expected); };
   };
   const std::vector<Correction> cases = {
       {"side", "abc", "1", side(1)},
@@ -240,7 +240,7 @@ TEST_F(DesignView, OptionsAreCorrectedAndRead) {
       {"R", "30.5", "30.5", red(30)},
       {"R", "31.5", "31.5", red(32)},
       {"GD", "1e9", "255",
-       [](const frmTemplate& v) { EXPECT_EQ(v.lblVertLine().BackColor, PackRgb(255, 255, 0)); }},
+       [](const frmTemplate& v) { EXPECT_EQ(v.lblVertLine().BackColour, PackRgb(255, 255, 0)); }},
   };
   for (const Correction& row : cases) {
     SCOPED_TRACE(std::string(row.box) + " '" + row.typed + "'");
@@ -294,22 +294,22 @@ TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
   const Grid grid = Sketch(2, {"4.4", ".4"});
   Open(grid, 9);
   Tick(View().chkColors[4], false);
-  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(4, 9));  // only the next drawing
+  EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(4, 9));  // only the next drawing
   Refresh();
   for (int n : {1, 3, NumberOfCell(2, 2)}) {
     const CellLabel& cell = View().lblCell(n);
-    EXPECT_EQ(cell.BackColor, kWhite) << n;
+    EXPECT_EQ(cell.BackColour, kWhite) << n;
     EXPECT_TRUE(cell.Caption.isEmpty()) << n;
     EXPECT_EQ(cell.ToolTip, "4") << n;
   }
-  EXPECT_EQ(View().lblCell(2).BackColor, ws.PaletteColor(2, 9));
+  EXPECT_EQ(View().lblCell(2).BackColour, ws.PaletteColor(2, 9));
   EXPECT_EQ(WindowColour(View().lblColors[4]), ws.PaletteColor(4, 9));
   EXPECT_EQ(View().lblColors[4]->text(), "4");
   EXPECT_EQ(View().picTureDT->Pixel(0, 0), ws.PaletteColor(4, 9));
 
   Tick(View().chkColors[4], true);
   Refresh();
-  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(4, 9));
+  EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(4, 9));
   EXPECT_EQ(View().lblCell(1).Caption, "4");
 }
 
@@ -326,16 +326,16 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
     for (int n = 1; n <= kCells; ++n) {
       const CellLabel& cell = view.lblCell(n);
       const int k = AllColours()((n - 1) / kSide + 1, (n - 1) % kSide + 1);
-      ASSERT_EQ(cell.BackColor, kWhite) << n;
-      ASSERT_EQ(cell.ForeColor, 0) << n;
+      ASSERT_EQ(cell.BackColour, kWhite) << n;
+      ASSERT_EQ(cell.ForeColour, 0) << n;
       ASSERT_TRUE(cell.Bordered) << n;
       ASSERT_EQ(cell.Caption, QString::number(k)) << n;
     }
-    EXPECT_EQ(view.BackColor(), kWhite);
+    EXPECT_EQ(view.BackColour(), kWhite);
     EXPECT_EQ(WindowColour(view.frmSelectedColor), PackRgb(30, 30, 30));
     EXPECT_EQ(WindowColour(view.lblColors[3]), fresh.ws.PaletteColor(3, 6));
     EXPECT_EQ(view.lblColors[3]->text(), numbers ? "3" : "");
-    EXPECT_EQ(view.lblHorizLine().BackColor, PackRgb(255, 0, 0));
+    EXPECT_EQ(view.lblHorizLine().BackColour, PackRgb(255, 0, 0));
     EXPECT_EQ(view.picTureDT->Pixel(0, 0), fresh.ws.PaletteColor(AllColours()(1, 1), 6));
   }
 }
@@ -343,11 +343,11 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
 TEST_F(DesignView, PrinterFriendlyWithNothingShownKeepsTheBackground) {
   Main().chkPrinterFriendly->setChecked(true);
   Open(AllColours(), 2);
-  for (int k = 1; k <= kColors; ++k) Tick(View().chkColors[k], false);
+  for (int k = 1; k <= kColours; ++k) Tick(View().chkColors[k], false);
   Refresh();
-  EXPECT_EQ(View().BackColor(), PackRgb(30, 30, 30));
+  EXPECT_EQ(View().BackColour(), PackRgb(30, 30, 30));
   for (int n = 1; n <= kCells; ++n) {
-    ASSERT_EQ(View().lblCell(n).BackColor, kWhite);
+    ASSERT_EQ(View().lblCell(n).BackColour, kWhite);
     ASSERT_TRUE(View().lblCell(n).Caption.isEmpty());
   }
 }
@@ -356,13 +356,13 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
   // Hidden cells set neither text colour, font size nor border; shown cells without numbers
   // set neither text colour nor font size.
   Open(Sketch(5, {"8"}), 3);
-  const std::int32_t earlierText = View().lblCell(1).ForeColor;
+  const std::int32_t earlierText = View().lblCell(1).ForeColour;
   Tick(View().chkColors[8], false);
   Main().txtCellFontSize->setText("9");
   Main().chkPrinterFriendly->setChecked(true);
   Refresh();
   EXPECT_EQ(View().lblCell(1).FontSize, 7);
-  EXPECT_EQ(View().lblCell(1).ForeColor, earlierText);
+  EXPECT_EQ(View().lblCell(1).ForeColour, earlierText);
   EXPECT_FALSE(View().lblCell(1).Bordered);
   EXPECT_EQ(View().lblCell(2).FontSize, 9);
   EXPECT_TRUE(View().lblCell(2).Bordered);
@@ -372,9 +372,9 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
   Main().txtCellFontSize->setText("11");
   Refresh();
   EXPECT_EQ(View().lblCell(2).FontSize, 9);
-  EXPECT_EQ(View().lblCell(2).ForeColor, 0);  // black from the printer-friendly drawing
+  EXPECT_EQ(View().lblCell(2).ForeColour, 0);  // black from the printer-friendly drawing
   EXPECT_FALSE(View().lblCell(2).Bordered);
-  EXPECT_EQ(View().lblCell(2).BackColor, ws.PaletteColor(5, 3));
+  EXPECT_EQ(View().lblCell(2).BackColour, ws.PaletteColor(5, 3));
 }
 
 TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
@@ -386,7 +386,7 @@ TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
   }
   EXPECT_EQ(View().lblCell(1).ToolTip, QString::number(AllColours()(1, 1)));
   EXPECT_EQ(ToolTipAt(CellCentre(1, 1)), QString::number(AllColours()(1, 1)));
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     EXPECT_TRUE(View().lblColors[k]->text().isEmpty()) << k;
     EXPECT_EQ(View().lblColors[k]->frameShape(), QFrame::Box) << k;
   }
@@ -447,7 +447,7 @@ TEST_F(DesignView, PickingAPaletteRedrawsTheSameNumbers) {
   EXPECT_EQ(ws.DesignPalette, 3);
   EXPECT_EQ(ws.DesignGrid, grid);
   EXPECT_EQ(box->currentText(), "Palette 3");
-  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(grid(1, 1), 3));
+  EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(grid(1, 1), 3));
   EXPECT_EQ(View().lblCell(1).Caption, QString::number(grid(1, 1)));
   EXPECT_EQ(WindowColour(View().lblColors[1]), ws.PaletteColor(1, 3));
 }
@@ -498,7 +498,7 @@ TEST_F(DesignView, ClosingDiscardsTheWindowAndTheNextDrawingStartsAfresh) {
   QTRY_VERIFY(forms.DesignView.isNull());
   DrawDesignView(forms);
   ASSERT_TRUE(forms.DesignView);
-  for (int k = 1; k <= kColors; ++k) EXPECT_TRUE(View().chkColors[k]->isChecked()) << k;
+  for (int k = 1; k <= kColours; ++k) EXPECT_TRUE(View().chkColors[k]->isChecked()) << k;
   EXPECT_TRUE(View().optSingle->isChecked());
   EXPECT_TRUE(View().optColor[15]->isChecked());
   EXPECT_EQ(ws.SelectedColor, 15);  // the marked colour is the one that paints
@@ -532,15 +532,15 @@ TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
   for (const auto& [n, value] : {std::pair{2, "0"}, {3, "200"}, {33, "-7"}}) {
     const CellLabel& cell = View().lblCell(n);
     SCOPED_TRACE(n);
-    EXPECT_EQ(cell.BackColor, kWhite);
-    EXPECT_EQ(cell.ForeColor, 0);
+    EXPECT_EQ(cell.BackColour, kWhite);
+    EXPECT_EQ(cell.ForeColour, 0);
     EXPECT_EQ(cell.Caption, "?");
     EXPECT_TRUE(cell.Bordered);
     EXPECT_EQ(cell.ToolTip, value);
   }
   EXPECT_EQ(View().picTureDT->Pixel(1, 0), kWhite);
   EXPECT_EQ(View().picTureDT->Pixel(2, 0), kWhite);
-  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(1, 10));
+  EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(1, 10));
   EXPECT_TRUE(View().lblCell(1).Caption.isEmpty());
 
   for (int palette : {0, 17, -1}) {
@@ -564,7 +564,7 @@ TEST_F(DesignView, TinyCellsStillDraw) {
   Main().txtCellBetween->setText("0");
   Open(AllColours(), 1);
   EXPECT_EQ(View().lblCell(kCells).Geometry, QRectF(32, 32, 1, 1));
-  for (int k = 1; k <= kColors; ++k) EXPECT_GE(View().lblColors[k]->height(), 0);
+  for (int k = 1; k <= kColours; ++k) EXPECT_GE(View().lblColors[k]->height(), 0);
   EXPECT_TRUE(View().isVisible());
 }
 

@@ -43,8 +43,8 @@ TEST_F(Editing, SinglePaintsThePressedCellOnly) {
   EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{5, 7}}));
   EXPECT_EQ(ws.DesignGrid(7, 5), 9);
   const CellLabel& cell = View().lblCell(NumberOfCell(5, 7));
-  EXPECT_EQ(cell.BackColor, ws.PaletteColor(9, 4));
-  EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(9, 4), 100));
+  EXPECT_EQ(cell.BackColour, ws.PaletteColor(9, 4));
+  EXPECT_EQ(cell.ForeColour, ShiftColor(ws.PaletteColor(9, 4), 100));
   EXPECT_EQ(cell.Caption, "9");
   EXPECT_EQ(cell.ToolTip, "9");
   EXPECT_EQ(View().picTureDT->Pixel(4, 6), ws.PaletteColor(9, 4));
@@ -150,7 +150,7 @@ TEST_F(Editing, LinesPaintBothEndsAndEverythingBetween) {
     PressCell(line.to.x(), line.to.y());
     EXPECT_EQ(Changed(before, ws.DesignGrid), line.painted);
     for (const auto& [c, r] : line.painted) {
-      EXPECT_EQ(View().lblCell(NumberOfCell(c, r)).BackColor, ws.PaletteColor(12, 4));
+      EXPECT_EQ(View().lblCell(NumberOfCell(c, r)).BackColour, ws.PaletteColor(12, 4));
     }
     EXPECT_EQ(View().LineStartColumn, 0);
     EXPECT_EQ(View().LineStartRow, 0);
@@ -203,7 +203,7 @@ TEST_F(Editing, FillOfAOneColourGridPaintsEveryCell) {
   PressCell(17, 9);
   EXPECT_EQ(ws.DesignGrid, Sketch(14));
   for (int n = 1; n <= kCells; ++n) {
-    ASSERT_EQ(View().lblCell(n).BackColor, ws.PaletteColor(14, 4)) << n;
+    ASSERT_EQ(View().lblCell(n).BackColour, ws.PaletteColor(14, 4)) << n;
   }
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) ASSERT_EQ(View().picTureDT->Pixel(x, y), ws.PaletteColor(14, 4));
@@ -234,7 +234,7 @@ TEST_F(Editing, ClearThenUndo) {
   QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, design);
   EXPECT_EQ(View().lblCell(2).Caption, "2");
-  EXPECT_EQ(View().lblCell(2).BackColor, ws.PaletteColor(2, 4));
+  EXPECT_EQ(View().lblCell(2).BackColour, ws.PaletteColor(2, 4));
   EXPECT_EQ(View().picTureDT->Pixel(2, 1), ws.PaletteColor(6, 4));
   EXPECT_FALSE(View().cmdUndo->isEnabled());
   EXPECT_EQ(ws.UndoGrid, design);
@@ -279,7 +279,7 @@ TEST_F(Editing, PaintingAHiddenColourShowsWhite) {
   PressCell(4, 4);
   const CellLabel& cell = View().lblCell(NumberOfCell(4, 4));
   EXPECT_EQ(ws.DesignGrid(4, 4), 6);
-  EXPECT_EQ(cell.BackColor, kWhite);
+  EXPECT_EQ(cell.BackColour, kWhite);
   EXPECT_TRUE(cell.Caption.isEmpty());
   EXPECT_EQ(cell.ToolTip, "6");
   EXPECT_EQ(View().picTureDT->Pixel(3, 3), ws.PaletteColor(6, 4));
@@ -319,7 +319,7 @@ TEST_F(Editing, RightPressOnAValueWithoutAButtonPicksNothing) {
   EXPECT_TRUE(View().optColor[5]->isChecked());
   PressCell(1, 1);  // and painting over it mends the cell
   EXPECT_EQ(View().lblCell(1).Caption, "5");
-  EXPECT_EQ(View().lblCell(1).BackColor, ws.PaletteColor(5, 4));
+  EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(5, 4));
 }
 
 TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
@@ -330,8 +330,8 @@ TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
   Pick(10);
   PressCell(8, 2);
   const CellLabel& cell = View().lblCell(NumberOfCell(8, 2));
-  EXPECT_EQ(cell.BackColor, ws.PaletteColor(10, 4));
-  EXPECT_EQ(cell.ForeColor, ShiftColor(ws.PaletteColor(10, 4), 100));
+  EXPECT_EQ(cell.BackColour, ws.PaletteColor(10, 4));
+  EXPECT_EQ(cell.ForeColour, ShiftColor(ws.PaletteColor(10, 4), 100));
   EXPECT_EQ(cell.Caption, "10");
   EXPECT_TRUE(cell.Bordered);
   EXPECT_EQ(cell.FontSize, 8);
@@ -370,7 +370,7 @@ TEST_F(Editing, OpeningAnotherDesignKeepsTheCopy) {
   EXPECT_TRUE(View().cmdUndo->isEnabled());
   QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, copy);
-  EXPECT_EQ(View().lblCell(5).BackColor, ws.PaletteColor(copy(1, 5), 9));
+  EXPECT_EQ(View().lblCell(5).BackColour, ws.PaletteColor(copy(1, 5), 9));
 }
 
 TEST_F(Editing, UndoIsOneLevel) {
@@ -400,13 +400,13 @@ TEST_F(Editing, CtrlZIsUndo) {
 }
 
 TEST_F(Editing, DoubleClickOnTheLittleImageKeepsTheDesign) {
-  const std::int32_t background = View().BackColor();
+  const std::int32_t background = View().BackColour();
   ASSERT_EQ(ws.Collection.LastEntry(), -1);
   DoubleClickAt(View().picTureDT->geometry().center());
   ASSERT_EQ(ws.Collection.LastEntry(), 0);
   EXPECT_EQ(ws.Collection.Entry(0).Palette, 4);
   EXPECT_EQ(ws.DesignGrid, Sketch(1));
-  EXPECT_EQ(View().BackColor(), background);
+  EXPECT_EQ(View().BackColour(), background);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
     frmMain& main = program.Main();
     Workspace& ws = program.ws;
     // Palette 7 reduced to two colours, so that its result is not all one number.
-    for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 7) = k == 1 || k == 14 ? -1 : 0;
+    for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 7) = k == 1 || k == 14 ? -1 : 0;
     (semiRandom ? main.cmdClosestTwo : main.cmdClosest)->click();
     ws.UndoGrid(2, 3) = 5;
     ws.DesignName = PaddedName("from a collection");
@@ -73,7 +73,7 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
 
     // A later conversion leaves the open design alone until a result is opened again.
     const Grid opened = ws.DesignGrid;
-    for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 7) = k == 3 ? -1 : 0;
+    for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 7) = k == 3 ? -1 : 0;
     main.cmdClosest->click();
     EXPECT_EQ(ws.DesignGrid, opened);
     Press(main, 7, Qt::LeftButton);
@@ -100,7 +100,7 @@ TEST(ResultThumbnails, ADiffusionResultOpensInTheDesignViewAndIsKept) {
       result(r, c) = ws.CandidateDesigns(r, c, 11);
       const CellLabel& cell = view.lblCell((r - 1) * kSide + c);
       ASSERT_EQ(cell.ToolTip, QString::number(result(r, c))) << r << "," << c;
-      ASSERT_EQ(cell.BackColor, ws.PaletteColor(result(r, c), 11)) << r << "," << c;
+      ASSERT_EQ(cell.BackColour, ws.PaletteColor(result(r, c), 11)) << r << "," << c;
     }
   }
   EXPECT_EQ(ws.DesignGrid, result);

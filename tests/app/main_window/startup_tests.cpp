@@ -47,7 +47,7 @@ TEST(Startup, SharedStateAfterStartup) {
   EXPECT_EQ(ws.SelectedColor, 15);
   EXPECT_FALSE(ws.ConversionDone);
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) EXPECT_EQ(ws.ColorValid(c, p), -1);
+    for (int c = 1; c <= kColours; ++c) EXPECT_EQ(ws.ColorValid(c, p), -1);
   }
   frmMain& main = program.Main();
   EXPECT_TRUE(main.lblBest->text().isEmpty());

@@ -132,7 +132,7 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
     const QRect place(control->mapTo(scroller.viewport(), QPoint(0, 0)), control->size());
     return scroller.viewport()->rect().contains(place);
   };
-  QWidget* last = view.lblColors[kColors];
+  QWidget* last = view.lblColors[kColours];
   EXPECT_FALSE(seen(last));
   scroller.ensureWidgetVisible(last);
   EXPECT_TRUE(seen(last));

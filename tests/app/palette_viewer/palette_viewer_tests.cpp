@@ -37,11 +37,11 @@ QColor Shifted(std::uint32_t rrggbb) {
 }
 
 // The set's own table entry of colour c in palette p, RRGGBB.
-std::uint32_t Entry(ColorSet set, int c, int p) {
-  return ColorSetTable(set)[p - 1][c - 1];
+std::uint32_t Entry(ColourSet set, int c, int p) {
+  return ColourSetTable(set)[p - 1][c - 1];
 }
 
-QString ToolTipOf(ColorSet set, int c, int p) {
+QString ToolTipOf(ColourSet set, int c, int p) {
   const std::uint32_t e = Entry(set, c, p);
   return QStringLiteral("Palette %1, Color %2, RGB value (%3,%4,%5)")
       .arg(p)
@@ -114,22 +114,22 @@ TEST_F(PaletteViewer, FirstOpeningShowsTheLoadedSetWithoutExclusions) {
   EXPECT_EQ(viewer->cmdRevalid->text(), QStringLiteral("&Make All Valid"));
   EXPECT_EQ(viewer->cmdRevalid->geometry(), QRect(424, 24, 81, 33));
   EXPECT_EQ(viewer->lblPaletteHeading->text(), QStringLiteral("Palette"));
-  EXPECT_EQ(viewer->lblColorHeading->text(), QStringLiteral("Color"));
+  EXPECT_EQ(viewer->lblColourHeading->text(), QStringLiteral("Color"));
 
   ASSERT_EQ(viewer->lblColor->Count(), frmPalette::kSwatches);
   const QImage shot = viewer->grab().toImage();
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) {
+    for (int c = 1; c <= kColours; ++c) {
       const int k = 15 * (p - 1) + (c - 1);
       const Swatch& s = viewer->lblColor->At(k);
-      const QColor back = Colour(Entry(ColorSet::BrasswickNew, c, p));
+      const QColor back = Colour(Entry(ColourSet::BrasswickNew, c, p));
       EXPECT_EQ(s.place, QRect(40 * p, 136 + 24 * (c - 1), 33, 17)) << k;
       EXPECT_TRUE(s.visible) << k;
       EXPECT_EQ(s.back, back) << k;
-      EXPECT_EQ(s.fore, Shifted(Entry(ColorSet::BrasswickNew, c, p))) << k;
+      EXPECT_EQ(s.fore, Shifted(Entry(ColourSet::BrasswickNew, c, p))) << k;
       EXPECT_TRUE(s.caption.isEmpty()) << k;
       EXPECT_FALSE(s.bordered) << k;
-      EXPECT_EQ(s.toolTip, ToolTipOf(ColorSet::BrasswickNew, c, p)) << k;
+      EXPECT_EQ(s.toolTip, ToolTipOf(ColourSet::BrasswickNew, c, p)) << k;
       EXPECT_EQ(shot.pixelColor(s.place.center()), back) << "drawn colour of swatch " << k;
     }
   }
@@ -144,8 +144,8 @@ TEST_F(PaletteViewer, FirstOpeningShowsTheLoadedSetWithoutExclusions) {
     EXPECT_EQ(number->geometry().center().x(),
               viewer->lblColor->At(15 * (p - 1)).place.center().x());
   }
-  for (int c = 1; c <= kColors; ++c) {
-    const QLabel* number = viewer->lblColorNumber[c - 1];
+  for (int c = 1; c <= kColours; ++c) {
+    const QLabel* number = viewer->lblColourNumber[c - 1];
     EXPECT_EQ(number->text(), QString::number(c));
     EXPECT_EQ(number->geometry(), QRect(8, 136 + 24 * (c - 1), 33, 17));
   }
@@ -185,7 +185,7 @@ TEST_F(PaletteViewer, DoubleClickTogglesOneSwatchAndTwiceRestores) {
     expected[k].bordered = true;
     EXPECT_EQ(Snapshot(*viewer), expected) << "only swatch " << k << " changes";
     for (int pp = 1; pp <= kPalettes; ++pp) {
-      for (int cc = 1; cc <= kColors; ++cc) {
+      for (int cc = 1; cc <= kColours; ++cc) {
         if (cc != c || pp != p) {
           ASSERT_EQ(program.ws.ColorValid(cc, pp), -1);
         }
@@ -259,12 +259,12 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
   EXPECT_EQ(program.forms->PaletteViewer.data(), viewer);
   EXPECT_TRUE(viewer->isVisible());
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) {
+    for (int c = 1; c <= kColours; ++c) {
       const Swatch& s = viewer->lblColor->At(frmPalette::SwatchIndex(c, p));
       EXPECT_EQ(program.ws.ColorValid(c, p), -1);
-      EXPECT_EQ(s.back, Colour(Entry(ColorSet::Fernhollow, c, p))) << c << "," << p;
-      EXPECT_EQ(s.fore, Shifted(Entry(ColorSet::Fernhollow, c, p))) << c << "," << p;
-      EXPECT_EQ(s.toolTip, ToolTipOf(ColorSet::Fernhollow, c, p));
+      EXPECT_EQ(s.back, Colour(Entry(ColourSet::Fernhollow, c, p))) << c << "," << p;
+      EXPECT_EQ(s.fore, Shifted(Entry(ColourSet::Fernhollow, c, p))) << c << "," << p;
+      EXPECT_EQ(s.toolTip, ToolTipOf(ColourSet::Fernhollow, c, p));
       EXPECT_TRUE(s.caption.isEmpty()) << c << "," << p;
       EXPECT_FALSE(s.bordered) << c << "," << p;
     }
@@ -277,7 +277,7 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
   SelectSet(main().optBrasswickOld);
   EXPECT_EQ(Open(), viewer);
   EXPECT_EQ(viewer->lblColor->At(50).back,
-            Colour(Entry(ColorSet::BrasswickOld, frmPalette::ColourOf(50), 4)));
+            Colour(Entry(ColourSet::BrasswickOld, frmPalette::ColourOf(50), 4)));
   EXPECT_EQ(viewer->lblColor->At(50).caption, QStringLiteral("NULL"));
 }
 
@@ -288,7 +288,7 @@ TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
   const std::set<int> black = {4, 5, 9, 10, 12, 13, 14, 15};
   for (int p = 1; p <= kPalettes; ++p) {
     int zeros = 0;
-    for (int c = 1; c <= kColors; ++c) {
+    for (int c = 1; c <= kColours; ++c) {
       const Swatch& s = viewer->lblColor->At(frmPalette::SwatchIndex(c, p));
       EXPECT_TRUE(s.toolTip.startsWith(QStringLiteral("Palette %1, Color %2, ").arg(p).arg(c)));
       if (s.toolTip.endsWith(QStringLiteral("RGB value (0,0,0)"))) {
@@ -296,7 +296,7 @@ TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
         EXPECT_EQ(s.back, QColor(Qt::black));
       }
     }
-    EXPECT_EQ(zeros == kColors, black.count(p) != 0) << "palette " << p;
+    EXPECT_EQ(zeros == kColours, black.count(p) != 0) << "palette " << p;
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
 
   // The colour that palette 7's result uses most.
   const int palette = 7;
-  std::array<int, kColors + 1> uses{};
+  std::array<int, kColours + 1> uses{};
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ++uses[first(r, c, palette)];
   }

@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, ChartRect>> Blocks(const ChartLayout& layout)
     blocks.push_back({"row number left " + n, layout.RowNumberLeft(i)});
     blocks.push_back({"row number right " + n, layout.RowNumberRight(i)});
   }
-  for (int k = 0; k <= kColors; ++k) {
+  for (int k = 0; k <= kColours; ++k) {
     const ChartLegendRow& row = layout.legend[static_cast<std::size_t>(k)];
     const std::string n = "legend " + std::to_string(k);
     blocks.push_back({n + " number", row.number});
@@ -157,7 +157,7 @@ TEST(ChartCounts, EveryCellCountsOnceAndValuesOutsideThePaletteCountTogether) {
 
   const ColourCounts all = CountColours(AllColours());
   sum = 0;
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     EXPECT_GE(all[k], 68) << k;
     sum += all[k];
   }
@@ -175,11 +175,11 @@ TEST(ChartCounts, Texts) {
 
 TEST(ChartContent, TakesThePalettesColoursAndShowsEveryColour) {
   Workspace ws;
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   Grid grid = Sketch(3, {"1f"});
   grid(2, 2) = 0;
   const ChartContent content = MakeChartContent(grid, 7, ws.PaletteColor);
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     EXPECT_EQ(content.Colour(k), ws.PaletteColor(k, 7)) << k;
     EXPECT_TRUE(content.shown[k]) << k;
   }

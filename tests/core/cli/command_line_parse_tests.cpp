@@ -37,28 +37,28 @@ TEST(CommandLineParse, TheCollectionForm) {
 TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
   CommandLine line = Parsed({"--chart", "out.png", "photo.jpg"});
   EXPECT_FALSE(line.collectionInput);
-  EXPECT_EQ(line.set, ColorSet::BrasswickNew);
+  EXPECT_EQ(line.set, ColourSet::BrasswickNew);
   EXPECT_EQ(line.method, ConversionMethod::Closest);
   EXPECT_EQ(line.fit, PictureFit::Stretch);
   EXPECT_FALSE(line.palette.has_value()) << "best";
 
   line = Parsed({"--chart", "out.pdf", "--set", "velkin", "--method", "semi-random", "--palette",
                  "16", "photo.jpg"});
-  EXPECT_EQ(line.set, ColorSet::Velkin);
+  EXPECT_EQ(line.set, ColourSet::Velkin);
   EXPECT_EQ(line.method, ConversionMethod::SemiRandom);
   EXPECT_EQ(line.palette, 16);
 
   struct SetCase {
     const char* given;
-    ColorSet set;
+    ColourSet set;
     const char* word;  // the set's own word, as help and messages name it
   };
-  for (const SetCase& c : {SetCase{"fernhollow", ColorSet::Fernhollow, "fernhollow"},
-                           SetCase{"brasswick-new", ColorSet::BrasswickNew, "brasswick-new"},
-                           SetCase{"Velkin", ColorSet::Velkin, "velkin"},
-                           SetCase{"brasswick-old", ColorSet::BrasswickOld, "brasswick-old"}}) {
+  for (const SetCase& c : {SetCase{"fernhollow", ColourSet::Fernhollow, "fernhollow"},
+                           SetCase{"brasswick-new", ColourSet::BrasswickNew, "brasswick-new"},
+                           SetCase{"Velkin", ColourSet::Velkin, "velkin"},
+                           SetCase{"brasswick-old", ColourSet::BrasswickOld, "brasswick-old"}}) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.given, "p.bmp"}).set, c.set) << c.given;
-    EXPECT_EQ(ColorSetWord(c.set), c.word);
+    EXPECT_EQ(ColourSetWord(c.set), c.word);
   }
   for (const char* word : {"closest", "semi-random", "perceptual", "diffusion"}) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--method", word, "p.bmp"}).method,

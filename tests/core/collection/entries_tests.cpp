@@ -137,7 +137,7 @@ TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
 }
 
 TEST(DrawnColour, OutsideTheColourTableDrawsInOneFixedColour) {
-  ColorTable<std::int32_t> table;
+  ColourTable<std::int32_t> table;
   table.Fill(0x123456);
   table(15, 16) = 0x00FF00;
   table(1, 1) = 0xABCDEF;

@@ -23,7 +23,7 @@ TEST(ColourArithmetic, SplitGivesTheThreeBytes) {
       {65536, {0, 0, 1}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SplitColor(c.packed), c.rgb) << c.packed;
+    EXPECT_EQ(SplitColour(c.packed), c.rgb) << c.packed;
   }
 }
 
@@ -68,27 +68,27 @@ TEST(ColourArithmetic, ContrastFollowsRelativeLuminance) {
 }
 
 TEST(ColourSets, NamesAsTheButtonsShowThem) {
-  EXPECT_STREQ(ColorSetName(ColorSet::Fernhollow), "Fernhollow");
-  EXPECT_STREQ(ColorSetName(ColorSet::BrasswickNew), "Brasswick's New");
-  EXPECT_STREQ(ColorSetName(ColorSet::Velkin), "Velkin's");
-  EXPECT_STREQ(ColorSetName(ColorSet::BrasswickOld), "Brasswick's Old");
+  EXPECT_STREQ(ColourSetName(ColourSet::Fernhollow), "Fernhollow");
+  EXPECT_STREQ(ColourSetName(ColourSet::BrasswickNew), "Brasswick's New");
+  EXPECT_STREQ(ColourSetName(ColourSet::Velkin), "Velkin's");
+  EXPECT_STREQ(ColourSetName(ColourSet::BrasswickOld), "Brasswick's Old");
 }
 
 TEST(ColourSets, LoadFillsColourAndComponents) {
   Workspace ws;
   ws.ColorValid.Fill(-1);
   ws.ColorValid(4, 9) = 0;
-  LoadColorSetTables(ws, ColorSet::Fernhollow);
+  LoadColourSetTables(ws, ColourSet::Fernhollow);
   EXPECT_EQ(ws.PaletteColor(11, 6), 16777084);
   EXPECT_EQ(ws.PaletteRed(11, 6), 124);
   EXPECT_EQ(ws.PaletteGreen(11, 6), 255);
   EXPECT_EQ(ws.PaletteBlue(11, 6), 255);
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   EXPECT_EQ(ws.PaletteColor(1, 1), PackRgb(255, 0, 0));
   EXPECT_EQ(ws.ColorValid(4, 9), 0) << "a set change leaves the usable flags alone";
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int c = 1; c <= kColors; ++c) {
-      const Rgb rgb = SplitColor(ws.PaletteColor(c, p));
+    for (int c = 1; c <= kColours; ++c) {
+      const Rgb rgb = SplitColour(ws.PaletteColor(c, p));
       EXPECT_EQ(ws.PaletteRed(c, p), rgb.Red);
       EXPECT_EQ(ws.PaletteGreen(c, p), rgb.Green);
       EXPECT_EQ(ws.PaletteBlue(c, p), rgb.Blue);
@@ -97,28 +97,28 @@ TEST(ColourSets, LoadFillsColourAndComponents) {
 }
 
 TEST(ColourSets, VelkinsBlackPalettes) {
-  const SetTable& velkin = ColorSetTable(ColorSet::Velkin);
+  const SetTable& velkin = ColourSetTable(ColourSet::Velkin);
   const std::set<int> black = {4, 5, 9, 10, 12, 13, 14, 15};
   for (int p = 1; p <= kPalettes; ++p) {
     int blackEntries = 0;
-    for (int c = 1; c <= kColors; ++c) blackEntries += velkin[p - 1][c - 1] == 0 ? 1 : 0;
+    for (int c = 1; c <= kColours; ++c) blackEntries += velkin[p - 1][c - 1] == 0 ? 1 : 0;
     if (black.count(p) != 0) {
-      EXPECT_EQ(blackEntries, kColors) << "palette " << p;
+      EXPECT_EQ(blackEntries, kColours) << "palette " << p;
     } else {
-      EXPECT_LT(blackEntries, kColors) << "palette " << p;
+      EXPECT_LT(blackEntries, kColours) << "palette " << p;
     }
   }
 }
 
 TEST(ColourSets, NoTwoSetsAgreeInMoreThan22Entries) {
-  const ColorSet sets[] = {ColorSet::Fernhollow, ColorSet::BrasswickNew, ColorSet::Velkin,
-                           ColorSet::BrasswickOld};
+  const ColourSet sets[] = {ColourSet::Fernhollow, ColourSet::BrasswickNew, ColourSet::Velkin,
+                            ColourSet::BrasswickOld};
   for (int a = 0; a < 4; ++a) {
     for (int b = a + 1; b < 4; ++b) {
       int same = 0;
       for (int p = 0; p < kPalettes; ++p) {
-        for (int c = 0; c < kColors; ++c) {
-          same += ColorSetTable(sets[a])[p][c] == ColorSetTable(sets[b])[p][c] ? 1 : 0;
+        for (int c = 0; c < kColours; ++c) {
+          same += ColourSetTable(sets[a])[p][c] == ColourSetTable(sets[b])[p][c] ? 1 : 0;
         }
       }
       EXPECT_LE(same, 22) << a << " vs " << b;
@@ -128,15 +128,15 @@ TEST(ColourSets, NoTwoSetsAgreeInMoreThan22Entries) {
 
 TEST(ColourSets, SpotChecksOfEveryTable) {
   // First and last entry of each table and one inside, read off the published tables.
-  EXPECT_EQ(ColorSetTable(ColorSet::Fernhollow)[0][0], 0xCA2204u);
-  EXPECT_EQ(ColorSetTable(ColorSet::Fernhollow)[15][14], 0xFFFFFFu);
-  EXPECT_EQ(ColorSetTable(ColorSet::Fernhollow)[11][14], 0x3C044Du);
-  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickNew)[11][14], 0x8400ADu);
-  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickNew)[12][14], 0x21424Au);
-  EXPECT_EQ(ColorSetTable(ColorSet::Velkin)[15][14], 0xF9FEFCu);
-  EXPECT_EQ(ColorSetTable(ColorSet::Velkin)[0][0], 0xFF4040u);
-  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickOld)[14][14], 0x010101u);
-  EXPECT_EQ(ColorSetTable(ColorSet::BrasswickOld)[0][0], 0xF50207u);
+  EXPECT_EQ(ColourSetTable(ColourSet::Fernhollow)[0][0], 0xCA2204u);
+  EXPECT_EQ(ColourSetTable(ColourSet::Fernhollow)[15][14], 0xFFFFFFu);
+  EXPECT_EQ(ColourSetTable(ColourSet::Fernhollow)[11][14], 0x3C044Du);
+  EXPECT_EQ(ColourSetTable(ColourSet::BrasswickNew)[11][14], 0x8400ADu);
+  EXPECT_EQ(ColourSetTable(ColourSet::BrasswickNew)[12][14], 0x21424Au);
+  EXPECT_EQ(ColourSetTable(ColourSet::Velkin)[15][14], 0xF9FEFCu);
+  EXPECT_EQ(ColourSetTable(ColourSet::Velkin)[0][0], 0xFF4040u);
+  EXPECT_EQ(ColourSetTable(ColourSet::BrasswickOld)[14][14], 0x010101u);
+  EXPECT_EQ(ColourSetTable(ColourSet::BrasswickOld)[0][0], 0xF50207u);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Workspace StartedWorkspace() {
 // Colour k of every palette is the grey 16 k: 16, 32, ..., 240.
 void GreyPalettes(Workspace& ws) {
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int k = 1; k <= kColors; ++k) SetColour(ws, k, p, {16 * k, 16 * k, 16 * k});
+    for (int k = 1; k <= kColours; ++k) SetColour(ws, k, p, {16 * k, 16 * k, 16 * k});
   }
 }
 
@@ -114,7 +114,7 @@ TEST(ConvertClosest, ChoosesTheNearestUsableColour) {
     Workspace ws = StartedWorkspace();
     GreyPalettes(ws);
     if (!c.usable.empty()) {
-      for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 1) = 0;
+      for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 1) = 0;
       for (int k : c.usable) ws.ColorValid(k, 1) = -1;
     }
     ConvertClosest(Uniform(c.pixel), ws);
@@ -145,7 +145,7 @@ TEST(ConvertClosest, PaletteWithNoUsableColourKeepsItsNumbersAndErrs16000) {
 
 TEST(ConvertClosest, MatchesAnOracleOnARealColourSetWithGaps) {
   Workspace ws = StartedWorkspace();
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   OnlyUsable(ws, 3, {2, 9, 14});
   ws.ColorValid(1, 8) = 0;
   ws.ColorValid(15, 8) = 0;
@@ -163,7 +163,7 @@ TEST(ConvertClosest, MatchesAnOracleOnARealColourSetWithGaps) {
         const std::int32_t pixel = source[(r - 1) * kSide + (c - 1)];
         const int best = ByDistance(ws, p, pixel).front();
         ASSERT_EQ(ws.CandidateDesigns(r, c, p), best) << p << ": " << r << "," << c;
-        const Rgb px = SplitColor(pixel);
+        const Rgb px = SplitColour(pixel);
         const double d = RgbDistance(px.Red, px.Green, px.Blue, ws.PaletteRed(best, p),
                                      ws.PaletteGreen(best, p), ws.PaletteBlue(best, p));
         sum += d * d;
@@ -386,7 +386,7 @@ TEST(ConvertSemiRandom, FirstUsableColourOfTheRunWithAnEmptySecond) {
 
 TEST(ConvertSemiRandom, DiffersFromClosestOnlyBySecondNearestPicks) {
   Workspace closest = StartedWorkspace();
-  LoadColorSetTables(closest, ColorSet::Fernhollow);
+  LoadColourSetTables(closest, ColourSet::Fernhollow);
   Workspace semi = closest;
   const PackedPicture source = Gradient();
   ConvertClosest(source, closest);

@@ -134,17 +134,17 @@ TEST(PaletteThreads, AFailureIsThrownOnAfterTheWorkersStop) {
 }
 
 // Palettes made of the colour sets with some colours excluded, and a busy picture.
-Workspace Loaded(ColorSet set) {
+Workspace Loaded(ColourSet set) {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
-  LoadColorSetTables(ws, set);
+  LoadColourSetTables(ws, set);
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int k = 1; k <= kColors; ++k) {
+    for (int k = 1; k <= kColours; ++k) {
       if ((k * 7 + p * 3) % 5 == 0) ws.ColorValid(k, p) = kExcluded;
     }
   }
-  for (int k = 1; k <= kColors; ++k) ws.ColorValid(k, 6) = kExcluded;  // none at all
+  for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 6) = kExcluded;  // none at all
   return ws;
 }
 
@@ -174,7 +174,7 @@ TEST(PaletteThreads, PerceptualAndDiffusionGiveTheSerialResults) {
        }},
   };
   for (const auto& conversion : conversions) {
-    for (const ColorSet set : {ColorSet::BrasswickNew, ColorSet::Velkin}) {
+    for (const ColourSet set : {ColourSet::BrasswickNew, ColourSet::Velkin}) {
       SCOPED_TRACE(conversion.name);
       const PackedPicture source = Noise(static_cast<unsigned>(set) + 4);
       Workspace serial = Loaded(set);

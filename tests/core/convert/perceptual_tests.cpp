@@ -26,7 +26,7 @@ Workspace Loaded() {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   return ws;
 }
 
@@ -60,7 +60,7 @@ PackedPicture Uniform(std::int32_t packed) {
 void ExcludeSome(Workspace& ws, unsigned seed) {
   std::mt19937 random(seed);
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int k = 1; k <= kColors; ++k) {
+    for (int k = 1; k <= kColours; ++k) {
       if (p == 16 || random() % 3 == 0) ws.ColorValid(k, p) = kExcluded;
     }
   }
@@ -77,7 +77,7 @@ void ExpectPlainSearchResult(const PackedPicture& source, const Workspace& befor
         const Lab pixel = LabFromPacked(source[(r - 1) * kSide + (c - 1)]);
         double best = kDeltaEBound;
         short chosen = before.CandidateDesigns(r, c, p);
-        for (int k = 1; k <= kColors; ++k) {
+        for (int k = 1; k <= kColours; ++k) {
           if (!IsUsable(before.ColorValid(k, p))) continue;
           const double d = Ciede2000(pixel, LabFromPacked(before.PaletteColor(k, p)));
           if (d < best) {
@@ -142,8 +142,8 @@ TEST(ConvertPerceptual, PalettesWithFewUsableColours) {
 
 TEST(ConvertPerceptual, EqualColoursGoToTheLowerNumber) {
   Workspace ws = Loaded();
-  SetColour(ws, 3, 1, SplitColor(0x123456));
-  SetColour(ws, 7, 1, SplitColor(0x123456));
+  SetColour(ws, 3, 1, SplitColour(0x123456));
+  SetColour(ws, 7, 1, SplitColour(0x123456));
   ConvertPerceptual(Uniform(0x123456), ws);
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 3);
   EXPECT_EQ(ws.PaletteError(1), 0.0);

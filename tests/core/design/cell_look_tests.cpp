@@ -34,10 +34,10 @@ const std::optional<std::int32_t> kUnsetColour;
 const std::optional<bool> kUnsetBorder;
 const std::optional<double> kUnsetSize;
 
-ColorTable<std::int32_t> Table() {
-  ColorTable<std::int32_t> table;
+ColourTable<std::int32_t> Table() {
+  ColourTable<std::int32_t> table;
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int k = 1; k <= kColors; ++k) table(k, p) = PackRgb(16 * k, 10 * p, 200);
+    for (int k = 1; k <= kColours; ++k) table(k, p) = PackRgb(16 * k, 10 * p, 200);
   }
   return table;
 }
@@ -48,7 +48,7 @@ TEST(CellLook, NumberColourIsTheFillShiftedBy100) {
 }
 
 TEST(CellLook, EachCaseByBothRules) {
-  const ColorTable<std::int32_t> table = Table();
+  const ColourTable<std::int32_t> table = Table();
   const std::int32_t k4 = table(4, 9);  // colour 4 of palette 9
   const std::int32_t shifted = NumberColourOn(k4);
   struct Cell {
@@ -148,7 +148,7 @@ TEST(CellLook, EachCaseByBothRules) {
 }
 
 TEST(CellLook, LegendFollowsNumbersOnly) {
-  const ColorTable<std::int32_t> table = Table();
+  const ColourTable<std::int32_t> table = Table();
   const std::int32_t k3 = table(3, 6);
   EXPECT_EQ(LookOfLegend(table, 6, 3, true, kFont),
             (CellLook{CellCase::Coloured, k3, CellText::Number, NumberColourOn(k3), true, kFont}));

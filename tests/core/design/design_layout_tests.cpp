@@ -39,7 +39,7 @@ TEST(DesignLayout, DefaultsGiveTheWorkedNumbers) {
   EXPECT_EQ(layout.LittleImages[0], (LayoutRect{491, 428, 32, 32}));
 
   // The legend fills 37 .. 427 in slots of 26 without gaps; boxes centred on their labels.
-  for (int k = 1; k <= kColors; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(layout.Legend(k), (LayoutRect{490, 37 + 26.0 * (k - 1), 60, 26}));
     EXPECT_EQ(layout.ShowHideBoxes(k), (LayoutRect{555, layout.Legend(k).Top + 6.5, 12, 13}));
@@ -47,7 +47,7 @@ TEST(DesignLayout, DefaultsGiveTheWorkedNumbers) {
     EXPECT_EQ(layout.ColourOptions(k).Left, 0);
     EXPECT_EQ(layout.ColourOptions(k).Width, 17);
   }
-  EXPECT_EQ(layout.Legend(kColors).Bottom(), 427);  // one above the little image
+  EXPECT_EQ(layout.Legend(kColours).Bottom(), 427);  // one above the little image
   EXPECT_EQ(layout.ColourColumn, (LayoutRect{470, 37, 17, 390}));
 
   // The tool column: level with the first box, 15 right of it, 2 g between controls.
@@ -73,7 +73,7 @@ TEST(DesignLayout, FourAndMixItUpStandAsOneSquareLevelWithTheGrid) {
     EXPECT_EQ(layout.LittleImages[2], (LayoutRect{491, 428, 32, 32}));
     EXPECT_EQ(layout.LittleImages[3], (LayoutRect{523, 428, 32, 32}));
     EXPECT_EQ(layout.LittleImages[3].Bottom(), layout.GridBottom);
-    EXPECT_EQ(layout.Legend(kColors).Bottom(), 395);  // the legend gives up the room
+    EXPECT_EQ(layout.Legend(kColours).Bottom(), 395);  // the legend gives up the room
   }
 }
 
@@ -88,11 +88,11 @@ TEST(DesignLayout, FractionalSidesStayExact) {
 TEST(DesignLayout, LegendSlotsLeaveGapMinusTwoBetweenLabels) {
   // g = 6: four pixels between neighbours, and the last label ends that far above y1.
   const DesignLayout layout = LayOutDesignView(Options(12, 6));
-  for (int k = 2; k <= kColors; ++k) {
+  for (int k = 2; k <= kColours; ++k) {
     EXPECT_NEAR(layout.Legend(k).Top - layout.Legend(k - 1).Bottom(), 4, 1e-9) << k;
   }
   const double y1 = layout.LittleImages[0].Top - 1;
-  EXPECT_NEAR(layout.Legend(kColors).Bottom(), y1 - 4, 1e-9);
+  EXPECT_NEAR(layout.Legend(kColours).Bottom(), y1 - 4, 1e-9);
   EXPECT_EQ(layout.Legend(1).Top, layout.PaletteBox.Bottom() + 6);
 }
 
@@ -138,7 +138,7 @@ TEST(DesignLayout, TinyCellsGiveNoNegativeHeights) {
   const DesignLayout layout = LayOutDesignView(Options(1, 0, LittleImageLayout::Four));
   EXPECT_EQ(layout.Cell(32, 32), (LayoutRect{32, 32, 1, 1}));
   EXPECT_LT(layout.LittleImages[0].Top - 1, layout.PaletteBox.Bottom());
-  for (int k = 1; k <= kColors; ++k) EXPECT_EQ(layout.Legend(k).Height, 0) << k;
+  for (int k = 1; k <= kColours; ++k) EXPECT_EQ(layout.Legend(k).Height, 0) << k;
   EXPECT_EQ(layout.ColourColumn.Height, 0);
   EXPECT_GT(layout.Window.Width, 0);
   EXPECT_GT(layout.Window.Height, 0);

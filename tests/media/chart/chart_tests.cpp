@@ -28,9 +28,9 @@ constexpr double kDotsPerMm = kDpi / 25.4;
 
 ChartContent Chart(const Grid& grid, int palette) {
   Workspace ws;
-  LoadColorSetTables(ws, ColorSet::BrasswickNew);
+  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   ChartContent content = MakeChartContent(grid, palette, ws.PaletteColor);
-  content.setName = ColorSetName(ColorSet::BrasswickNew);
+  content.setName = ColourSetName(ColourSet::BrasswickNew);
   return content;
 }
 
@@ -48,12 +48,12 @@ struct CellPixels {
   std::int32_t Corner() const { return PackedFromQRgb(image.pixel(box.topLeft())); }
   // How many pixels inside are nearer `ink` than the corner's colour.
   int Inked(std::int32_t ink) const {
-    const Rgb a = SplitColor(ink);
-    const Rgb b = SplitColor(Corner());
+    const Rgb a = SplitColour(ink);
+    const Rgb b = SplitColour(Corner());
     int count = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
       for (int x = box.left(); x <= box.right(); ++x) {
-        const Rgb p = SplitColor(PackedFromQRgb(image.pixel(x, y)));
+        const Rgb p = SplitColour(PackedFromQRgb(image.pixel(x, y)));
         const auto d = [&](const Rgb& q) {
           return std::abs(p.Red - q.Red) + std::abs(p.Green - q.Green) + std::abs(p.Blue - q.Blue);
         };
@@ -190,13 +190,13 @@ TEST_F(ChartPdf, TheLegendCountsEveryCellOnceAndMarksUnusedAndHiddenColours) {
   const std::vector<testing::ReadLegendLine> lines = LegendLines(text);
   ASSERT_EQ(lines.size(), 16u) << text.toStdString();
   int sum = 0;
-  std::vector<int> cells(kColors + 1, -1);
+  std::vector<int> cells(kColours + 1, -1);
   for (const testing::ReadLegendLine& line : lines) {
     sum += line.cells;
     cells[static_cast<std::size_t>(line.colour)] = line.cells;
     EXPECT_EQ(line.hidden, line.colour == 3) << line.colour;
     if (line.colour >= 1) {
-      const Rgb rgb = SplitColor(content.Colour(line.colour));
+      const Rgb rgb = SplitColour(content.Colour(line.colour));
       EXPECT_EQ(line.rgb, QStringLiteral("%1, %2, %3").arg(rgb.Red).arg(rgb.Green).arg(rgb.Blue));
     } else {
       EXPECT_EQ(line.rgb, QStringLiteral("not a colour"));
