@@ -33,7 +33,7 @@ struct Failure {
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::move(value)) {}  // NOLINT: a value converts to its result
+  Result(T value) : state_(std::move(value)) {}            // NOLINT: a value converts to its result
   Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT
 
   bool Ok() const { return state_.index() == 0; }
