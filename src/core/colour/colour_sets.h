@@ -1,14 +1,25 @@
 #pragma once
-// The four built-in colour sets and the load of one into the colour table.
+// The built-in colour sets and the load of one into the colour table. Four are measurements of
+// the game's colours and disagree with one another; "Game Data" holds the colours as the game's
+// own data gives them (each a 16-bit word of 5 bits a channel, as the console decodes it), in
+// the same numbering of palettes and colours.
 
 #include <array>
 #include <cstdint>
 
+#include "core/model/colour_set.h"
 #include "core/model/workspace.h"
 
 namespace tessilo {
 
-enum class ColourSet { Fernhollow, BrasswickNew, Velkin, BrasswickOld };
+// Every built-in set in the order the program lists them: the measured ones as their option
+// buttons stand, then the game's own.
+inline constexpr std::array kColourSets = {ColourSet::Fernhollow, ColourSet::BrasswickNew,
+                                           ColourSet::Velkin, ColourSet::BrasswickOld,
+                                           ColourSet::GameData};
+// The four measured sets, the option buttons of the "Colors" frame.
+inline constexpr std::array kMeasuredColourSets = {ColourSet::Fernhollow, ColourSet::BrasswickNew,
+                                                   ColourSet::Velkin, ColourSet::BrasswickOld};
 
 // [palette - 1][colour - 1], each entry written RRGGBB (red first) as in the published tables.
 using SetTable = std::array<std::array<std::uint32_t, kColours>, kPalettes>;
@@ -16,11 +27,12 @@ using SetTable = std::array<std::array<std::uint32_t, kColours>, kPalettes>;
 const SetTable& ColourSetTable(ColourSet set);
 
 // The set's name as its option button shows it: "Fernhollow", "Brasswick's New", "Velkin's",
-// "Brasswick's Old".
+// "Brasswick's Old"; and "Game Data".
 const char* ColourSetName(ColourSet set);
 
-// Fills PaletteColor and its three component tables from one set. Leaves ColorValid and
-// everything else alone; the window redraws the result thumbnails afterwards.
+// Fills PaletteColor and its three component tables from one set and records it in
+// LoadedColourSet. Leaves ColorValid and everything else alone; the window redraws the result
+// thumbnails afterwards.
 void LoadColourSetTables(Workspace& ws, ColourSet set);
 
 // The colour a cell of a design, a preview or a little image is drawn in. The colour table

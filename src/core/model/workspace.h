@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/model/collection.h"
+#include "core/model/colour_set.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -24,6 +25,8 @@ struct Workspace {
   ColourTable<int> PaletteRed;
   ColourTable<int> PaletteGreen;
   ColourTable<int> PaletteBlue;
+  // The set the four tables above hold; none before the first load. Written with them.
+  std::optional<ColourSet> LoadedColourSet;
   // -1: the conversions may use the colour; 0: excluded. Belongs to the position, not the value.
   ColourTable<std::int16_t> ColorValid;
 

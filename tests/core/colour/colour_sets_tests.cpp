@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
@@ -72,20 +75,27 @@ TEST(ColourSets, NamesAsTheButtonsShowThem) {
   EXPECT_STREQ(ColourSetName(ColourSet::BrasswickNew), "Brasswick's New");
   EXPECT_STREQ(ColourSetName(ColourSet::Velkin), "Velkin's");
   EXPECT_STREQ(ColourSetName(ColourSet::BrasswickOld), "Brasswick's Old");
+  EXPECT_STREQ(ColourSetName(ColourSet::GameData), "Game Data");
 }
 
 TEST(ColourSets, LoadFillsColourAndComponents) {
   Workspace ws;
   ws.ColorValid.Fill(-1);
   ws.ColorValid(4, 9) = 0;
+  EXPECT_FALSE(ws.LoadedColourSet.has_value());
   LoadColourSetTables(ws, ColourSet::Fernhollow);
+  EXPECT_EQ(ws.LoadedColourSet, ColourSet::Fernhollow);
   EXPECT_EQ(ws.PaletteColor(11, 6), 16777084);
   EXPECT_EQ(ws.PaletteRed(11, 6), 124);
   EXPECT_EQ(ws.PaletteGreen(11, 6), 255);
   EXPECT_EQ(ws.PaletteBlue(11, 6), 255);
   LoadColourSetTables(ws, ColourSet::BrasswickNew);
+  EXPECT_EQ(ws.LoadedColourSet, ColourSet::BrasswickNew);
   EXPECT_EQ(ws.PaletteColor(1, 1), PackRgb(255, 0, 0));
   EXPECT_EQ(ws.ColorValid(4, 9), 0) << "a set change leaves the usable flags alone";
+  LoadColourSetTables(ws, ColourSet::GameData);
+  EXPECT_EQ(ws.PaletteColor(6, 9), PackRgb(0xD6, 0xD6, 0x63)) << "the game's yellow";
+  EXPECT_EQ(ws.ColorValid(4, 9), 0);
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
       const Rgb rgb = SplitColour(ws.PaletteColor(c, p));
@@ -137,6 +147,59 @@ TEST(ColourSets, SpotChecksOfEveryTable) {
   EXPECT_EQ(ColourSetTable(ColourSet::Velkin)[0][0], 0xFF4040u);
   EXPECT_EQ(ColourSetTable(ColourSet::BrasswickOld)[14][14], 0x010101u);
   EXPECT_EQ(ColourSetTable(ColourSet::BrasswickOld)[0][0], 0xF50207u);
+}
+
+// A channel of the game's colours: a 5-bit value widened as the console widens it.
+std::uint32_t Widened(std::uint32_t fiveBits) {
+  return fiveBits * 8 + fiveBits / 4;
+}
+
+TEST(GameDataSet, EveryChannelIsAWidenedFiveBitValue) {
+  const SetTable& game = ColourSetTable(ColourSet::GameData);
+  for (int p = 0; p < kPalettes; ++p) {
+    for (int c = 0; c < kColours; ++c) {
+      for (const int shift : {16, 8, 0}) {
+        const std::uint32_t channel = (game[p][c] >> shift) & 0xFF;
+        EXPECT_EQ(Widened(channel >> 3), channel)
+            << "palette " << p + 1 << " colour " << c + 1 << std::hex << " " << game[p][c];
+      }
+    }
+  }
+}
+
+// The table against the game's data: palettes.csv holds, for palettes 1..16 and entries
+// 0..15, the colour as the console shows it (rgb) and the game's 16-bit word (rgb5a3, 1 RRRRR
+// GGGGG BBBBB for an opaque colour). Entry 0 is a filler, not a colour of the program.
+TEST(GameDataSet, IsThePalettesOfTheGamesData) {
+  const std::string path = std::string(TESSILO_GAME_DATA) + "/palettes.csv";
+  std::ifstream file(path);
+  if (!file) GTEST_SKIP() << "the game's data is not beside the project: " << path;
+  const SetTable& game = ColourSetTable(ColourSet::GameData);
+  std::string line;
+  ASSERT_TRUE(std::getline(file, line));
+  EXPECT_EQ(line, "palette,colour,rgb,rgb5a3");
+  std::set<std::pair<int, int>> seen;
+  while (std::getline(file, line)) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    std::string palette, colour, rgb, word;
+    ASSERT_TRUE(std::getline(fields, palette, ',') && std::getline(fields, colour, ',') &&
+                std::getline(fields, rgb, ',') && std::getline(fields, word))
+        << line;
+    const int p = std::stoi(palette);
+    const int c = std::stoi(colour);
+    ASSERT_TRUE(p >= 1 && p <= kPalettes && c >= 0 && c <= kColours) << line;
+    EXPECT_TRUE(seen.insert({p, c}).second) << "twice: " << line;
+    const auto value = static_cast<std::uint32_t>(std::stoul(rgb, nullptr, 16));
+    const auto bits = static_cast<std::uint32_t>(std::stoul(word, nullptr, 16));
+    ASSERT_NE(bits & 0x8000u, 0u) << "an opaque colour: " << line;
+    const std::uint32_t decoded =
+        Widened((bits >> 10) & 31) << 16 | Widened((bits >> 5) & 31) << 8 | Widened(bits & 31);
+    EXPECT_EQ(decoded, value) << "the word and the colour of " << line;
+    if (c == 0) continue;
+    EXPECT_EQ(game[p - 1][c - 1], value) << "palette " << p << " colour " << c;
+  }
+  EXPECT_EQ(seen.size(), std::size_t{kPalettes * (kColours + 1)});
 }
 
 }  // namespace

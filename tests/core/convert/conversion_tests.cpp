@@ -144,32 +144,36 @@ TEST(ConvertClosest, PaletteWithNoUsableColourKeepsItsNumbersAndErrs16000) {
 }
 
 TEST(ConvertClosest, MatchesAnOracleOnARealColourSetWithGaps) {
-  Workspace ws = StartedWorkspace();
-  LoadColourSetTables(ws, ColourSet::BrasswickNew);
-  OnlyUsable(ws, 3, {2, 9, 14});
-  ws.ColorValid(1, 8) = 0;
-  ws.ColorValid(15, 8) = 0;
-  const PackedPicture source = Gradient();
-  std::vector<int> reported;
-  ConvertClosest(source, ws, [&](int p) { reported.push_back(p); });
+  // A measured set, and the game's own colours (where palette 12 holds one colour twice).
+  for (const ColourSet set : {ColourSet::BrasswickNew, ColourSet::GameData}) {
+    SCOPED_TRACE(ColourSetName(set));
+    Workspace ws = StartedWorkspace();
+    LoadColourSetTables(ws, set);
+    OnlyUsable(ws, 3, {2, 9, 14});
+    ws.ColorValid(1, 8) = 0;
+    ws.ColorValid(15, 8) = 0;
+    const PackedPicture source = Gradient();
+    std::vector<int> reported;
+    ConvertClosest(source, ws, [&](int p) { reported.push_back(p); });
 
-  std::vector<int> all(kPalettes);
-  std::iota(all.begin(), all.end(), 1);
-  EXPECT_EQ(reported, all);  // each palette reported once, in order
-  for (int p = 1; p <= kPalettes; ++p) {
-    double sum = 0;
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c) {
-        const std::int32_t pixel = source[(r - 1) * kSide + (c - 1)];
-        const int best = ByDistance(ws, p, pixel).front();
-        ASSERT_EQ(ws.CandidateDesigns(r, c, p), best) << p << ": " << r << "," << c;
-        const Rgb px = SplitColour(pixel);
-        const double d = RgbDistance(px.Red, px.Green, px.Blue, ws.PaletteRed(best, p),
-                                     ws.PaletteGreen(best, p), ws.PaletteBlue(best, p));
-        sum += d * d;
+    std::vector<int> all(kPalettes);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(reported, all);  // each palette reported once, in order
+    for (int p = 1; p <= kPalettes; ++p) {
+      double sum = 0;
+      for (int r = 1; r <= kSide; ++r) {
+        for (int c = 1; c <= kSide; ++c) {
+          const std::int32_t pixel = source[(r - 1) * kSide + (c - 1)];
+          const int best = ByDistance(ws, p, pixel).front();
+          ASSERT_EQ(ws.CandidateDesigns(r, c, p), best) << p << ": " << r << "," << c;
+          const Rgb px = SplitColour(pixel);
+          const double d = RgbDistance(px.Red, px.Green, px.Blue, ws.PaletteRed(best, p),
+                                       ws.PaletteGreen(best, p), ws.PaletteBlue(best, p));
+          sum += d * d;
+        }
       }
+      EXPECT_NEAR(ws.PaletteError(p), std::sqrt(sum), 1e-9 * std::sqrt(sum)) << p;
     }
-    EXPECT_NEAR(ws.PaletteError(p), std::sqrt(sum), 1e-9 * std::sqrt(sum)) << p;
   }
 }
 

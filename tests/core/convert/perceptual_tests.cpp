@@ -22,11 +22,11 @@ namespace {
 using testing::OnlyUsable;
 using testing::SetColour;
 
-Workspace Loaded() {
+Workspace Loaded(ColourSet set = ColourSet::BrasswickNew) {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
-  LoadColourSetTables(ws, ColourSet::BrasswickNew);
+  LoadColourSetTables(ws, set);
   return ws;
 }
 
@@ -114,13 +114,16 @@ TEST(ConvertPerceptual, MatchesAPlainSearch) {
        }(),
        false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Workspace ws = Loaded();
-    if (c.exclusions) ExcludeSome(ws, 5);
-    const Workspace before = ws;
-    ConvertPerceptual(c.source, ws);
-    ExpectPlainSearchResult(c.source, before, ws);
+  // A measured set, and the game's own colours.
+  for (const ColourSet set : {ColourSet::BrasswickNew, ColourSet::GameData}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(ColourSetName(set)) + ": " + c.name);
+      Workspace ws = Loaded(set);
+      if (c.exclusions) ExcludeSome(ws, 5);
+      const Workspace before = ws;
+      ConvertPerceptual(c.source, ws);
+      ExpectPlainSearchResult(c.source, before, ws);
+    }
   }
 }
 
@@ -347,6 +350,42 @@ TEST(RunConversion, EachMethodIsItsOwnFunction) {
   }
   EXPECT_EQ(ParseConversionMethod("Perceptual"), std::nullopt);
   EXPECT_EQ(ParseConversionMethod(""), std::nullopt);
+}
+
+// The game's palette 12 holds E7CE18 twice, as colours 1 and 6. Of two equal colours the
+// conversions take the lower number, but the semi-random choice between two exact matches
+// always takes the higher one (0 x u is never above 0); with colour 1 excluded, all take 6.
+TEST(RunConversion, TheGamesTwinColoursOfPalette12) {
+  constexpr int kTwinPalette = 12;
+  Workspace game = Loaded(ColourSet::GameData);
+  ASSERT_EQ(game.PaletteColor(1, kTwinPalette), game.PaletteColor(6, kTwinPalette));
+  const PackedPicture source = Uniform(game.PaletteColor(1, kTwinPalette));
+  const struct {
+    ConversionMethod method;
+    short both;  // the colour taken with both twins usable
+  } cases[] = {
+      {ConversionMethod::Closest, 1},
+      {ConversionMethod::SemiRandom, 6},
+      {ConversionMethod::Perceptual, 1},
+      {ConversionMethod::Diffusion, 1},
+  };
+  for (const auto& c : cases) {
+    for (const bool firstExcluded : {false, true}) {
+      SCOPED_TRACE(std::string(ConversionMethodName(c.method)) +
+                   (firstExcluded ? ", colour 1 excluded" : ""));
+      Workspace ws = Loaded(ColourSet::GameData);
+      if (firstExcluded) ws.ColorValid(1, kTwinPalette) = kExcluded;
+      ClockSeededRandom random(7);
+      RunConversion(c.method, source, ws, random);
+      const short expected = firstExcluded ? short{6} : c.both;
+      for (int r = 1; r <= kSide; ++r) {
+        for (int k = 1; k <= kSide; ++k) {
+          ASSERT_EQ(ws.CandidateDesigns(r, k, kTwinPalette), expected) << r << "," << k;
+        }
+      }
+      EXPECT_EQ(ws.PaletteError(kTwinPalette), 0.0);
+    }
+  }
 }
 
 }  // namespace
