@@ -171,9 +171,9 @@ void frmMain::BuildLayout(QWidget* area) {
   }
 
   // Two option groups on one parent frame each; the Design View options have no handlers here.
-  auto* setGroup = new QButtonGroup(this);
+  colourSetGroup_ = new QButtonGroup(this);
   for (auto* b : {optFernhollow, optBrasswickNew, optVelkin, optBrasswickOld})
-    setGroup->addButton(b);
+    colourSetGroup_->addButton(b);
   auto* sizeGroup = new QButtonGroup(this);
   sizeGroup->addButton(optStretch);
   sizeGroup->addButton(optCenter);
@@ -208,14 +208,12 @@ std::array<std::pair<QRadioButton*, ColourSet>, 4> frmMain::ColourSetButtons() c
 }
 
 ColourSet frmMain::CurrentColourSet() const {
-  for (const auto& [button, set] : ColourSetButtons()) {
-    if (button->isChecked()) return set;
-  }
-  return ColourSet::BrasswickNew;
+  return forms_.ws.LoadedColourSet.value_or(ColourSet::BrasswickNew);
 }
 
 void frmMain::LoadColorSet(ColourSet set) {
   LoadColourSetTables(forms_.ws, set);
+  ShowColourSetChoice(set);
   RepaintResults();
 }
 

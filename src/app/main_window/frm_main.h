@@ -11,7 +11,8 @@
 // The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
 // colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
 // frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions),
-// frm_main_options.cpp (the Design View Options), frm_main_fit.cpp (the picture fit).
+// frm_main_options.cpp (the Design View Options), frm_main_fit.cpp (the picture fit),
+// frm_main_colours.cpp (the Colors menu, kept in step with the option buttons).
 
 #include <QImage>
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 
 class QAction;
 class QActionGroup;
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -61,9 +63,11 @@ class frmMain : public QMainWindow {
 
   // Redraws the 16 result thumbnails from CandidateDesigns with the loaded colour table.
   void RepaintResults();
-  // Loads a colour set into the table and repaints the results (the option buttons' handler).
+  // Loads a colour set into the table, shows it chosen (its option button ticked, or none for
+  // "Game Data"; its item of the Colors menu marked) and repaints the results. The handler of
+  // the option buttons and of the Colors menu.
   void LoadColorSet(ColourSet set);
-  // The set whose option button is selected.
+  // The set loaded into the colour table ("Brasswick's New" before the first load).
   ColourSet CurrentColourSet() const;
 
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
@@ -136,6 +140,15 @@ class frmMain : public QMainWindow {
   QAction* mnuStretch = nullptr;
   QAction* mnuCropToSquare = nullptr;
   QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
+  // Every built-in colour set, one of them marked: the four option buttons' and "Game Data".
+  QMenu* mnuColors = nullptr;
+  QActionGroup* mnuColorSets = nullptr;
+  QAction* mnuFernhollow = nullptr;
+  QAction* mnuBrasswickNew = nullptr;
+  QAction* mnuVelkin = nullptr;
+  QAction* mnuBrasswickOld = nullptr;
+  QAction* mnuGameData = nullptr;
+  QAction* ColourSetItem(ColourSet set) const;
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;
@@ -162,6 +175,10 @@ class frmMain : public QMainWindow {
   void BuildLayout(QWidget* area);
   void BuildMenu();  // frm_main_menu.cpp
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
+  // The Colors menu and the choice it shows (frm_main_colours.cpp).
+  void BuildColorsMenu();
+  void ShowColourSetChoice(ColourSet set);
+  QButtonGroup* colourSetGroup_ = nullptr;
   void SourceMouseDown(int button);             // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp

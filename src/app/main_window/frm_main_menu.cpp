@@ -55,7 +55,8 @@ void frmMain::BuildMenu() {
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   mnuQuit->setMenuRole(QAction::QuitRole);
 
-  BuildFitMenu();  // frm_main_fit.cpp
+  BuildFitMenu();     // frm_main_fit.cpp
+  BuildColorsMenu();  // frm_main_colours.cpp
 
   mnuConvert = menuBar()->addMenu(QStringLiteral("Co&nvert"));
   mnuClosest =

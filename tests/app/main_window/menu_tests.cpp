@@ -82,6 +82,13 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
        {{m.mnuStretch, "&Stretch"},
         {m.mnuCropToSquare, "&Crop to Square"},
         {m.mnuChooseSquare, "C&hoose Square\u2026"}}},
+      {m.mnuColors,
+       "C&olors",
+       {{m.mnuFernhollow, "&Fernhollow"},
+        {m.mnuBrasswickNew, "Brasswick's &New"},
+        {m.mnuVelkin, "&Velkin's"},
+        {m.mnuBrasswickOld, "Brasswick's &Old"},
+        {m.mnuGameData, "&Game Data"}}},
       {m.mnuConvert,
        "Co&nvert",
        {{m.mnuClosest, "&Closest Color"},
@@ -97,7 +104,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
   };
   QStringList titles;
   for (const QAction* action : m.menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "P&icture", "Co&nvert", "&Window", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "P&icture", "C&olors", "Co&nvert", "&Window", "&Help"}));
   for (const auto& menu : menus) {
     ASSERT_NE(menu.menu, nullptr) << menu.title;
     EXPECT_EQ(menu.menu->title(), QString::fromUtf8(menu.title));

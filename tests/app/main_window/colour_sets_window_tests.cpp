@@ -1,0 +1,176 @@
+// The colour sets on the main window: the Colors menu and the four option buttons show one
+// choice whichever is used, and "Game Data", which has no button, reaches everything that is
+// drawn from the colour table.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/composition/forms.h"
+#include "app/design_view/chart_actions.h"
+#include "app/design_view/frm_template.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/keyboard.h"
+#include "app/widgets/pixel_surface.h"
+#include "core/colour/colour_sets.h"
+#include "support/conversion_fixtures.h"
+#include "support/test_support.h"
+
+namespace tessilo {
+namespace {
+
+using testing::ByDistance;
+using testing::Program;
+
+std::int32_t Entry(ColourSet set, int colour, int palette) {
+  return FromRrggbb(ColourSetTable(set)[palette - 1][colour - 1]);
+}
+
+// The choice shown everywhere is `set`: its button ticked and no other (none for a set without
+// one), its menu item marked, its colours in the table, the results repainted in them.
+void ExpectChosen(const Program& program, frmMain& m, ColourSet set) {
+  const std::pair<QRadioButton*, ColourSet> buttons[] = {
+      {m.optFernhollow, ColourSet::Fernhollow},
+      {m.optBrasswickNew, ColourSet::BrasswickNew},
+      {m.optVelkin, ColourSet::Velkin},
+      {m.optBrasswickOld, ColourSet::BrasswickOld},
+  };
+  for (const auto& [button, own] : buttons) {
+    EXPECT_EQ(button->isChecked(), own == set) << button->text().toStdString();
+  }
+  for (const ColourSet each : kColourSets) {
+    EXPECT_EQ(m.ColourSetItem(each)->isChecked(), each == set) << ColourSetName(each);
+  }
+  EXPECT_EQ(m.mnuColorSets->checkedAction(), m.ColourSetItem(set));
+  EXPECT_EQ(m.CurrentColourSet(), set);
+  EXPECT_EQ(program.ws.LoadedColourSet, set);
+  const Workspace& ws = program.ws;
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int c = 1; c <= kColours; ++c) {
+      ASSERT_EQ(ws.PaletteColor(c, p), Entry(set, c, p)) << c << "," << p;
+      ASSERT_EQ(PackRgb(ws.PaletteRed(c, p), ws.PaletteGreen(c, p), ws.PaletteBlue(c, p)),
+                Entry(set, c, p));
+    }
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        ASSERT_EQ(m.picTureD[p]->Pixel(c - 1, r - 1), Entry(set, ws.CandidateDesigns(r, c, p), p))
+            << "result " << p << " at " << r << "," << c;
+      }
+    }
+  }
+}
+
+TEST(ColorsMenu, AndTheOptionButtonsShowOneChoiceBothWays) {
+  Program program;
+  frmMain& m = program.Main();
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  program.ws.CandidateDesigns(1, 1, 12) = 6;  // the results hold more than colour 15
+  program.ws.CandidateDesigns(32, 32, 14) = 1;
+  m.RepaintResults();
+  const auto click = [](QRadioButton* option) {
+    return [option](frmMain&) {
+      // On the indicator: the caption may end before the middle of the button.
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    };
+  };
+  const auto choose = [](QAction* frmMain::*item) {
+    return [item](frmMain& window) { (window.*item)->trigger(); };
+  };
+  const struct {
+    const char* step;
+    std::function<void(frmMain&)> act;
+    ColourSet shown;
+  } steps[] = {
+      {"start-up", [](frmMain&) {}, ColourSet::BrasswickNew},
+      {"menu: Game Data", choose(&frmMain::mnuGameData), ColourSet::GameData},
+      {"menu: Game Data again", choose(&frmMain::mnuGameData), ColourSet::GameData},
+      {"button: Velkin's, ticked from none", click(m.optVelkin), ColourSet::Velkin},
+      {"menu: Fernhollow", choose(&frmMain::mnuFernhollow), ColourSet::Fernhollow},
+      {"menu: Game Data", choose(&frmMain::mnuGameData), ColourSet::GameData},
+      {"button: Brasswick's New", click(m.optBrasswickNew), ColourSet::BrasswickNew},
+      {"button: Brasswick's Old", click(m.optBrasswickOld), ColourSet::BrasswickOld},
+      {"menu: Brasswick's New", choose(&frmMain::mnuBrasswickNew), ColourSet::BrasswickNew},
+      {"menu: Game Data", choose(&frmMain::mnuGameData), ColourSet::GameData},
+      {"button: Fernhollow", click(m.optFernhollow), ColourSet::Fernhollow},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.act(m);
+    ExpectChosen(program, m, step.shown);
+  }
+
+  // The arrow keys still move the tick within the frame once one is ticked again.
+  m.optFernhollow->setFocus();
+  QTest::keyClick(m.optFernhollow, Qt::Key_Down);
+  ExpectChosen(program, m, ColourSet::BrasswickNew);
+}
+
+// After a conversion, "Game Data" recolours the results from the numbers they hold, converts
+// nothing, and from then on the conversions, the Design View and the chart take its colours.
+TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
+  Program program;
+  frmMain& m = program.Main();
+  Workspace& ws = program.ws;
+  m.cmdClosest->click();
+  ASSERT_TRUE(ws.ConversionDone);
+  const CandidateTable measured = ws.CandidateDesigns;
+  const QString best = m.lblBest->text();
+
+  m.mnuGameData->trigger();
+  EXPECT_EQ(ws.CandidateDesigns, measured) << "a set change converts nothing";
+  EXPECT_EQ(m.lblBest->text(), best);
+  ExpectChosen(program, m, ColourSet::GameData);
+
+  // Against a plain nearest-colour search of the game's colours, one colour excluded.
+  ws.ColorValid(6, 9) = kExcluded;
+  m.cmdClosest->click();
+  const PackedPicture source = testing::Pixels(*m.picTureD[0]);
+  int changed = 0;
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        const std::int32_t pixel = source[static_cast<std::size_t>((r - 1) * kSide + c - 1)];
+        ASSERT_EQ(ws.CandidateDesigns(r, c, p), ByDistance(ws, p, pixel).front())
+            << "palette " << p << " cell " << r << "," << c;
+        ASSERT_EQ(m.picTureD[p]->Pixel(c - 1, r - 1),
+                  Entry(ColourSet::GameData, ws.CandidateDesigns(r, c, p), p));
+        changed += ws.CandidateDesigns(r, c, p) != measured(r, c, p);
+      }
+    }
+  }
+  EXPECT_GT(changed, 0) << "the game's colours give another design than a measured set's";
+
+  const int palette = 9;
+  m.ThumbnailMouseDown(palette, kLeftButton);
+  ASSERT_TRUE(program.forms->DesignView);
+  const frmTemplate& view = *program.forms->DesignView;
+  for (int n = 1; n <= kCells; ++n) {
+    const int r = (n - 1) / kSide + 1;
+    const int c = (n - 1) % kSide + 1;
+    ASSERT_EQ(view.lblCell(n).BackColour, Entry(ColourSet::GameData, ws.DesignGrid(r, c), palette))
+        << n;
+  }
+
+  const ChartContent chart = ChartOfDesignView(ChartSourceOf(*program.forms), ChartLook::Colour);
+  EXPECT_EQ(chart.setName, "Game Data");
+  EXPECT_EQ(chart.palette, palette);
+  for (int k = 1; k <= kColours; ++k) {
+    EXPECT_EQ(chart.Colour(k), Entry(ColourSet::GameData, k, palette)) << k;
+  }
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      ASSERT_EQ(PictureColour(chart, r, c),
+                Entry(ColourSet::GameData, ws.DesignGrid(r, c), palette));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessilo
