@@ -13,14 +13,14 @@ namespace tessilo {
 
 namespace {
 
-constexpr std::array<NamedValue<ColourSet>, 4> kSetWords = {{
+constexpr std::array<NamedValue<ColourSet>, kColourSets.size()> kSetWords = {{
     {ColourSet::Fernhollow, "fernhollow"},
     {ColourSet::BrasswickNew, "brasswick-new"},
     {ColourSet::Velkin, "velkin"},
     {ColourSet::BrasswickOld, "brasswick-old"},
+    {ColourSet::GameData, "game-data"},
 }};
-constexpr std::array kSets = {ColourSet::Fernhollow, ColourSet::BrasswickNew, ColourSet::Velkin,
-                              ColourSet::BrasswickOld};
+constexpr const auto& kSets = kColourSets;
 
 // The conversions and fits the command line offers, by their own names (ConversionMethodName,
 // PictureFitName). A chosen square needs the window.
@@ -109,7 +109,8 @@ const std::array<OptionSpec, 9> kOptions = {{
        line.entry = *entry;
        return {};
      }},
-    {"--set", "SET", kPictureForm, false, "the colour set (default brasswick-new)",
+    {"--set", "SET", kPictureForm, false,
+     "the colour set (default brasswick-new; game-data: the game's own colours)",
      [](CommandLine& line, std::string_view value) -> std::string {
        const std::optional<ColourSet> set = ValueNamed(kSetWords, Lowered(value));
        if (!set)

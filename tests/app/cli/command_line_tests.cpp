@@ -148,14 +148,15 @@ TEST_F(CommandLineRun, APngChartOnTheLocalesPaper) {
 }
 
 // The picture form against the main window itself: the same picture taken in with "Center it"
-// and the fit of the Picture menu, converted from the button or the Convert menu, and the first
-// palette lblBest names, opened from its result.
+// and the fit of the Picture menu, converted from the button or the Convert menu in the set of
+// the Colors menu, and the first palette lblBest names, opened from its result.
 TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
   struct Case {
     QSize size;
     QStringList options;
     QAction* frmMain::*fit;
     QAction* frmMain::*conversion;
+    QAction* frmMain::*set = &frmMain::mnuBrasswickNew;
   };
   const Case cases[] = {
       {{300, 200}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
@@ -169,6 +170,16 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
        {QStringLiteral("--method=perceptual"), QStringLiteral("--fit=stretch")},
        &frmMain::mnuStretch,
        &frmMain::mnuPerceptual},
+      {{300, 200},
+       {QStringLiteral("--set"), QStringLiteral("game-data")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuClosest,
+       &frmMain::mnuGameData},
+      {{300, 200},
+       {QStringLiteral("--set=Game-Data"), QStringLiteral("--method"), QStringLiteral("diffusion")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuDiffusion,
+       &frmMain::mnuGameData},
   };
   for (const Case& each : cases) {
     const QSize size = each.size;
@@ -178,6 +189,7 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
     program.fakes.dialogs.answers.push_back(picture);
     program.Main().ThumbnailMouseDown(0, kLeftButton);
     (program.Main().*each.fit)->trigger();
+    (program.Main().*each.set)->trigger();
     (program.Main().*each.conversion)->trigger();
     const QRegularExpressionMatch best = QRegularExpression(QStringLiteral("would be (\\d+) or"))
                                              .match(program.Main().lblBest->text());
@@ -192,7 +204,10 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
                 each.options + QStringList{picture});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = PdfText(Path(QStringLiteral("photo.pdf")), {QStringLiteral("-layout")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Palette %1 \u00b7").arg(palette)))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Palette %1 \u00b7 %2")
+            .arg(palette)
+            .arg(QString::fromUtf8(ColourSetName(program.Main().CurrentColourSet())))))
         << text.left(200).toStdString();
     const auto rows = GridRows(text);
     ASSERT_EQ(rows.size(), 32u);

@@ -56,7 +56,8 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
   for (const SetCase& c : {SetCase{"fernhollow", ColourSet::Fernhollow, "fernhollow"},
                            SetCase{"brasswick-new", ColourSet::BrasswickNew, "brasswick-new"},
                            SetCase{"Velkin", ColourSet::Velkin, "velkin"},
-                           SetCase{"brasswick-old", ColourSet::BrasswickOld, "brasswick-old"}}) {
+                           SetCase{"brasswick-old", ColourSet::BrasswickOld, "brasswick-old"},
+                           SetCase{"Game-Data", ColourSet::GameData, "game-data"}}) {
     EXPECT_EQ(Parsed({"--chart", "o.pdf", "--set", c.given, "p.bmp"}).set, c.set) << c.given;
     EXPECT_EQ(ColourSetWord(c.set), c.word);
   }
@@ -84,9 +85,9 @@ TEST(CommandLineParse, HelpAndVersionAnswerWhateverElseIsGiven) {
   EXPECT_EQ(Parsed({"--version"}).action, CommandAction::Version);
   EXPECT_EQ(Parsed({"--chart", "x.jpg", "--bogus", "--help"}).action, CommandAction::Help);
   const std::string help = HelpText();
-  for (const char* needed :
-       {"--chart OUT", "[--picture PNG]", "[--entry N] FILE.acs", "[--palette N|best] PICTURE",
-        "semi-random", "brasswick-old", "Exit status", "[--fit FIT]", "diffusion", "crop"}) {
+  for (const char* needed : {"--chart OUT", "[--picture PNG]", "[--entry N] FILE.acs",
+                             "[--palette N|best] PICTURE", "semi-random", "brasswick-old",
+                             "game-data", "Exit status", "[--fit FIT]", "diffusion", "crop"}) {
     EXPECT_NE(help.find(needed), std::string::npos) << needed;
   }
   EXPECT_EQ(VersionText("1.0"), "tessilo 1.0\n");
@@ -117,7 +118,8 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"--chart", "o.pdf", "--palette", "17", "p.png"},
        "--palette: not a palette (1 to 16, or best): \"17\""},
       {{"--chart", "o.pdf", "--set", "sepia", "p.png"},
-       "--set: not a colour set (fernhollow, brasswick-new, velkin, brasswick-old): \"sepia\""},
+       "--set: not a colour set (fernhollow, brasswick-new, velkin, brasswick-old, game-data): "
+       "\"sepia\""},
       {{"--chart", "o.pdf", "--method", "dither", "p.png"},
        "--method: not a conversion (closest, semi-random, perceptual, diffusion): \"dither\""},
       {{"--chart", "o.pdf", "--fit", "square", "p.png"},
