@@ -11,6 +11,7 @@
 #include "app/widgets/keyboard.h"
 #include "app/widgets/push_button.h"
 #include "core/colour/colour_arithmetic.h"
+#include "core/colour/colour_sets.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -142,6 +143,10 @@ frmPalette::frmPalette(Workspace& ws) : QWidget(nullptr), ws_(ws) {
 
   lblPaletteHeading = MakeLabel(this, QStringLiteral("Palette"), Qt::AlignLeft, {312, 64, 41, 17});
   lblColourHeading = MakeLabel(this, QStringLiteral("Color"), Qt::AlignLeft, {0, 104, 33, 17});
+  // Left of "&Make All Valid", in the room above the headings.
+  lblColourSet = MakeLabel(this, QString(), Qt::AlignLeft, {40, 32, 369, 17});
+  lblColourSet->setToolTip(QStringLiteral(
+      "The set shown; Show Palette Form or Make All Valid shows the set chosen now"));
   for (int p = 1; p <= kPalettes; ++p) {
     lblPaletteNumber.push_back(
         MakeLabel(this, QString::number(p), Qt::AlignHCenter, {kColumnStep * p, 120, 33, 17}));
@@ -157,6 +162,10 @@ void frmPalette::FillSwatches() {
   // A freshly made viewer holds only the template.
   if (lblColor->Count() < 5) lblColor->MakeCopies(kSwatches);
   const QRect first = lblColor->At(0).place;
+  lblColourSet->setText(ws.LoadedColourSet
+                            ? QStringLiteral("Colour set: %1")
+                                  .arg(QString::fromUtf8(ColourSetName(*ws.LoadedColourSet)))
+                            : QString());
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
       const int k = SwatchIndex(c, p);

@@ -3,7 +3,8 @@
 // row per colour, each with its RGB values in a tooltip. A double-click excludes a colour from
 // the conversions or admits it again (ColorValid); "&Make All Valid" admits every colour. The
 // window keeps no state of its own: it is filled from the workspace and may be closed at any
-// time. An open viewer shows the colour set it was last filled with until it is filled again.
+// time. An open viewer shows the colour set it was last filled with until it is filled again;
+// a line above the grid names that set.
 
 #include <QColor>
 #include <QRect>
@@ -81,6 +82,7 @@ class frmPalette : public QWidget {
   PushButton* cmdRevalid = nullptr;
   QLabel* lblPaletteHeading = nullptr;
   QLabel* lblColourHeading = nullptr;
+  QLabel* lblColourSet = nullptr;         // "Colour set: " and the name of the set shown
   std::vector<QLabel*> lblPaletteNumber;  // [p - 1]: "1" .. "16"
   std::vector<QLabel*> lblColourNumber;   // [c - 1]: "1" .. "15"
   SwatchArray* lblColor = nullptr;

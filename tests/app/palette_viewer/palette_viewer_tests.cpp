@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -298,6 +299,53 @@ TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
     }
     EXPECT_EQ(zeros == kColours, black.count(p) != 0) << "palette " << p;
   }
+}
+
+// "Game Data" has no option button: it is chosen in the Colors menu. The line above the grid
+// names the set the swatches were filled with, and goes stale with them.
+TEST_F(PaletteViewer, GameDataFromTheMenuIsShownNamedAndKeepsItsExclusions) {
+  frmPalette* viewer = Open();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Brasswick's New"));
+  const QRect line = viewer->lblColourSet->geometry();
+  for (const QWidget* other : viewer->findChildren<QWidget*>()) {
+    if (other != viewer->lblColourSet && other != viewer->lblColor && other->isVisible()) {
+      EXPECT_FALSE(line.intersects(other->geometry())) << other->metaObject()->className();
+    }
+  }
+  EXPECT_LT(line.bottom(), viewer->lblColor->At(0).place.top()) << "above the swatches";
+
+  main().mnuGameData->trigger();
+  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Brasswick's New"))
+      << "an open viewer keeps the set it was filled with";
+  EXPECT_EQ(Open(), viewer);
+  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Game Data"));
+  for (int p = 1; p <= kPalettes; ++p) {
+    for (int c = 1; c <= kColours; ++c) {
+      const Swatch& s = viewer->lblColor->At(frmPalette::SwatchIndex(c, p));
+      EXPECT_EQ(s.back, Colour(Entry(ColourSet::GameData, c, p))) << c << "," << p;
+      EXPECT_EQ(s.fore, Shifted(Entry(ColourSet::GameData, c, p))) << c << "," << p;
+      EXPECT_EQ(s.toolTip, ToolTipOf(ColourSet::GameData, c, p));
+    }
+  }
+  // Fernhollow's palette 9 colour 6 is a magenta; the game's is a yellow.
+  EXPECT_EQ(viewer->lblColor->At(frmPalette::SwatchIndex(6, 9)).toolTip,
+            QStringLiteral("Palette 9, Color 6, RGB value (214,214,99)"));
+
+  const int k = frmPalette::SwatchIndex(6, 9);
+  DoubleClick(*viewer, k);
+  ASSERT_EQ(program.ws.ColorValid(6, 9), kExcluded);
+  SelectSet(main().optFernhollow);
+  main().mnuGameData->trigger();
+  EXPECT_EQ(program.ws.ColorValid(6, 9), kExcluded) << "exclusions belong to the position";
+  EXPECT_EQ(Open(), viewer);
+  EXPECT_EQ(viewer->lblColor->At(k).caption, QStringLiteral("NULL"));
+  QTest::mouseClick(viewer->cmdRevalid, Qt::LeftButton);
+  EXPECT_EQ(program.ws.ColorValid(6, 9), kUsable);
+  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Game Data"));
+  SelectSet(main().optVelkin);
+  QTest::mouseClick(viewer->cmdRevalid, Qt::LeftButton);
+  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Velkin's"));
 }
 
 TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
