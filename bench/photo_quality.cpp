@@ -6,7 +6,12 @@
 // error diffusion carried in either space. Optionally draws one photograph's reduced source
 // beside the four best designs, enlarged without blur.
 //
+// With --game-colours it measures what a player gets in the game instead: the four conversions
+// in each built-in colour set, each best design shown in the game's own colours ("Game Data")
+// with the colour numbers it holds, against the reduced photograph.
+//
 //   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
+//   photo_quality DIR --game-colours
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -63,11 +68,15 @@ struct Design {
   PackedPicture colours{};  // the design drawn in its palette's colours
 };
 
-Design BestDesign(const Variant& v, const PackedPicture& source) {
+// The variant's best design converted in `convertIn` and drawn, with the colour numbers it
+// holds, in the colours of `shownIn`.
+Design BestDesign(const Variant& v, const PackedPicture& source,
+                  ColourSet convertIn = ColourSet::BrasswickNew,
+                  ColourSet shownIn = ColourSet::BrasswickNew) {
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
   ws.CandidateDesigns.Fill(15);
-  LoadColourSetTables(ws, ColourSet::BrasswickNew);
+  LoadColourSetTables(ws, convertIn);
   ClockSeededRandom random(kSeed);
   if (v.method == ConversionMethod::Diffusion) {
     ConvertDiffusion(source, ws, v.space);
@@ -76,9 +85,10 @@ Design BestDesign(const Variant& v, const PackedPicture& source) {
   }
   Design d;
   d.palette = RankPalettes(ws.PaletteError).first;
+  const SetTable& shown = ColourSetTable(shownIn);
   for (int i = 0; i < kCells; ++i) {
-    d.colours[i] =
-        ws.PaletteColor(ws.CandidateDesigns(i / kSide + 1, i % kSide + 1, d.palette), d.palette);
+    const int number = ws.CandidateDesigns(i / kSide + 1, i % kSide + 1, d.palette);
+    d.colours[i] = FromRrggbb(shown[d.palette - 1][number - 1]);
   }
   return d;
 }
@@ -166,13 +176,18 @@ struct Figure {
   QString photo;
 };
 
-int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
-  QStringList photos = QDir(folder).entryList({"*.png", "*.jpg"}, QDir::Files, QDir::Name);
+QStringList Photos(const QString& folder) {
+  const QStringList photos = QDir(folder).entryList({"*.png", "*.jpg"}, QDir::Files, QDir::Name);
   if (photos.isEmpty()) {
     std::fprintf(stderr, "no photographs in %s (scripts/fetch-photos fetches them)\n",
                  qPrintable(folder));
-    return 1;
   }
+  return photos;
+}
+
+int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
+  const QStringList photos = Photos(folder);
+  if (photos.isEmpty()) return 1;
   const int variants = static_cast<int>(std::size(kVariants));
   std::vector<double> mean(variants), blurredMean(variants);
   std::printf(
@@ -210,6 +225,74 @@ int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
   return 0;
 }
 
+// The four conversions in each built-in set, every best design shown in the game's colours: a
+// table per set, then the means of all of them side by side.
+int RunInGameColours(const QString& folder) {
+  const QStringList photos = Photos(folder);
+  if (photos.isEmpty()) return 1;
+  constexpr int kMethods = 4;  // the program's own conversions, the first four variants
+  std::vector<PackedPicture> sources;
+  for (const QString& name : photos) {
+    const QImage image(QDir(folder).filePath(name));
+    if (image.isNull()) {
+      std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+      return 1;
+    }
+    sources.push_back(ReduceTakenPicture(OpaqueRgb32(image), false));
+  }
+  const auto heading = [](const char* first) {
+    std::printf("| %s |", first);
+    for (int i = 0; i < kMethods; ++i) std::printf(" %s |", kVariants[i].name);
+    std::printf("\n|---|");
+    for (int i = 0; i < kMethods; ++i) std::printf("---:|");
+    std::printf("\n");
+  };
+  struct Means {
+    double cells[kMethods] = {};
+    double blurred[kMethods] = {};
+  };
+  std::vector<Means> means(kColourSets.size());
+  for (std::size_t s = 0; s < kColourSets.size(); ++s) {
+    const ColourSet set = kColourSets[s];
+    std::printf(
+        "Converted in \"%s\", shown in the game's colours: mean CIEDE2000 per cell against the "
+        "reduced photograph (the best palette in brackets); after it, both blurred 3 x 3 in "
+        "linear light.\n\n",
+        ColourSetName(set));
+    heading("photograph");
+    for (int f = 0; f < photos.size(); ++f) {
+      std::printf("| %s |", qPrintable(photos[f]));
+      for (int i = 0; i < kMethods; ++i) {
+        const Design d = BestDesign(kVariants[i], sources[static_cast<std::size_t>(f)], set,
+                                    ColourSet::GameData);
+        const double m = MeanDifference(sources[static_cast<std::size_t>(f)], d.colours);
+        const double b = MeanBlurredDifference(sources[static_cast<std::size_t>(f)], d.colours);
+        means[s].cells[i] += m / static_cast<double>(photos.size());
+        means[s].blurred[i] += b / static_cast<double>(photos.size());
+        std::printf(" %.2f (%d) / %.2f |", m, d.palette, b);
+      }
+      std::printf("\n");
+    }
+    std::printf("| mean |");
+    for (int i = 0; i < kMethods; ++i)
+      std::printf(" %.2f / %.2f |", means[s].cells[i], means[s].blurred[i]);
+    std::printf("\n\n");
+  }
+  std::printf(
+      "Mean over the %lld photographs, each design shown in the game's colours (cells / "
+      "blurred):\n\n",
+      static_cast<long long>(photos.size()));
+  heading("converted in");
+  for (std::size_t s = 0; s < kColourSets.size(); ++s) {
+    std::printf("| %s |", ColourSetName(kColourSets[s]));
+    for (int i = 0; i < kMethods; ++i) {
+      std::printf(" %.2f / %.2f |", means[s].cells[i], means[s].blurred[i]);
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace tessilo
 
@@ -218,11 +301,12 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 2) {
-    std::fprintf(
-        stderr,
-        "usage: photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]\n");
+    std::fprintf(stderr,
+                 "usage: photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png "
+                 "PHOTO]\n       photo_quality DIR --game-colours\n");
     return 2;
   }
+  if (args.contains(QStringLiteral("--game-colours"))) return tessilo::RunInGameColours(args[1]);
   // --figure OUT PHOTO: the four methods; --spaces-figure OUT PHOTO: the two error spaces.
   const auto figure = [&](const char* option) {
     const int at = static_cast<int>(args.indexOf(QString::fromLatin1(option)));
