@@ -47,6 +47,10 @@ QString HowToUseHtml() {
       "best, and their squares get an orange frame. The &ldquo;Colors&rdquo; box switches between "
       "four measured colour tables of the "
       "game.</p>"
+      "<p>For a design that goes into the game, choose <b>Colors &rarr; Game Data</b>, best "
+      "with <b>Perceptual Closest</b>: these are the game's own colours, read from its data. "
+      "The four measured tables are off from them, by 4.5 to 28 on average and by far more in "
+      "places, so a design converted in one of them looks different in the game.</p>"
 
       "<h3>3. Open a result</h3>"
       "<p>Click a result to open it in the Design View: every cell shows its colour and its "
