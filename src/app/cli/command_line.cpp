@@ -226,9 +226,9 @@ bool IsCommandLine(int argc, char** argv) {
 }
 
 int RunCommandLine(int argc, char** argv) {
-  const ParsedCommandLine parsed = ParseCommandLine(ArgumentsOf(argc, argv));
-  if (!parsed.request) return Report({kExitArguments, QString::fromStdString(parsed.error)});
-  const CommandLine& line = *parsed.request;
+  const Result<CommandLine> parsed = ParseCommandLine(ArgumentsOf(argc, argv));
+  if (!parsed) return Report({kExitArguments, QString::fromStdString(parsed.Error().reason)});
+  const CommandLine& line = parsed.Value();
   if (line.action == CommandAction::Help) {
     std::fputs(HelpText().c_str(), stdout);
     return kExitWritten;

@@ -31,8 +31,8 @@ constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
 // Which input an option belongs to.
 enum Forms : unsigned { kCollectionForm = 1, kPictureForm = 2, kBothForms = 3 };
 
-// Stores an option's value; returns the reason it cannot, or an empty text.
-using Store = std::string (*)(CommandLine&, std::string_view value);
+// Stores an option's value, or says why it cannot.
+using Store = Result<void> (*)(CommandLine&, std::string_view value);
 
 struct OptionSpec {
   std::string_view name;
@@ -74,6 +74,10 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
+Failure Wrong(std::string reason) {
+  return {FailureKind::Invalid, std::move(reason)};
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);
@@ -85,46 +89,47 @@ std::string Quoted(std::string_view text) {
 
 const std::array<OptionSpec, 9> kOptions = {{
     {"--chart", "OUT", kBothForms, true, "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        if (ChartFormatOf(value) == ChartFormat::Unknown) {
-         return "--chart: the chart's file name must end in .pdf or .png: " + Quoted(value);
+         return Wrong("--chart: the chart's file name must end in .pdf or .png: " + Quoted(value));
        }
        line.chartPath = value;
        return {};
      }},
     {"--picture", "PNG", kBothForms, false,
      "also write the design as a 32 x 32 picture in its colours",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        if (!EndsWithIgnoringCase(value, ".png")) {
-         return "--picture: the picture's file name must end in .png: " + Quoted(value);
+         return Wrong("--picture: the picture's file name must end in .png: " + Quoted(value));
        }
        line.picturePath = value;
        return {};
      }},
     {"--entry", "N", kCollectionForm, false,
      "chart entry N of the collection, counted from 1 (default 1)",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<int> entry = WholeNumber(value, 1, 1'000'000);
-       if (!entry) return "--entry: not an entry number (1, 2, ...): " + Quoted(value);
+       if (!entry) return Wrong("--entry: not an entry number (1, 2, ...): " + Quoted(value));
        line.entry = *entry;
        return {};
      }},
     {"--set", "SET", kPictureForm, false,
      "the colour set (default brasswick-new; game-data: the game's own colours)",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ColourSet> set = ValueNamed(kSetWords, Lowered(value));
        if (!set)
-         return "--set: not a colour set (" + Names(kSets, ColourSetWord) + "): " + Quoted(value);
+         return Wrong("--set: not a colour set (" + Names(kSets, ColourSetWord) +
+                      "): " + Quoted(value));
        line.set = *set;
        return {};
      },
      [] { return Names(kSets, ColourSetWord); }},
     {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
        if (!method || std::find(kMethods.begin(), kMethods.end(), *method) == kMethods.end()) {
-         return "--method: not a conversion (" + Names(kMethods, ConversionMethodName) +
-                "): " + Quoted(value);
+         return Wrong("--method: not a conversion (" + Names(kMethods, ConversionMethodName) +
+                      "): " + Quoted(value));
        }
        line.method = *method;
        return {};
@@ -132,10 +137,11 @@ const std::array<OptionSpec, 9> kOptions = {{
      [] { return Names(kMethods, ConversionMethodName); }},
     {"--fit", "FIT", kPictureForm, false,
      "a larger picture: stretched whole (default) or its centred square",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<PictureFit> fit = ParsePictureFit(Lowered(value));
        if (!fit || std::find(kFits.begin(), kFits.end(), *fit) == kFits.end()) {
-         return "--fit: not a picture fit (" + Names(kFits, PictureFitName) + "): " + Quoted(value);
+         return Wrong("--fit: not a picture fit (" + Names(kFits, PictureFitName) +
+                      "): " + Quoted(value));
        }
        line.fit = *fit;
        return {};
@@ -143,23 +149,23 @@ const std::array<OptionSpec, 9> kOptions = {{
      [] { return Names(kFits, PictureFitName); }},
     {"--palette", "N|best", kPictureForm, false,
      "palette 1..16, or best (default): the first of the two that fit best",
-     [](CommandLine& line, std::string_view value) -> std::string {
+     [](CommandLine& line, std::string_view value) -> Result<void> {
        if (EqualsIgnoringCase(value, "best")) {
          line.palette.reset();
          return {};
        }
        const std::optional<int> palette = WholeNumber(value, 1, kPalettes);
-       if (!palette) return "--palette: not a palette (1 to 16, or best): " + Quoted(value);
+       if (!palette) return Wrong("--palette: not a palette (1 to 16, or best): " + Quoted(value));
        line.palette = *palette;
        return {};
      }},
     {"--help", "", kBothForms, false, "say how to use the command line, and stop",
-     [](CommandLine& line, std::string_view) -> std::string {
+     [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Help;
        return {};
      }},
     {"--version", "", kBothForms, false, "say the program's version, and stop",
-     [](CommandLine& line, std::string_view) -> std::string {
+     [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Version;
        return {};
      }},
@@ -215,14 +221,14 @@ bool AsksForCommandLine(const std::vector<std::string>& arguments) {
   });
 }
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   // --help and --version answer whatever else is given.
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
     if (argument == "--help" || argument == "--version") {
       line.action = argument == "--help" ? CommandAction::Help : CommandAction::Version;
-      return {line, {}};
+      return line;
     }
   }
 
@@ -241,32 +247,30 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::string_view name = OptionName(argument);
     const OptionSpec* option = FindOption(name);
-    if (option == nullptr) return {{}, "unknown option " + Quoted(argument) + " (see --help)"};
+    if (option == nullptr) return Wrong("unknown option " + Quoted(argument) + " (see --help)");
     if (std::find(given.begin(), given.end(), option) != given.end()) {
-      return {{}, std::string(name) + " is given twice"};
+      return Wrong(std::string(name) + " is given twice");
     }
     given.push_back(option);
     std::string_view value;
     const bool inlineValue = name.size() < argument.size();
     if (option->value.empty()) {
-      if (inlineValue) return {{}, std::string(name) + " takes no value"};
+      if (inlineValue) return Wrong(std::string(name) + " takes no value");
     } else if (inlineValue) {
       value = argument.substr(name.size() + 1);
     } else if (i + 1 < arguments.size() && FindOption(OptionName(arguments[i + 1])) == nullptr) {
       value = arguments[++i];
     } else {
-      return {{},
-              std::string(name) + " needs a value: " + std::string(name) + " " +
-                  std::string(option->value)};
+      return Wrong(std::string(name) + " needs a value: " + std::string(name) + " " +
+                   std::string(option->value));
     }
-    if (std::string problem = option->store(line, value); !problem.empty()) return {{}, problem};
+    if (Result<void> stored = option->store(line, value); !stored) return stored.Error();
   }
 
-  if (inputs.empty()) return {{}, "no input: give a collection file (.acs) or a picture"};
+  if (inputs.empty()) return Wrong("no input: give a collection file (.acs) or a picture");
   if (inputs.size() > 1) {
-    return {{},
-            "one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
-                " are given"};
+    return Wrong("one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
+                 " are given");
   }
   line.inputPath = inputs.front();
   line.collectionInput = NamesCollectionFile(line.inputPath);
@@ -274,19 +278,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (const OptionSpec& option : kOptions) {
     const bool isGiven = std::find(given.begin(), given.end(), &option) != given.end();
     if (option.required && !isGiven) {
-      return {{}, std::string(option.name) + " " + std::string(option.value) + " is missing"};
+      return Wrong(std::string(option.name) + " " + std::string(option.value) + " is missing");
     }
     if (isGiven && (option.forms & form) == 0) {
-      return {{},
-              std::string(option.name) + (line.collectionInput
-                                              ? " applies to a picture, not to a collection file"
-                                              : " applies to a collection file (.acs) only")};
+      return Wrong(std::string(option.name) +
+                   (line.collectionInput ? " applies to a picture, not to a collection file"
+                                         : " applies to a collection file (.acs) only"));
     }
   }
   if (line.picturePath == line.chartPath) {
-    return {{}, "--chart and --picture name the same file: " + Quoted(line.chartPath)};
+    return Wrong("--chart and --picture name the same file: " + Quoted(line.chartPath));
   }
-  return {line, {}};
+  return line;
 }
 
 std::string HelpText() {

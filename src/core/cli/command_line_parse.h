@@ -1,6 +1,7 @@
 #pragma once
 // The command line for batch work, as plain data: what the arguments ask for, or the one-line
-// reason they cannot be understood. Pure code; command_line.h runs the request.
+// reason they cannot be understood (a Failure of kind Invalid). Pure code; command_line.h runs
+// the request.
 //
 //   tessilo --chart OUT [--picture PNG] [--entry N] FILE.acs
 //   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--fit FIT]
@@ -27,6 +28,7 @@
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_method.h"
 #include "core/intake/picture_fit.h"
+#include "core/model/failure.h"
 
 namespace tessilo {
 
@@ -45,13 +47,9 @@ struct CommandLine {
   std::optional<int> palette;            // 1..16; nothing: the best one
 };
 
-struct ParsedCommandLine {
-  std::optional<CommandLine> request;  // set when the arguments are understood
-  std::string error;                   // one line when they are not
-};
-
-// The arguments after the program's name.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// The arguments after the program's name: the request, or one line (no newline) that says what
+// is wrong with them.
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Whether the arguments ask for the command line rather than the windows: any of them is one
 // of the command line's options (with or without "=value"). Other arguments belong to Qt

@@ -11,10 +11,9 @@ namespace {
 using Args = std::vector<std::string>;
 
 CommandLine Parsed(const Args& args) {
-  const ParsedCommandLine parsed = ParseCommandLine(args);
-  EXPECT_TRUE(parsed.request.has_value()) << parsed.error;
-  EXPECT_TRUE(parsed.error.empty());
-  return parsed.request.value_or(CommandLine{});
+  const Result<CommandLine> parsed = ParseCommandLine(args);
+  EXPECT_TRUE(parsed.Ok()) << parsed.Error().reason;
+  return parsed ? parsed.Value() : CommandLine{};
 }
 
 TEST(CommandLineParse, TheCollectionForm) {
@@ -142,12 +141,14 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
        "--chart and --picture name the same file: \"same.png\""},
   };
   for (const Case& c : cases) {
-    const ParsedCommandLine parsed = ParseCommandLine(c.args);
+    const Result<CommandLine> parsed = ParseCommandLine(c.args);
     std::string shown;
     for (const std::string& a : c.args) shown += a + " ";
-    EXPECT_FALSE(parsed.request.has_value()) << shown;
-    EXPECT_EQ(parsed.error, c.error) << shown;
-    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << shown;
+    EXPECT_FALSE(parsed.Ok()) << shown;
+    if (parsed) continue;
+    EXPECT_EQ(parsed.Error().kind, FailureKind::Invalid) << shown;
+    EXPECT_EQ(parsed.Error().reason, c.error) << shown;
+    EXPECT_EQ(parsed.Error().reason.find('\n'), std::string::npos) << shown;
   }
 }
 
