@@ -40,8 +40,12 @@ void BM_ChartPng(benchmark::State& state) {
   const ChartContent content = Content(static_cast<ChartLook>(state.range(0)));
   FrameCounter frames(state);
   for (auto _ : state) {
-    const QByteArray png = PngBytes(ChartImage(content, kA4Paper));
-    benchmark::DoNotOptimize(png.data());
+    const Result<QByteArray> png = PngBytes(ChartImage(content, kA4Paper));
+    if (!png) {
+      state.SkipWithError(png.Error().reason.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(png.Value().data());
   }
 }
 BENCHMARK(BM_ChartPng)->ArgName("colour")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -50,8 +54,12 @@ void BM_ChartPdf(benchmark::State& state) {
   const ChartContent content = Content(static_cast<ChartLook>(state.range(0)));
   FrameCounter frames(state);
   for (auto _ : state) {
-    const QByteArray pdf = ChartPdf(content, kA4Paper, QStringLiteral("Benchmark"));
-    benchmark::DoNotOptimize(pdf.data());
+    const Result<QByteArray> pdf = ChartPdf(content, kA4Paper, QStringLiteral("Benchmark"));
+    if (!pdf) {
+      state.SkipWithError(pdf.Error().reason.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(pdf.Value().data());
   }
 }
 BENCHMARK(BM_ChartPdf)->ArgName("colour")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

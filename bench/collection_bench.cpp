@@ -81,7 +81,7 @@ struct FullProgram {
 void BM_LoadThroughWindow(benchmark::State& state) {
   FullProgram program;
   const QString path = program.folder.filePath(QStringLiteral("full.acs"));
-  if (!WriteCollectionFile(path, program.ws.Collection.Entries()).isEmpty()) {
+  if (!WriteCollectionFile(path, program.ws.Collection.Entries())) {
     state.SkipWithError("cannot write the file");
     return;
   }
@@ -156,7 +156,7 @@ void BM_RecoveryWriteOnWorker(benchmark::State& state) {
   const QString path = folder.filePath(QStringLiteral("recovery.acs"));
   const FrameCounter frames(state);
   for (auto _ : state) {
-    if (!WriteCollectionFile(path, snapshot.Entries()).isEmpty()) {
+    if (!WriteCollectionFile(path, snapshot.Entries())) {
       state.SkipWithError("the write failed");
     }
   }

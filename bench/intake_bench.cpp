@@ -63,12 +63,12 @@ void BM_Decode(benchmark::State& state) {
       PhotoPath(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   tessilo::QtPictureDecoder decoder;
   for (auto _ : state) {
-    tessilo::DecodedPicture decoded = decoder.Decode(path);
-    if (decoded.image.isNull()) {
-      state.SkipWithError(qPrintable(decoded.error));
+    tessilo::Result<QImage> decoded = decoder.Decode(path);
+    if (!decoded) {
+      state.SkipWithError(decoded.Error().reason.c_str());
       break;
     }
-    benchmark::DoNotOptimize(decoded.image.constBits());
+    benchmark::DoNotOptimize(decoded.Value().constBits());
   }
   state.counters["peak_MiB"] = PeakMiB();
 }
@@ -76,12 +76,12 @@ void BM_Decode(benchmark::State& state) {
 void BM_Reduce(benchmark::State& state) {
   const QString path =
       PhotoPath(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const tessilo::DecodedPicture decoded = tessilo::QtPictureDecoder().Decode(path);
-  if (decoded.image.isNull()) {
-    state.SkipWithError(qPrintable(decoded.error));
+  const tessilo::Result<QImage> decoded = tessilo::QtPictureDecoder().Decode(path);
+  if (!decoded) {
+    state.SkipWithError(decoded.Error().reason.c_str());
     return;
   }
-  const QImage& picture = decoded.image;
+  const QImage& picture = decoded.Value();
   const tessilo::PixelView view{picture.width(), picture.height(),
                                 reinterpret_cast<const std::uint32_t*>(picture.constBits()),
                                 picture.bytesPerLine() / 4};

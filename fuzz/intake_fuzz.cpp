@@ -85,12 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   buffer.seek(0);
-  const tessilo::DecodedPicture decoded = g_decoder->Read(buffer);
-  if (decoded.image.isNull()) {
-    if (decoded.error.isEmpty()) std::abort();  // every failure must say why
+  const tessilo::Result<QImage> decoded = g_decoder->Read(buffer);
+  if (!decoded) {
+    if (decoded.Error().reason.empty()) std::abort();  // every failure must say why
     return 0;
   }
-  const QImage& image = decoded.image;
+  const QImage& image = decoded.Value();
+  if (image.isNull()) std::abort();  // a success holds a picture
   if (image.format() != QImage::Format_RGB32) std::abort();
   ReduceBoth({image.width(), image.height(),
               reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4});

@@ -4,13 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <cstdio>
-#include <memory>
-#include <optional>
-#include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/acs/acs_file.h"
@@ -20,6 +15,8 @@
 #include "media/chart/chart_painter.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
+#include "media/file/save_file.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -30,12 +27,6 @@ namespace {
 constexpr int kExitWritten = 0;
 constexpr int kExitInputOutput = 1;
 constexpr int kExitArguments = 2;
-
-// A failure: the exit status and the one line that names it.
-struct Failure {
-  int status = kExitInputOutput;
-  QString line;
-};
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv) {
   std::vector<std::string> arguments;
@@ -57,56 +48,14 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
   if (type == QtFatalMsg) std::fprintf(stderr, "tessilo: %s\n", qPrintable(message));
 }
 
-int Report(const Failure& failure) {
-  std::fprintf(stderr, "tessilo: %s\n", failure.line.toLocal8Bit().constData());
-  return failure.status;
+// Writes the one line and gives the exit status.
+int Report(int status, const QString& line) {
+  std::fprintf(stderr, "tessilo: %s\n", line.toLocal8Bit().constData());
+  return status;
 }
 
-QString CollectionProblem(const AcsReadResult& read) {
-  switch (read.problem) {
-    case AcsProblem::NoRecord:
-      return QStringLiteral("it holds no design (fewer than %1 bytes)").arg(kRecordSize / 2);
-    case AcsProblem::TooManyRecords:
-      return QStringLiteral("it holds more than %1 designs").arg(kMaxEntries);
-    case AcsProblem::PaletteTooHigh:
-      return QStringLiteral("design %1 has a palette above %2")
-          .arg(read.failedRecord + 1)
-          .arg(kHighestPalette);
-    case AcsProblem::None:
-    case AcsProblem::ReadFailed:
-      break;
-  }
-  return QStringLiteral("it cannot be read");
-}
-
-// The chart of entry N of a collection file, in the default colour set.
-std::variant<ChartContent, Failure> ChartOfEntry(const CommandLine& line) {
-  const QString path = PathOf(line.inputPath);
-  const CollectionFileRead file = ReadCollectionFile(path);
-  if (!file.opened || file.read.problem == AcsProblem::ReadFailed) {
-    const QFileInfo info(path);
-    const QString reason = !info.exists()   ? QStringLiteral("there is no such file")
-                           : info.isDir()   ? QStringLiteral("it is a folder")
-                           : !info.isFile() ? QStringLiteral("it is not a plain file")
-                                            : QStringLiteral("it cannot be opened or read");
-    return Failure{kExitInputOutput,
-                   QStringLiteral("cannot read %1: %2").arg(Quoted(path), reason)};
-  }
-  const AcsReadResult& read = file.read;
-  if (!read.Valid()) {
-    return Failure{kExitInputOutput, QStringLiteral("%1 is not a valid collection file: %2")
-                                         .arg(Quoted(path), CollectionProblem(read))};
-  }
-  const auto count = static_cast<int>(read.entries.size());
-  if (line.entry > count) {
-    return Failure{kExitArguments,
-                   QStringLiteral("--entry %1 is out of range: %2 holds %3 %4")
-                       .arg(line.entry)
-                       .arg(Quoted(path))
-                       .arg(count)
-                       .arg(count == 1 ? QStringLiteral("design") : QStringLiteral("designs"))};
-  }
-  const DesignEntry& entry = read.entries[static_cast<std::size_t>(line.entry - 1)];
+// The chart of a collection entry, in the default colour set.
+ChartContent ChartOfEntry(const DesignEntry& entry) {
   Workspace ws;
   LoadColourSetTables(ws, ColourSet::BrasswickNew);
   Grid grid;
@@ -118,16 +67,8 @@ std::variant<ChartContent, Failure> ChartOfEntry(const CommandLine& line) {
 }
 
 // The chart of a picture taken in as the main window takes it in, with its defaults.
-std::variant<ChartContent, Failure> ChartOfPicture(const CommandLine& line) {
-  const QString path = PathOf(line.inputPath);
-  QtPictureDecoder decoder;
-  const DecodedPicture decoded = DecodePictureFile(decoder, path);
-  if (decoded.image.isNull()) {
-    return Failure{
-        kExitInputOutput,
-        QStringLiteral("cannot read %1 as a picture: %2").arg(Quoted(path), decoded.error)};
-  }
-  const PackedPicture source = ReduceTakenPicture(decoded.image, /*stretch=*/false, line.fit);
+ChartContent ChartOfPicture(const QImage& picture, const CommandLine& line) {
+  const PackedPicture source = ReduceTakenPicture(picture, /*stretch=*/false, line.fit);
 
   Workspace ws;
   ws.ColorValid.Fill(kUsable);
@@ -153,73 +94,125 @@ bool SameFile(const QString& a, const QString& b) {
   return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
-// One file to write: staged in a temporary file beside it, renamed over it by Commit.
+// One file to write: drawn, staged in a temporary file beside it, renamed over it at the end.
 struct Output {
   QString path;
-  QByteArray bytes;
-  std::unique_ptr<QSaveFile> file;
+  Result<QByteArray> bytes;
+  StagedFile file;
   bool existed = false;
 };
 
-std::optional<Failure> WriteAll(std::vector<Output>& outputs) {
-  const auto cannot = [](const Output& output, const QString& reason) {
-    return Failure{kExitInputOutput,
-                   QStringLiteral("cannot write %1: %2").arg(Quoted(output.path), reason)};
-  };
+int CannotWrite(const Output& output, const Failure& failure) {
+  return Report(
+      kExitInputOutput,
+      QStringLiteral("cannot write %1: %2").arg(Quoted(output.path), ReasonText(failure)));
+}
+
+// Stages every output, then renames each over its path; after a failure none of the files this
+// run made is left.
+int WriteAll(std::vector<Output>& outputs) {
   for (Output& output : outputs) {
     output.existed = QFileInfo::exists(output.path);
-    output.file = std::make_unique<QSaveFile>(output.path);
-    if (!output.file->open(QIODevice::WriteOnly)) return cannot(output, output.file->errorString());
-    if (output.file->write(output.bytes) != output.bytes.size()) {
-      return cannot(output, output.file->errorString());  // the temporary file goes with it
+    // A staged file that fails takes its temporary file with it.
+    if (const Result<void> staged = output.file.Write(output.bytes.Value()); !staged) {
+      return CannotWrite(output, staged.Error());
     }
   }
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    if (outputs[i].file->commit()) continue;
-    const Failure failure = cannot(outputs[i], outputs[i].file->errorString());
+    const Result<void> committed = outputs[i].file.Commit();
+    if (committed) continue;
     // Take back the files this run made; one that replaced an older file cannot be undone.
     for (std::size_t j = 0; j < i; ++j) {
       if (!outputs[j].existed) QFile::remove(outputs[j].path);
     }
-    return failure;
+    return CannotWrite(outputs[i], committed.Error());
   }
-  return std::nullopt;
+  return kExitWritten;
 }
 
-int WriteChart(const CommandLine& line) {
-  std::variant<ChartContent, Failure> made =
-      line.collectionInput ? ChartOfEntry(line) : ChartOfPicture(line);
-  if (const auto* failure = std::get_if<Failure>(&made)) return Report(*failure);
-  const ChartContent& content = std::get<ChartContent>(made);
-
+// Draws the outputs, none of them the input, and writes them all or none.
+int WriteOutputs(const CommandLine& line, const ChartContent& content) {
   const QString input = PathOf(line.inputPath);
-  std::vector<Output> outputs;
-  outputs.push_back({PathOf(line.chartPath), {}, nullptr, false});
-  if (!line.picturePath.empty()) outputs.push_back({PathOf(line.picturePath), {}, nullptr, false});
-  for (const Output& output : outputs) {
-    if (SameFile(output.path, input)) {
-      return Report({kExitArguments, QStringLiteral("%1 is the input; the output must go elsewhere")
-                                         .arg(Quoted(output.path))});
+  std::vector<QString> paths = {PathOf(line.chartPath)};
+  if (!line.picturePath.empty()) paths.push_back(PathOf(line.picturePath));
+  for (const QString& path : paths) {
+    if (SameFile(path, input)) {
+      return Report(
+          kExitArguments,
+          QStringLiteral("%1 is the input; the output must go elsewhere").arg(Quoted(path)));
     }
   }
 
   const PaperSize paper = LocalePaper(QLocale::system());
-  if (ChartFormatOf(line.chartPath) == ChartFormat::Pdf) {
-    outputs[0].bytes = ChartPdf(content, paper, ChartDocumentTitle(content));
-  } else {
-    outputs[0].bytes = PngBytes(ChartImage(content, paper));
+  std::vector<Output> outputs;
+  outputs.push_back({paths[0],
+                     ChartFormatOf(line.chartPath) == ChartFormat::Pdf
+                         ? ChartPdf(content, paper, ChartDocumentTitle(content))
+                         : PngBytes(ChartImage(content, paper)),
+                     StagedFile(paths[0])});
+  if (paths.size() > 1) {
+    outputs.push_back({paths[1], PngBytes(DesignPicture(content)), StagedFile(paths[1])});
   }
-  if (outputs.size() > 1) outputs[1].bytes = PngBytes(DesignPicture(content));
   for (const Output& output : outputs) {
-    if (output.bytes.isEmpty()) {
-      return Report({kExitInputOutput, QStringLiteral("cannot draw %1").arg(Quoted(output.path))});
+    if (!output.bytes) {
+      return Report(kExitInputOutput, QStringLiteral("cannot draw %1").arg(Quoted(output.path)));
     }
   }
-  if (const std::optional<Failure> failure = WriteAll(outputs)) return Report(*failure);
-  return kExitWritten;
+  return WriteAll(outputs);
+}
+
+// Reads the input once; what went wrong comes from that one read.
+int WriteChart(const CommandLine& line) {
+  const QString input = PathOf(line.inputPath);
+  if (line.collectionInput) {
+    const Result<std::vector<DesignEntry>> read = ReadCollectionFile(input);
+    if (!read) return Report(kExitInputOutput, UnreadInputLine(input, read.Error(), true));
+    const std::vector<DesignEntry>& entries = read.Value();
+    const auto count = static_cast<int>(entries.size());
+    if (line.entry > count) {
+      return Report(kExitArguments,
+                    QStringLiteral("--entry %1 is out of range: %2 holds %3 %4")
+                        .arg(line.entry)
+                        .arg(Quoted(input))
+                        .arg(count)
+                        .arg(count == 1 ? QStringLiteral("design") : QStringLiteral("designs")));
+    }
+    return WriteOutputs(line, ChartOfEntry(entries[static_cast<std::size_t>(line.entry - 1)]));
+  }
+  QtPictureDecoder decoder;
+  const Result<QImage> decoded = DecodePictureFile(decoder, input);
+  if (!decoded) return Report(kExitInputOutput, UnreadInputLine(input, decoded.Error(), false));
+  return WriteOutputs(line, ChartOfPicture(decoded.Value(), line));
 }
 
 }  // namespace
+
+QString UnreadInputLine(const QString& path, const Failure& failure, bool collectionInput) {
+  if (!collectionInput) {
+    return QStringLiteral("cannot read %1 as a picture: %2").arg(Quoted(path), ReasonText(failure));
+  }
+  const auto cannotRead = [&path](const char* why) {
+    return QStringLiteral("cannot read %1: %2").arg(Quoted(path), QLatin1String(why));
+  };
+  switch (failure.kind) {
+    case FailureKind::Missing:
+      return cannotRead("there is no such file");
+    case FailureKind::Folder:
+      return cannotRead("it is a folder");
+    case FailureKind::NotAFile:
+      return cannotRead("it is not a plain file");
+    case FailureKind::Unreadable:
+    case FailureKind::Unwritable:
+      return cannotRead("it cannot be opened or read");
+    case FailureKind::CutShort:
+    case FailureKind::Corrupt:
+    case FailureKind::TooLarge:
+    case FailureKind::Invalid:
+      break;
+  }
+  return QStringLiteral("%1 is not a valid collection file: %2")
+      .arg(Quoted(path), ReasonText(failure));
+}
 
 bool IsCommandLine(int argc, char** argv) {
   return AsksForCommandLine(ArgumentsOf(argc, argv));
@@ -227,7 +220,7 @@ bool IsCommandLine(int argc, char** argv) {
 
 int RunCommandLine(int argc, char** argv) {
   const Result<CommandLine> parsed = ParseCommandLine(ArgumentsOf(argc, argv));
-  if (!parsed) return Report({kExitArguments, QString::fromStdString(parsed.Error().reason)});
+  if (!parsed) return Report(kExitArguments, ReasonText(parsed.Error()));
   const CommandLine& line = parsed.Value();
   if (line.action == CommandAction::Help) {
     std::fputs(HelpText().c_str(), stdout);

@@ -1,5 +1,6 @@
 #include "app/collection/frm_acs.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +17,7 @@
 #include "core/collection/entries.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/read_file.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -222,14 +224,17 @@ void frmACS::LoadFile(const QString& path) {
 }
 
 void frmACS::LoadCollectionFile(const QString& path) {
-  CollectionFileRead file = ReadCollectionFile(path);
-  // The preview is blank once the file was opened, whatever its content.
-  if (file.opened) {
-    ClearPreview();
-    picACS->Present();
-  }
   // A bad file leaves the collection held so far: it must not cost unsaved work.
-  if (!file.read.Valid() || !ws_.Collection.ReplaceAll(std::move(file.read.entries))) {
+  QFile file;
+  if (!OpenRegularFile(path, file)) {
+    services_.messages.Show(kNotValidMessage);
+    return;
+  }
+  // The preview is blank once the file was opened, whatever its content.
+  ClearPreview();
+  picACS->Present();
+  Result<std::vector<DesignEntry>> read = ReadCollectionFrom(file);
+  if (!read || !ws_.Collection.ReplaceAll(std::move(read).Value())) {
     services_.messages.Show(kNotValidMessage);
     return;
   }

@@ -14,9 +14,11 @@ namespace {
 
 // Writes the collection to `path` atomically and marks it saved there; a failure says why.
 bool WriteTo(DesignCollection& collection, Services& services, const QString& path) {
-  const QString reason = WriteCollectionFile(path, collection.Entries().first(collection.Count()));
-  if (!reason.isEmpty()) {
-    services.messages.Show(SaveFailedMessage(QStringLiteral("The collection"), path, reason,
+  const Result<void> written =
+      WriteCollectionFile(path, collection.Entries().first(collection.Count()));
+  if (!written) {
+    services.messages.Show(SaveFailedMessage(QStringLiteral("The collection"), path,
+                                             written.Error(),
                                              QStringLiteral(", and the collection is unchanged")));
     return false;
   }

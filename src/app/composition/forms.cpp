@@ -145,12 +145,13 @@ bool MayEndProgram(Forms& forms) {
 
 void OfferRecovery(Forms& forms) {
   for (RecoveryFile::Orphan& orphan : RecoveryFile::FindOrphans(forms.services.dataFolder)) {
-    CollectionFileRead file = ReadCollectionFile(orphan.path);
-    const int count = static_cast<int>(file.read.entries.size());
-    if (!file.read.Valid()) {
+    Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.path);
+    if (!read) {
       RecoveryFile::Discard(orphan);  // nothing in it can be restored
       continue;
     }
+    std::vector<DesignEntry>& entries = read.Value();
+    const int count = static_cast<int>(entries.size());
     const QString question =
         QStringLiteral(
             "Tessilo ended without saving a collection of %1.\nLast changed: %2.\n\n"
@@ -162,8 +163,10 @@ void OfferRecovery(Forms& forms) {
       RecoveryFile::Discard(orphan);
       continue;
     }
-    forms.ws.Collection.ReplaceAll(std::move(file.read.entries));
-    forms.Recovery->TakeOver(orphan);
+    forms.ws.Collection.ReplaceAll(std::move(entries));
+    // A file that cannot be moved stays where it is and is offered again at the next start; the
+    // designs are restored either way.
+    static_cast<void>(forms.Recovery->TakeOver(orphan));
     RefreshEntryList(forms);
     return;
   }

@@ -44,14 +44,11 @@ FileDialogRequest SaveRequest(Services& services, const QString& title, const QS
   return request;
 }
 
-// Writes and reports a failure; true when the file was written.
-bool Save(Services& services, const QString& what, const QString& path, const QByteArray& bytes) {
-  std::optional<QString> failure =
-      bytes.isEmpty() ? std::optional<QString>(QStringLiteral("It could not be drawn."))
-                      : SaveWholeFile(path, bytes);
-  if (!failure) return true;
-  services.messages.Show(SaveFailedMessage(what, path, *failure));
-  return false;
+// Writes the bytes drawn, or reports why they could not be drawn or written.
+void Save(Services& services, const QString& what, const QString& path,
+          const Result<QByteArray>& bytes) {
+  const Result<void> saved = bytes ? SaveWholeFile(path, bytes.Value()) : bytes.Error();
+  if (!saved) services.messages.Show(SaveFailedMessage(what, path, saved.Error()));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
 // held last reduced again (any other button); and pictures from outside, taken in the same
-// way. Failures are thrown as std::runtime_error with their description and reported by the
-// failure trap (Trapped).
+// way. Failures are thrown as std::runtime_error with their description (a decoder's Failure
+// with the path before its reason) and reported by the failure trap (Trapped).
 #include <QDir>
 #include <QRadioButton>
 #include <QStringList>
@@ -13,6 +13,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
 #include "core/intake/start_picture.h"
+#include "media/file/failure_text.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -71,17 +72,16 @@ void frmMain::TakePicture(const QImage& picture) {
 }
 
 void frmMain::TakePictureFile(const QString& path) {
-  DecodedPicture decoded;
-  {
+  Result<QImage> decoded = [&] {
     const WaitCursor wait;  // a large photo takes a good part of a second
-    decoded = DecodePictureFile(forms_.services.decoder, path);
-  }
-  if (decoded.image.isNull()) {
+    return DecodePictureFile(forms_.services.decoder, path);
+  }();
+  if (!decoded) {
     throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
-                                 .arg(QDir::toNativeSeparators(path), decoded.error)
+                                 .arg(QDir::toNativeSeparators(path), ReasonText(decoded.Error()))
                                  .toStdString());
   }
-  if (HoldPicture(std::move(decoded.image))) ReduceHeldPicture();
+  if (HoldPicture(std::move(decoded).Value())) ReduceHeldPicture();
 }
 
 void frmMain::TakePictureData(QImage picture, const char* missing) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "core/model/ascii_case.h"
@@ -89,6 +90,24 @@ AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes) {
   std::vector<DesignEntry>& entries = records.entries;
   std::memcpy(entries.data(), bytes.data(), std::min(bytes.size(), entries.size() * kRecordSize));
   return CheckRecords(std::move(records));
+}
+
+Result<std::vector<DesignEntry>> CollectionOf(AcsReadResult read) {
+  switch (read.problem) {
+    case AcsProblem::None:
+      return std::move(read.entries);
+    case AcsProblem::NoRecord:
+      return Failure{FailureKind::CutShort, "it holds no design (fewer than " +
+                                                std::to_string(kRecordSize / 2) + " bytes)"};
+    case AcsProblem::TooManyRecords:
+      return Failure{FailureKind::TooLarge,
+                     "it holds more than " + std::to_string(kMaxEntries) + " designs"};
+    case AcsProblem::PaletteTooHigh:
+      return Failure{FailureKind::Corrupt, "design " + std::to_string(read.failedRecord + 1) +
+                                               " has a palette above " +
+                                               std::to_string(kHighestPalette)};
+  }
+  return Failure{FailureKind::Corrupt, "it cannot be read"};
 }
 
 std::vector<std::uint8_t> WriteCollection(std::span<const DesignEntry> entries) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/model/design_entry.h"
+#include "core/model/failure.h"
 
 namespace tessilo {
 
@@ -40,7 +41,6 @@ enum class AcsProblem {
   NoRecord,        // fewer than 265 bytes
   TooManyRecords,  // more than kMaxEntries records by the counting rule
   PaletteTooHigh,  // a record's Palette is above kHighestPalette
-  ReadFailed,      // the file could not be opened or read (found by the caller that reads it)
 };
 
 struct AcsReadResult {
@@ -66,6 +66,12 @@ AcsReadResult RecordsForLength(std::uint64_t length);
 // Then, with the records' bytes copied from the file as they stand (the first 530 x n bytes,
 // zeros where the file ends early): each Palette read and checked in file order.
 AcsReadResult CheckRecords(AcsReadResult records);
+
+// The parser's verdict as a file boundary gives it: the records, or a Failure whose reason is a
+// clause that completes "... is not a valid collection file: ": NoRecord is CutShort ("it holds
+// no design (fewer than 265 bytes)"), TooManyRecords TooLarge ("it holds more than 32768
+// designs"), PaletteTooHigh Corrupt ("design 3 has a palette above 16", counted from 1).
+Result<std::vector<DesignEntry>> CollectionOf(AcsReadResult read);
 
 // One record from up to 530 bytes at the start of `bytes`; missing bytes read as 0.
 DesignEntry ReadRecord(std::span<const std::uint8_t> bytes);

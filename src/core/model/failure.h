@@ -1,8 +1,27 @@
 #pragma once
 // The one way a file or decoder boundary says it failed: a Failure (what kind, and the reason in
-// words, UTF-8), inside a Result that holds either the value or the failure. Pure code. Every
-// reader, writer and decoder returns one; the caller decides what to tell the user, and a
-// message shows the reason as it stands.
+// words, UTF-8), inside a Result that holds either the value or the failure. Pure code, used by
+// the core, the media and the windows alike.
+//
+// How failures travel:
+// - The boundary that meets a failure makes it, once, with its own words: opening a file
+//   (OpenRegularFile: Missing, Folder, NotAFile, Unreadable; "The file does not exist." and the
+//   like), the picture readers and the decoder (CutShort, Corrupt, TooLarge, Invalid, with the
+//   library's or Qt's words), the collection file (the parser's AcsProblem becomes one in
+//   CollectionOf), the atomic save and its staged files (Unwritable, the system's words), the
+//   PNG writer and the chart's drawing ("It could not be drawn."), the command line's parse.
+// - Everything between passes it on as it is (`return read.Error();`). Nobody looks at the path
+//   again to find out what went wrong, and nobody rewrites a reason on the way.
+// - Only the code that talks to the user turns it into a message: the windows' message boxes
+//   (SaveFailedMessage, "Not a valid ACS file.", the thumbnails' trap) and the command line's one
+//   line on standard error (UnreadInputLine). The kind is for that code to pick its words and
+//   what it does next (whether the file was opened at all); the reason is for people. Media and
+//   app code make the reason a QString there and only there (ReasonText in
+//   media/file/failure_text.h; FailureOf makes Qt's own words a reason).
+// - Inside the main window's thumbnail trap a failure is thrown, as the exception the trap
+//   catches and reports with the path before the reason: the trap also catches what is no
+//   boundary's failure (memory running out, a failure inside the Design View's drawing) and
+//   reports it alike.
 
 #include <cassert>
 #include <string>
@@ -12,13 +31,14 @@
 namespace tessilo {
 
 enum class FailureKind {
-  Missing,     // no file of that name
-  NotAFile,    // a folder, a pipe, a device or a socket
+  Missing,     // no file of that name, or a path that cannot be followed to one
+  Folder,      // a folder where a file was wanted
+  NotAFile,    // a pipe, a device or a socket
   Unreadable,  // it exists but could not be opened or read
   Unwritable,  // it could not be written (a missing folder, no permission, a full disk)
   CutShort,    // the bytes end before the format says they do
   Corrupt,     // the bytes break the format's own checks
-  TooLarge,    // more than the program takes in
+  TooLarge,    // more than the program takes in (or than memory holds)
   Invalid,     // not what was asked for (another format, a value out of range)
 };
 

@@ -17,6 +17,12 @@ namespace tessilo {
 
 namespace {
 
+// The one reason of bytes that could not be made; the encoder's own words (libpng's) are not
+// passed on, since every failed drawing reads alike to the user.
+Failure NotDrawn(FailureKind kind) {
+  return {kind, "It could not be drawn."};
+}
+
 constexpr double kMmPerInch = 25.4;
 constexpr double kHairlineMm = 0.2;
 constexpr double kEdgeAirMm = 1.0;
@@ -235,7 +241,8 @@ QString ChartDocumentTitle(const ChartContent& content) {
                                     : QString::fromStdString(content.designName);
 }
 
-QByteArray ChartPdf(const ChartContent& content, const PaperSize& paper, const QString& title) {
+Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
+                            const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -246,7 +253,7 @@ QByteArray ChartPdf(const ChartContent& content, const PaperSize& paper, const Q
         QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Tessilo"));
-    if (!PaintChartOn(writer, content)) return {};
+    if (!PaintChartOn(writer, content)) return NotDrawn(FailureKind::Unwritable);
   }
   return bytes;
 }
@@ -280,8 +287,10 @@ QImage DesignPicture(const ChartContent& content, int factor) {
   return image;
 }
 
-QByteArray PngBytes(const QImage& image) {
-  return WritePng(image);
+Result<QByteArray> PngBytes(const QImage& image) {
+  Result<QByteArray> png = WritePng(image);
+  if (!png) return NotDrawn(png.Error().kind);
+  return png;
 }
 
 }  // namespace tessilo

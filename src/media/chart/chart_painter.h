@@ -14,6 +14,7 @@
 
 #include "core/chart/chart_content.h"
 #include "core/chart/chart_layout.h"
+#include "core/model/failure.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -41,8 +42,10 @@ bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content);
 // "Tessilo chart" for a design without one.
 QString ChartDocumentTitle(const ChartContent& content);
 
-// The chart as a one-page PDF document; its title is `title`.
-QByteArray ChartPdf(const ChartContent& content, const PaperSize& paper, const QString& title);
+// The chart as a one-page PDF document; its title is `title`. Failures of the drawing (here and
+// in PngBytes) give the reason "It could not be drawn.".
+Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
+                            const QString& title);
 
 // The chart as a picture at `dotsPerInch` (which the picture records).
 QImage ChartImage(const ChartContent& content, const PaperSize& paper,
@@ -54,7 +57,7 @@ QImage ChartImage(const ChartContent& content, const PaperSize& paper,
 constexpr int kLargestPictureFactor = 32;
 QImage DesignPicture(const ChartContent& content, int factor = 1);
 
-// A picture's PNG bytes; empty when it cannot be encoded.
-QByteArray PngBytes(const QImage& image);
+// A picture's PNG bytes (WritePng), or the failure to draw them.
+Result<QByteArray> PngBytes(const QImage& image);
 
 }  // namespace tessilo

@@ -8,29 +8,28 @@
 
 namespace tessilo {
 
-CollectionFileRead ReadCollectionFile(const QString& path) {
-  CollectionFileRead result;
-  result.read.problem = AcsProblem::ReadFailed;
+Result<std::vector<DesignEntry>> ReadCollectionFile(const QString& path) {
   QFile file;
-  if (!OpenRegularFile(path, file).isEmpty()) return result;
-  result.opened = true;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  return ReadCollectionFrom(file);
+}
+
+Result<std::vector<DesignEntry>> ReadCollectionFrom(QFile& file) {
   const auto length = static_cast<std::uint64_t>(file.size());
   AcsReadResult records = RecordsForLength(length);
-  if (!records.Valid()) {
-    result.read = std::move(records);
-    return result;
-  }
+  if (!records.Valid()) return CollectionOf(std::move(records));
   // Straight into the records; what the length promised must arrive (a file cut short while
   // it is read is no file to load).
   const auto wanted =
       static_cast<qint64>(std::min<std::uint64_t>(length, records.entries.size() * kRecordSize));
-  if (file.read(reinterpret_cast<char*>(records.entries.data()), wanted) != wanted) return result;
-  result.read = CheckRecords(std::move(records));
-  return result;
+  if (file.read(reinterpret_cast<char*>(records.entries.data()), wanted) != wanted) {
+    return Failure{FailureKind::Unreadable, "The file could not be read to its end."};
+  }
+  return CollectionOf(CheckRecords(std::move(records)));
 }
 
-QString WriteCollectionFile(const QString& path, std::span<const DesignEntry> entries) {
-  return SaveWholeFile(path, WriteCollection(entries)).value_or(QString());
+Result<void> WriteCollectionFile(const QString& path, std::span<const DesignEntry> entries) {
+  return SaveWholeFile(path, WriteCollection(entries));
 }
 
 }  // namespace tessilo

@@ -9,12 +9,20 @@
 #include <filesystem>
 #include <system_error>
 
+#include "media/file/failure_text.h"
+
 namespace tessilo {
 
 namespace {
 
-// Why a path is not a regular file that can be read, or empty when it is one.
-QString NotARegularFile(const QString& path) {
+// An open refused by the system; the file may also have gone since it was looked at.
+Failure OpenFailure(int error) {
+  return {error == ENOENT ? FailureKind::Missing : FailureKind::Unreadable,
+          std::generic_category().message(error) + "."};
+}
+
+// Why a path is not a regular file that can be read; Ok when it is one.
+Result<void> RegularFile(const QString& path) {
   std::error_code error;
   const std::filesystem::file_status status =
       std::filesystem::status(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
@@ -22,38 +30,37 @@ QString NotARegularFile(const QString& path) {
     case std::filesystem::file_type::regular:
       return {};
     case std::filesystem::file_type::not_found:
-      return QStringLiteral("The file does not exist.");
+      return Failure{FailureKind::Missing, "The file does not exist."};
     case std::filesystem::file_type::directory:
-      return QStringLiteral("It is a folder, not a file.");
+      return Failure{FailureKind::Folder, "It is a folder, not a file."};
     case std::filesystem::file_type::fifo:
-      return QStringLiteral("It is a pipe, not a file.");
+      return Failure{FailureKind::NotAFile, "It is a pipe, not a file."};
     case std::filesystem::file_type::character:
     case std::filesystem::file_type::block:
-      return QStringLiteral("It is a device, not a file.");
+      return Failure{FailureKind::NotAFile, "It is a device, not a file."};
     case std::filesystem::file_type::socket:
-      return QStringLiteral("It is a socket, not a file.");
+      return Failure{FailureKind::NotAFile, "It is a socket, not a file."};
     default:
-      if (error) return QString::fromStdString(error.message()) + QLatin1Char('.');
-      return QStringLiteral("It is not a regular file.");
+      // The path cannot be followed (a folder on the way without permission, a loop of links).
+      if (error) return Failure{FailureKind::Missing, error.message() + "."};
+      return Failure{FailureKind::NotAFile, "It is not a regular file."};
   }
 }
 
 }  // namespace
 
-QString OpenRegularFile(const QString& path, QFile& file) {
-  if (QString reason = NotARegularFile(path); !reason.isEmpty()) return reason;
+Result<void> OpenRegularFile(const QString& path, QFile& file) {
+  if (Result<void> regular = RegularFile(path); !regular) return regular;
   const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) {
-    return QString::fromStdString(std::generic_category().message(errno)) + QLatin1Char('.');
-  }
+  if (handle < 0) return OpenFailure(errno);
   if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(handle);
-    return file.errorString();
+    return FailureOf(FailureKind::Unreadable, file.errorString());
   }
   struct stat opened {};
   if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     file.close();
-    return QStringLiteral("It is not a regular file.");
+    return Failure{FailureKind::NotAFile, "It is not a regular file."};
   }
   return {};
 }

@@ -3,31 +3,55 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include "media/file/failure_text.h"
+
 namespace tessilo {
 
-std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+namespace {
+
+Failure WriteFailure(const QSaveFile& file) {
+  return FailureOf(FailureKind::Unwritable, file.errorString());
 }
 
-std::optional<QString> SaveWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
+}  // namespace
+
+StagedFile::StagedFile(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {}
+StagedFile::StagedFile(StagedFile&&) noexcept = default;
+StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
+StagedFile::~StagedFile() = default;
+
+Result<void> StagedFile::Write(const QByteArray& bytes) {
+  if (!file_->open(QIODevice::WriteOnly)) return WriteFailure(*file_);
+  if (file_->write(bytes) != bytes.size()) {
+    const Failure failure = WriteFailure(*file_);
+    file_->cancelWriting();
+    return failure;
+  }
+  return {};
+}
+
+Result<void> StagedFile::Commit() {
+  if (!file_->commit()) return WriteFailure(*file_);
+  return {};
+}
+
+Result<void> SaveWholeFile(const QString& path, const QByteArray& bytes) {
+  StagedFile file(path);
+  if (Result<void> written = file.Write(bytes); !written) return written;
+  return file.Commit();
+}
+
+Result<void> SaveWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
   return SaveWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                      static_cast<qsizetype>(bytes.size())));
 }
 
-QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason,
+QString SaveFailedMessage(const QString& what, const QString& path, const Failure& failure,
                           const QString& alsoKept) {
   return QStringLiteral(
              "%1 could not be saved to \"%2\".\nReason: %3\n"
              "Any file of that name is as it was%4.")
-      .arg(what, QDir::toNativeSeparators(path), reason, alsoKept);
+      .arg(what, QDir::toNativeSeparators(path), ReasonText(failure), alsoKept);
 }
 
 }  // namespace tessilo

@@ -84,14 +84,14 @@ bool SkipImage(GifFileType* gif) {
 
 }  // namespace
 
-DecodedPicture ReadGif(QIODevice& device, qint64 maxPixels) {
+Result<QImage> ReadGif(QIODevice& device, qint64 maxPixels) {
   Source source{&device};
   GifFile gif(source);
   QImage screen;
   int transparent = NO_TRANSPARENT_COLOR;
-  const auto failed = [&source, &gif]() -> DecodedPicture {
-    if (source.cutShort) return {{}, CutShortReason()};
-    return {{}, CorruptReason(QString::fromLatin1(GifErrorString(gif.Error())))};
+  const auto failed = [&source, &gif]() -> Failure {
+    if (source.cutShort) return CutShortFailure();
+    return CorruptFailure(QString::fromLatin1(GifErrorString(gif.Error())));
   };
   if (gif.get() == nullptr) return failed();
   GifRecordType record = UNDEFINED_RECORD_TYPE;
@@ -107,14 +107,10 @@ DecodedPicture ReadGif(QIODevice& device, qint64 maxPixels) {
       // A screen too small for its image is widened to hold it.
       const qint64 width = std::max<qint64>(gif->SWidth, qint64(desc.Left) + desc.Width);
       const qint64 height = std::max<qint64>(gif->SHeight, qint64(desc.Top) + desc.Height);
-      if (width == 0 || height == 0)
-        return {{}, CorruptReason(QStringLiteral("an image of no pixels"))};
-      if (!FitsBound(width, height, maxPixels))
-        return {{}, TooLargeReason(width, height, maxPixels)};
+      if (width == 0 || height == 0) return CorruptFailure(QStringLiteral("an image of no pixels"));
+      if (!FitsBound(width, height, maxPixels)) return TooLargeFailure(width, height, maxPixels);
       screen = QImage(int(width), int(height), QImage::Format_ARGB32);
-      if (screen.isNull()) {
-        return {{}, NoMemoryReason(width, height)};
-      }
+      if (screen.isNull()) return NoMemoryFailure(width, height);
       screen.fill(Qt::transparent);
       if (!DrawImage(gif.get(), transparent, screen)) return failed();
     } else if (record == EXTENSION_RECORD_TYPE) {
@@ -132,8 +128,8 @@ DecodedPicture ReadGif(QIODevice& device, qint64 maxPixels) {
       }
     }
   } while (record != TERMINATE_RECORD_TYPE);
-  if (screen.isNull()) return {{}, CorruptReason(QStringLiteral("the file holds no image"))};
-  return {std::move(screen), {}};
+  if (screen.isNull()) return CorruptFailure(QStringLiteral("the file holds no image"));
+  return screen;
 }
 
 }  // namespace tessilo

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "media/file/failure_text.h"
 #include "media/picture/picture_readers.h"
 
 // jpeglib.h needs <cstdio> before it and jerror.h after it.
@@ -29,7 +30,7 @@ constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_BGRA;
 constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_ARGB;
 #endif
 
-enum class Failure { None, CutShort, Corrupt, Library };
+enum class Problem { None, CutShort, Corrupt, Library };
 
 // Everything libjpeg touches, on the heap and never moved. libjpeg reports failures by calling
 // back; the callbacks jump back to ReadJpeg's setjmp, so nothing between them owns resources.
@@ -38,7 +39,7 @@ struct Jpeg {
   jpeg_error_mgr errors{};
   jpeg_source_mgr source{};
   std::jmp_buf jump{};
-  Failure failure = Failure::None;
+  Problem problem = Problem::None;
   char text[JMSG_LENGTH_MAX] = {};
   QIODevice* device = nullptr;
   JOCTET buffer[kChunk] = {};
@@ -49,15 +50,15 @@ Jpeg& Of(j_common_ptr info) {
   return *static_cast<Jpeg*>(info->client_data);
 }
 
-[[noreturn]] void Fail(j_common_ptr info, Failure failure) {
+[[noreturn]] void Fail(j_common_ptr info, Problem problem) {
   Jpeg& jpeg = Of(info);
-  jpeg.failure = failure;
-  if (failure == Failure::Library) info->err->format_message(info, jpeg.text);
+  jpeg.problem = problem;
+  if (problem == Problem::Library) info->err->format_message(info, jpeg.text);
   std::longjmp(jpeg.jump, 1);
 }
 
 void OnError(j_common_ptr info) {
-  Fail(info, Failure::Library);
+  Fail(info, Problem::Library);
 }
 
 // Warnings (level -1) that mean the pixels would be partly made up end the decode; the others
@@ -66,7 +67,7 @@ void OnMessage(j_common_ptr info, int level) {
   if (level >= 0) return;
   switch (info->err->msg_code) {
     case JWRN_JPEG_EOF:
-      Fail(info, Failure::CutShort);
+      Fail(info, Problem::CutShort);
     case JWRN_ARITH_BAD_CODE:
     case JWRN_BOGUS_PROGRESSION:
     case JWRN_EXTRANEOUS_DATA:
@@ -75,7 +76,7 @@ void OnMessage(j_common_ptr info, int level) {
     case JWRN_MUST_RESYNC:
     case JWRN_NOT_SEQUENTIAL:
     case JWRN_TOO_MUCH_DATA:
-      Fail(info, Failure::Corrupt);
+      Fail(info, Problem::Corrupt);
     default:
       return;
   }
@@ -119,7 +120,7 @@ void CmykToRgb32(uchar* line, JDIMENSION width) {
 
 // Every failure comes back through the setjmp. Only `jpeg`, on the heap, is written after it
 // (jpeg_destroy_decompress is safe on a struct never created).
-DecodedPicture ReadJpeg(QIODevice& device, qint64 maxPixels) {
+Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
   const auto owner = std::make_unique<Jpeg>();
   Jpeg& jpeg = *owner;
   jpeg.device = &device;
@@ -127,15 +128,14 @@ DecodedPicture ReadJpeg(QIODevice& device, qint64 maxPixels) {
   if (setjmp(jpeg.jump) != 0) {
     jpeg_destroy_decompress(&info);
     jpeg.image = QImage();
-    switch (jpeg.failure) {
-      case Failure::CutShort:
-        return {{}, CutShortReason()};
-      case Failure::Corrupt:
-        return {{}, CorruptReason()};
+    switch (jpeg.problem) {
+      case Problem::CutShort:
+        return CutShortFailure();
+      case Problem::Corrupt:
+        return CorruptFailure();
       default:
-        return {{},
-                QStringLiteral("The file could not be decoded (%1).")
-                    .arg(QString::fromLocal8Bit(jpeg.text))};
+        return FailureOf(FailureKind::Corrupt, QStringLiteral("The file could not be decoded (%1).")
+                                                   .arg(QString::fromLocal8Bit(jpeg.text)));
     }
   }
   info.err = jpeg_std_error(&jpeg.errors);
@@ -153,7 +153,7 @@ DecodedPicture ReadJpeg(QIODevice& device, qint64 maxPixels) {
   jpeg_read_header(&info, TRUE);
   if (!FitsBound(info.image_width, info.image_height, maxPixels)) {
     jpeg_destroy_decompress(&info);
-    return {{}, TooLargeReason(info.image_width, info.image_height, maxPixels)};
+    return TooLargeFailure(info.image_width, info.image_height, maxPixels);
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
@@ -162,7 +162,7 @@ DecodedPicture ReadJpeg(QIODevice& device, qint64 maxPixels) {
                       QImage::Format_RGB32);
   if (jpeg.image.isNull()) {
     jpeg_destroy_decompress(&info);
-    return {{}, NoMemoryReason(info.output_width, info.output_height)};
+    return NoMemoryFailure(info.output_width, info.output_height);
   }
   while (info.output_scanline < info.output_height) {
     JSAMPROW rows[16];
@@ -177,7 +177,7 @@ DecodedPicture ReadJpeg(QIODevice& device, qint64 maxPixels) {
   }
   jpeg_finish_decompress(&info);  // reads on to the end marker
   jpeg_destroy_decompress(&info);
-  return {std::move(jpeg.image), {}};
+  return std::move(jpeg.image);
 }
 
 }  // namespace tessilo

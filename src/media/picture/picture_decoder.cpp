@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "media/file/failure_text.h"
 #include "media/file/read_file.h"
 #include "media/picture/picture_readers.h"
 
@@ -24,40 +25,39 @@ QStringList QtPictureDecoder::Extensions() const {
 
 namespace {
 
-DecodedPicture ReadWithQt(QIODevice& device, qint64 maxPixels) {
+Result<QImage> ReadWithQt(QIODevice& device, qint64 maxPixels) {
   QImageReader reader(&device);
   reader.setAutoTransform(false);
   // The header's size, when the format gives it cheaply: the reader's own text for a refused
   // allocation does not say what went wrong.
   const QSize size = reader.size();
   if (size.isValid() && !FitsBound(size.width(), size.height(), maxPixels)) {
-    return {{}, TooLargeReason(size.width(), size.height(), maxPixels)};
+    return TooLargeFailure(size.width(), size.height(), maxPixels);
   }
   QImage image = reader.read();
-  if (image.isNull()) return {{}, reader.errorString()};
-  return {std::move(image), {}};
+  if (image.isNull()) return FailureOf(FailureKind::Invalid, reader.errorString());
+  return image;
 }
 
 }  // namespace
 
-DecodedPicture QtPictureDecoder::Decode(const QString& path) {
+Result<QImage> QtPictureDecoder::Decode(const QString& path) {
   QFile file;
-  if (QString reason = OpenRegularFile(path, file); !reason.isEmpty()) return {{}, reason};
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
   return Read(file);
 }
 
-DecodedPicture QtPictureDecoder::Read(QIODevice& device) const {
+Result<QImage> QtPictureDecoder::Read(QIODevice& device) const {
   const PictureReader reader = ReaderFor(device);
-  DecodedPicture decoded =
+  Result<QImage> decoded =
       reader != nullptr ? reader(device, kMaxPixels) : ReadWithQt(device, kMaxPixels);
-  if (decoded.image.isNull()) {
-    if (decoded.error.isEmpty()) {
-      decoded.error = QStringLiteral("The file could not be read as a picture.");
+  if (!decoded) {
+    if (decoded.Error().reason.empty()) {
+      return Failure{decoded.Error().kind, "The file could not be read as a picture."};
     }
     return decoded;
   }
-  decoded.image = OpaqueRgb32(std::move(decoded.image));
-  return decoded;
+  return OpaqueRgb32(std::move(decoded).Value());
 }
 
 QImage OpaqueRgb32(QImage image) {

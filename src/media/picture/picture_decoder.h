@@ -6,19 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/model/failure.h"
+
 class QIODevice;
 
 namespace tessilo {
 
-struct DecodedPicture {
-  QImage image;   // Format_RGB32 on success, null on failure
-  QString error;  // the failure's description when image is null
-};
-
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
-  virtual DecodedPicture Decode(const QString& path) = 0;
+  // The picture in Format_RGB32, or the Failure that says why not.
+  virtual Result<QImage> Decode(const QString& path) = 0;
   // The file name extensions of every format it reads, lower case, without the dot.
   virtual QStringList Extensions() const = 0;
 };
@@ -30,7 +28,9 @@ class PictureDecoder {
 //
 // Decode refuses anything but a regular file (a folder, a pipe, a device, a socket) before it
 // opens it, and opens without blocking, so a path that turned into a pipe in between cannot
-// hang the window either.
+// hang the window either (OpenRegularFile's failures). Then the readers' failures: CutShort,
+// Corrupt, TooLarge (over the bound, or no memory for the pixels), or Invalid with Qt's reason
+// for a file Qt's readers refuse ("Unsupported image format"). A reason is never empty.
 //
 // Bound: pictures of up to kMaxPixels pixels are taken in (an 8160 x 6120 phone photo is 50
 // million); decoded they take 4 bytes a pixel, at most about 400 MB. A larger picture whose
@@ -43,11 +43,11 @@ class QtPictureDecoder final : public PictureDecoder {
   // process-wide: the constructor sets it, so the one decoder made at start-up sets it once.
   static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
   QtPictureDecoder();
-  DecodedPicture Decode(const QString& path) override;
+  Result<QImage> Decode(const QString& path) override;
   // Those of Qt's readers (and so of any image plugin installed) and of the three above.
   QStringList Extensions() const override;
   // The same from an open device at its start (the fuzz target feeds it bytes from memory).
-  DecodedPicture Read(QIODevice& device) const;
+  Result<QImage> Read(QIODevice& device) const;
 };
 
 // The picture in Format_RGB32 with any transparency laid on white; converts in place where the

@@ -4,14 +4,15 @@
 
 namespace tessilo {
 
-DecodedPicture DecodePictureFile(PictureDecoder& decoder, const QString& path) {
-  DecodedPicture decoded = decoder.Decode(path);
-  if (decoded.image.isNull()) {
-    if (decoded.error.isEmpty()) decoded.error = QStringLiteral("The file is not a picture.");
-    return decoded;
+Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path) {
+  Result<QImage> decoded = decoder.Decode(path);
+  const char* const notAPicture = "The file is not a picture.";
+  if (!decoded) {
+    if (!decoded.Error().reason.empty()) return decoded;
+    return Failure{decoded.Error().kind, notAPicture};
   }
-  decoded.image = OpaqueRgb32(std::move(decoded.image));
-  return decoded;
+  if (decoded.Value().isNull()) return Failure{FailureKind::Invalid, notAPicture};
+  return OpaqueRgb32(std::move(decoded).Value());
 }
 
 PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit fit,

@@ -6,14 +6,15 @@
 #include <QString>
 
 #include "core/intake/picture_fit.h"
+#include "core/model/failure.h"
 #include "core/model/packed_colour.h"
 #include "media/picture/picture_decoder.h"
 
 namespace tessilo {
 
-// Decodes a picture file: on success the picture, opaque, in Format_RGB32; on failure a null
-// image and a reason that is never empty.
-DecodedPicture DecodePictureFile(PictureDecoder& decoder, const QString& path);
+// Decodes a picture file: on success the picture, opaque, in Format_RGB32; on failure the
+// decoder's Failure, with a reason that is never empty.
+Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path);
 
 // The picture (any size, Format_RGB32) reduced to the source picture: averaged when it is
 // larger than 32 x 32 or `stretch` is set ("Stretch it"), else centred on white ("Center it").

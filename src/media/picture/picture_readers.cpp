@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include "media/file/failure_text.h"
+
 namespace tessilo {
 
 PictureReader ReaderFor(QIODevice& device) {
@@ -12,28 +14,31 @@ PictureReader ReaderFor(QIODevice& device) {
   return nullptr;
 }
 
-QString CutShortReason() {
-  return QStringLiteral("The file is cut short.");
+Failure CutShortFailure() {
+  return {FailureKind::CutShort, "The file is cut short."};
 }
 
-QString CorruptReason(const QString& detail) {
-  if (detail.isEmpty()) return QStringLiteral("The file has corrupt data.");
-  return QStringLiteral("The file has corrupt data (%1).").arg(detail);
+Failure CorruptFailure(const QString& detail) {
+  if (detail.isEmpty()) return {FailureKind::Corrupt, "The file has corrupt data."};
+  return FailureOf(FailureKind::Corrupt,
+                   QStringLiteral("The file has corrupt data (%1).").arg(detail));
 }
 
-QString TooLargeReason(qint64 width, qint64 height, qint64 maxPixels) {
-  return QStringLiteral(
-             "The picture is too large: %1 \u00d7 %2 pixels. Pictures of up to %3 million pixels "
-             "can be taken in.")
-      .arg(width)
-      .arg(height)
-      .arg(maxPixels / 1'000'000);
+Failure TooLargeFailure(qint64 width, qint64 height, qint64 maxPixels) {
+  return FailureOf(FailureKind::TooLarge,
+                   QStringLiteral("The picture is too large: %1 \u00d7 %2 pixels. Pictures of up "
+                                  "to %3 million pixels can be taken in.")
+                       .arg(width)
+                       .arg(height)
+                       .arg(maxPixels / 1'000'000));
 }
 
-QString NoMemoryReason(qint64 width, qint64 height) {
-  return QStringLiteral("There is not enough memory for a picture of %1 \u00d7 %2 pixels.")
-      .arg(width)
-      .arg(height);
+Failure NoMemoryFailure(qint64 width, qint64 height) {
+  return FailureOf(
+      FailureKind::TooLarge,
+      QStringLiteral("There is not enough memory for a picture of %1 \u00d7 %2 pixels.")
+          .arg(width)
+          .arg(height));
 }
 
 bool FitsBound(qint64 width, qint64 height, qint64 maxPixels) {

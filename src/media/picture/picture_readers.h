@@ -8,30 +8,32 @@
 //
 // Each reads from the device's current position, refuses a picture over maxPixels from its
 // header before any pixel memory is taken, and returns Format_RGB32 or (PNG, GIF) Format_ARGB32
-// that is not premultiplied; on failure a null image and the reason in words.
+// that is not premultiplied, or the Failure: CutShort, Corrupt (with the library's words), or
+// TooLarge (over the bound, or no memory for the pixels).
 
+#include <QImage>
 #include <QString>
 
-#include "media/picture/picture_decoder.h"
+#include "core/model/failure.h"
 
 class QIODevice;
 
 namespace tessilo {
 
-DecodedPicture ReadJpeg(QIODevice& device, qint64 maxPixels);
-DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels);
-DecodedPicture ReadGif(QIODevice& device, qint64 maxPixels);
+Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels);
+Result<QImage> ReadPng(QIODevice& device, qint64 maxPixels);
+Result<QImage> ReadGif(QIODevice& device, qint64 maxPixels);
 
-using PictureReader = DecodedPicture (*)(QIODevice& device, qint64 maxPixels);
+using PictureReader = Result<QImage> (*)(QIODevice& device, qint64 maxPixels);
 // The reader above for the file's first bytes (whatever its name says), or nullptr for any
 // other format; reads nothing off the device.
 PictureReader ReaderFor(QIODevice& device);
 
-// The reasons the readers give.
-QString CutShortReason();
-QString CorruptReason(const QString& detail = {});  // detail: the library's own words
-QString TooLargeReason(qint64 width, qint64 height, qint64 maxPixels);
-QString NoMemoryReason(qint64 width, qint64 height);
+// The failures the readers give.
+Failure CutShortFailure();
+Failure CorruptFailure(const QString& detail = {});  // detail: the library's own words
+Failure TooLargeFailure(qint64 width, qint64 height, qint64 maxPixels);
+Failure NoMemoryFailure(qint64 width, qint64 height);
 bool FitsBound(qint64 width, qint64 height, qint64 maxPixels);
 
 }  // namespace tessilo

@@ -42,7 +42,7 @@ void ReadBytes(png_structp png, png_bytep data, std::size_t length) {
 
 }  // namespace
 
-DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels) {
+Result<QImage> ReadPng(QIODevice& device, qint64 maxPixels) {
   const auto owner = std::make_unique<Png>();
   Png& state = *owner;
   state.device = &device;
@@ -50,13 +50,13 @@ DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels) {
   if (state.png != nullptr) state.info = png_create_info_struct(state.png);
   if (state.info == nullptr) {
     png_destroy_read_struct(&state.png, nullptr, nullptr);
-    return {{}, QStringLiteral("There is not enough memory to read the picture.")};
+    return Failure{FailureKind::TooLarge, "There is not enough memory to read the picture."};
   }
   if (setjmp(png_jmpbuf(state.png)) != 0) {
     png_destroy_read_struct(&state.png, &state.info, nullptr);
     state.image = QImage();
-    if (state.cutShort) return {{}, CutShortReason()};
-    return {{}, CorruptReason(QString::fromLatin1(state.text))};
+    if (state.cutShort) return CutShortFailure();
+    return CorruptFailure(QString::fromLatin1(state.text));
   }
   png_set_read_fn(state.png, &state, ReadBytes);
   // Our own bound decides; libpng's default refuses sides over 1,000,000 with its own words.
@@ -66,7 +66,7 @@ DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels) {
   const png_uint_32 height = png_get_image_height(state.png, state.info);
   if (!FitsBound(width, height, maxPixels)) {
     png_destroy_read_struct(&state.png, &state.info, nullptr);
-    return {{}, TooLargeReason(width, height, maxPixels)};
+    return TooLargeFailure(width, height, maxPixels);
   }
   const bool alpha = (png_get_color_type(state.png, state.info) & PNG_COLOR_MASK_ALPHA) != 0 ||
                      png_get_valid(state.png, state.info, PNG_INFO_tRNS) != 0;
@@ -90,7 +90,7 @@ DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels) {
       QImage(int(width), int(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (state.image.isNull()) {
     png_destroy_read_struct(&state.png, &state.info, nullptr);
-    return {{}, NoMemoryReason(width, height)};
+    return NoMemoryFailure(width, height);
   }
   // Row by row, each pass of an interlaced picture over the rows of the one before.
   for (int pass = 0; pass < passes; ++pass) {
@@ -100,7 +100,7 @@ DecodedPicture ReadPng(QIODevice& device, qint64 maxPixels) {
   }
   png_read_end(state.png, nullptr);  // on to IEND, checking the data's checksums
   png_destroy_read_struct(&state.png, &state.info, nullptr);
-  return {std::move(state.image), {}};
+  return std::move(state.image);
 }
 
 }  // namespace tessilo

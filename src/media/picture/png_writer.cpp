@@ -5,7 +5,9 @@
 #include <QtGlobal>
 
 #include <csetjmp>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace tessilo {
 
@@ -16,11 +18,19 @@ namespace {
 struct Png {
   png_structp png = nullptr;
   png_infop info = nullptr;
+  char text[256] = {};
   QByteArray bytes;
 };
 
-void OnError(png_structp png, png_const_charp) {
+void OnError(png_structp png, png_const_charp message) {
+  auto& state = *static_cast<Png*>(png_get_error_ptr(png));
+  std::strncpy(state.text, message, sizeof state.text - 1);
   png_longjmp(png, 1);
+}
+
+Failure NotEncoded(const char* detail) {
+  return {FailureKind::Unwritable,
+          std::string("The picture could not be encoded (") + detail + ")."};
 }
 
 void OnWarning(png_structp, png_const_charp) {}
@@ -34,8 +44,8 @@ void Flush(png_structp) {}
 
 }  // namespace
 
-QByteArray WritePng(const QImage& picture) {
-  if (picture.isNull()) return {};
+Result<QByteArray> WritePng(const QImage& picture) {
+  if (picture.isNull()) return Failure{FailureKind::Invalid, "There is no picture to encode."};
   const QImage image = picture.format() == QImage::Format_RGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);
@@ -45,11 +55,11 @@ QByteArray WritePng(const QImage& picture) {
   if (state.png != nullptr) state.info = png_create_info_struct(state.png);
   if (state.info == nullptr) {
     png_destroy_write_struct(&state.png, nullptr);
-    return {};
+    return NotEncoded("out of memory");
   }
   if (setjmp(png_jmpbuf(state.png)) != 0) {
     png_destroy_write_struct(&state.png, &state.info);
-    return {};
+    return NotEncoded(state.text);
   }
   state.bytes.reserve(static_cast<qsizetype>(image.sizeInBytes() / 8));
   png_set_write_fn(state.png, &state, WriteBytes, Flush);

@@ -6,10 +6,13 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "core/model/failure.h"
+
 namespace tessilo {
 
-// The picture as an 8-bit RGB PNG that records its resolution (dots per metre); empty when it
-// cannot be encoded. Alpha is not kept: the picture is written as opaque.
-QByteArray WritePng(const QImage& image);
+// The picture as an 8-bit RGB PNG that records its resolution (dots per metre). Alpha is not
+// kept: the picture is written as opaque. Fails Invalid for a null picture, Unwritable with
+// libpng's words when it cannot be encoded (memory, mostly).
+Result<QByteArray> WritePng(const QImage& image);
 
 }  // namespace tessilo

@@ -7,6 +7,7 @@
 #include <QLockFile>
 
 #include "core/acs/acs_file.h"
+#include "media/file/failure_text.h"
 #include "media/file/save_file.h"
 
 namespace tessilo {
@@ -71,7 +72,7 @@ void RecoveryFile::Write() {
     const std::vector<std::uint8_t> bytes = WriteCollection(snapshot.Entries());
     // From here the UI thread changes the records in place again.
     snapshot = {};
-    const bool written = !SaveWholeFile(path, bytes).has_value();
+    const bool written = SaveWholeFile(path, bytes).Ok();
     QMetaObject::invokeMethod(
         this, [this, changes, written] { Done(changes, written); }, Qt::QueuedConnection);
   });
@@ -129,15 +130,16 @@ std::vector<RecoveryFile::Orphan> RecoveryFile::FindOrphans(const QString& dataF
   return orphans;
 }
 
-bool RecoveryFile::TakeOver(Orphan& orphan) {
-  if (!Active()) return false;
+Result<void> RecoveryFile::TakeOver(Orphan& orphan) {
+  if (!Active()) return Failure{FailureKind::Unwritable, "This run keeps no recovery file."};
   worker_.waitForDone();
   QFile::remove(path_);
-  if (!QFile::rename(orphan.path, path_)) return false;
+  QFile file(orphan.path);
+  if (!file.rename(path_)) return FailureOf(FailureKind::Unwritable, file.errorString());
   orphan.lock.reset();
   onDisk_ = true;
   written_ = collection_.Changes();
-  return true;
+  return {};
 }
 
 void RecoveryFile::Discard(Orphan& orphan) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/model/collection.h"
+#include "core/model/failure.h"
 
 namespace tessilo {
 
@@ -66,8 +67,9 @@ class RecoveryFile : public QObject {
   // removed on the way.
   static std::vector<Orphan> FindOrphans(const QString& dataFolder);
   // Makes the orphan this run's own file (its designs stay on disk without a gap) and lets go
-  // of its lock. False when it could not be moved; the orphan is left as it was.
-  bool TakeOver(Orphan& orphan);
+  // of its lock. Unwritable when this run keeps no file or the orphan could not be moved; the
+  // orphan is then left as it was.
+  Result<void> TakeOver(Orphan& orphan);
   // Removes the orphan and its lock.
   static void Discard(Orphan& orphan);
 

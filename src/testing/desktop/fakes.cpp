@@ -59,7 +59,7 @@ bool ScriptedPrintDialogs::Print(const PrintRequest& request) {
   return true;
 }
 
-DecodedPicture ProbedDecoder::Decode(const QString& path) {
+Result<QImage> ProbedDecoder::Decode(const QString& path) {
   if (onDecode) onDecode(path);
   return real.Decode(path);
 }

@@ -75,7 +75,7 @@ class MemoryClipboard final : public Clipboard {
 // the window shows while a picture decodes.
 class ProbedDecoder final : public PictureDecoder {
  public:
-  DecodedPicture Decode(const QString& path) override;
+  Result<QImage> Decode(const QString& path) override;
   QStringList Extensions() const override { return real.Extensions(); }
   QtPictureDecoder real;
   std::function<void(const QString&)> onDecode;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "app/dialogs/cdlg_ex.h"
 #include "core/acs/acs_file.h"
 #include "media/file/collection_file.h"
+#include "media/file/read_file.h"
 #include "support/collection_fixtures.h"
 
 namespace tessilo {
@@ -217,31 +219,36 @@ TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
   struct Case {
     QString path;
     bool opened;
-    AcsProblem problem;
+    std::optional<FailureKind> failure;  // nothing: read whole
   };
   std::vector<Case> cases = {
-      {Path("two.acs"), true, AcsProblem::None},
-      {Path("missing.acs"), false, AcsProblem::ReadFailed},
-      {folder_.path(), false, AcsProblem::ReadFailed},
-      {Path("pipe.acs"), false, AcsProblem::ReadFailed},  // no writer: opening it would wait
-      {Path("long.acs"), true, AcsProblem::TooManyRecords},
-      {Path("short.acs"), true, AcsProblem::NoRecord},
+      {Path("two.acs"), true, std::nullopt},
+      {Path("missing.acs"), false, FailureKind::Missing},
+      {folder_.path(), false, FailureKind::Folder},
+      {Path("pipe.acs"), false, FailureKind::NotAFile},  // no writer: opening it would wait
+      {Path("long.acs"), true, FailureKind::TooLarge},
+      {Path("short.acs"), true, FailureKind::CutShort},
   };
   // A file that delivers fewer bytes than its length promises (a kernel attribute says 4,096
   // and holds a few), as a file cut short while it is read does.
   const QString attribute = QStringLiteral("/sys/devices/system/cpu/online");
   if (QFileInfo(attribute).isFile() && QFileInfo(attribute).size() >= 265) {
-    cases.push_back({attribute, true, AcsProblem::ReadFailed});
+    cases.push_back({attribute, true, FailureKind::Unreadable});
   }
   for (const Case& c : cases) {
-    const CollectionFileRead file = ReadCollectionFile(c.path);
-    EXPECT_EQ(file.opened, c.opened) << c.path.toStdString();
-    EXPECT_EQ(file.read.problem, c.problem) << c.path.toStdString();
-    if (c.problem != AcsProblem::None) {
-      EXPECT_TRUE(file.read.entries.empty());
+    SCOPED_TRACE(c.path.toStdString());
+    QFile opened;
+    EXPECT_EQ(OpenRegularFile(c.path, opened).Ok(), c.opened);
+    const Result<std::vector<DesignEntry>> read = ReadCollectionFile(c.path);
+    EXPECT_EQ(read.Ok(), !c.failure.has_value());
+    if (c.failure && !read) {
+      EXPECT_EQ(read.Error().kind, *c.failure) << read.Error().reason;
+      EXPECT_FALSE(read.Error().reason.empty());
     }
   }
-  EXPECT_EQ(ReadCollectionFile(Path("two.acs")).read.entries, SampleEntries(2));
+  const Result<std::vector<DesignEntry>> two = ReadCollectionFile(Path("two.acs"));
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two.Value(), SampleEntries(2));
 }
 
 TEST_F(CollectionFile, AnEmptyCollectionSavesZeroBytesWhichThenFailToLoad) {

@@ -150,7 +150,8 @@ class ChartPdf : public ::testing::Test {
     const QString path = dir.filePath(QStringLiteral("chart.pdf"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray bytes = tessilo::ChartPdf(content, paper, QStringLiteral("A chart"));
+    const Result<QByteArray> pdf = tessilo::ChartPdf(content, paper, QStringLiteral("A chart"));
+    const QByteArray bytes = pdf ? pdf.Value() : QByteArray();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     file.write(bytes);
     return path;
@@ -241,7 +242,9 @@ TEST(DesignPicture, ThirtyTwoPixelsInThePalettesColoursOrSharpBlocks) {
       ASSERT_EQ(eight.pixel(x, y), one.pixel(x / 8, y / 8)) << x << "," << y;
     }
   }
-  const QImage png = QImage::fromData(PngBytes(eight), "png");
+  const Result<QByteArray> bytes = PngBytes(eight);
+  ASSERT_TRUE(bytes);
+  const QImage png = QImage::fromData(bytes.Value(), "png");
   EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), eight) << "the PNG holds it exactly";
 }
 

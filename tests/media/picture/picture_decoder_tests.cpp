@@ -17,6 +17,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "media/picture/picture_decoder.h"
 #include "support/test_support.h"
@@ -98,7 +99,19 @@ void PutBigEndian(QByteArray& bytes, qsizetype at, quint32 value, int size) {
   }
 }
 
-DecodedPicture DecodeBytes(const QByteArray& bytes) {
+// A decode's picture (null on failure), reason (empty on success) and kind.
+QImage Image(const Result<QImage>& decoded) {
+  return decoded ? decoded.Value() : QImage();
+}
+QString Reason(const Result<QImage>& decoded) {
+  return decoded ? QString() : QString::fromStdString(decoded.Error().reason);
+}
+std::optional<FailureKind> Kind(const Result<QImage>& decoded) {
+  if (decoded) return std::nullopt;
+  return decoded.Error().kind;
+}
+
+Result<QImage> DecodeBytes(const QByteArray& bytes) {
   QByteArray copy = bytes;
   QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly);
@@ -144,10 +157,10 @@ TEST_F(PictureDecoder, WholePicturesGiveThePixelsOfQtsReaders) {
     QImageReader qt(path);
     const QImage expected = OpaqueRgb32(qt.read());
     ASSERT_FALSE(expected.isNull()) << qPrintable(qt.errorString());
-    const DecodedPicture decoded = decoder.Decode(path);
-    ASSERT_TRUE(decoded.error.isEmpty()) << qPrintable(decoded.error);
-    EXPECT_EQ(decoded.image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(decoded.image, expected);
+    const Result<QImage> decoded = decoder.Decode(path);
+    ASSERT_TRUE(Reason(decoded).isEmpty()) << qPrintable(Reason(decoded));
+    EXPECT_EQ(Image(decoded).format(), QImage::Format_RGB32);
+    EXPECT_EQ(Image(decoded), expected);
   }
 }
 
@@ -194,9 +207,11 @@ TEST_F(PictureDecoder, DamagedFilesAreRefusedWithTheirReason) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const DecodedPicture decoded = DecodeBytes(row.bytes);
-    EXPECT_TRUE(decoded.image.isNull());
-    EXPECT_TRUE(decoded.error.startsWith(row.reason)) << qPrintable(decoded.error);
+    const Result<QImage> decoded = DecodeBytes(row.bytes);
+    EXPECT_TRUE(Image(decoded).isNull());
+    EXPECT_TRUE(Reason(decoded).startsWith(row.reason)) << qPrintable(Reason(decoded));
+    EXPECT_EQ(Kind(decoded),
+              row.reason == kCutShort ? FailureKind::CutShort : FailureKind::Corrupt);
   }
 }
 
@@ -216,8 +231,9 @@ TEST_F(PictureDecoder, ClaimedSizesOverTheBoundAreRefusedFromTheHeader) {
   gif[8] = static_cast<char>(10000 & 0xFF);
   gif[9] = static_cast<char>(10000 >> 8);
   for (const QByteArray& bytes : {jpeg, png, gif}) {
-    const DecodedPicture decoded = DecodeBytes(bytes);
-    EXPECT_EQ(decoded.error,
+    const Result<QImage> decoded = DecodeBytes(bytes);
+    EXPECT_EQ(Kind(decoded), FailureKind::TooLarge);
+    EXPECT_EQ(Reason(decoded),
               QStringLiteral("The picture is too large: 20000 \u00d7 10000 pixels. "
                              "Pictures of up to 100 million pixels can be taken in."));
   }
@@ -229,17 +245,22 @@ TEST_F(PictureDecoder, OnlyRegularFilesAreOpened) {
   const struct {
     QString path;
     QString reason;
+    FailureKind kind;
   } rows[] = {
-      {pipe, QStringLiteral("It is a pipe, not a file.")},  // opening it would wait for a writer
-      {dir.path(), QStringLiteral("It is a folder, not a file.")},
-      {QStringLiteral("/dev/zero"), QStringLiteral("It is a device, not a file.")},
-      {dir.filePath(QStringLiteral("missing.jpg")), QStringLiteral("The file does not exist.")},
+      // Opening a pipe would wait for a writer.
+      {pipe, QStringLiteral("It is a pipe, not a file."), FailureKind::NotAFile},
+      {dir.path(), QStringLiteral("It is a folder, not a file."), FailureKind::Folder},
+      {QStringLiteral("/dev/zero"), QStringLiteral("It is a device, not a file."),
+       FailureKind::NotAFile},
+      {dir.filePath(QStringLiteral("missing.jpg")), QStringLiteral("The file does not exist."),
+       FailureKind::Missing},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(qPrintable(row.path));
-    const DecodedPicture decoded = decoder.Decode(row.path);
-    EXPECT_TRUE(decoded.image.isNull());
-    EXPECT_EQ(decoded.error, row.reason);
+    const Result<QImage> decoded = decoder.Decode(row.path);
+    EXPECT_TRUE(Image(decoded).isNull());
+    EXPECT_EQ(Reason(decoded), row.reason);
+    EXPECT_EQ(Kind(decoded), row.kind);
   }
 }
 
