@@ -2,9 +2,13 @@
 // server: no DISPLAY, no platform chosen. Exit codes, the one line on standard error, the files
 // written, and none left behind on failure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
@@ -13,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/cli/command_line.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/colour/colour_sets.h"
@@ -321,6 +326,105 @@ TEST_F(CommandLineRun, BadInputGetsOneLineANonZeroExitAndLeavesNoFile) {
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line: " << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(Files(), before) << shown;
+  }
+}
+
+// What is said about an input that cannot be read comes from the one read of it: the open's own
+// failure, for a collection file in the command line's words, for a picture with its reason.
+TEST_F(CommandLineRun, AnUnreadableInputIsNamedByItsOneRead) {
+  QDir(dir.path()).mkdir(QStringLiteral("folder.acs"));
+  QDir(dir.path()).mkdir(QStringLiteral("folder.png"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.acs"))).constData(), 0600), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+  struct Case {
+    QString input;
+    QString line;
+  };
+  std::vector<Case> cases = {
+      {QStringLiteral("missing.acs"), QStringLiteral("cannot read \"%1\": there is no such file")},
+      {QStringLiteral("folder.acs"), QStringLiteral("cannot read \"%1\": it is a folder")},
+      {QStringLiteral("pipe.acs"), QStringLiteral("cannot read \"%1\": it is not a plain file")},
+      {QStringLiteral("missing.png"),
+       QStringLiteral("cannot read \"%1\" as a picture: The file does not exist.")},
+      {QStringLiteral("folder.png"),
+       QStringLiteral("cannot read \"%1\" as a picture: It is a folder, not a file.")},
+      {QStringLiteral("pipe.png"),
+       QStringLiteral("cannot read \"%1\" as a picture: It is a pipe, not a file.")},
+  };
+  // A file that cannot be opened for reading: one without permission, or, for a user whom
+  // permissions do not stop, a kernel attribute that can only be written, under a link.
+  const QString writeOnly = QStringLiteral("/sys/bus/pci/rescan");
+  for (const QString& name : {QStringLiteral("locked.acs"), QStringLiteral("locked.png")}) {
+    if (geteuid() != 0) {
+      ASSERT_FALSE(
+          testing::WriteFile(dir, name, testing::FileBytes({testing::SampleEntry("a", 1, 1)}))
+              .isEmpty());
+      ASSERT_TRUE(QFile::setPermissions(Path(name), QFileDevice::WriteOwner));
+    } else if (!QFileInfo(writeOnly).isFile() || !QFile::link(writeOnly, Path(name))) {
+      continue;
+    }
+    cases.push_back({name, name.endsWith(QStringLiteral(".acs"))
+                               ? QStringLiteral("cannot read \"%1\": it cannot be opened or read")
+                               : QStringLiteral("cannot read \"%1\" as a picture: Permission "
+                                                "denied.")});
+  }
+  const QStringList before = Files();
+  for (const Case& c : cases) {
+    const QString input = Path(c.input);
+    const Finished run = Tessilo({QStringLiteral("--chart"), QStringLiteral("out.pdf"), input});
+    EXPECT_EQ(run.exitCode, 1) << c.input.toStdString();
+    EXPECT_EQ(run.err, QStringLiteral("tessilo: ") + c.line.arg(input) + QLatin1Char('\n'));
+    EXPECT_EQ(Files(), before) << c.input.toStdString();
+  }
+}
+
+// The words depend on the failure alone, not on another look at the path: here every failure is
+// said of a plain file that reads well.
+TEST(CommandLineWords, AnUnreadInputIsWordedFromItsFailureAlone) {
+  QTemporaryDir dir;
+  const QString path = testing::WriteFile(dir, QStringLiteral("sound.acs"),
+                                          testing::FileBytes({testing::SampleEntry("a", 1, 1)}));
+  ASSERT_FALSE(path.isEmpty());
+  const QString quoted = QStringLiteral("\"%1\"").arg(path);
+  struct Case {
+    Failure failure;
+    bool collection;
+    QString line;
+  };
+  const Case cases[] = {
+      {{FailureKind::Missing, "The file does not exist."},
+       true,
+       QStringLiteral("cannot read %1: there is no such file")},
+      {{FailureKind::Folder, "It is a folder, not a file."},
+       true,
+       QStringLiteral("cannot read %1: it is a folder")},
+      {{FailureKind::NotAFile, "It is a socket, not a file."},
+       true,
+       QStringLiteral("cannot read %1: it is not a plain file")},
+      {{FailureKind::Unreadable, "Permission denied."},
+       true,
+       QStringLiteral("cannot read %1: it cannot be opened or read")},
+      {{FailureKind::Unreadable, "The file could not be read to its end."},
+       true,
+       QStringLiteral("cannot read %1: it cannot be opened or read")},
+      {{FailureKind::CutShort, "it holds no design (fewer than 265 bytes)"},
+       true,
+       QStringLiteral("%1 is not a valid collection file: it holds no design (fewer than 265 "
+                      "bytes)")},
+      {{FailureKind::Corrupt, "design 2 has a palette above 16"},
+       true,
+       QStringLiteral("%1 is not a valid collection file: design 2 has a palette above 16")},
+      {{FailureKind::Folder, "It is a folder, not a file."},
+       false,
+       QStringLiteral("cannot read %1 as a picture: It is a folder, not a file.")},
+      {{FailureKind::TooLarge, "The picture is too large: 20000 \u00d7 10000 pixels."},
+       false,
+       QStringLiteral("cannot read %1 as a picture: The picture is too large: 20000 \u00d7 "
+                      "10000 pixels.")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnreadInputLine(path, c.failure, c.collection), c.line.arg(quoted))
+        << c.failure.reason;
   }
 }
 

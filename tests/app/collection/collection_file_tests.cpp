@@ -235,6 +235,16 @@ TEST_F(CollectionFile, ReadingAFileTellsWhetherItOpenedAndWhatWentWrong) {
   if (QFileInfo(attribute).isFile() && QFileInfo(attribute).size() >= 265) {
     cases.push_back({attribute, true, FailureKind::Unreadable});
   }
+  // A file that cannot be opened for reading: one without permission, or, for a user whom
+  // permissions do not stop, a kernel attribute that can only be written.
+  if (geteuid() != 0) {
+    Write("locked.acs", FileBytes(SampleEntries(1)));
+    ASSERT_TRUE(QFile::setPermissions(Path("locked.acs"), QFileDevice::WriteOwner));
+    cases.push_back({Path("locked.acs"), false, FailureKind::Unreadable});
+  } else if (const QString writeOnly = QStringLiteral("/sys/bus/pci/rescan");
+             QFileInfo(writeOnly).isFile()) {
+    cases.push_back({writeOnly, false, FailureKind::Unreadable});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
     QFile opened;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "support/collection_fixtures.h"
 
@@ -148,6 +150,34 @@ TEST(ReadCollection, MoreThan32768RecordsIsNotValid) {
   const AcsReadResult over = ReadCollection(bytes);
   EXPECT_EQ(over.problem, AcsProblem::TooManyRecords);
   EXPECT_TRUE(over.entries.empty());
+}
+
+// At the file boundary each problem is a kind, and a reason that completes "... is not a valid
+// collection file: " and names the record counted from 1.
+TEST(CollectionOf, TheRecordsOrTheProblemAsAFailure) {
+  std::vector<std::uint8_t> palette17 = WriteCollection(SampleEntries(4));
+  palette17[2 * R + kPaletteOffset] = 17;  // the third record
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    FailureKind kind;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {std::vector<std::uint8_t>(264), FailureKind::CutShort,
+       "it holds no design (fewer than 265 bytes)"},
+      {std::vector<std::uint8_t>(kLongestReadableLength + 1), FailureKind::TooLarge,
+       "it holds more than 32768 designs"},
+      {palette17, FailureKind::Corrupt, "design 3 has a palette above 16"},
+  };
+  for (const Case& c : cases) {
+    const Result<std::vector<DesignEntry>> read = CollectionOf(ReadCollection(c.bytes));
+    ASSERT_FALSE(read.Ok()) << c.reason;
+    EXPECT_EQ(read.Error(), (Failure{c.kind, c.reason}));
+  }
+  const Result<std::vector<DesignEntry>> sound =
+      CollectionOf(ReadCollection(WriteCollection(SampleEntries(3))));
+  ASSERT_TRUE(sound.Ok());
+  EXPECT_EQ(sound.Value(), SampleEntries(3));
 }
 
 TEST(WriteCollection, LaysOutEachRecordByteForByte) {
