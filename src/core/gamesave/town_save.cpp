@@ -39,9 +39,9 @@ std::array<bool, kPlayers> TownSave::Present() const {
 }
 
 const TownSlot* TownSave::Slot(const SlotId& id) const {
-  const auto found =
-      std::find_if(slots.begin(), slots.end(), [&](const TownSlot& slot) { return slot.id == id; });
-  return found == slots.end() ? nullptr : &*found;
+  const auto found = std::find_if(designSlots.begin(), designSlots.end(),
+                                  [&](const TownSlot& slot) { return slot.id == id; });
+  return found == designSlots.end() ? nullptr : &*found;
 }
 
 Result<void> CheckSaveCopy(std::span<const std::uint8_t> copy, std::string_view gameCode) {
@@ -119,7 +119,7 @@ Result<TownSave> ReadTownSave(std::span<const std::uint8_t> data, const Director
                 kStorageFolderNameLength, town.folderNames[k].begin());
   }
   for (const SlotId& id : TownSlots(town.Present(), !town.storageProblem)) {
-    town.slots.push_back({id, ReadDesignRecord(SlotRecord(data, id))});
+    town.designSlots.push_back({id, ReadDesignRecord(SlotRecord(data, id))});
   }
   return town;
 }

@@ -45,7 +45,7 @@ struct TownSave {
   // records each folder shows is not confirmed (slots.h).
   std::array<std::array<std::uint8_t, kStorageFolderNameLength>, kStorageFolders> folderNames{};
   // Every slot, in TownSlots order: the present players', the sisters', card storage's.
-  std::vector<TownSlot> slots;
+  std::vector<TownSlot> designSlots;
 
   std::array<bool, kPlayers> Present() const;
   // The slot of that name, or nullptr when the town has none (an absent player's, storage

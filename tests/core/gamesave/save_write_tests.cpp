@@ -97,7 +97,7 @@ std::vector<std::uint8_t> WrittenAndChecked(const std::vector<std::uint8_t>& bef
   // The slot reads back as written, with its own flag; every other slot of every town as it was.
   for (std::size_t t = 0; t < old.towns.size(); ++t) {
     if (!old.towns[t].Usable()) continue;
-    for (const TownSlot& slot : old.towns[t].save.slots) {
+    for (const TownSlot& slot : old.towns[t].save.designSlots) {
       const TownSlot* now = read.Value().towns[t].save.Slot(slot.id);
       EXPECT_NE(now, nullptr);
       if (now == nullptr) continue;

@@ -41,7 +41,7 @@ TEST_F(RealTownTest, TheRealSaveReadsAsTheGameShowsIt) {
   EXPECT_FALSE(town.storageProblem);
   EXPECT_EQ(town.Present(), (std::array<bool, 4>{true, false, false, false}));
   EXPECT_EQ(TrimmedGameText(town.players[0].name), "Quack");
-  ASSERT_EQ(town.slots.size(), 8u + 8 + 96) << "one player's, the sisters', card storage's";
+  ASSERT_EQ(town.designSlots.size(), 8u + 8 + 96) << "one player's, the sisters', card storage's";
 
   // The game's four starting designs and four blank slots.
   struct Expected {
@@ -68,7 +68,7 @@ TEST_F(RealTownTest, TheRealSaveReadsAsTheGameShowsIt) {
   }
   // Every slot's cells as the note's formula reads them from the file: cell (x, y) in byte
   // (y / 8 * 4 + x / 8) * 32 + (y % 8) * 4 + (x % 8) / 2 of the cells, high nibble when x is even.
-  for (const TownSlot& slot : town.slots) {
+  for (const TownSlot& slot : town.designSlots) {
     const std::size_t cellsAt = SlotRecordAt(slot.id) + 0x20;
     std::vector<int> expectedCells;
     for (int y = 0; y < kSide; ++y) {
@@ -165,7 +165,7 @@ TEST_F(RealTownTest, CardStorageThatTheGameIgnoresIsLeftOut) {
     const TownSave& town = read.Value().towns[0].save;
     ASSERT_TRUE(town.storageProblem);
     EXPECT_EQ(town.storageProblem->reason, c.says);
-    EXPECT_EQ(town.slots.size(), 16u) << "the player's and the sisters'";
+    EXPECT_EQ(town.designSlots.size(), 16u) << "the player's and the sisters'";
     EXPECT_EQ(town.Slot({SlotKind::Storage, 1, 1}), nullptr);
   }
 }
@@ -175,7 +175,7 @@ TEST(MadeUpTown, EveryPresentPlayerHasSlots) {
   const Result<GameSave> read = ReadGameSave(GciOf(MakeEntry("GAFU"), data));
   ASSERT_TRUE(read.Ok()) << read.Error().reason;
   const TownSave& town = read.Value().towns[0].save;
-  EXPECT_EQ(town.slots.size(), 4u * 8 + 8 + 96);
+  EXPECT_EQ(town.designSlots.size(), 4u * 8 + 8 + 96);
   EXPECT_EQ(TrimmedGameText(town.players[3].name), "Player 4");
   EXPECT_EQ(TrimmedGameText(town.folderNames[0]), "Folder one");
   EXPECT_EQ(Name(town.Slot({SlotKind::Player, 4, 8})->design), "made 4:8");

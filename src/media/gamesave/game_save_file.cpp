@@ -1,0 +1,216 @@
+#include "media/gamesave/game_save_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "core/gamesave/card_image.h"
+#include "media/file/failure_text.h"
+#include "media/file/read_file.h"
+#include "media/file/save_file.h"
+
+namespace tessilo {
+
+namespace {
+
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+QString Hex(std::size_t value) {
+  return QStringLiteral("0x%1")
+      .arg(value, 0, 16)
+      .toUpper()
+      .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+}
+
+// The first offset at which two files differ (or the shorter one's length).
+std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  return static_cast<std::size_t>(
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin()).first -
+      a.begin());
+}
+
+bool Same(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Gives the file `permissions` again when the replacement did not keep them; whether it has
+// them now.
+bool KeepPermissions(const QString& path, QFileDevice::Permissions permissions) {
+  if (QFile::permissions(path) == permissions) return true;
+  QFile::setPermissions(path, permissions);
+  return QFile::permissions(path) == permissions;
+}
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>> ReadSaveFileBytes(const QString& path) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  const qint64 size = file.size();
+  if (size > static_cast<qint64>(kLargestCardSize)) {
+    return FailureOf(FailureKind::TooLarge,
+                     QStringLiteral("a file of %1 bytes, larger than any save (the largest memory "
+                                    "card image has %2 bytes)")
+                         .arg(size)
+                         .arg(kLargestCardSize));
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (size > 0 && file.read(reinterpret_cast<char*>(bytes.data()), size) != size) {
+    return FailureOf(FailureKind::Unreadable, file.errorString());
+  }
+  // Nothing more: a file that grew while it was read is not what was measured.
+  char more = 0;
+  if (file.read(&more, 1) != 0) {
+    return FailureOf(FailureKind::Unreadable, QStringLiteral("the file changed while it was read"));
+  }
+  return bytes;
+}
+
+Result<OpenedGameSave> OpenGameSave(const QString& path) {
+  Result<std::vector<std::uint8_t>> bytes = ReadSaveFileBytes(path);
+  if (!bytes) return bytes.Error();
+  Result<GameSave> save = ReadGameSave(bytes.Value());
+  if (!save) return save.Error();
+  return OpenedGameSave{path, std::move(bytes).Value(), std::move(save).Value()};
+}
+
+QString SaveBackupFolder(const QString& dataFolder) {
+  if (dataFolder.isEmpty()) return {};
+  return QDir(dataFolder).filePath(QStringLiteral("save-backups"));
+}
+
+GameSaveWriter::GameSaveWriter(QString backupFolder, GameSaveSeams seams)
+    : folder_(std::move(backupFolder)), seams_(std::move(seams)) {
+  if (!seams_.readBack) seams_.readBack = ReadSaveFileBytes;
+  if (!seams_.now) seams_.now = [] { return QDateTime::currentDateTime(); };
+}
+
+QString GameSaveWriter::BackupOf(const QString& path) const {
+  const auto found = kept_.find(QFileInfo(path).canonicalFilePath());
+  return found == kept_.end() ? QString() : found->second;
+}
+
+Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const std::uint8_t> bytes) {
+  const auto cannot = [](const QString& why) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("no copy of the save could be kept (%1), so nothing was "
+                                    "written")
+                         .arg(why));
+  };
+  if (folder_.isEmpty()) return cannot(QStringLiteral("there is no data folder to keep it in"));
+  if (!QDir().mkpath(folder_)) {
+    return cannot(QStringLiteral("the folder \"%1\" cannot be made").arg(Native(folder_)));
+  }
+  const QFileInfo info(path);
+  const QString stem = info.completeBaseName() + QLatin1Char('-') +
+                       seams_.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString ending = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  QString copy = QDir(folder_).filePath(stem + ending);
+  for (int n = 2; QFileInfo::exists(copy); ++n) {
+    copy = QDir(folder_).filePath(QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(ending));
+  }
+  if (Result<void> written = SaveWholeFile(copy, bytes); !written) {
+    return cannot(QStringLiteral("\"%1\": %2").arg(Native(copy), ReasonText(written.Error())));
+  }
+  Result<std::vector<std::uint8_t>> back = ReadSaveFileBytes(copy);
+  if (!back || !Same(back.Value(), bytes)) {
+    return cannot(QStringLiteral("\"%1\" does not read back as written").arg(Native(copy)));
+  }
+  return copy;
+}
+
+Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWrite& write,
+                                              std::span<const std::uint8_t> shown) {
+  Result<std::vector<std::uint8_t>> read = ReadSaveFileBytes(path);
+  if (!read) return read.Error();
+  const std::vector<std::uint8_t>& before = read.Value();
+  if (!shown.empty() && !Same(before, shown)) {
+    return FailureOf(FailureKind::Invalid,
+                     QStringLiteral("the file changed since it was opened (the game or another "
+                                    "program wrote it); open it again"));
+  }
+  Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(before, write);
+  if (!planned) return planned.Error();
+  const std::vector<std::uint8_t>& after = planned.Value();
+  if (Result<void> verified = VerifySlotWrite(before, after, write); !verified) {
+    return FailureOf(
+        FailureKind::Corrupt,
+        QStringLiteral("the change was not made: %1").arg(ReasonText(verified.Error())));
+  }
+  const QFileDevice::Permissions permissions = QFile::permissions(path);
+  if (!(permissions & QFileDevice::WriteOwner)) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("the file is read-only, so nothing was written"));
+  }
+
+  SlotWritten result;
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  result.backup = BackupOf(path);
+  if (result.backup.isEmpty()) {
+    Result<QString> kept = KeepCopy(path, before);
+    if (!kept) return kept.Error();
+    result.backup = kept.Value();
+    result.backupMadeNow = true;
+    kept_[canonical] = result.backup;
+  }
+  const QString keptAt = QStringLiteral("\"%1\"").arg(Native(result.backup));
+
+  if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
+                         .arg(ReasonText(replaced.Error()), keptAt));
+  }
+  const bool permissionsKept = KeepPermissions(path, permissions);
+
+  // The read-back: exactly the planned bytes, and a write the core accepts.
+  QString problem;
+  Result<std::vector<std::uint8_t>> back = seams_.readBack(path);
+  if (!back) {
+    problem = QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
+  } else if (!Same(back.Value(), after)) {
+    problem = QStringLiteral("it read back with other bytes than were written (from byte %1)")
+                  .arg(Hex(FirstDifference(back.Value(), after)));
+  } else if (Result<void> verified = VerifySlotWrite(before, back.Value(), write); !verified) {
+    problem = ReasonText(verified.Error());
+  }
+  if (!problem.isEmpty()) {
+    Result<void> restored = SaveWholeFile(path, before);
+    if (restored) {
+      KeepPermissions(path, permissions);
+      Result<std::vector<std::uint8_t>> again = seams_.readBack(path);
+      if (!again || !Same(again.Value(), before)) {
+        restored = FailureOf(FailureKind::Corrupt, QStringLiteral("it does not read back"));
+      }
+    }
+    if (!restored) {
+      return FailureOf(
+          FailureKind::Unwritable,
+          QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
+                         "(%2): copy %3 over it by hand before the game runs")
+              .arg(problem, ReasonText(restored.Error()), keptAt));
+    }
+    return FailureOf(FailureKind::Corrupt,
+                     QStringLiteral("the written file was wrong: %1; it was put back as it was "
+                                    "before, and a copy of it is kept in %2")
+                         .arg(problem, keptAt));
+  }
+
+  const GameSave old = ReadGameSave(before).Value();
+  if (SlotInSave(write.slot) && old.towns[write.town].save.secondCopyDiffers) {
+    result.notes.push_back(
+        QStringLiteral("The save's second copy differed from the first, as it does only while "
+                       "the game is saving; it now holds the first copy."));
+  }
+  if (!permissionsKept) {
+    result.notes.push_back(
+        QStringLiteral("The file's permissions could not be set back as they were."));
+  }
+  return result;
+}
+
+}  // namespace tessilo

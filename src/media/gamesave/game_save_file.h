@@ -1,0 +1,97 @@
+#pragma once
+// Save files of the game on disk: reading one (core/gamesave/game_save.h reads its bytes), and
+// writing a design into one of its slots so that nothing in it is ever lost. Qt Core only; no
+// window and no message: failures carry a reason (a phrase, without the file's name) for the
+// caller to show.
+//
+// A write (GameSaveWriter::WriteSlot), in order:
+//   1. reads the file again and plans the change in the core (PlanSlotWrite), which validates
+//      everything first, and verifies the plan (VerifySlotWrite): a refusal changes nothing;
+//   2. before the first change to a file in the writer's life, keeps a copy of it as it was in
+//      the backup folder (<data folder>/save-backups/<name>-<yyyyMMdd-HHmmss>.<ending>, read
+//      back to check it; never deleted by the program) and says where;
+//   3. replaces the file atomically (QSaveFile: a temporary file beside it, flushed, renamed
+//      over it), and gives it its permissions again should the replacement not have them;
+//   4. reads it back and checks it byte for byte and with VerifySlotWrite; if anything differs,
+//      puts the bytes it held before this write back the same way, checks them, and says what
+//      happened and where the kept copy is.
+// The emulator must be closed while a save is changed: it keeps the card in memory and writes
+// it back; nothing here can see it.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "core/gamesave/game_save.h"
+#include "core/gamesave/save_write.h"
+#include "core/model/failure.h"
+
+namespace tessilo {
+
+// The whole file at `path`, when it is a regular file of at most the largest card's size (a
+// larger one is refused as TooLarge before it is read). Opened without blocking (OpenRegularFile).
+Result<std::vector<std::uint8_t>> ReadSaveFileBytes(const QString& path);
+
+struct OpenedGameSave {
+  QString path;
+  std::vector<std::uint8_t> bytes;  // the file as it was read
+  GameSave save;                    // its form, towns and slots
+};
+
+// Reads and opens a save file: ReadSaveFileBytes, then ReadGameSave.
+Result<OpenedGameSave> OpenGameSave(const QString& path);
+
+// Where the copies of saves as they were are kept: <dataFolder>/save-backups.
+QString SaveBackupFolder(const QString& dataFolder);
+
+// The steps a test replaces.
+struct GameSaveSeams {
+  // Reads the file back after it was replaced (and after a kept copy was put back): by default
+  // ReadSaveFileBytes. A test makes it return other bytes, or fail, to see the copy put back.
+  std::function<Result<std::vector<std::uint8_t>>(const QString& path)> readBack;
+  // The time a kept copy is named after; by default the current local time.
+  std::function<QDateTime()> now;
+};
+
+struct SlotWritten {
+  // The copy of the file as it was before the writer first changed it (made by this write, or
+  // by an earlier one of the same writer).
+  QString backup;
+  bool backupMadeNow = false;
+  // What the user should know besides (the save's stale second copy replaced, its permissions
+  // set again), one sentence each.
+  std::vector<QString> notes;
+};
+
+// Writes designs into save files; keeps one copy of each file it changes, before its first
+// change. One per window or command-line run.
+class GameSaveWriter {
+ public:
+  // `backupFolder`: SaveBackupFolder of the program's data folder (made when missing). Empty:
+  // there is nowhere to keep a copy, so nothing is ever written.
+  explicit GameSaveWriter(QString backupFolder, GameSaveSeams seams = {});
+
+  // Writes one design into one slot of the file at `path` (steps above). `shown`, when not
+  // empty, is what the caller read and showed (OpenedGameSave::bytes): a file that holds
+  // anything else by now is refused, as it may hold another design in that slot. On failure the
+  // file holds what it held before (or, when even putting it back failed, the reason says so
+  // and where the kept copy is). Cost: two reads and two writes of the file (16 MB at most).
+  Result<SlotWritten> WriteSlot(const QString& path, const SlotWrite& write,
+                                std::span<const std::uint8_t> shown = {});
+
+  // The copy kept of `path` by this writer, or an empty text.
+  QString BackupOf(const QString& path) const;
+
+ private:
+  Result<QString> KeepCopy(const QString& path, std::span<const std::uint8_t> bytes);
+
+  QString folder_;
+  GameSaveSeams seams_;
+  std::map<QString, QString> kept_;  // the file's canonical path -> its kept copy
+};
+
+}  // namespace tessilo
