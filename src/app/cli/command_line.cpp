@@ -6,27 +6,21 @@
 #include <QLocale>
 #include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "core/acs/acs_file.h"
+#include "app/cli/command_inputs.h"
+#include "app/cli/save_commands.h"
 #include "core/cli/command_line_parse.h"
 #include "core/collection/entries.h"
-#include "core/convert/conversion_method.h"
 #include "media/chart/chart_painter.h"
 #include "media/file/code_page.h"
-#include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
 #include "media/file/save_file.h"
-#include "media/picture/picture_decoder.h"
-#include "media/picture/picture_intake.h"
 
 namespace tessilo {
 
 namespace {
-
-constexpr int kExitWritten = 0;
-constexpr int kExitInputOutput = 1;
-constexpr int kExitArguments = 2;
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv) {
   std::vector<std::string> arguments;
@@ -34,24 +28,10 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
-QString PathOf(const std::string& argument) {
-  return QFile::decodeName(argument.c_str());
-}
-
-QString Quoted(const QString& path) {
-  return QStringLiteral("\"%1\"").arg(path);
-}
-
 // The command line speaks for itself: Qt's own notes (a missing runtime folder, say) are not
 // its business on standard error.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) std::fprintf(stderr, "tessilo: %s\n", qPrintable(message));
-}
-
-// Writes the one line and gives the exit status.
-int Report(int status, const QString& line) {
-  std::fprintf(stderr, "tessilo: %s\n", line.toLocal8Bit().constData());
-  return status;
 }
 
 // The chart of a collection entry, in the default colour set.
@@ -66,32 +46,13 @@ ChartContent ChartOfEntry(const DesignEntry& entry) {
   return content;
 }
 
-// The chart of a picture taken in as the main window takes it in, with its defaults.
-ChartContent ChartOfPicture(const QImage& picture, const CommandLine& line) {
-  const PackedPicture source = ReduceTakenPicture(picture, /*stretch=*/false, line.fit);
-
+// The chart of a picture's design, in the colour set it was converted in.
+ChartContent ChartOfPicture(const PictureDesign& design, ColourSet set) {
   Workspace ws;
-  ws.ColorValid.Fill(kUsable);
-  ws.CandidateDesigns.Fill(15);
-  LoadColourSetTables(ws, line.set);
-  ClockSeededRandom random;
-  RunConversion(line.method, source, ws, random);
-  const int palette = line.palette.value_or(RankPalettes(ws.PaletteError).first);
-  Grid grid;
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) grid(r, c) = ws.CandidateDesigns(r, c, palette);
-  }
-  ChartContent content = MakeChartContent(grid, palette, ws.PaletteColor);
-  content.setName = ColourSetName(line.set);
+  LoadColourSetTables(ws, set);
+  ChartContent content = MakeChartContent(design.grid, design.palette, ws.PaletteColor);
+  content.setName = ColourSetName(set);
   return content;
-}
-
-bool SameFile(const QString& a, const QString& b) {
-  const QFileInfo first(a);
-  const QFileInfo second(b);
-  if (first.exists() && second.exists())
-    return first.canonicalFilePath() == second.canonicalFilePath();
-  return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 // One file to write: drawn, staged in a temporary file beside it, renamed over it at the end.
@@ -163,26 +124,19 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
 
 // Reads the input once; what went wrong comes from that one read.
 int WriteChart(const CommandLine& line) {
-  const QString input = PathOf(line.inputPath);
-  if (line.collectionInput) {
-    const Result<std::vector<DesignEntry>> read = ReadCollectionFile(input);
-    if (!read) return Report(kExitInputOutput, UnreadInputLine(input, read.Error(), true));
-    const std::vector<DesignEntry>& entries = read.Value();
-    const auto count = static_cast<int>(entries.size());
-    if (line.entry > count) {
-      return Report(kExitArguments,
-                    QStringLiteral("--entry %1 is out of range: %2 holds %3 %4")
-                        .arg(line.entry)
-                        .arg(Quoted(input))
-                        .arg(count)
-                        .arg(count == 1 ? QStringLiteral("design") : QStringLiteral("designs")));
-    }
-    return WriteOutputs(line, ChartOfEntry(entries[static_cast<std::size_t>(line.entry - 1)]));
+  if (line.slot) {
+    std::variant<ChartContent, CommandFailure> slot = ChartOfSlot(line);
+    if (const auto* failure = std::get_if<CommandFailure>(&slot)) return Report(*failure);
+    return WriteOutputs(line, std::get<ChartContent>(slot));
   }
-  QtPictureDecoder decoder;
-  const Result<QImage> decoded = DecodePictureFile(decoder, input);
-  if (!decoded) return Report(kExitInputOutput, UnreadInputLine(input, decoded.Error(), false));
-  return WriteOutputs(line, ChartOfPicture(decoded.Value(), line));
+  if (line.collectionInput) {
+    std::variant<DesignEntry, CommandFailure> entry = CollectionEntry(line);
+    if (const auto* failure = std::get_if<CommandFailure>(&entry)) return Report(*failure);
+    return WriteOutputs(line, ChartOfEntry(std::get<DesignEntry>(entry)));
+  }
+  std::variant<PictureDesign, CommandFailure> design = DesignOfPicture(line);
+  if (const auto* failure = std::get_if<CommandFailure>(&design)) return Report(*failure);
+  return WriteOutputs(line, ChartOfPicture(std::get<PictureDesign>(design), line.set));
 }
 
 }  // namespace
@@ -237,7 +191,16 @@ int RunCommandLine(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication app(qtArgc, qtArgv);
-  return WriteChart(line);
+  // The windows' name, so the copies of saves go to the same data folder.
+  QGuiApplication::setApplicationName(QStringLiteral("Tessilo"));
+  switch (line.action) {
+    case CommandAction::ListSave:
+      return ListSave(line);
+    case CommandAction::IntoSave:
+      return IntoSave(line);
+    default:
+      return WriteChart(line);
+  }
 }
 
 }  // namespace tessilo

@@ -28,8 +28,53 @@ constexpr std::array kMethods = {ConversionMethod::Closest, ConversionMethod::Se
                                  ConversionMethod::Perceptual, ConversionMethod::Diffusion};
 constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
 
-// Which input an option belongs to.
-enum Forms : unsigned { kCollectionForm = 1, kPictureForm = 2, kBothForms = 3 };
+// The forms of the command line; an option belongs to some of them.
+enum Forms : unsigned {
+  kChartCollection = 1,
+  kChartPicture = 2,
+  kChartSave = 4,
+  kListSave = 8,
+  kIntoCollection = 16,
+  kIntoPicture = 32,
+  kChartForms = kChartCollection | kChartPicture | kChartSave,
+  kIntoForms = kIntoCollection | kIntoPicture,
+  kCollectionForms = kChartCollection | kIntoCollection,
+  kPictureForms = kChartPicture | kIntoPicture,
+  kSaveForms = kChartSave | kListSave | kIntoForms,
+  kAllForms = kChartForms | kListSave | kIntoForms,
+};
+
+// The same command with the other input: a collection file's form for a picture's, and back.
+unsigned TwinForm(unsigned form) {
+  switch (form) {
+    case kChartCollection:
+      return kChartPicture;
+    case kChartPicture:
+      return kChartCollection;
+    case kIntoCollection:
+      return kIntoPicture;
+    case kIntoPicture:
+      return kIntoCollection;
+    default:
+      return 0;
+  }
+}
+
+// How a message names a form.
+std::string_view FormName(unsigned form) {
+  switch (form) {
+    case kChartCollection:
+      return "a chart of a collection file";
+    case kChartPicture:
+      return "a chart of a picture";
+    case kChartSave:
+      return "a chart of a save's slot";
+    case kListSave:
+      return "--list-save";
+    default:
+      return "--into-save";
+  }
+}
 
 // Stores an option's value, or says why it cannot.
 using Store = Result<void> (*)(CommandLine&, std::string_view value);
@@ -38,7 +83,7 @@ struct OptionSpec {
   std::string_view name;
   std::string_view value;  // the value's name in the help; empty: the option takes none
   unsigned forms;
-  bool required;
+  unsigned requiredIn;  // the forms that need it
   std::string_view help;
   Store store;
   std::string (*words)() = nullptr;  // the words the value may be, for the help
@@ -87,8 +132,9 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-const std::array<OptionSpec, 9> kOptions = {{
-    {"--chart", "OUT", kBothForms, true, "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
+const std::array<OptionSpec, 14> kOptions = {{
+    {"--chart", "OUT", kChartForms, kChartForms,
+     "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (ChartFormatOf(value) == ChartFormat::Unknown) {
          return Wrong("--chart: the chart's file name must end in .pdf or .png: " + Quoted(value));
@@ -96,7 +142,45 @@ const std::array<OptionSpec, 9> kOptions = {{
        line.chartPath = value;
        return {};
      }},
-    {"--picture", "PNG", kBothForms, false,
+    {"--list-save", "SAVE", kListSave, kListSave,
+     "list the save's town, its players and every design slot, tab-separated",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       line.action = CommandAction::ListSave;
+       line.savePath = value;
+       return {};
+     }},
+    {"--into-save", "SAVE", kIntoForms, kIntoForms,
+     "write the design into a slot of the save, keeping a copy of it first",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       line.action = CommandAction::IntoSave;
+       line.savePath = value;
+       return {};
+     }},
+    {"--slot", "SLOT", kChartSave | kIntoForms, kChartSave | kIntoForms, "the save's design slot",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const Result<SlotId> slot = ParseSlotName(value);
+       if (!slot) return Wrong("--slot: " + slot.Error().reason);
+       line.slot = slot.Value();
+       return {};
+     },
+     [] {
+       return std::string("P:N (player 1..4, design 1..8), sisters:N (1..8), storage:N (1..96)");
+     }},
+    {"--town", "N", kSaveForms, 0, "the town N of a memory card holding several, counted from 1",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::optional<int> town = WholeNumber(value, 1, 1000);
+       if (!town) return Wrong("--town: not a town number (1, 2, ...): " + Quoted(value));
+       line.town = *town;
+       return {};
+     }},
+    {"--name", "NAME", kIntoForms, 0,
+     "its name in the game (default: the entry's, or the picture's file name)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       line.name = std::string(value);
+       return {};
+     },
+     [] { return std::string("at most 16 characters, each of the game's own"); }},
+    {"--picture", "PNG", kChartForms, 0,
      "also write the design as a 32 x 32 picture in its colours",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (!EndsWithIgnoringCase(value, ".png")) {
@@ -105,15 +189,14 @@ const std::array<OptionSpec, 9> kOptions = {{
        line.picturePath = value;
        return {};
      }},
-    {"--entry", "N", kCollectionForm, false,
-     "chart entry N of the collection, counted from 1 (default 1)",
+    {"--entry", "N", kCollectionForms, 0, "entry N of the collection, counted from 1 (default 1)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<int> entry = WholeNumber(value, 1, 1'000'000);
        if (!entry) return Wrong("--entry: not an entry number (1, 2, ...): " + Quoted(value));
        line.entry = *entry;
        return {};
      }},
-    {"--set", "SET", kPictureForm, false,
+    {"--set", "SET", kPictureForms | kChartSave, 0,
      "the colour set (default brasswick-new; game-data: the game's own colours)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ColourSet> set = ValueNamed(kSetWords, Lowered(value));
@@ -124,7 +207,7 @@ const std::array<OptionSpec, 9> kOptions = {{
        return {};
      },
      [] { return Names(kSets, ColourSetWord); }},
-    {"--method", "METHOD", kPictureForm, false, "the conversion (default closest)",
+    {"--method", "METHOD", kPictureForms, 0, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
        if (!method || std::find(kMethods.begin(), kMethods.end(), *method) == kMethods.end()) {
@@ -135,7 +218,7 @@ const std::array<OptionSpec, 9> kOptions = {{
        return {};
      },
      [] { return Names(kMethods, ConversionMethodName); }},
-    {"--fit", "FIT", kPictureForm, false,
+    {"--fit", "FIT", kPictureForms, 0,
      "a larger picture: stretched whole (default) or its centred square",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<PictureFit> fit = ParsePictureFit(Lowered(value));
@@ -147,7 +230,7 @@ const std::array<OptionSpec, 9> kOptions = {{
        return {};
      },
      [] { return Names(kFits, PictureFitName); }},
-    {"--palette", "N|best", kPictureForm, false,
+    {"--palette", "N|best", kPictureForms, 0,
      "palette 1..16, or best (default): the first of the two that fit best",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (EqualsIgnoringCase(value, "best")) {
@@ -159,12 +242,12 @@ const std::array<OptionSpec, 9> kOptions = {{
        line.palette = *palette;
        return {};
      }},
-    {"--help", "", kBothForms, false, "say how to use the command line, and stop",
+    {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Help;
        return {};
      }},
-    {"--version", "", kBothForms, false, "say the program's version, and stop",
+    {"--version", "", kAllForms, 0, "say the program's version, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Version;
        return {};
@@ -203,9 +286,9 @@ std::string FormLine(unsigned form, std::string_view input) {
   for (const OptionSpec& option : kOptions) {
     if (option.value.empty() || (option.forms & form) == 0) continue;
     const std::string usage = std::string(option.name) + " " + std::string(option.value);
-    add(option.required ? usage : "[" + usage + "]");
+    add((option.requiredIn & form) != 0 ? usage : "[" + usage + "]");
   }
-  add(std::string(input));
+  if (!input.empty()) add(std::string(input));
   return text + line + "\n";
 }
 
@@ -267,26 +350,57 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     if (Result<void> stored = option->store(line, value); !stored) return stored.Error();
   }
 
-  if (inputs.empty()) return Wrong("no input: give a collection file (.acs) or a picture");
-  if (inputs.size() > 1) {
-    return Wrong("one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
-                 " are given");
+  const auto isGiven = [&](std::string_view name) {
+    return std::any_of(given.begin(), given.end(),
+                       [&](const OptionSpec* option) { return option->name == name; });
+  };
+  const int actions = isGiven("--chart") + isGiven("--list-save") + isGiven("--into-save");
+  if (actions > 1) return Wrong("give one of --chart, --list-save and --into-save");
+  if (actions == 0) return Wrong("--chart OUT is missing");
+
+  if (line.action == CommandAction::ListSave) {
+    if (!inputs.empty()) {
+      return Wrong("--list-save takes no input besides its SAVE, but " + Quoted(inputs[0]) +
+                   " is given");
+    }
+  } else {
+    if (inputs.empty()) {
+      return Wrong(isGiven("--slot") && line.action == CommandAction::Chart
+                       ? "no input: give the save whose slot to chart"
+                       : "no input: give a collection file (.acs) or a picture");
+    }
+    if (inputs.size() > 1) {
+      return Wrong("one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
+                   " are given");
+    }
+    line.inputPath = inputs.front();
   }
-  line.inputPath = inputs.front();
-  line.collectionInput = NamesCollectionFile(line.inputPath);
-  const unsigned form = line.collectionInput ? kCollectionForm : kPictureForm;
+  unsigned form = kListSave;
+  if (line.action == CommandAction::Chart && isGiven("--slot")) {
+    form = kChartSave;
+    line.savePath = line.inputPath;
+  } else if (line.action != CommandAction::ListSave) {
+    line.collectionInput = NamesCollectionFile(line.inputPath);
+    const bool chart = line.action == CommandAction::Chart;
+    form = line.collectionInput ? (chart ? kChartCollection : kIntoCollection)
+                                : (chart ? kChartPicture : kIntoPicture);
+  }
   for (const OptionSpec& option : kOptions) {
-    const bool isGiven = std::find(given.begin(), given.end(), &option) != given.end();
-    if (option.required && !isGiven) {
+    const bool present = std::find(given.begin(), given.end(), &option) != given.end();
+    if ((option.requiredIn & form) != 0 && !present) {
       return Wrong(std::string(option.name) + " " + std::string(option.value) + " is missing");
     }
-    if (isGiven && (option.forms & form) == 0) {
-      return Wrong(std::string(option.name) +
-                   (line.collectionInput ? " applies to a picture, not to a collection file"
-                                         : " applies to a collection file (.acs) only"));
+    if (!present || (option.forms & form) != 0) continue;
+    const std::string name(option.name);
+    // The picture's options with a collection file, and the collection's with a picture.
+    if ((option.forms & TwinForm(form)) != 0) {
+      return Wrong(name + ((form & kCollectionForms) != 0
+                               ? " applies to a picture, not to a collection file"
+                               : " applies to a collection file (.acs) only"));
     }
+    return Wrong(name + " does not apply to " + std::string(FormName(form)));
   }
-  if (line.picturePath == line.chartPath) {
+  if (!line.picturePath.empty() && line.picturePath == line.chartPath) {
     return Wrong("--chart and --picture name the same file: " + Quoted(line.chartPath));
   }
   return line;
@@ -296,8 +410,12 @@ std::string HelpText() {
   std::string text =
       "Usage:\n"
       "  tessilo                                  open the windows\n";
-  text += FormLine(kCollectionForm, "FILE.acs");
-  text += FormLine(kPictureForm, "PICTURE");
+  text += FormLine(kChartCollection, "FILE.acs");
+  text += FormLine(kChartPicture, "PICTURE");
+  text += FormLine(kChartSave, "SAVE");
+  text += FormLine(kListSave, "");
+  text += FormLine(kIntoCollection, "FILE.acs");
+  text += FormLine(kIntoPicture, "PICTURE");
   text +=
       "  tessilo --help | --version\n"
       "\n"
@@ -308,6 +426,14 @@ std::string HelpText() {
       "PICTURE (JPEG, BMP, GIF, ICO, PNG, ...) is taken in as the main window takes it: reduced\n"
       "to 32 x 32 (a smaller picture is centred on white, a larger one fitted by --fit),\n"
       "converted into the 16 palettes, and the chart shows the palette asked for.\n"
+      "\n"
+      "SAVE is the game's save of the North American or European game: a .gci (Dolphin's GCI\n"
+      "folder, card managers), a memory card image (.raw, .gcp) or a .gcs or .sav export.\n"
+      "--list-save lists its town, players and slots; --chart with --slot charts a slot;\n"
+      "--into-save writes entry N of FILE.acs, or PICTURE converted as for a chart, into SLOT.\n"
+      "Before it changes a save it keeps a copy of it as it was in the data folder\n"
+      "(~/.local/share/Tessilo/save-backups/) and says where. Close the emulator first: it keeps\n"
+      "the save in memory and writes it back.\n"
       "\n"
       "Options:\n";
   for (const OptionSpec& option : kOptions) {
@@ -325,9 +451,10 @@ std::string HelpText() {
   }
   text +=
       "\n"
-      "Exit status: 0 when the files are written; 1 when an input cannot be read or an output\n"
-      "cannot be written; 2 when the arguments are wrong. On failure one line on standard error\n"
-      "names the problem, and no output file is left behind.\n";
+      "Exit status: 0 when the files are written (or the save listed); 1 when an input cannot\n"
+      "be read or used or an output cannot be written; 2 when the arguments are wrong. On\n"
+      "failure one line on standard error names the problem, and no output file is left behind\n"
+      "(a save is left as it was).\n";
   return text;
 }
 

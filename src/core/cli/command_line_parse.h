@@ -6,12 +6,19 @@
 //   tessilo --chart OUT [--picture PNG] [--entry N] FILE.acs
 //   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--fit FIT]
 //           [--palette N|best] PICTURE
+//   tessilo --chart OUT --slot SLOT [--town N] [--picture PNG] [--set SET] SAVE
+//   tessilo --list-save SAVE [--town N]
+//   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
+//   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--set SET] [--method METHOD]
+//           [--fit FIT] [--palette N|best] PICTURE
 //   tessilo --help | --version
 //
-// FILE.acs is a collection file when its name ends in ".acs" (any case); anything else is a
-// picture. Options take their value as the next argument or after "=" (--entry=3); "--" ends
-// the options. Every option is given at most once, and each belongs to one form or to both
-// (the `forms` of its row in the table below); an option of the other form is an error.
+// --chart, --list-save and --into-save say what is asked for; FILE.acs is a collection file
+// when its name ends in ".acs" (any case), anything else a picture, and --chart with --slot
+// charts a slot of the save given as its input. Options take their value as the next argument
+// or after "=" (--entry=3); "--" ends the options. Every option is given at most once, and each
+// belongs to some of the forms above (the `forms` of its row in the table below); an option of
+// another form is an error.
 //
 // Adding an option: one row in the option table of command_line_parse.cpp (its name, value,
 // forms, help line and the function that stores its value in CommandLine), plus a field here.
@@ -27,20 +34,27 @@
 #include "core/chart/chart_content.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_method.h"
+#include "core/gamesave/slots.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
 
 namespace tessilo {
 
-enum class CommandAction { Chart, Help, Version };
+// Chart: write a chart (of a collection entry, a picture, or a save's slot). ListSave: list a
+// save's towns, players and slots. IntoSave: write a design into a save's slot.
+enum class CommandAction { Chart, ListSave, IntoSave, Help, Version };
 
 struct CommandLine {
   CommandAction action = CommandAction::Chart;
   std::string chartPath;    // --chart: ends in .pdf or .png
   std::string picturePath;  // --picture: ends in .png; empty: no picture
-  std::string inputPath;    // FILE.acs or PICTURE
+  std::string inputPath;    // FILE.acs, PICTURE, or the SAVE of a chart of a slot
   bool collectionInput = false;
-  int entry = 1;  // 1-based
+  std::string savePath;             // --list-save or --into-save SAVE; the input of a slot's chart
+  std::optional<SlotId> slot;       // --slot; set for a chart of a save's slot
+  std::optional<int> town;          // --town N, 1-based; nothing: the save's only town
+  std::optional<std::string> name;  // --name, as given (the runner turns it into the game's set)
+  int entry = 1;                    // 1-based
   ColourSet set = ColourSet::BrasswickNew;
   ConversionMethod method = ConversionMethod::Closest;
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted

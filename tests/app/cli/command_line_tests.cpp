@@ -11,13 +11,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/cli/command_line.h"
+#include "app/cli/command_line_fixture.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/colour/colour_sets.h"
@@ -31,65 +31,6 @@ namespace {
 
 using testing::GridRows;
 using testing::PdfText;
-
-struct Finished {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-class CommandLineRun : public ::testing::Test {
- protected:
-  QTemporaryDir dir;
-
-  QString Path(const QString& name) const { return dir.filePath(name); }
-
-  // The program in a terminal without a display; `locale` is what LC_ALL says.
-  Finished Tessilo(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
-      environment.remove(QString::fromLatin1(name));
-    }
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(TESSILO_BINARY), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no crash, no abort";
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-  }
-
-  QString Collection(const std::vector<DesignEntry>& entries,
-                     const QString& name = QStringLiteral("designs.acs")) {
-    const QString path = testing::WriteFile(dir, name, testing::FileBytes(entries));
-    EXPECT_FALSE(path.isEmpty()) << qPrintable(name);
-    return path;
-  }
-
-  // A picture with smooth colours and some edges, like a small photograph.
-  QString Picture(const QString& name, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor(250, 200, 40));
-    gradient.setColorAt(0.5, QColor(200, 40, 90));
-    gradient.setColorAt(1, QColor(30, 60, 200));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor(20, 140, 40));
-    painter.drawEllipse(
-        QRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 3));
-    painter.end();
-    EXPECT_TRUE(image.save(Path(name)));
-    return Path(name);
-  }
-
-  // Every file of the folder, to see that a failure leaves none behind.
-  QStringList Files() const {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  }
-};
 
 TEST_F(CommandLineRun, HelpAndVersionWithoutADisplay) {
   const Finished help = Tessilo({QStringLiteral("--help")});

@@ -152,6 +152,100 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
   }
 }
 
+TEST(CommandLineParse, TheSaveForms) {
+  CommandLine line = Parsed({"--list-save", "town.gci"});
+  EXPECT_EQ(line.action, CommandAction::ListSave);
+  EXPECT_EQ(line.savePath, "town.gci");
+  EXPECT_FALSE(line.town.has_value());
+  EXPECT_EQ(Parsed({"--list-save=card.raw", "--town", "2"}).town, 2);
+
+  line = Parsed({"--into-save", "card.raw", "--slot", "sisters:4", "--name", "Bee", "d.acs",
+                 "--entry=3", "--town=1"});
+  EXPECT_EQ(line.action, CommandAction::IntoSave);
+  EXPECT_EQ(line.savePath, "card.raw");
+  EXPECT_EQ(line.slot, (SlotId{SlotKind::Sisters, 1, 4}));
+  EXPECT_EQ(line.name, "Bee");
+  EXPECT_EQ(line.inputPath, "d.acs");
+  EXPECT_TRUE(line.collectionInput);
+  EXPECT_EQ(line.entry, 3);
+  EXPECT_EQ(line.town, 1);
+
+  line = Parsed({"--into-save", "t.gci", "--slot", "2:8", "--palette", "best", "--set", "velkin",
+                 "--method", "diffusion", "--fit", "crop", "cat.jpg"});
+  EXPECT_FALSE(line.collectionInput);
+  EXPECT_EQ(line.slot, (SlotId{SlotKind::Player, 2, 8}));
+  EXPECT_FALSE(line.name.has_value()) << "the picture's file name";
+  EXPECT_EQ(line.set, ColourSet::Velkin);
+  EXPECT_EQ(line.method, ConversionMethod::Diffusion);
+
+  // --chart with --slot charts a slot of the save given as the input.
+  line = Parsed({"--chart", "s.pdf", "--slot", "storage:96", "--set", "fernhollow", "--picture",
+                 "s.png", "t.gci"});
+  EXPECT_EQ(line.action, CommandAction::Chart);
+  EXPECT_EQ(line.slot, (SlotId{SlotKind::Storage, 1, 96}));
+  EXPECT_EQ(line.savePath, "t.gci");
+  EXPECT_EQ(line.inputPath, "t.gci");
+  EXPECT_FALSE(line.collectionInput);
+  EXPECT_EQ(line.set, ColourSet::Fernhollow);
+
+  const std::string help = HelpText();
+  for (const char* needed :
+       {"tessilo --list-save SAVE [--town N]\n",
+        "tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs\n",
+        "tessilo --chart OUT --slot SLOT [--town N] [--picture PNG] [--set SET] SAVE\n",
+        "sisters:N (1..8), storage:N (1..96)", "save-backups", "Close the emulator first"}) {
+    EXPECT_NE(help.find(needed), std::string::npos) << needed;
+  }
+}
+
+TEST(CommandLineParse, TheSaveFormsSayWhatIsWrong) {
+  struct Case {
+    Args args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--into-save", "t.gci", "d.acs"}, "--slot SLOT is missing"},
+      {{"--into-save", "t.gci", "--slot", "1:1"},
+       "no input: give a collection file (.acs) or a picture"},
+      {{"--chart", "o.pdf", "--slot", "1:1"}, "no input: give the save whose slot to chart"},
+      {{"--into-save", "t.gci", "--slot", "5:1", "d.acs"},
+       "--slot: not a slot (P:N for player P 1 to 4 and design N 1 to 8, sisters:N for 1 to 8, "
+       "storage:N for 1 to 96): \"5:1\""},
+      {{"--list-save", "t.gci", "--town", "0"}, "--town: not a town number (1, 2, ...): \"0\""},
+      {{"--list-save", "t.gci", "other.gci"},
+       "--list-save takes no input besides its SAVE, but \"other.gci\" is given"},
+      {{"--list-save", "t.gci", "--name", "x"}, "--name does not apply to --list-save"},
+      {{"--list-save", "t.gci", "--into-save", "u.gci"},
+       "give one of --chart, --list-save and --into-save"},
+      {{"--chart", "o.pdf", "--list-save", "t.gci"},
+       "give one of --chart, --list-save and --into-save"},
+      {{"--chart", "o.pdf", "--name", "x", "a.acs"},
+       "--name does not apply to a chart of a collection file"},
+      {{"--chart", "o.pdf", "--town", "1", "p.png"},
+       "--town does not apply to a chart of a picture"},
+      {{"--chart", "o.pdf", "--slot", "1:1", "--entry", "2", "t.gci"},
+       "--entry does not apply to a chart of a save's slot"},
+      {{"--chart", "o.pdf", "--slot", "1:1", "--palette", "3", "t.gci"},
+       "--palette does not apply to a chart of a save's slot"},
+      {{"--into-save", "t.gci", "--slot", "1:1", "--method", "closest", "d.acs"},
+       "--method applies to a picture, not to a collection file"},
+      {{"--into-save", "t.gci", "--slot", "1:1", "--entry", "2", "p.png"},
+       "--entry applies to a collection file (.acs) only"},
+      {{"--into-save", "t.gci", "--slot", "1:1", "--picture", "x.png", "p.png"},
+       "--picture does not apply to --into-save"},
+      {{"--into-save", "--slot", "1:1", "p.png"}, "--into-save needs a value: --into-save SAVE"},
+  };
+  for (const Case& c : cases) {
+    const Result<CommandLine> parsed = ParseCommandLine(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_FALSE(parsed.Ok()) << shown;
+    EXPECT_EQ(parsed.Error().reason, c.error) << shown;
+  }
+  EXPECT_TRUE(AsksForCommandLine({"--list-save=t.gci"}));
+  EXPECT_TRUE(AsksForCommandLine({"t.gci", "--into-save", "x"}));
+}
+
 TEST(CommandLineParse, OnlyTheCommandLinesOwnOptionsLeaveTheWindows) {
   EXPECT_FALSE(AsksForCommandLine({}));
   EXPECT_FALSE(AsksForCommandLine({"-platform", "xcb"}));
