@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -57,13 +58,18 @@ std::vector<Range> ChangeableData(const SlotId& slot) {
   return ranges;
 }
 
-// The first offset in from..to where the two differ, or `to`.
+// The first offset in from..to where the two differ, or `to`. Compared a chunk at a time with
+// memcmp, many times faster than byte by byte over 16 MB; only a chunk that differs is searched.
 std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
                             std::size_t from, std::size_t to) {
-  const auto [stop, other] = std::mismatch(a.begin() + static_cast<std::ptrdiff_t>(from),
-                                           a.begin() + static_cast<std::ptrdiff_t>(to),
-                                           b.begin() + static_cast<std::ptrdiff_t>(from));
-  return static_cast<std::size_t>(stop - a.begin());
+  constexpr std::size_t kChunk = 4096;
+  for (std::size_t at = from; at < to; at += kChunk) {
+    const std::size_t length = std::min(kChunk, to - at);
+    if (std::memcmp(a.data() + at, b.data() + at, length) == 0) continue;
+    while (a[at] == b[at]) ++at;
+    return at;
+  }
+  return to;
 }
 
 // Every byte of the file outside the town's blocks is unchanged.
