@@ -41,18 +41,6 @@ struct Base {
   std::vector<std::vector<std::size_t>> towns;  // each town's block offsets
 };
 
-std::vector<std::size_t> Offsets(const std::vector<int>& blocks) {
-  std::vector<std::size_t> offsets;
-  for (const int b : blocks) offsets.push_back(static_cast<std::size_t>(b) * kBlockSize);
-  return offsets;
-}
-
-std::vector<std::size_t> Contiguous(std::size_t from) {
-  std::vector<std::size_t> offsets;
-  for (int b = 0; b < kTownFileBlocks; ++b) offsets.push_back(from + b * kBlockSize);
-  return offsets;
-}
-
 Base Build(int form) {
   const std::vector<std::uint8_t> town = MakeTownData({"GAFE", 0x2345, "Fuzz", 1 + form % 4});
   const EntryBytes entry = MakeEntry();
@@ -60,21 +48,21 @@ Base Build(int form) {
   switch (form) {
     case 0:
       base.bytes = GciOf(entry, town);
-      base.towns = {Contiguous(0x40)};
+      base.towns = {ContiguousOffsets(0x40)};
       break;
     case 1:
       base.bytes = GcsOf(entry, town);
-      base.towns = {Contiguous(0x150)};
+      base.towns = {ContiguousOffsets(0x150)};
       break;
     case 2:
       base.bytes = SavOf(entry, town);
-      base.towns = {Contiguous(0xC0)};
+      base.towns = {ContiguousOffsets(0xC0)};
       break;
     case 3: {  // the smallest card, the town in order
       CardShape shape;
       shape.mbit = 4;
       base.bytes = BuildCard({{entry, town, {}}}, shape);
-      base.towns = {Contiguous(5 * kBlockSize)};
+      base.towns = {ContiguousOffsets(5 * kBlockSize)};
       break;
     }
     case 4: {  // the town spread over the card, stale copies live as the second
@@ -84,7 +72,7 @@ Base Build(int form) {
       shape.directoryCounter = 0;
       const std::vector<int> blocks = ScatteredBlocks(kTownFileBlocks, 64, 3);
       base.bytes = BuildCard({{entry, town, blocks}}, shape);
-      base.towns = {Offsets(blocks)};
+      base.towns = {BlockOffsets(blocks)};
       break;
     }
     default: {  // two towns and another game's file
@@ -101,7 +89,7 @@ Base Build(int form) {
                       std::vector<std::uint8_t>(2 * kBlockSize, 0x33),
                       {}}},
                     shape);
-      base.towns = {Offsets(first), Offsets(second)};
+      base.towns = {BlockOffsets(first), BlockOffsets(second)};
       break;
     }
   }

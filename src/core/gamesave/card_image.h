@@ -20,7 +20,6 @@ namespace tessilo {
 
 constexpr std::size_t kBlockSize = 0x2000;
 constexpr int kCardSystemBlocks = 5;
-constexpr int kHeaderBlock = 0;
 constexpr int kDirectoryBlocks[2] = {1, 2};
 constexpr int kTableBlocks[2] = {3, 4};
 

@@ -20,10 +20,7 @@ QString Native(const QString& path) {
 }
 
 QString Hex(std::size_t value) {
-  return QStringLiteral("0x%1")
-      .arg(value, 0, 16)
-      .toUpper()
-      .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+  return QStringLiteral("0x") + QString::number(value, 16).toUpper();
 }
 
 // The first offset at which two files differ (or the shorter one's length).

@@ -253,6 +253,18 @@ void AddFileToCard(std::vector<std::uint8_t>& card, const CardFile& file) {
   throw std::runtime_error("the directory is full");
 }
 
+std::vector<std::size_t> BlockOffsets(const std::vector<int>& blocks) {
+  std::vector<std::size_t> offsets;
+  for (const int block : blocks) offsets.push_back(static_cast<std::size_t>(block) * kBlockSize);
+  return offsets;
+}
+
+std::vector<std::size_t> ContiguousOffsets(std::size_t from) {
+  std::vector<std::size_t> offsets;
+  for (int b = 0; b < kTownFileBlocks; ++b) offsets.push_back(from + b * kBlockSize);
+  return offsets;
+}
+
 std::vector<int> ScatteredBlocks(int count, int cardBlocks, int seed) {
   std::vector<int> blocks;
   for (int block = kCardSystemBlocks; block < cardBlocks; ++block) blocks.push_back(block);

@@ -4,6 +4,7 @@
 // files spread over the card in any order and stale copies of the directory and the block
 // table. No Qt; the real files of the game are read by the tests themselves.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -73,6 +74,11 @@ void SetCardChecksums(std::vector<std::uint8_t>& card);
 // entry and the blocks given (or the lowest free ones) of the live copies, setting their
 // checksums.
 void AddFileToCard(std::vector<std::uint8_t>& card, const CardFile& file);
+
+// Where the blocks of a town's file start: on a card, at each block of `blocks`; in an export,
+// one after another from `from`.
+std::vector<std::size_t> BlockOffsets(const std::vector<int>& blocks);
+std::vector<std::size_t> ContiguousOffsets(std::size_t from);
 
 // `count` different file blocks of a card of `cardBlocks`, spread over it in a scrambled order
 // that `seed` picks, for tests of chains.

@@ -72,6 +72,20 @@ class CommandLineRun : public ::testing::Test {
     return Path(name);
   }
 
+  // A run that must fail: its exit code, one line on standard error that says `says`, nothing
+  // on standard output, and the folder's files as `before`.
+  void ExpectRefused(const QStringList& arguments, int exitCode, const QString& says,
+                     const QStringList& before) {
+    const std::string shown = arguments.join(' ').toStdString();
+    const Finished run = Tessilo(arguments);
+    EXPECT_EQ(run.exitCode, exitCode) << shown << "\n" << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tessilo: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(says)) << shown << "\n" << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line: " << run.err.toStdString();
+    EXPECT_EQ(run.out, QString()) << shown;
+    EXPECT_EQ(Files(), before) << shown;
+  }
+
   // The program's data folder, as Tessilo finds it with XDG_DATA_HOME above.
   QString DataFolder() const { return Path(QStringLiteral("data/Tessilo")); }
 

@@ -258,16 +258,7 @@ TEST_F(CommandLineRun, BadInputGetsOneLineANonZeroExitAndLeavesNoFile) {
        2,
        QStringLiteral("is the input")},
   };
-  for (const Case& c : cases) {
-    const std::string shown = c.arguments.join(' ').toStdString();
-    const Finished run = Tessilo(c.arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode) << shown << "\n" << run.err.toStdString();
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tessilo: "))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(c.says)) << shown << "\n" << run.err.toStdString();
-    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line: " << run.err.toStdString();
-    EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(Files(), before) << shown;
-  }
+  for (const Case& c : cases) ExpectRefused(c.arguments, c.exitCode, c.says, before);
 }
 
 // What is said about an input that cannot be read comes from the one read of it: the open's own

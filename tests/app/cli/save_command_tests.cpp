@@ -289,13 +289,7 @@ TEST_F(SaveCommandRun, EveryRefusalLeavesTheSaveAndTheBackupsAsTheyWere) {
   };
   for (const Case& c : cases) {
     const std::string shown = c.arguments.join(' ').toStdString();
-    const Finished run = Tessilo(c.arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode) << shown << "\n" << run.err.toStdString();
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tessilo: "))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(c.says)) << shown << "\n" << run.err.toStdString();
-    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line: " << run.err.toStdString();
-    EXPECT_EQ(run.out, QString()) << shown;
-    EXPECT_EQ(Files(), before) << shown;
+    ExpectRefused(c.arguments, c.exitCode, c.says, before);
     EXPECT_EQ(Read(save), original) << shown;
     EXPECT_EQ(Read(readOnly), original) << shown;
     EXPECT_TRUE(Backups().isEmpty()) << shown;

@@ -16,6 +16,18 @@ CommandLine Parsed(const Args& args) {
   return parsed ? parsed.Value() : CommandLine{};
 }
 
+// The arguments are refused with `error`, one line, as an Invalid failure.
+void ExpectError(const Args& args, const char* error) {
+  const Result<CommandLine> parsed = ParseCommandLine(args);
+  std::string shown;
+  for (const std::string& a : args) shown += a + " ";
+  EXPECT_FALSE(parsed.Ok()) << shown;
+  if (parsed) return;
+  EXPECT_EQ(parsed.Error().kind, FailureKind::Invalid) << shown;
+  EXPECT_EQ(parsed.Error().reason, error) << shown;
+  EXPECT_EQ(parsed.Error().reason.find('\n'), std::string::npos) << shown;
+}
+
 TEST(CommandLineParse, TheCollectionForm) {
   CommandLine line = Parsed({"--chart", "out.pdf", "designs.acs"});
   EXPECT_EQ(line.action, CommandAction::Chart);
@@ -140,16 +152,7 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"--chart", "same.png", "--picture", "same.png", "a.acs"},
        "--chart and --picture name the same file: \"same.png\""},
   };
-  for (const Case& c : cases) {
-    const Result<CommandLine> parsed = ParseCommandLine(c.args);
-    std::string shown;
-    for (const std::string& a : c.args) shown += a + " ";
-    EXPECT_FALSE(parsed.Ok()) << shown;
-    if (parsed) continue;
-    EXPECT_EQ(parsed.Error().kind, FailureKind::Invalid) << shown;
-    EXPECT_EQ(parsed.Error().reason, c.error) << shown;
-    EXPECT_EQ(parsed.Error().reason.find('\n'), std::string::npos) << shown;
-  }
+  for (const Case& c : cases) ExpectError(c.args, c.error);
 }
 
 TEST(CommandLineParse, TheSaveForms) {
@@ -235,13 +238,7 @@ TEST(CommandLineParse, TheSaveFormsSayWhatIsWrong) {
        "--picture does not apply to --into-save"},
       {{"--into-save", "--slot", "1:1", "p.png"}, "--into-save needs a value: --into-save SAVE"},
   };
-  for (const Case& c : cases) {
-    const Result<CommandLine> parsed = ParseCommandLine(c.args);
-    std::string shown;
-    for (const std::string& a : c.args) shown += a + " ";
-    EXPECT_FALSE(parsed.Ok()) << shown;
-    EXPECT_EQ(parsed.Error().reason, c.error) << shown;
-  }
+  for (const Case& c : cases) ExpectError(c.args, c.error);
   EXPECT_TRUE(AsksForCommandLine({"--list-save=t.gci"}));
   EXPECT_TRUE(AsksForCommandLine({"t.gci", "--into-save", "x"}));
 }

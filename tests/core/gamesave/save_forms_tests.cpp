@@ -20,18 +20,6 @@ namespace {
 
 using testing::RealTownTest;
 
-std::vector<std::size_t> OffsetsOf(const std::vector<int>& blocks) {
-  std::vector<std::size_t> offsets;
-  for (const int block : blocks) offsets.push_back(static_cast<std::size_t>(block) * kBlockSize);
-  return offsets;
-}
-
-std::vector<std::size_t> Contiguous(std::size_t from) {
-  std::vector<std::size_t> offsets;
-  for (int b = 0; b < kTownFileBlocks; ++b) offsets.push_back(from + b * kBlockSize);
-  return offsets;
-}
-
 std::string Refusal(std::span<const std::uint8_t> bytes) {
   const Result<GameSave> read = ReadGameSave(bytes);
   return read ? std::string("(read)") : read.Error().reason;
@@ -70,7 +58,7 @@ TEST_F(RealTownTest, EachExportFormHoldsTheTownWhereItSays) {
     const TownFile& file = layout.Value().towns[0].file;
     EXPECT_EQ(file.entry.gameCode, "GAFE");
     EXPECT_EQ(file.entry.fileName, "DobutsunomoriP_MURA");
-    EXPECT_EQ(file.blockOffsets, Contiguous(c.dataAt));
+    EXPECT_EQ(file.blockOffsets, ContiguousOffsets(c.dataAt));
     const Result<GameSave> read = ReadGameSave(c.bytes);
     ASSERT_TRUE(read.Ok()) << read.Error().reason;
     EXPECT_EQ(TownLabel(read.Value().towns[0]), "Duckland (GAFE)");
@@ -160,7 +148,7 @@ TEST_F(RealTownTest, ACardFindsTheTownThroughItsLiveDirectoryAndBlockTable) {
         EXPECT_EQ(layout.Value().card.tableBlock, 3 + table);
         ASSERT_EQ(layout.Value().towns.size(), 1u);
         EXPECT_FALSE(layout.Value().towns[0].problem);
-        EXPECT_EQ(layout.Value().towns[0].file.blockOffsets, OffsetsOf(spread));
+        EXPECT_EQ(layout.Value().towns[0].file.blockOffsets, BlockOffsets(spread));
         EXPECT_EQ(layout.Value().towns[0].file.directoryIndex, 0);
         const Result<GameSave> read = ReadGameSave(card);
         ASSERT_TRUE(read.Ok()) << read.Error().reason;
@@ -330,7 +318,7 @@ TEST(RealCard, TheFormattedCardHasNoTownAndTakesOne) {
   const Result<GameSave> read = ReadGameSave(card);
   ASSERT_TRUE(read.Ok()) << read.Error().reason;
   EXPECT_EQ(TownLabel(read.Value().towns[0]), "Testtown (GAFE)");
-  EXPECT_EQ(read.Value().towns[0].file.blockOffsets, Contiguous(5 * kBlockSize));
+  EXPECT_EQ(read.Value().towns[0].file.blockOffsets, ContiguousOffsets(5 * kBlockSize));
 }
 
 }  // namespace
