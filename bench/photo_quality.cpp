@@ -109,12 +109,12 @@ std::vector<Lab> Blurred(const PackedPicture& picture) {
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           if (x + dx < 0 || x + dx >= kSide || y + dy < 0 || y + dy >= kSide) continue;
-          const LinearRgb c = LinearFromPacked(picture[PixelIndex(x + dx, y + dy)]);
+          const LinearRgb c = LinearFromPacked(picture(CellAtPixel(x + dx, y + dy)));
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
           ++n;
         }
       }
-      blurred[PixelIndex(x, y)] = LabFromLinear({sum.r / n, sum.g / n, sum.b / n});
+      blurred[CellAtPixel(x, y).Index()] = LabFromLinear({sum.r / n, sum.g / n, sum.b / n});
     }
   }
   return blurred;

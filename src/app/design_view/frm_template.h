@@ -123,7 +123,7 @@ class frmTemplate : public QWidget {
 
   // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
   // with "Numbers" and the layout as the options say at this moment.
-  void RedrawCell(int column, int row);
+  void RedrawCell(CellAddress cell);
 
   // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
   bool Closing() const { return closing_; }
@@ -168,13 +168,13 @@ class frmTemplate : public QWidget {
   void ShowDrawn(const QWidget* openBeside);
 
   bool ColourShown(int value) const;  // the show/hide box of a colour number; false for others
-  void SetLittlePixels(int column, int row, std::int32_t colour, LittleImageLayout layout);
+  void SetLittlePixels(CellAddress cell, std::int32_t colour, LittleImageLayout layout);
   std::array<PixelSurface*, 4> LittleImages() const;
 
   void lblCell_MouseDown(int n, int button);
   void lblCell_PressedAgain(int n, int button);  // the second press of a double-click
-  void FillTool(int column, int row);
-  void LineTool(int column, int row);
+  void FillTool(CellAddress pressed);
+  void LineTool(CellAddress pressed);
   void cmdClear_Click();
   void cmdMirrorHorizontal_Click();
   void cmdMirrorVertical_Click();

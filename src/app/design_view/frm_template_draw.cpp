@@ -77,30 +77,26 @@ void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions&
   // In one drawing every cell of a colour number looks alike.
   std::array<CellLook, kColours + 1> looks;
   for (int k = 1; k <= kColours; ++k) looks[static_cast<std::size_t>(k)] = lookOf(k);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const int n = NumberOfCell(c, r);
-      const int k = ws_.DesignGrid(r, c);
-      const CellLook look =
-          k >= 1 && k <= kColours ? looks[static_cast<std::size_t>(k)] : lookOf(k);
-      CellLabel cell = lblCell(n);
-      cell.Geometry = ToQRectF(layout.Cell(c, r));
-      ApplyLook(look, k, cell);
-      // A printer-friendly cell turns the window white.
-      if (look.Case == CellCase::PrinterFriendly) SetBackColour(kWhite);
-      Canvas->SetCell(n, cell);
-    }
-  }
+  ForEachCell([&](CellAddress address) {
+    const int n = address.Number();
+    const int k = ws_.DesignGrid(address.Row, address.Column);
+    const CellLook look = k >= 1 && k <= kColours ? looks[static_cast<std::size_t>(k)] : lookOf(k);
+    CellLabel cell = lblCell(n);
+    cell.Geometry = ToQRectF(layout.Cell(address));
+    ApplyLook(look, k, cell);
+    // A printer-friendly cell turns the window white.
+    if (look.Case == CellCase::PrinterFriendly) SetBackColour(kWhite);
+    Canvas->SetCell(n, cell);
+  });
 }
 
 std::array<PixelSurface*, kLittleImages> frmTemplate::LittleImages() const {
   return {picTureDT, picTureDT2, picTureDT3, picTureDT4};
 }
 
-void frmTemplate::SetLittlePixels(int column, int row, std::int32_t colour,
-                                  LittleImageLayout layout) {
+void frmTemplate::SetLittlePixels(CellAddress cell, std::int32_t colour, LittleImageLayout layout) {
   const std::array<PixelSurface*, kLittleImages> images = LittleImages();
-  for (const LittlePixel& pixel : LittleImagePixels(layout, column, row)) {
+  for (const LittlePixel& pixel : LittleImagePixels(layout, cell)) {
     images[static_cast<std::size_t>(pixel.Image)]->SetPixel(pixel.X, pixel.Y, colour);
   }
 }
@@ -111,13 +107,12 @@ void frmTemplate::DrawLittleImages(const DesignLayout& layout, LittleImageLayout
     images[static_cast<std::size_t>(i)]->setVisible(i < LittleImagesShown(shown));
   }
   // Whatever the show/hide boxes and "Printer Friendly" say; hidden images keep their pixels.
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const std::int32_t colour =
-          DrawnColour(ws_.PaletteColor, ws_.DesignGrid(r, c), ws_.DesignPalette);
-      SetLittlePixels(c, r, colour, shown);
-    }
-  }
+  ForEachCell([&](CellAddress cell) {
+    SetLittlePixels(
+        cell,
+        DrawnColour(ws_.PaletteColor, ws_.DesignGrid(cell.Row, cell.Column), ws_.DesignPalette),
+        shown);
+  });
   for (std::size_t i = 0; i < images.size(); ++i) {
     images[i]->Present();
     Place(images[i], layout.LittleImages[i]);

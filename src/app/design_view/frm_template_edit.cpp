@@ -42,7 +42,7 @@ TriedColour DrawColour(RandomSource& random) {
 
 void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour) {
   ws.DesignGrid(row, column) = colour;
-  if (view) view->RedrawCell(column, row);
+  if (view) view->RedrawCell({.Row = row, .Column = column});
 }
 
 void SaveUndo(Workspace& ws, frmTemplate* view) {
@@ -63,11 +63,11 @@ bool frmTemplate::ColourShown(int value) const {
   return value >= 1 && value <= kColours && chkColors[value]->isChecked();
 }
 
-void frmTemplate::RedrawCell(int column, int row) {
-  const int n = NumberOfCell(column, row);
+void frmTemplate::RedrawCell(CellAddress address) {
+  const int n = address.Number();
   if (n >= CellLabelCount()) return;  // not drawn yet: the first drawing shows the grid whole
   const CellPaintOptions now = paintOptions_ ? paintOptions_() : CellPaintOptions{};
-  const int k = ws_.DesignGrid(row, column);
+  const int k = ws_.DesignGrid(address.Row, address.Column);
   CellLookOptions lookOptions;
   lookOptions.Rule = CellLookRule::Repaint;
   lookOptions.Numbers = now.Numbers;
@@ -76,25 +76,24 @@ void frmTemplate::RedrawCell(int column, int row) {
             cell);
   Canvas->SetCell(n, cell);
 
-  SetLittlePixels(column, row, DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette),
-                  now.LittleImages);
+  SetLittlePixels(address, DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette), now.LittleImages);
   for (PixelSurface* little : LittleImages()) little->Present();
 }
 
 void frmTemplate::lblCell_MouseDown(int n, int button) {
-  const auto [column, row] = CellOfNumber(n);
+  const CellAddress cell = CellOfNumber(n);
   if (button == kLeftButton) {
     SaveUndo(ws_, this);
     if (ws_.SelectedColor <= 0) return;
     if (optFill->isChecked()) {
-      FillTool(column, row);
+      FillTool(cell);
     } else if (optLine->isChecked()) {
-      LineTool(column, row);
+      LineTool(cell);
     } else {
-      PaintCell(ws_, this, column, row, ws_.SelectedColor);
+      PaintCell(ws_, this, cell.Column, cell.Row, ws_.SelectedColor);
     }
   } else if (button == kRightButton) {
-    const int picked = ws_.DesignGrid(row, column);
+    const int picked = ws_.DesignGrid(cell.Row, cell.Column);
     // A value no colour button stands for (only a collection file brings one) picks nothing.
     if (picked < 0 || picked > kColours) return;
     optColor[picked]->setChecked(true);
@@ -108,25 +107,25 @@ void frmTemplate::lblCell_PressedAgain(int n, int button) {
   // two presses on one cell paint nothing and leave no line begun. "Single" and "Fill" would
   // paint the same cells in the same colour again, and a right press would pick the same colour.
   if (button != kLeftButton || ws_.SelectedColor <= 0 || !optLine->isChecked()) return;
-  const auto [column, row] = CellOfNumber(n);
-  LineTool(column, row);
+  LineTool(CellOfNumber(n));
 }
 
-void frmTemplate::FillTool(int column, int row) {
+void frmTemplate::FillTool(CellAddress pressed) {
   const short colour = ws_.SelectedColor;
-  for (const CellRef& cell : FillCells(ws_.DesignGrid, column, row)) {
+  for (const CellAddress& cell : FillCells(ws_.DesignGrid, pressed)) {
     PaintCell(ws_, this, cell.Column, cell.Row, colour);
   }
 }
 
-void frmTemplate::LineTool(int column, int row) {
+void frmTemplate::LineTool(CellAddress pressed) {
   if (LineStartColumn == 0) {
-    LineStartColumn = column;
-    LineStartRow = row;
+    LineStartColumn = pressed.Column;
+    LineStartRow = pressed.Row;
     return;
   }
   const short colour = ws_.SelectedColor;
-  for (const CellRef& cell : LineCells(LineStartColumn, LineStartRow, column, row)) {
+  const CellAddress start{.Row = LineStartRow, .Column = LineStartColumn};
+  for (const CellAddress& cell : LineCells(start, pressed)) {
     PaintCell(ws_, this, cell.Column, cell.Row, colour);
   }
   DropLineStart();
@@ -151,13 +150,13 @@ void frmTemplate::cmdClear_Click() {
 
 void frmTemplate::cmdMirrorHorizontal_Click() {
   for (const CellPaint& paint : MirrorHorizontalPaints(ws_.DesignGrid)) {
-    PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
+    PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
   }
 }
 
 void frmTemplate::cmdMirrorVertical_Click() {
   for (const CellPaint& paint : MirrorVerticalPaints(ws_.DesignGrid)) {
-    PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
+    PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
   }
 }
 

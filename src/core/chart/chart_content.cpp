@@ -11,8 +11,8 @@ ChartFormat ChartFormatOf(std::string_view path) {
   return ChartFormat::Unknown;
 }
 
-std::int32_t PictureColour(const ChartContent& content, int row, int column) {
-  return DrawnColour(content.paletteColour, content.grid(row, column), content.palette);
+std::int32_t PictureColour(const ChartContent& content, CellAddress cell) {
+  return DrawnColour(content.paletteColour, content.grid(cell.Row, cell.Column), content.palette);
 }
 
 ChartContent MakeChartContent(const Grid& grid, int palette,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/design/little_images.h"
+#include "core/model/cell_address.h"
 #include "core/model/packed_colour.h"
 #include "core/model/tables.h"
 
@@ -41,9 +42,9 @@ struct ChartContent {
 enum class ChartFormat { Pdf, Png, Unknown };
 ChartFormat ChartFormatOf(std::string_view path);
 
-// The colour cell (row, column) has in the little image and the design picture: its palette
-// colour whatever is shown or hidden, white for a cell outside the palette.
-std::int32_t PictureColour(const ChartContent& content, int row, int column);
+// The colour a cell has in the little image and the design picture: its palette colour
+// whatever is shown or hidden, white for a cell outside the palette.
+std::int32_t PictureColour(const ChartContent& content, CellAddress cell);
 
 // A chart of `grid` in palette `palette` of the colour table, every colour shown, without
 // names, in the printer-friendly look.

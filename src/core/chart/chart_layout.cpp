@@ -41,8 +41,8 @@ bool Overlaps(const ChartRect& a, const ChartRect& b) {
          a.Top < b.Bottom() - kSlackMm && b.Top < a.Bottom() - kSlackMm;
 }
 
-ChartRect ChartLayout::Cell(int row, int column) const {
-  return {grid.Left + (column - 1) * cellMm, grid.Top + (row - 1) * cellMm, cellMm, cellMm};
+ChartRect ChartLayout::Cell(CellAddress cell) const {
+  return {grid.Left + cell.X() * cellMm, grid.Top + cell.Y() * cellMm, cellMm, cellMm};
 }
 
 ChartRect ChartLayout::ColumnNumberAbove(int column) const {

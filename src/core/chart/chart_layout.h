@@ -22,6 +22,7 @@
 #include <string>
 
 #include "core/design/design_layout.h"
+#include "core/model/cell_address.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -80,8 +81,7 @@ struct ChartLayout {
   std::array<ChartLegendRow, kColours + 1> legend{};
   ChartRect littleImage;  // square; the painter fills it with the little image(s)
 
-  // Cell (row, column), both 1..32.
-  ChartRect Cell(int row, int column) const;
+  ChartRect Cell(CellAddress cell) const;
   // The number of column 1..32 above and below the grid, of row 1..32 left and right of it.
   ChartRect ColumnNumberAbove(int column) const;
   ChartRect ColumnNumberBelow(int column) const;

@@ -13,12 +13,13 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
   layout.Side = s;
   layout.Gap = g;
   layout.Pitch = pitch;
-  layout.GridBottom = layout.Cell(kSide, kSide).Bottom();
+  layout.GridBottom = layout.Cell({kSide, kSide}).Bottom();
 
   constexpr int half = kSide / 2;
   const double length = kSide * s + (kSide - 1) * g;
-  layout.HorizLine = {layout.Cell(half, 1).Right() - 1, pitch, g + 2, length};
-  layout.VertLine = {pitch, layout.Cell(kSide, half).Bottom() - 1, length, g + 2};
+  layout.HorizLine = {layout.Cell({.Row = 1, .Column = half}).Right() - 1, pitch, g + 2, length};
+  layout.VertLine = {pitch, layout.Cell({.Row = half, .Column = kSide}).Bottom() - 1, length,
+                     g + 2};
 
   const bool solo = LittleImagesShown(options.LittleImages) == 1;
   const double littleLeft = 35 * pitch + 1;

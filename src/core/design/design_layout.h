@@ -20,6 +20,7 @@
 #include <array>
 
 #include "core/design/design_view_options.h"
+#include "core/model/cell_address.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -71,8 +72,9 @@ struct DesignLayout {
   double Gap = 0;    // g
   double Pitch = 0;  // P = s + g
 
-  // Cell (column, row), both 1..32.
-  LayoutRect Cell(int column, int row) const { return {Pitch * column, Pitch * row, Side, Side}; }
+  LayoutRect Cell(CellAddress cell) const {
+    return {Pitch * cell.Column, Pitch * cell.Row, Side, Side};
+  }
   double GridBottom = 0;  // B: the bottom edge of the last cell
 
   // lblHorizLine is the vertical line between columns 16 and 17, lblVertLine the horizontal

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/model/cell_address.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -38,13 +39,13 @@ struct LittlePixels {
   const LittlePixel* end() const { return Pixels.data() + Count; }
 };
 
-// The pixels of cell (column, row), both 1..32, in each image the layout shows. Inline: the
-// drawing asks once for every cell.
-constexpr LittlePixels LittleImagePixels(LittleImageLayout layout, int column, int row) {
-  const int x = column - 1;
-  const int y = row - 1;
-  const int mirroredX = kSide - column;
-  const int mirroredY = kSide - row;
+// The pixels of a cell in each image the layout shows. Inline: the drawing asks once for every
+// cell.
+constexpr LittlePixels LittleImagePixels(LittleImageLayout layout, CellAddress cell) {
+  const int x = cell.X();
+  const int y = cell.Y();
+  const int mirroredX = kSide - 1 - x;
+  const int mirroredY = kSide - 1 - y;
   switch (layout) {
     case LittleImageLayout::Solo:
       return {{{{0, x, y}}}, 1};

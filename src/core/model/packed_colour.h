@@ -2,11 +2,11 @@
 // Packed colours and the 32 x 32 pictures made of them. A packed colour is
 // R + 256 G + 65536 B with each component 0..255 (0..16777215); tables write one as six
 // hexadecimal digits RRGGBB, red first. On every 32 x 32 surface the cell (row, column) is the
-// pixel (x, y) = (column - 1, row - 1).
+// pixel (x, y) = (column - 1, row - 1) (cell_address.h).
 
-#include <array>
 #include <cstdint>
 
+#include "core/model/cell_address.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -47,11 +47,7 @@ constexpr std::int32_t PackedFromArgb32(std::uint32_t pixel) {
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBlack = 0;
 
-// A 32 x 32 picture of packed colours, row-major: pixel (x, y) is at index 32 y + x.
-using PackedPicture = std::array<std::int32_t, kCells>;
-
-constexpr int PixelIndex(int x, int y) {
-  return kSide * y + x;
-}
+// A 32 x 32 picture of packed colours: picture(cell), or picture(CellAtPixel(x, y)).
+using PackedPicture = CellArray<std::int32_t>;
 
 }  // namespace tessilo

@@ -52,8 +52,8 @@ struct CellInk {
   bool border = false;
 };
 
-CellInk InkOf(const ChartContent& content, int row, int column) {
-  const int value = content.grid(row, column);
+CellInk InkOf(const ChartContent& content, CellAddress cell) {
+  const int value = content.grid(cell.Row, cell.Column);
   const bool printerFriendly = content.look == ChartLook::PrinterFriendly;
   const bool shown =
       value >= 1 && value <= kColours && content.shown[static_cast<std::size_t>(value)];
@@ -102,15 +102,13 @@ class PagePainter {
 
 void PaintGrid(PagePainter& page, const ChartContent& content, const ChartLayout& layout) {
   const QFont number = ChartFont(kChartNumberPt);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const ChartRect cell = layout.Cell(r, c);
-      const CellInk ink = InkOf(content, r, c);
-      page.Fill(cell, ink.fill);
-      if (ink.border) page.Frame(cell, kBlack);
-      page.Text(cell, ink.text, number, ink.textColour);
-    }
-  }
+  ForEachCell([&](CellAddress cell) {
+    const ChartRect box = layout.Cell(cell);
+    const CellInk ink = InkOf(content, cell);
+    page.Fill(box, ink.fill);
+    if (ink.border) page.Frame(box, kBlack);
+    page.Text(box, ink.text, number, ink.textColour);
+  });
   page.Fill(layout.quarterBetweenColumns, content.quarterColour);
   page.Fill(layout.quarterBetweenRows, content.quarterColour);
 
@@ -179,16 +177,14 @@ void PaintLittleImage(PagePainter& page, const ChartContent& content, const Char
   const bool solo = LittleImagesShown(content.littleImages) == 1;
   const double side = solo ? box.Width : box.Width / 2;
   const double pixel = side / kSide;
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const std::int32_t colour = PictureColour(content, r, c);
-      for (const LittlePixel& at : LittleImagePixels(content.littleImages, c, r)) {
-        const double left = box.Left + (at.Image % 2) * side;
-        const double top = box.Top + (at.Image / 2) * side;
-        page.Fill({left + at.X * pixel, top + at.Y * pixel, pixel, pixel}, colour);
-      }
+  ForEachCell([&](CellAddress cell) {
+    const std::int32_t colour = PictureColour(content, cell);
+    for (const LittlePixel& at : LittleImagePixels(content.littleImages, cell)) {
+      const double left = box.Left + (at.Image % 2) * side;
+      const double top = box.Top + (at.Image / 2) * side;
+      page.Fill({left + at.X * pixel, top + at.Y * pixel, pixel, pixel}, colour);
     }
-  }
+  });
   page.Frame(box, kBlack);
 }
 
@@ -275,15 +271,13 @@ QImage ChartImage(const ChartContent& content, const PaperSize& paper, int dotsP
 QImage DesignPicture(const ChartContent& content, int factor) {
   factor = std::clamp(factor, 1, kLargestPictureFactor);
   QImage image(kSide * factor, kSide * factor, QImage::Format_RGB32);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const QRgb pixel = ToQRgb(PictureColour(content, r, c));
-      for (int y = (r - 1) * factor; y < r * factor; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + (c - 1) * factor, line + c * factor, pixel);
-      }
+  ForEachCell([&](CellAddress cell) {
+    const QRgb pixel = ToQRgb(PictureColour(content, cell));
+    for (int y = cell.Y() * factor; y < (cell.Y() + 1) * factor; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      std::fill(line + cell.X() * factor, line + (cell.X() + 1) * factor, pixel);
     }
-  }
+  });
   return image;
 }
 

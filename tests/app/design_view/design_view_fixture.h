@@ -23,6 +23,12 @@
 
 namespace tessilo::designview_testing {
 
+// The number n of lblCell(n) for the cell at (column, row), the order the Design View's tests
+// name cells in.
+inline int NumberOfCell(int column, int row) {
+  return CellAddress{.Row = row, .Column = column}.Number();
+}
+
 class DesignView : public ::testing::Test {
  protected:
   tessilo::testing::Program program;

@@ -136,7 +136,7 @@ TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) {
-        const std::int32_t pixel = source[static_cast<std::size_t>((r - 1) * kSide + c - 1)];
+        const std::int32_t pixel = source({r, c});
         ASSERT_EQ(ws.CandidateDesigns(r, c, p), ByDistance(ws, p, pixel).front())
             << "palette " << p << " cell " << r << "," << c;
         ASSERT_EQ(m.picTureD[p]->Pixel(c - 1, r - 1),
@@ -166,7 +166,7 @@ TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
   }
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
-      ASSERT_EQ(PictureColour(chart, r, c),
+      ASSERT_EQ(PictureColour(chart, {r, c}),
                 Entry(ColourSet::GameData, ws.DesignGrid(r, c), palette));
     }
   }

@@ -83,26 +83,26 @@ TEST(ChartLayout, EverythingLiesInsideTheMarginsAndNothingOverlaps) {
 
 TEST(ChartLayout, CellsTileTheGridRowByRowAndTheQuarterLinesSitOnTheMiddleEdges) {
   const ChartLayout layout = LayOutChart(kA4Paper);
-  EXPECT_EQ(layout.Cell(1, 1).Left, layout.grid.Left);
-  EXPECT_EQ(layout.Cell(1, 1).Top, layout.grid.Top);
-  EXPECT_NEAR(layout.Cell(32, 32).Right(), layout.grid.Right(), 1e-9);
-  EXPECT_NEAR(layout.Cell(32, 32).Bottom(), layout.grid.Bottom(), 1e-9);
-  EXPECT_NEAR(layout.Cell(5, 7).Right(), layout.Cell(5, 8).Left, 1e-9);
-  EXPECT_NEAR(layout.Cell(5, 7).Bottom(), layout.Cell(6, 7).Top, 1e-9);
-  EXPECT_EQ(layout.Cell(5, 7).Width, layout.Cell(5, 7).Height);
+  EXPECT_EQ(layout.Cell({1, 1}).Left, layout.grid.Left);
+  EXPECT_EQ(layout.Cell({1, 1}).Top, layout.grid.Top);
+  EXPECT_NEAR(layout.Cell({32, 32}).Right(), layout.grid.Right(), 1e-9);
+  EXPECT_NEAR(layout.Cell({32, 32}).Bottom(), layout.grid.Bottom(), 1e-9);
+  EXPECT_NEAR(layout.Cell({5, 7}).Right(), layout.Cell({5, 8}).Left, 1e-9);
+  EXPECT_NEAR(layout.Cell({5, 7}).Bottom(), layout.Cell({6, 7}).Top, 1e-9);
+  EXPECT_EQ(layout.Cell({5, 7}).Width, layout.Cell({5, 7}).Height);
 
-  const double between = layout.Cell(1, 16).Right();
+  const double between = layout.Cell({1, 16}).Right();
   EXPECT_NEAR(layout.quarterBetweenColumns.Left + layout.quarterBetweenColumns.Width / 2, between,
               1e-9);
   EXPECT_EQ(layout.quarterBetweenColumns.Height, layout.grid.Height);
-  const double below = layout.Cell(16, 1).Bottom();
+  const double below = layout.Cell({16, 1}).Bottom();
   EXPECT_NEAR(layout.quarterBetweenRows.Top + layout.quarterBetweenRows.Height / 2, below, 1e-9);
   EXPECT_EQ(layout.quarterBetweenRows.Width, layout.grid.Width);
 
   // Edge numbers stand beside their row and column.
-  EXPECT_EQ(layout.ColumnNumberAbove(9).Left, layout.Cell(1, 9).Left);
+  EXPECT_EQ(layout.ColumnNumberAbove(9).Left, layout.Cell({1, 9}).Left);
   EXPECT_EQ(layout.ColumnNumberBelow(9).Top, layout.grid.Bottom());
-  EXPECT_EQ(layout.RowNumberLeft(20).Top, layout.Cell(20, 1).Top);
+  EXPECT_EQ(layout.RowNumberLeft(20).Top, layout.Cell({20, 1}).Top);
   EXPECT_EQ(layout.RowNumberRight(20).Left, layout.grid.Right());
 }
 
@@ -184,12 +184,12 @@ TEST(ChartContent, TakesThePalettesColoursAndShowsEveryColour) {
     EXPECT_TRUE(content.shown[k]) << k;
   }
   EXPECT_EQ(content.look, ChartLook::PrinterFriendly);
-  EXPECT_EQ(PictureColour(content, 1, 1), ws.PaletteColor(1, 7));
-  EXPECT_EQ(PictureColour(content, 1, 2), ws.PaletteColor(15, 7));
-  EXPECT_EQ(PictureColour(content, 2, 2), kWhite) << "a cell outside the palette";
+  EXPECT_EQ(PictureColour(content, {1, 1}), ws.PaletteColor(1, 7));
+  EXPECT_EQ(PictureColour(content, {1, 2}), ws.PaletteColor(15, 7));
+  EXPECT_EQ(PictureColour(content, {2, 2}), kWhite) << "a cell outside the palette";
   const ChartContent unknown = MakeChartContent(grid, 17, ws.PaletteColor);
   EXPECT_FALSE(unknown.PaletteKnown());
-  EXPECT_EQ(PictureColour(unknown, 1, 1), kWhite);
+  EXPECT_EQ(PictureColour(unknown, {1, 1}), kWhite);
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ TEST(DesignLayout, DefaultsGiveTheWorkedNumbers) {
   // s = 12, g = 2, P = 14, and a palette box 21 high.
   const DesignLayout layout = LayOutDesignView(DesignViewOptions{});
   EXPECT_EQ(layout.Pitch, 14);
-  EXPECT_EQ(layout.Cell(1, 1), (LayoutRect{14, 14, 12, 12}));
-  EXPECT_EQ(layout.Cell(5, 3), (LayoutRect{70, 42, 12, 12}));
-  EXPECT_EQ(layout.Cell(32, 32), (LayoutRect{448, 448, 12, 12}));
+  EXPECT_EQ(layout.Cell({1, 1}), (LayoutRect{14, 14, 12, 12}));
+  EXPECT_EQ(layout.Cell({.Row = 3, .Column = 5}), (LayoutRect{70, 42, 12, 12}));
+  EXPECT_EQ(layout.Cell({32, 32}), (LayoutRect{448, 448, 12, 12}));
   EXPECT_EQ(layout.GridBottom, 460);
 
   // Each divider covers the gap and one pixel either side, from the first cell to the last.
@@ -79,8 +79,8 @@ TEST(DesignLayout, FourAndMixItUpStandAsOneSquareLevelWithTheGrid) {
 
 TEST(DesignLayout, FractionalSidesStayExact) {
   const DesignLayout layout = LayOutDesignView(Options(12.5, 2));
-  EXPECT_EQ(layout.Cell(1, 1), (LayoutRect{14.5, 14.5, 12.5, 12.5}));
-  EXPECT_EQ(layout.Cell(2, 1).Left, 29);
+  EXPECT_EQ(layout.Cell({1, 1}), (LayoutRect{14.5, 14.5, 12.5, 12.5}));
+  EXPECT_EQ(layout.Cell({.Row = 1, .Column = 2}).Left, 29);
   EXPECT_EQ(layout.GridBottom, 32 * 14.5 + 12.5);
   EXPECT_EQ(layout.PaletteBox.Width, 5 * 12.5 + 17);
 }
@@ -136,7 +136,7 @@ TEST(DesignLayout, TheChartsControlsFollowRefreshAndTheWindowGrowsOnlyWhenItMust
 TEST(DesignLayout, TinyCellsGiveNoNegativeHeights) {
   // s = 1, g = 0 with the 64-pixel square: the legend's room, 22 .. -32, is negative.
   const DesignLayout layout = LayOutDesignView(Options(1, 0, LittleImageLayout::Four));
-  EXPECT_EQ(layout.Cell(32, 32), (LayoutRect{32, 32, 1, 1}));
+  EXPECT_EQ(layout.Cell({32, 32}), (LayoutRect{32, 32, 1, 1}));
   EXPECT_LT(layout.LittleImages[0].Top - 1, layout.PaletteBox.Bottom());
   for (int k = 1; k <= kColours; ++k) EXPECT_EQ(layout.Legend(k).Height, 0) << k;
   EXPECT_EQ(layout.ColourColumn.Height, 0);

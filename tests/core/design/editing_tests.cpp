@@ -9,19 +9,27 @@
 #include <utility>
 
 #include "core/design/editing.h"
+#include "support/cell_printing.h"
 
 namespace tessilo {
 
-std::ostream& operator<<(std::ostream& out, const CellRef& cell) {
-  return out << "(" << cell.Column << "," << cell.Row << ")";
-}
 std::ostream& operator<<(std::ostream& out, const CellPaint& paint) {
-  return out << "(" << paint.Column << "," << paint.Row << ") <- " << paint.Colour;
+  return out << paint.Cell << " <- " << paint.Colour;
 }
 
 namespace {
 
-using Cells = std::vector<CellRef>;
+using Cells = std::vector<CellAddress>;
+
+// The cells of the tools written (column, row), the order their descriptions use.
+CellAddress At(int column, int row) {
+  return {.Row = row, .Column = column};
+}
+Cells ColumnsRows(const std::vector<std::pair<int, int>>& cells) {
+  Cells addresses;
+  for (const auto& [column, row] : cells) addresses.push_back(At(column, row));
+  return addresses;
+}
 
 // A grid drawn as text from the top-left corner: one character per cell, a digit is that
 // colour number and '.' is 0; cells outside the sketch are 0.
@@ -41,27 +49,26 @@ Grid Sketch(std::initializer_list<std::string> rows) {
 // Grid whose every cell differs from its mirror images, so a mirror moves every value.
 Grid Distinct() {
   Grid grid;
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) grid(r, c) = static_cast<short>(kSide * (r - 1) + c);
-  }
+  ForEachCell(
+      [&](CellAddress cell) { grid(cell.Row, cell.Column) = static_cast<short>(cell.Number()); });
   return grid;
 }
 
 std::set<std::pair<int, int>> AsSet(const Cells& cells) {
   std::set<std::pair<int, int>> set;
-  for (const CellRef& c : cells) set.insert({c.Column, c.Row});
+  for (const CellAddress& c : cells) set.insert({c.Column, c.Row});
   return set;
 }
 
 void Apply(Grid& grid, const std::vector<CellPaint>& paints) {
-  for (const CellPaint& p : paints) grid(p.Row, p.Column) = p.Colour;
+  for (const CellPaint& p : paints) grid(p.Cell.Row, p.Cell.Column) = p.Colour;
 }
 
 TEST(LineCells, PaintsTheCellsOfTheLine) {
   struct Case {
     const char* what;
     int c1, r1, c2, r2;
-    Cells cells;
+    std::vector<std::pair<int, int>> cells;  // (column, row)
   };
   const Case cases[] = {
       {"more columns than rows, halves to even",
@@ -103,7 +110,7 @@ TEST(LineCells, PaintsTheCellsOfTheLine) {
       {"same corner cell paints nothing", 32, 32, 32, 32, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LineCells(c.c1, c.r1, c.c2, c.r2), c.cells)
+    EXPECT_EQ(LineCells(At(c.c1, c.r1), At(c.c2, c.r2)), ColumnsRows(c.cells))
         << c.what << ": (" << c.c1 << "," << c.r1 << ")->(" << c.c2 << "," << c.r2 << ")";
   }
 }
@@ -117,14 +124,14 @@ TEST(LineCells, EveryLineOfTheGridIsWellFormed) {
       for (int c2 = 1; c2 <= kSide; ++c2) {
         for (int r2 = 1; r2 <= kSide; ++r2) {
           // Each pair once: the reverse direction is checked against it.
-          if (kSide * (r2 - 1) + c2 <= kSide * (r1 - 1) + c1) continue;
-          const Cells line = LineCells(c1, r1, c2, r2);
-          Cells back = LineCells(c2, r2, c1, r1);
+          if (At(c2, r2).Number() <= At(c1, r1).Number()) continue;
+          const Cells line = LineCells(At(c1, r1), At(c2, r2));
+          Cells back = LineCells(At(c2, r2), At(c1, r1));
           std::reverse(back.begin(), back.end());
           const auto longer =
               static_cast<std::size_t>(std::max(std::abs(c1 - c2), std::abs(r1 - r2)) + 1);
-          bool ok = line.size() == longer && line.front() == CellRef{c1, r1} &&
-                    line.back() == CellRef{c2, r2} && line == back;
+          bool ok = line.size() == longer && line.front() == At(c1, r1) &&
+                    line.back() == At(c2, r2) && line == back;
           for (std::size_t i = 1; ok && i < line.size(); ++i) {
             const int dc = std::abs(line[i].Column - line[i - 1].Column);
             const int dr = std::abs(line[i].Row - line[i - 1].Row);
@@ -150,14 +157,14 @@ TEST(FillCells, JoinsThroughEdgesNotCorners) {
       "5551.",
       "1115.",
   });
-  const Cells area = {{1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}, {3, 3}};
-  EXPECT_EQ(FillCells(grid, 1, 1), area);
+  const Cells area = ColumnsRows({{1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}, {3, 3}});
+  EXPECT_EQ(FillCells(grid, At(1, 1)), area);
   // Pressed elsewhere in the same area, the same cells in another order.
-  const Cells fromInside = FillCells(grid, 3, 3);
+  const Cells fromInside = FillCells(grid, At(3, 3));
   ASSERT_EQ(AsSet(fromInside), AsSet(area));
-  EXPECT_EQ(fromInside.front(), (CellRef{3, 3}));
-  EXPECT_EQ(FillCells(grid, 4, 4), (Cells{{4, 4}}));
-  EXPECT_EQ(FillCells(grid, 4, 1), (Cells{{4, 1}}));
+  EXPECT_EQ(fromInside.front(), At(3, 3));
+  EXPECT_EQ(FillCells(grid, At(4, 4)), (Cells{At(4, 4)}));
+  EXPECT_EQ(FillCells(grid, At(4, 1)), (Cells{At(4, 1)}));
 }
 
 TEST(FillCells, BreadthFirstWithNeighboursLeftRightAboveBelow) {
@@ -167,21 +174,22 @@ TEST(FillCells, BreadthFirstWithNeighboursLeftRightAboveBelow) {
       "777",
       "777",
   });
-  const Cells order = {{2, 2}, {1, 2}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {1, 3}, {3, 1}, {3, 3}};
-  EXPECT_EQ(FillCells(grid, 2, 2), order);
+  const Cells order =
+      ColumnsRows({{2, 2}, {1, 2}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {1, 3}, {3, 1}, {3, 3}});
+  EXPECT_EQ(FillCells(grid, At(2, 2)), order);
 }
 
 TEST(FillCells, OneColourGridGivesEveryCellOnce) {
   Grid grid;
   grid.Fill(6);
   for (const auto& [column, row] : {std::pair{1, 1}, {32, 32}, {17, 9}}) {
-    const Cells cells = FillCells(grid, column, row);
+    const Cells cells = FillCells(grid, At(column, row));
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(kCells));
     EXPECT_EQ(AsSet(cells).size(), static_cast<std::size_t>(kCells)) << column << "," << row;
-    EXPECT_EQ(cells.front(), (CellRef{column, row}));
+    EXPECT_EQ(cells.front(), At(column, row));
   }
   // A grid never filled is one colour too (0).
-  EXPECT_EQ(FillCells(Grid{}, 5, 5).size(), static_cast<std::size_t>(kCells));
+  EXPECT_EQ(FillCells(Grid{}, At(5, 5)).size(), static_cast<std::size_t>(kCells));
 }
 
 TEST(FillCells, WithTheAreasOwnColourPaintsTheSameCells) {
@@ -190,18 +198,18 @@ TEST(FillCells, WithTheAreasOwnColourPaintsTheSameCells) {
       ".33",
       "3.3",
   });
-  const Cells area = FillCells(grid, 1, 1);
-  EXPECT_EQ(area, (Cells{{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}));
+  const Cells area = FillCells(grid, At(1, 1));
+  EXPECT_EQ(area, ColumnsRows({{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}));
   const Grid before = grid;
-  for (const CellRef& c : area) grid(c.Row, c.Column) = 3;
+  for (const CellAddress& c : area) grid(c.Row, c.Column) = 3;
   EXPECT_EQ(grid, before);
-  EXPECT_EQ(FillCells(grid, 1, 1), area);
+  EXPECT_EQ(FillCells(grid, At(1, 1)), area);
 }
 
 TEST(FillCells, OffTheGridPaintsNothing) {
   const Grid grid;
   for (const auto& [column, row] : {std::pair{0, 1}, {1, 0}, {33, 1}, {1, 33}}) {
-    EXPECT_TRUE(FillCells(grid, column, row).empty()) << column << "," << row;
+    EXPECT_TRUE(FillCells(grid, At(column, row)).empty()) << column << "," << row;
   }
 }
 
@@ -221,9 +229,9 @@ TEST(Mirror, MovesEveryValueAndTwiceRestores) {
       const int outer = static_cast<int>(i) / kSide + 1;
       const int inner = static_cast<int>(i) % kSide + 1;
       const CellPaint& p = paints[i];
-      const CellPaint expected = c.byRows
-                                     ? CellPaint{inner, outer, original(outer, kSide + 1 - inner)}
-                                     : CellPaint{outer, inner, original(kSide + 1 - inner, outer)};
+      const CellPaint expected =
+          c.byRows ? CellPaint{At(inner, outer), original(outer, kSide + 1 - inner)}
+                   : CellPaint{At(outer, inner), original(kSide + 1 - inner, outer)};
       ASSERT_EQ(p, expected) << c.what << " paint " << i;
     }
     Grid grid = original;

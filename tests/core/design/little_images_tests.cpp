@@ -18,7 +18,7 @@ std::ostream& operator<<(std::ostream& out, const LittlePixel& p) {
 namespace {
 
 std::vector<LittlePixel> PixelsOf(LittleImageLayout layout, int column, int row) {
-  const LittlePixels pixels = LittleImagePixels(layout, column, row);
+  const LittlePixels pixels = LittleImagePixels(layout, {.Row = row, .Column = column});
   return {pixels.begin(), pixels.end()};
 }
 
@@ -50,7 +50,7 @@ TEST(LittleImages, EveryShownImageGetsEveryPixelOnce) {
     std::array<std::set<std::pair<int, int>>, kLittleImages> set;
     for (int row = 1; row <= kSide; ++row) {
       for (int column = 1; column <= kSide; ++column) {
-        const LittlePixels pixels = LittleImagePixels(layout, column, row);
+        const LittlePixels pixels = LittleImagePixels(layout, {.Row = row, .Column = column});
         ASSERT_EQ(pixels.Count, LittleImagesShown(layout));
         for (const LittlePixel& pixel : pixels) {
           ASSERT_GE(pixel.X, 0);

@@ -77,7 +77,7 @@ TEST(Chart, PrinterFriendlyCellsAreWhiteWithABorderAndABlackNumber) {
   ASSERT_EQ(image.width(), qRound(210 * kDotsPerMm));
   ASSERT_EQ(image.height(), qRound(297 * kDotsPerMm));
   for (const auto& [r, c] : {std::pair{1, 1}, {1, 32}, {17, 5}, {32, 32}, {9, 24}}) {
-    const ChartRect cell = layout.Cell(r, c);
+    const ChartRect cell = layout.Cell({r, c});
     const CellPixels inside(image, cell);
     EXPECT_EQ(inside.Corner(), kWhite) << r << "," << c;
     EXPECT_GT(inside.Inked(kBlack), 8) << "a number in " << r << "," << c;
@@ -102,7 +102,7 @@ TEST(Chart, ColourCellsAreTheirColourWithTheNumberThatContrastsMore) {
     for (int c = 1; c <= kSide; c += 5) {
       const int k = content.grid(r, c);
       const std::int32_t fill = content.Colour(k);
-      const CellPixels inside(image, layout.Cell(r, c));
+      const CellPixels inside(image, layout.Cell({r, c}));
       EXPECT_EQ(inside.Corner(), fill) << r << "," << c;
       const std::int32_t ink = BlackOrWhiteOn(fill);
       const std::int32_t other = ink == kBlack ? kWhite : kBlack;
@@ -128,11 +128,11 @@ TEST(Chart, HiddenColoursStayHiddenInBothLooksButNotInTheLittleImage) {
     const QImage image = ChartImage(content, kA4Paper, kDpi);
     const ChartLayout layout = LayOutChart(kA4Paper);
     for (const auto& [r, c] : {std::pair{1, 3}, {1, 4}, {2, 1}}) {
-      const CellPixels inside(image, layout.Cell(r, c));
+      const CellPixels inside(image, layout.Cell({r, c}));
       EXPECT_EQ(inside.Corner(), kWhite) << r << "," << c;
       EXPECT_EQ(inside.Inked(kBlack), 0) << "no number in hidden cell " << r << "," << c;
     }
-    const CellPixels shown(image, layout.Cell(2, 2));
+    const CellPixels shown(image, layout.Cell({2, 2}));
     EXPECT_GT(shown.Inked(BlackOrWhiteOn(shown.Corner())), 8) << "colour 2 is shown";
     // The little image shows every cell in its colour: pixel (x 3, y 0) is colour 4.
     const ChartRect& little = layout.littleImage;
