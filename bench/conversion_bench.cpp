@@ -24,6 +24,7 @@
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion.h"
+#include "core/convert/conversion_method.h"
 #include "core/convert/diffusion.h"
 #include "core/convert/palette_threads.h"
 #include "core/convert/perceptual.h"
@@ -36,43 +37,43 @@ namespace {
 // A picture that meets many colours of every palette.
 PackedPicture Picture() {
   PackedPicture source{};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      source[y * kSide + x] = PackRgb(x * 8 + 3, y * 8 + 5, (x * y) % 256);
-    }
-  }
+  ForEachCell([&](CellAddress cell) {
+    const int x = cell.X();
+    const int y = cell.Y();
+    source(cell) = PackRgb(x * 8 + 3, y * 8 + 5, (x * y) % 256);
+  });
   return source;
 }
 
-Workspace LoadedWorkspace() {
-  Workspace ws;
-  ws.ColorValid.Fill(-1);
-  ws.CandidateDesigns.Fill(15);
-  LoadColourSetTables(ws, ColourSet::BrasswickNew);
-  return ws;
-}
-
-// One conversion of the picture into all 16 palettes per iteration.
+// One conversion of the picture into all 16 palettes per iteration, from the tables of the
+// start-up (every colour usable, every cell 15).
 template <typename Convert>
 void RunCore(benchmark::State& state, Convert convert) {
-  Workspace ws = LoadedWorkspace();
+  const StartUpTables tables = StartUpTablesOf(ColourSet::BrasswickNew);
   const PackedPicture source = Picture();
+  const ConversionInputs inputs = InputsOf(tables, source);
   const FrameCounter frames(state);
   for (auto _ : state) {
-    convert(source, ws);
-    benchmark::DoNotOptimize(ws.PaletteError);
+    const ConversionResult result = convert(inputs);
+    benchmark::DoNotOptimize(result.errors);
   }
 }
 
+ComponentTables Components(const ConversionInputs& in) {
+  return {in.PaletteRed, in.PaletteGreen, in.PaletteBlue};
+}
+
 void BM_ClosestCore(benchmark::State& state) {
-  RunCore(state, [](const PackedPicture& source, Workspace& ws) { ConvertClosest(source, ws); });
+  RunCore(state, [](const ConversionInputs& in) {
+    return ConvertClosest(in.source, Components(in), in.ColorValid, in.designsBefore);
+  });
 }
 BENCHMARK(BM_ClosestCore)->Unit(benchmark::kMillisecond);
 
 void BM_SemiRandomCore(benchmark::State& state) {
   ClockSeededRandom random(17);
-  RunCore(state, [&](const PackedPicture& source, Workspace& ws) {
-    ConvertSemiRandom(source, ws, random);
+  RunCore(state, [&](const ConversionInputs& in) {
+    return ConvertSemiRandom(in.source, Components(in), in.ColorValid, in.designsBefore, random);
   });
 }
 BENCHMARK(BM_SemiRandomCore)->Unit(benchmark::kMillisecond);
@@ -87,8 +88,9 @@ void LabelThreads(benchmark::State& state, int threads, const char* more = "") {
 void BM_PerceptualCore(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
   LabelThreads(state, threads);
-  RunCore(state, [threads](const PackedPicture& source, Workspace& ws) {
-    ConvertPerceptual(source, ws, nullptr, threads);
+  RunCore(state, [threads](const ConversionInputs& in) {
+    return ConvertPerceptual(in.source, in.PaletteColor, in.ColorValid, in.designsBefore, nullptr,
+                             threads);
   });
 }
 BENCHMARK(BM_PerceptualCore)
@@ -101,13 +103,14 @@ BENCHMARK(BM_PerceptualCore)
 
 // Every difference of every cell and palette, nothing cached or passed over.
 void BM_PerceptualPlainSearch(benchmark::State& state) {
-  Workspace ws = LoadedWorkspace();
+  const StartUpTables tables = StartUpTablesOf(ColourSet::BrasswickNew);
   const PackedPicture source = Picture();
   const FrameCounter frames(state);
   for (auto _ : state) {
     for (int p = 1; p <= kPalettes; ++p) {
-      const PerceptualPalette palette = PreparePalette(ws, p);
-      for (int i = 0; i < kCells; ++i) {
+      const PerceptualPalette palette =
+          PreparePalette(tables.colours.PaletteColor, tables.usable, p);
+      for (std::size_t i = 0; i < kCells; ++i) {
         const PreparedLab pixel = Prepare(LabFromPacked(source[i]));
         double best = 1e300;
         for (const PerceptualColour& colour : palette) {
@@ -125,8 +128,9 @@ void BM_DiffusionCore(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(1));
   LabelThreads(state, threads,
                space == DiffusionSpace::Lab ? ", error in CIELAB" : ", error in linear RGB");
-  RunCore(state, [space, threads](const PackedPicture& source, Workspace& ws) {
-    ConvertDiffusion(source, ws, space, nullptr, threads);
+  RunCore(state, [space, threads](const ConversionInputs& in) {
+    return ConvertDiffusion(in.source, in.PaletteColor, in.ColorValid, in.designsBefore, space,
+                            nullptr, threads);
   });
 }
 BENCHMARK(BM_DiffusionCore)
@@ -151,9 +155,8 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   Forms forms(ws, services);
   frmMain& main = forms.Main();
   const PackedPicture source = Picture();
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) main.picTureD[0]->SetPixel(x, y, source[y * kSide + x]);
-  }
+  ForEachCell(
+      [&](CellAddress cell) { main.picTureD[0]->SetPixel(cell.X(), cell.Y(), source(cell)); });
   main.show();
   QApplication::processEvents();
   const FrameCounter frames(state);

@@ -30,7 +30,6 @@
 #include "core/convert/perceptual.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
-#include "core/model/workspace.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -73,23 +72,20 @@ struct Design {
 Design BestDesign(const Variant& v, const PackedPicture& source,
                   ColourSet convertIn = ColourSet::BrasswickNew,
                   ColourSet shownIn = ColourSet::BrasswickNew) {
-  Workspace ws;
-  ws.ColorValid.Fill(kUsable);
-  ws.CandidateDesigns.Fill(15);
-  LoadColourSetTables(ws, convertIn);
+  const StartUpTables tables = StartUpTablesOf(convertIn);
+  const ColourTable<std::int32_t>& colours = tables.colours.PaletteColor;
   ClockSeededRandom random(kSeed);
-  if (v.method == ConversionMethod::Diffusion) {
-    ConvertDiffusion(source, ws, v.space);
-  } else {
-    RunConversion(v.method, source, ws, random);
-  }
+  const ConversionResult result =
+      v.method == ConversionMethod::Diffusion
+          ? ConvertDiffusion(source, colours, tables.usable, tables.designsBefore, v.space)
+          : RunConversion(v.method, InputsOf(tables, source), random);
   Design d;
-  d.palette = RankPalettes(ws.PaletteError).first;
+  d.palette = RankPalettes(result.errors).first;
   const SetTable& shown = ColourSetTable(shownIn);
-  for (int i = 0; i < kCells; ++i) {
-    const int number = ws.CandidateDesigns(i / kSide + 1, i % kSide + 1, d.palette);
-    d.colours[i] = FromRrggbb(shown[d.palette - 1][number - 1]);
-  }
+  ForEachCell([&](CellAddress cell) {
+    const int number = result.designs(cell.Row, cell.Column, d.palette);
+    d.colours(cell) = FromRrggbb(shown[d.palette - 1][number - 1]);
+  });
   return d;
 }
 
@@ -144,9 +140,9 @@ void DrawFigure(const QString& out, const std::vector<Panel>& panels) {
   painter.setFont(font);
   const auto panel = [&](int i, const PackedPicture& picture, const QString& caption) {
     QImage small(kSide, kSide, QImage::Format_RGB32);
-    for (int j = 0; j < kCells; ++j) {
-      small.setPixel(j % kSide, j / kSide, Argb32FromPacked(picture[j]));
-    }
+    ForEachCell([&](CellAddress cell) {
+      small.setPixel(cell.X(), cell.Y(), Argb32FromPacked(picture(cell)));
+    });
     const QRect place(kGap + i * (kPanel + kGap), kGap, kPanel, kPanel);
     painter.drawImage(place,
                       small.scaled(kPanel, kPanel, Qt::IgnoreAspectRatio, Qt::FastTransformation));

@@ -1,16 +1,29 @@
 #pragma once
-// What the conversion tests of the core and of the main window share: usable colours set by
-// hand, and an oracle of the nearest colours.
+// What the conversion tests of the core and of the main window share: a workspace's tables as
+// a conversion's inputs and its result kept there as the main window keeps it, usable colours
+// set by hand, and an oracle of the nearest colours.
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include "core/convert/conversion.h"
 #include "core/model/packed_colour.h"
 #include "core/model/workspace.h"
 
 namespace tessilo::testing {
+
+// The colour table's components, as the closest and semi-random conversions read them.
+inline ComponentTables Components(const Workspace& ws) {
+  return {ws.PaletteRed, ws.PaletteGreen, ws.PaletteBlue};
+}
+
+// The result in CandidateDesigns and PaletteError.
+inline void Keep(Workspace& ws, const ConversionResult& result) {
+  ws.CandidateDesigns = result.designs;
+  ws.PaletteError = result.errors;
+}
 
 // Only the listed colours of palette p stay usable.
 inline void OnlyUsable(Workspace& ws, int p, std::initializer_list<int> colours) {

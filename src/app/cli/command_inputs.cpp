@@ -60,17 +60,13 @@ std::variant<PictureDesign, CommandFailure> DesignOfPicture(const CommandLine& l
   }
   const PackedPicture source = ReduceTakenPicture(decoded.Value(), /*stretch=*/false, line.fit);
 
-  Workspace ws;
-  ws.ColorValid.Fill(kUsable);
-  ws.CandidateDesigns.Fill(15);
-  LoadColourSetTables(ws, line.set);
+  // As the main window converts right after start-up.
+  const StartUpTables tables = StartUpTablesOf(line.set);
   ClockSeededRandom random;
-  RunConversion(line.method, source, ws, random);
+  const ConversionResult result = RunConversion(line.method, InputsOf(tables, source), random);
   PictureDesign design;
-  design.palette = line.palette.value_or(RankPalettes(ws.PaletteError).first);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) design.grid(r, c) = ws.CandidateDesigns(r, c, design.palette);
-  }
+  design.palette = line.palette.value_or(RankPalettes(result.errors).first);
+  design.grid = DesignOfPalette(result.designs, design.palette);
   return design;
 }
 

@@ -36,11 +36,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 // The chart of a collection entry, in the default colour set.
 ChartContent ChartOfEntry(const DesignEntry& entry) {
-  Workspace ws;
-  LoadColourSetTables(ws, ColourSet::BrasswickNew);
   Grid grid;
   UnpackData(entry.Data, grid);
-  ChartContent content = MakeChartContent(grid, entry.Palette, ws.PaletteColor);
+  ChartContent content = MakeChartContent(grid, entry.Palette,
+                                          TablesOfColourSet(ColourSet::BrasswickNew).PaletteColor);
   content.designName = NameText(entry.Name).trimmed().toStdString();
   content.setName = ColourSetName(ColourSet::BrasswickNew);
   return content;
@@ -48,9 +47,8 @@ ChartContent ChartOfEntry(const DesignEntry& entry) {
 
 // The chart of a picture's design, in the colour set it was converted in.
 ChartContent ChartOfPicture(const PictureDesign& design, ColourSet set) {
-  Workspace ws;
-  LoadColourSetTables(ws, set);
-  ChartContent content = MakeChartContent(design.grid, design.palette, ws.PaletteColor);
+  ChartContent content =
+      MakeChartContent(design.grid, design.palette, TablesOfColourSet(set).PaletteColor);
   content.setName = ColourSetName(set);
   return content;
 }

@@ -247,9 +247,8 @@ std::variant<ChartContent, CommandFailure> ChartOfSlot(const CommandLine& line) 
                               .arg(Text(SlotName(*line.slot)), Quoted(save.opened.path))
                               .arg(design.palette)};
   }
-  Workspace ws;
-  LoadColourSetTables(ws, line.set);
-  ChartContent content = MakeChartContent(SlotGrid(design), design.palette, ws.PaletteColor);
+  ChartContent content =
+      MakeChartContent(SlotGrid(design), design.palette, TablesOfColourSet(line.set).PaletteColor);
   content.designName = TrimmedGameText(design.name);
   content.setName = ColourSetName(line.set);
   return content;

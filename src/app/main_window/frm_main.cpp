@@ -186,11 +186,9 @@ void frmMain::Startup() {
   // Step 1: the program's random source is seeded from the clock when it is made (main).
   ws.Collection.Clear();  // steps 2 and 3: LastEntry -1, one empty record
   ws.ColorValid.Fill(kUsable);
+  ws.CandidateDesigns.Fill(kStartColour);
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, p) = 15;
-    }
-    picTureD[p]->FillAll(ws.PaletteColor(15, p));
+    picTureD[p]->FillAll(ws.PaletteColor(kStartColour, p));
     picTureD[p]->Present();
   }
   optBrasswickNew->setChecked(true);  // loads the set through its handler
@@ -219,18 +217,17 @@ void frmMain::LoadColorSet(ColourSet set) {
 
 void frmMain::RepaintResults() {
   for (int p = 1; p <= kPalettes; ++p) {
-    DrawResult(p);
+    DrawResult(p, forms_.ws.CandidateDesigns);
     picTureD[p]->Present();
   }
 }
 
-void frmMain::DrawResult(int p) {
+void frmMain::DrawResult(int p, const CandidateTable& designs) {
   const Workspace& ws = forms_.ws;
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      picTureD[p]->SetPixel(c - 1, r - 1, ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
-    }
-  }
+  ForEachCell([&](CellAddress cell) {
+    picTureD[p]->SetPixel(cell.X(), cell.Y(),
+                          ws.PaletteColor(designs(cell.Row, cell.Column, p), p));
+  });
 }
 
 void frmMain::ShowBest(const PaletteRanking& ranking) {

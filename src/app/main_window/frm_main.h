@@ -184,13 +184,16 @@ class frmMain : public QMainWindow {
   void cmdClosest_Click();                      // frm_main_convert.cpp
   void cmdClosestTwo_Click();                   // frm_main_convert.cpp
   // The one path of every conversion: the source read, the 16 results drawn one after the
-  // other, ConversionDone, the ranking named in lblBest. Callers show that it runs.
+  // other, the result kept in CandidateDesigns and PaletteError (the only place a conversion's
+  // result enters the workspace), ConversionDone, the ranking named in lblBest. Callers show
+  // that it runs.
   void Convert(ConversionMethod method);
-  // Writes result p's pixels from its colour numbers (CandidateDesigns) and the loaded colour
-  // table; the caller brings them to the screen: RepaintResults at the next paint, a running
-  // conversion at once (ShowResultNow, frm_main_convert.cpp).
-  void DrawResult(int p);
-  void ShowResultNow(int p);
+  // Writes result p's pixels from its colour numbers (CandidateDesigns, or a running
+  // conversion's designs) and the loaded colour table; the caller brings them to the screen:
+  // RepaintResults at the next paint, a running conversion at once (ShowResultNow,
+  // frm_main_convert.cpp).
+  void DrawResult(int p, const CandidateTable& designs);
+  void ShowResultNow(int p, const CandidateTable& designs);
   // lblBest names the ranking's two palettes, and their result boxes are framed.
   void ShowBest(const PaletteRanking& ranking);
 

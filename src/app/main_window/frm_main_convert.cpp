@@ -32,16 +32,14 @@ class BlueFaceWhileWorking {
 
 PackedPicture ReadSource(const PixelSurface& surface) {
   PackedPicture source{};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) source[y * kSide + x] = surface.Pixel(x, y);
-  }
+  ForEachCell([&](CellAddress cell) { source(cell) = surface.Pixel(cell.X(), cell.Y()); });
   return source;
 }
 
 }  // namespace
 
-void frmMain::ShowResultNow(int p) {
-  DrawResult(p);
+void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
+  DrawResult(p, designs);
   // The handler holds the event loop until all 16 are done: paint this one now, so that the
   // results appear one after the other.
   picTureD[p]->repaint();
@@ -49,8 +47,12 @@ void frmMain::ShowResultNow(int p) {
 
 void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = forms_.ws;
-  RunConversion(method, ReadSource(*picTureD[0]), ws, forms_.services.random,
-                [&](int p) { ShowResultNow(p); });
+  const PackedPicture source = ReadSource(*picTureD[0]);
+  const ConversionResult result =
+      RunConversion(method, InputsOf(ws, source), forms_.services.random,
+                    [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
+  ws.CandidateDesigns = result.designs;
+  ws.PaletteError = result.errors;
   ws.ConversionDone = true;
   ShowBest(RankPalettes(ws.PaletteError));
 }

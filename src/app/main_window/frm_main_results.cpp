@@ -1,6 +1,7 @@
 #include "app/composition/forms.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
+#include "core/convert/conversion.h"
 
 namespace tessilo {
 
@@ -14,9 +15,7 @@ void frmMain::ResultMouseDown(int index, int button) {
     }
     ws.DesignPalette = static_cast<std::int16_t>(index);
     ws.DesignName.reset();
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c) ws.DesignGrid(r, c) = ws.CandidateDesigns(r, c, index);
-    }
+    ws.DesignGrid = DesignOfPalette(ws.CandidateDesigns, index);
     DrawDesignView(forms_);
   } else if (button == kRightButton) {
     forms_.services.clipboard.Clear();

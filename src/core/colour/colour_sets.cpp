@@ -216,21 +216,31 @@ const char* ColourSetName(ColourSet set) {
   return BuiltIn(set).name;
 }
 
-void LoadColourSetTables(Workspace& ws, ColourSet set) {
+ColourTables TablesOfColourSet(ColourSet set) {
   const SetTable& table = ColourSetTable(set);
+  ColourTables tables;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
-      ws.PaletteColor(c, p) = FromRrggbb(table[p - 1][c - 1]);
+      tables.PaletteColor(c, p) = FromRrggbb(table[p - 1][c - 1]);
     }
   }
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
-      const Rgb rgb = SplitColour(ws.PaletteColor(c, p));
-      ws.PaletteBlue(c, p) = rgb.Blue;
-      ws.PaletteGreen(c, p) = rgb.Green;
-      ws.PaletteRed(c, p) = rgb.Red;
+      const Rgb rgb = SplitColour(tables.PaletteColor(c, p));
+      tables.PaletteBlue(c, p) = rgb.Blue;
+      tables.PaletteGreen(c, p) = rgb.Green;
+      tables.PaletteRed(c, p) = rgb.Red;
     }
   }
+  return tables;
+}
+
+void LoadColourSetTables(Workspace& ws, ColourSet set) {
+  const ColourTables tables = TablesOfColourSet(set);
+  ws.PaletteColor = tables.PaletteColor;
+  ws.PaletteRed = tables.PaletteRed;
+  ws.PaletteGreen = tables.PaletteGreen;
+  ws.PaletteBlue = tables.PaletteBlue;
   ws.LoadedColourSet = set;
 }
 

@@ -30,6 +30,16 @@ const SetTable& ColourSetTable(ColourSet set);
 // "Brasswick's Old"; and "Game Data".
 const char* ColourSetName(ColourSet set);
 
+// The colour table of one set: the packed colours and their components, as the workspace
+// holds them under the same names.
+struct ColourTables {
+  ColourTable<std::int32_t> PaletteColor;
+  ColourTable<int> PaletteRed;
+  ColourTable<int> PaletteGreen;
+  ColourTable<int> PaletteBlue;
+};
+ColourTables TablesOfColourSet(ColourSet set);
+
 // Fills PaletteColor and its three component tables from one set and records it in
 // LoadedColourSet. Leaves ColorValid and everything else alone; the window redraws the result
 // thumbnails afterwards.

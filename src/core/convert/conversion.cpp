@@ -18,19 +18,19 @@ struct PaletteEntry {
 };
 using PaletteCopy = std::array<PaletteEntry, kColours>;
 
-PaletteCopy CopyPalette(const Workspace& ws, int p) {
+PaletteCopy CopyPalette(const ComponentTables& colours, const UsableColours& usable, int p) {
   PaletteCopy copy{};
   for (int k = 1; k <= kColours; ++k) {
-    copy[k - 1] = {ws.PaletteRed(k, p), ws.PaletteGreen(k, p), ws.PaletteBlue(k, p),
-                   IsUsable(ws.ColorValid(k, p))};
+    copy[k - 1] = {colours.red(k, p), colours.green(k, p), colours.blue(k, p),
+                   IsUsable(usable(k, p))};
   }
   return copy;
 }
 
 // The source split once; every palette reads the same components.
-std::array<Rgb, kCells> SplitSource(const PackedPicture& source) {
-  std::array<Rgb, kCells> split{};
-  for (int i = 0; i < kCells; ++i) split[i] = SplitColour(source[i]);
+CellArray<Rgb> SplitSource(const PackedPicture& source) {
+  CellArray<Rgb> split{};
+  for (std::size_t i = 0; i < kCells; ++i) split[i] = SplitColour(source[i]);
   return split;
 }
 
@@ -59,81 +59,92 @@ double RgbDistance(int r1, int g1, int b1, int r2, int g2, int b2) {
   return Root(SquaredDistance(r1, g1, b1, r2, g2, b2));
 }
 
-void ConvertClosest(const PackedPicture& source, Workspace& ws, const PaletteDone& paletteDone) {
-  const std::array<Rgb, kCells> pixels = SplitSource(source);
-  for (int p = 1; p <= kPalettes; ++p) {
-    const PaletteCopy palette = CopyPalette(ws, p);
-    double sum = 0.0;
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c) {
-        const Rgb& pixel = pixels[(r - 1) * kSide + (c - 1)];
-        int best = kSquaredBound;
-        short chosen = kNone;
-        for (int k = 1; k <= kColours; ++k) {
-          const PaletteEntry& entry = palette[k - 1];
-          if (!entry.usable) continue;
-          const int d = SquaredDistance(pixel, entry);
-          if (d < best) {
-            best = d;
-            chosen = static_cast<short>(k);
-          }
-        }
-        if (chosen != kNone) ws.CandidateDesigns(r, c, p) = chosen;
-        const double distance = Root(best);
-        sum += distance * distance;
-      }
-    }
-    ws.PaletteError(p) = std::sqrt(sum);
-    if (paletteDone) paletteDone(p);
-  }
+Grid DesignOfPalette(const CandidateTable& designs, int palette) {
+  Grid grid;
+  ForEachCell([&](CellAddress cell) {
+    grid(cell.Row, cell.Column) = designs(cell.Row, cell.Column, palette);
+  });
+  return grid;
 }
 
-void ConvertSemiRandom(const PackedPicture& source, Workspace& ws, RandomSource& random,
-                       const PaletteDone& paletteDone) {
-  const std::array<Rgb, kCells> pixels = SplitSource(source);
+ConversionResult ConvertClosest(const PackedPicture& source, const ComponentTables& colours,
+                                const UsableColours& usable, const CandidateTable& designsBefore,
+                                const PaletteDone& paletteDone) {
+  ConversionResult result{designsBefore, {}};
+  const CellArray<Rgb> pixels = SplitSource(source);
+  for (int p = 1; p <= kPalettes; ++p) {
+    const PaletteCopy palette = CopyPalette(colours, usable, p);
+    double sum = 0.0;
+    ForEachCell([&](CellAddress cell) {
+      const Rgb& pixel = pixels(cell);
+      int best = kSquaredBound;
+      short chosen = kNone;
+      for (int k = 1; k <= kColours; ++k) {
+        const PaletteEntry& entry = palette[k - 1];
+        if (!entry.usable) continue;
+        const int d = SquaredDistance(pixel, entry);
+        if (d < best) {
+          best = d;
+          chosen = static_cast<short>(k);
+        }
+      }
+      if (chosen != kNone) result.designs(cell.Row, cell.Column, p) = chosen;
+      const double distance = Root(best);
+      sum += distance * distance;
+    });
+    result.errors(p) = std::sqrt(sum);
+    if (paletteDone) paletteDone(p, result);
+  }
+  return result;
+}
+
+ConversionResult ConvertSemiRandom(const PackedPicture& source, const ComponentTables& colours,
+                                   const UsableColours& usable, const CandidateTable& designsBefore,
+                                   RandomSource& random, const PaletteDone& paletteDone) {
+  ConversionResult result{designsBefore, {}};
+  const CellArray<Rgb> pixels = SplitSource(source);
   short c1 = kNone;
   short c2 = kNone;
   for (int p = 1; p <= kPalettes; ++p) {
-    const PaletteCopy palette = CopyPalette(ws, p);
+    const PaletteCopy palette = CopyPalette(colours, usable, p);
     double sum = 0.0;
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c) {
-        const Rgb& pixel = pixels[(r - 1) * kSide + (c - 1)];
-        short& cell = ws.CandidateDesigns(r, c, p);
-        int s1 = kSquaredBound;
-        int s2 = kSquaredBound;
-        for (int k = 1; k <= kColours; ++k) {
-          const PaletteEntry& entry = palette[k - 1];
-          if (!entry.usable) continue;
-          const int d = SquaredDistance(pixel, entry);
-          if (d < s1) {
-            s2 = s1;
-            c2 = c1;
-            s1 = d;
-            c1 = static_cast<short>(k);
-            cell = c1;
-          } else if (d < s2) {
-            s2 = d;
-            c2 = static_cast<short>(k);
-          }
+    ForEachCell([&](CellAddress cell) {
+      const Rgb& pixel = pixels(cell);
+      short& chosen = result.designs(cell.Row, cell.Column, p);
+      int s1 = kSquaredBound;
+      int s2 = kSquaredBound;
+      for (int k = 1; k <= kColours; ++k) {
+        const PaletteEntry& entry = palette[k - 1];
+        if (!entry.usable) continue;
+        const int d = SquaredDistance(pixel, entry);
+        if (d < s1) {
+          s2 = s1;
+          c2 = c1;
+          s1 = d;
+          c1 = static_cast<short>(k);
+          chosen = c1;
+        } else if (d < s2) {
+          s2 = d;
+          c2 = static_cast<short>(k);
         }
-        double d1 = Root(s1);
-        const double d2 = Root(s2);
-        const double u = random.Next();
-        const double w1 = std::pow(d1, 5.0);
-        const double w2 = std::pow(d2, 5.0);
-        short picked = c1;
-        if (!((w1 + w2) * u > w1)) {
-          picked = c2;
-          d1 = d2;
-        }
-        if (picked != kNone) cell = picked;
-        sum += d1 * d1;
       }
-    }
-    ws.PaletteError(p) = std::sqrt(sum);
-    if (paletteDone) paletteDone(p);
+      double d1 = Root(s1);
+      const double d2 = Root(s2);
+      const double u = random.Next();
+      const double w1 = std::pow(d1, 5.0);
+      const double w2 = std::pow(d2, 5.0);
+      short picked = c1;
+      if (!((w1 + w2) * u > w1)) {
+        picked = c2;
+        d1 = d2;
+      }
+      if (picked != kNone) chosen = picked;
+      sum += d1 * d1;
+    });
+    result.errors(p) = std::sqrt(sum);
+    if (paletteDone) paletteDone(p, result);
   }
+  return result;
 }
 
 PaletteRanking RankPalettes(const PaletteErrors& errors) {

@@ -17,22 +17,47 @@ constexpr std::array<NamedValue<ConversionMethod>, 4> kNames = {{
 }};
 }  // namespace
 
-void RunConversion(ConversionMethod method, const PackedPicture& source, Workspace& ws,
-                   RandomSource& random, const PaletteDone& paletteDone) {
+ConversionInputs InputsOf(const Workspace& ws, const PackedPicture& source) {
+  return {source,         ws.PaletteColor, ws.PaletteRed,      ws.PaletteGreen,
+          ws.PaletteBlue, ws.ColorValid,   ws.CandidateDesigns};
+}
+
+StartUpTables StartUpTablesOf(ColourSet set) {
+  StartUpTables tables{TablesOfColourSet(set), {}, {}};
+  tables.usable.Fill(kUsable);
+  tables.designsBefore.Fill(kStartColour);
+  return tables;
+}
+
+ConversionInputs InputsOf(const StartUpTables& tables, const PackedPicture& source) {
+  const ColourTables& colours = tables.colours;
+  return {source,
+          colours.PaletteColor,
+          colours.PaletteRed,
+          colours.PaletteGreen,
+          colours.PaletteBlue,
+          tables.usable,
+          tables.designsBefore};
+}
+
+ConversionResult RunConversion(ConversionMethod method, const ConversionInputs& inputs,
+                               RandomSource& random, const PaletteDone& paletteDone) {
+  const ComponentTables components{inputs.PaletteRed, inputs.PaletteGreen, inputs.PaletteBlue};
   switch (method) {
     case ConversionMethod::Closest:
-      ConvertClosest(source, ws, paletteDone);
-      return;
+      return ConvertClosest(inputs.source, components, inputs.ColorValid, inputs.designsBefore,
+                            paletteDone);
     case ConversionMethod::SemiRandom:
-      ConvertSemiRandom(source, ws, random, paletteDone);
-      return;
+      return ConvertSemiRandom(inputs.source, components, inputs.ColorValid, inputs.designsBefore,
+                               random, paletteDone);
     case ConversionMethod::Perceptual:
-      ConvertPerceptual(source, ws, paletteDone);
-      return;
+      return ConvertPerceptual(inputs.source, inputs.PaletteColor, inputs.ColorValid,
+                               inputs.designsBefore, paletteDone);
     case ConversionMethod::Diffusion:
-      ConvertDiffusion(source, ws, kDiffusionSpace, paletteDone);
-      return;
+      break;
   }
+  return ConvertDiffusion(inputs.source, inputs.PaletteColor, inputs.ColorValid,
+                          inputs.designsBefore, kDiffusionSpace, paletteDone);
 }
 
 std::optional<ConversionMethod> ParseConversionMethod(std::string_view name) {

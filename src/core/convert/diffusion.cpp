@@ -52,20 +52,23 @@ SpaceBox WantedBox(DiffusionSpace space) {
   return box;
 }
 
-void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace space,
-                      const PaletteDone& paletteDone, int threads) {
-  std::array<PreparedLab, kCells> sourceLab{};
+ConversionResult ConvertDiffusion(const PackedPicture& source,
+                                  const ColourTable<std::int32_t>& colours,
+                                  const UsableColours& usable, const CandidateTable& designsBefore,
+                                  DiffusionSpace space, const PaletteDone& paletteDone,
+                                  int threads) {
+  CellArray<PreparedLab> sourceLab{};
   std::vector<Triple> start(kCells);
-  for (int i = 0; i < kCells; ++i) {
+  for (std::size_t i = 0; i < kCells; ++i) {
     sourceLab[i] = Prepare(LabFromPacked(source[i]));
     start[i] = InSpace(space, source[i]);
   }
   const SpaceBox box = WantedBox(space);
 
-  ConvertPalettes(
-      ws, threads,
+  return ConvertPalettes(
+      designsBefore, threads,
       [&](int p, PaletteResult& result) {
-        const PerceptualPalette palette = PreparePalette(ws, p);
+        const PerceptualPalette palette = PreparePalette(colours, usable, p);
         std::vector<Triple> values = start;
         double sum = 0.0;
         short hint = 0;
@@ -79,9 +82,10 @@ void ConvertDiffusion(const PackedPicture& source, Workspace& ws, DiffusionSpace
             return {0.0, 0.0, 0.0};
           }
           hint = nearest.colour;
-          result.cells[y * kSide + x] = nearest.colour;
+          const CellAddress cell = CellAtPixel(x, y);
+          result.cells(cell) = nearest.colour;
           const PerceptualColour& chosen = palette[nearest.colour - 1];
-          sum += Ciede2000Squared(sourceLab[y * kSide + x], chosen.lab);
+          sum += Ciede2000Squared(sourceLab(cell), chosen.lab);
           const Triple value = InSpace(space, chosen);
           return {wanted[0] - value[0], wanted[1] - value[1], wanted[2] - value[2]};
         });

@@ -8,11 +8,11 @@
 // colour-space conversion per cell when the error is carried in linear RGB.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/convert/conversion.h"
 #include "core/model/tables.h"
-#include "core/model/workspace.h"
 
 namespace tessilo {
 
@@ -52,15 +52,18 @@ void DiffuseSerpentine(int width, int height, std::vector<Triple>& values, Quant
   }
 }
 
-// Every cell takes the usable colour nearest by CIEDE2000 to what it wants: its pixel plus the
-// errors carried, held inside WantedBox. A cell
-// of a palette with no usable colour keeps its number and carries nothing. Excluded colours
-// are never chosen. PaletteError(p) = sqrt(sum over cells of CIEDE2000(pixel, chosen)^2), the
-// cell's own difference from the picture as the other conversions count it (kDeltaEBound for
-// a cell with none). Deterministic. Threads as for ConvertPerceptual.
-void ConvertDiffusion(const PackedPicture& source, Workspace& ws,
-                      DiffusionSpace space = kDiffusionSpace,
-                      const PaletteDone& paletteDone = nullptr, int threads = 0);
+// Every cell takes the usable colour of the colour table (PaletteColor) nearest by CIEDE2000
+// to what it wants: its pixel plus the errors carried, held inside WantedBox. A cell of a
+// palette with no usable colour keeps its number from the designs before and carries nothing.
+// Excluded colours are never chosen. errors(p) = sqrt(sum over cells of
+// CIEDE2000(pixel, chosen)^2), the cell's own difference from the picture as the other
+// conversions count it (kDeltaEBound for a cell with none). Deterministic. Threads as for
+// ConvertPerceptual.
+ConversionResult ConvertDiffusion(const PackedPicture& source,
+                                  const ColourTable<std::int32_t>& colours,
+                                  const UsableColours& usable, const CandidateTable& designsBefore,
+                                  DiffusionSpace space = kDiffusionSpace,
+                                  const PaletteDone& paletteDone = nullptr, int threads = 0);
 
 // The box that every sRGB colour lies in, in CIELAB (L, a, b) and in linear RGB.
 struct SpaceBox {

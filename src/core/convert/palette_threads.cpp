@@ -24,23 +24,20 @@ int ConversionThreads() {
   return std::clamp(cores, 1, kPalettes);
 }
 
-void ConvertPalettes(Workspace& ws, int threads, const ConvertOnePalette& convert,
-                     const PaletteDone& paletteDone) {
+ConversionResult ConvertPalettes(const CandidateTable& designsBefore, int threads,
+                                 const ConvertOnePalette& convert, const PaletteDone& paletteDone) {
+  ConversionResult whole{designsBefore, {}};
   std::vector<PaletteResult> results(kPalettes);
   for (int p = 1; p <= kPalettes; ++p) {
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c)
-        results[p - 1].cells[(r - 1) * kSide + (c - 1)] = ws.CandidateDesigns(r, c, p);
-    }
+    CellArray<short>& cells = results[p - 1].cells;
+    ForEachCell([&](CellAddress cell) { cells(cell) = designsBefore(cell.Row, cell.Column, p); });
   }
   const auto commit = [&](int p) {
     const PaletteResult& result = results[p - 1];
-    for (int r = 1; r <= kSide; ++r) {
-      for (int c = 1; c <= kSide; ++c)
-        ws.CandidateDesigns(r, c, p) = result.cells[(r - 1) * kSide + (c - 1)];
-    }
-    ws.PaletteError(p) = result.error;
-    if (paletteDone) paletteDone(p);
+    ForEachCell(
+        [&](CellAddress cell) { whole.designs(cell.Row, cell.Column, p) = result.cells(cell); });
+    whole.errors(p) = result.error;
+    if (paletteDone) paletteDone(p, whole);
   };
 
   threads = std::clamp(threads == 0 ? ConversionThreads() : threads, 1, kPalettes);
@@ -49,7 +46,7 @@ void ConvertPalettes(Workspace& ws, int threads, const ConvertOnePalette& conver
       convert(p, results[p - 1]);
       commit(p);
     }
-    return;
+    return whole;
   }
 
   std::mutex mutex;
@@ -91,6 +88,7 @@ void ConvertPalettes(Workspace& ws, int threads, const ConvertOnePalette& conver
     }
   }
   if (failure) std::rethrow_exception(failure);
+  return whole;
 }
 
 }  // namespace tessilo

@@ -8,12 +8,13 @@
 
 namespace tessilo {
 
-PerceptualPalette PreparePalette(const Workspace& ws, int p) {
+PerceptualPalette PreparePalette(const ColourTable<std::int32_t>& colours,
+                                 const UsableColours& usable, int p) {
   PerceptualPalette palette{};
   for (int k = 1; k <= kColours; ++k) {
-    const std::int32_t packed = ws.PaletteColor(k, p);
+    const std::int32_t packed = colours(k, p);
     palette[k - 1] = {Prepare(LabFromPacked(packed)), LinearFromPacked(packed),
-                      IsUsable(ws.ColorValid(k, p))};
+                      IsUsable(usable(k, p))};
   }
   return palette;
 }
@@ -36,8 +37,10 @@ NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalett
   return best;
 }
 
-void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const PaletteDone& paletteDone,
-                       int threads) {
+ConversionResult ConvertPerceptual(const PackedPicture& source,
+                                   const ColourTable<std::int32_t>& colours,
+                                   const UsableColours& usable, const CandidateTable& designsBefore,
+                                   const PaletteDone& paletteDone, int threads) {
   // The distinct colours of the picture, and for each cell which one it holds.
   std::vector<std::int32_t> distinct(source.begin(), source.end());
   std::sort(distinct.begin(), distinct.end());
@@ -50,10 +53,10 @@ void ConvertPerceptual(const PackedPicture& source, Workspace& ws, const Palette
   std::vector<PreparedLab> labs(distinct.size());
   for (std::size_t i = 0; i < distinct.size(); ++i) labs[i] = Prepare(LabFromPacked(distinct[i]));
 
-  ConvertPalettes(
-      ws, threads,
+  return ConvertPalettes(
+      designsBefore, threads,
       [&](int p, PaletteResult& result) {
-        const PerceptualPalette palette = PreparePalette(ws, p);
+        const PerceptualPalette palette = PreparePalette(colours, usable, p);
         std::vector<NearestColour> found(distinct.size());
         std::vector<bool> searched(distinct.size());
         double sum = 0.0;

@@ -12,13 +12,13 @@
 // half-way once what it has already exceeds the best (Ciede2000SquaredBelow).
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "core/colour/ciede2000.h"
 #include "core/colour/cielab.h"
 #include "core/convert/conversion.h"
 #include "core/model/tables.h"
-#include "core/model/workspace.h"
 
 namespace tessilo {
 
@@ -28,14 +28,16 @@ namespace tessilo {
 constexpr double kDeltaEBound = 150.0;
 constexpr double kNoneSquared = kDeltaEBound * kDeltaEBound;  // as the error sums it
 
-// One palette's colours as the searches need them, read once per run from the colour table.
+// One palette's colours as the searches need them, read once per run from the colour table
+// (PaletteColor) and the usable flags.
 struct PerceptualColour {
   PreparedLab lab;
   LinearRgb linear;
   bool usable = false;
 };
 using PerceptualPalette = std::array<PerceptualColour, kColours>;
-PerceptualPalette PreparePalette(const Workspace& ws, int palette);
+PerceptualPalette PreparePalette(const ColourTable<std::int32_t>& colours,
+                                 const UsableColours& usable, int palette);
 
 struct NearestColour {
   short colour = 0;  // 1..15, or 0 when the palette has no usable colour
@@ -48,14 +50,17 @@ struct NearestColour {
 NearestColour NearestPerceptual(const PreparedLab& pixel, const PerceptualPalette& palette,
                                 int hint = 0);
 
-// Every cell takes NearestPerceptual's colour; a cell with none keeps its number.
-// PaletteError(p) = sqrt(sum of the cells' CIEDE2000 squared), kDeltaEBound for a cell with
-// none: the same root of a summed square as the RGB conversions, so that a palette with a few
-// bad cells ranks below one that is a little off everywhere, as there. Deterministic. The
-// palettes are worked out on `threads` threads (0: one per core, 1: on the calling thread
-// alone), with the same results; paletteDone is called on the calling thread, palette 1 first
+// Every cell takes NearestPerceptual's colour among the usable colours of the colour table
+// (PaletteColor); a cell with none keeps its number from the designs before.
+// errors(p) = sqrt(sum of the cells' CIEDE2000 squared), kDeltaEBound for a cell with none:
+// the same root of a summed square as the RGB conversions, so that a palette with a few bad
+// cells ranks below one that is a little off everywhere, as there. Deterministic. The palettes
+// are worked out on `threads` threads (0: one per core, 1: on the calling thread alone), with
+// the same results; paletteDone is called on the calling thread, palette 1 first
 // (ConvertPalettes).
-void ConvertPerceptual(const PackedPicture& source, Workspace& ws,
-                       const PaletteDone& paletteDone = nullptr, int threads = 0);
+ConversionResult ConvertPerceptual(const PackedPicture& source,
+                                   const ColourTable<std::int32_t>& colours,
+                                   const UsableColours& usable, const CandidateTable& designsBefore,
+                                   const PaletteDone& paletteDone = nullptr, int threads = 0);
 
 }  // namespace tessilo

@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 
 namespace tessilo {
 
@@ -66,6 +67,15 @@ constexpr int kCells = kSide * kSide;
 // (colour 1..15, palette 1..16)
 template <typename T>
 using ColourTable = Table2<T, kColours, kPalettes>;
+// The usable flag of ColorValid, and the yes/no convention of the shared tables: -1 yes, 0 no.
+constexpr std::int16_t kUsable = -1;
+constexpr std::int16_t kExcluded = 0;
+constexpr bool IsUsable(std::int16_t flag) {
+  return flag == kUsable;
+}
+// (colour 1..15, palette 1..16): kUsable where the conversions may choose the colour.
+using UsableColours = ColourTable<std::int16_t>;
+
 // (row 1..32, column 1..32): one design of colour numbers.
 using Grid = Table2<short, kSide, kSide>;
 // (row 1..32, column 1..32, palette 1..16): the 16 conversion results.

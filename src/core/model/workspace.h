@@ -12,13 +12,6 @@
 
 namespace tessilo {
 
-// The usable flag of ColorValid, and the yes/no convention of the shared tables: -1 yes, 0 no.
-constexpr std::int16_t kUsable = -1;
-constexpr std::int16_t kExcluded = 0;
-constexpr bool IsUsable(std::int16_t flag) {
-  return flag == kUsable;
-}
-
 struct Workspace {
   // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
   ColourTable<std::int32_t> PaletteColor;
@@ -42,11 +35,17 @@ struct Workspace {
   // The collection (Entries, LastEntry), changed only through its operations.
   DesignCollection Collection;
 
-  // Main-window state: the 16 conversion results and their errors.
+  // Main-window state: the 16 conversion results and their errors, written by the main window
+  // alone from what a conversion returns. The conversions read CandidateDesigns as the designs
+  // before: a cell with no usable colour keeps its number from there.
   CandidateTable CandidateDesigns;
   Table1<double, kPalettes> PaletteError;
-  // Set by either conversion; before it, opening a result only shows a message.
+  // Set by every conversion; before the first, opening a result only shows a message.
   bool ConversionDone = false;
 };
+
+// The colour number start-up puts in every cell of CandidateDesigns: the designs before the
+// first conversion.
+constexpr short kStartColour = 15;
 
 }  // namespace tessilo

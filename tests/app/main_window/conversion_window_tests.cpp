@@ -139,7 +139,8 @@ TEST(ConversionWindow, MenuConversionsRunThroughTheSameFrame) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     Workspace expected = ws;
     const PackedPicture source = testing::Pixels(*main.picTureD[0]);
-    RunConversion(run.method, source, expected, program.fakes.random);
+    testing::Keep(expected,
+                  RunConversion(run.method, InputsOf(expected, source), program.fakes.random));
 
     PaintRecorder recorder;
     for (QWidget* button : {main.cmdClosest, main.cmdClosestTwo})

@@ -15,6 +15,8 @@ namespace tessilo {
 namespace {
 
 using testing::ByDistance;
+using testing::Components;
+using testing::Keep;
 using testing::OnlyUsable;
 using testing::SetColour;
 
@@ -47,20 +49,23 @@ PackedPicture Gradient() {
   PackedPicture source{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      source[y * kSide + x] = PackRgb(x * 8 + 4, y * 8 + 2, ((x + y) % 2) * 200 + 20);
+      source(CellAtPixel(x, y)) = PackRgb(x * 8 + 4, y * 8 + 2, ((x + y) % 2) * 200 + 20);
     }
   }
   return source;
 }
 
 // Every cell of palette p of the results holds `number`.
-bool AllCells(const Workspace& ws, int p, short number) {
+bool AllCells(const CandidateTable& designs, int p, short number) {
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
-      if (ws.CandidateDesigns(r, c, p) != number) return false;
+      if (designs(r, c, p) != number) return false;
     }
   }
   return true;
+}
+bool AllCells(const Workspace& ws, int p, short number) {
+  return AllCells(ws.CandidateDesigns, p, number);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,7 +122,7 @@ TEST(ConvertClosest, ChoosesTheNearestUsableColour) {
       for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 1) = 0;
       for (int k : c.usable) ws.ColorValid(k, 1) = -1;
     }
-    ConvertClosest(Uniform(c.pixel), ws);
+    Keep(ws, ConvertClosest(Uniform(c.pixel), Components(ws), ws.ColorValid, ws.CandidateDesigns));
     EXPECT_TRUE(AllCells(ws, 1, c.expected)) << c.name << ": " << ws.CandidateDesigns(1, 1, 1);
     EXPECT_NEAR(ws.PaletteError(1), 32 * c.distance, 1e-9) << c.name;
   }
@@ -132,7 +137,7 @@ TEST(ConvertClosest, PaletteWithNoUsableColourKeepsItsNumbersAndErrs16000) {
     for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, 5) = r == c ? 3 : 9;
   }
   const CandidateTable before = ws.CandidateDesigns;
-  ConvertClosest(Gradient(), ws);
+  Keep(ws, ConvertClosest(Gradient(), Components(ws), ws.ColorValid, ws.CandidateDesigns));
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       ASSERT_EQ(ws.CandidateDesigns(r, c, 5), before(r, c, 5)) << r << "," << c;
@@ -154,7 +159,8 @@ TEST(ConvertClosest, MatchesAnOracleOnARealColourSetWithGaps) {
     ws.ColorValid(15, 8) = 0;
     const PackedPicture source = Gradient();
     std::vector<int> reported;
-    ConvertClosest(source, ws, [&](int p) { reported.push_back(p); });
+    Keep(ws, ConvertClosest(source, Components(ws), ws.ColorValid, ws.CandidateDesigns,
+                            [&](int p, const ConversionResult&) { reported.push_back(p); }));
 
     std::vector<int> all(kPalettes);
     std::iota(all.begin(), all.end(), 1);
@@ -163,7 +169,7 @@ TEST(ConvertClosest, MatchesAnOracleOnARealColourSetWithGaps) {
       double sum = 0;
       for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c <= kSide; ++c) {
-          const std::int32_t pixel = source[(r - 1) * kSide + (c - 1)];
+          const std::int32_t pixel = source({r, c});
           const int best = ByDistance(ws, p, pixel).front();
           ASSERT_EQ(ws.CandidateDesigns(r, c, p), best) << p << ": " << r << "," << c;
           const Rgb px = SplitColour(pixel);
@@ -181,13 +187,19 @@ TEST(ConvertClosest, ReportsEachPaletteOnceItIsWritten) {
   Workspace ws = StartedWorkspace();
   GreyPalettes(ws);
   ws.PaletteError.Fill(-1.0);
-  ConvertClosest(Uniform({0, 0, 0}), ws, [&](int p) {
-    EXPECT_TRUE(AllCells(ws, p, 1)) << p;
-    EXPECT_NEAR(ws.PaletteError(p), 32 * std::sqrt(3.0) * 16, 1e-9) << p;
-    if (p < kPalettes) {
-      EXPECT_EQ(ws.PaletteError(p + 1), -1.0) << p;
-    }
-  });
+  const Workspace before = ws;
+  ConvertClosest(Uniform({0, 0, 0}), Components(ws), ws.ColorValid, ws.CandidateDesigns,
+                 [&](int p, const ConversionResult& result) {
+                   EXPECT_TRUE(AllCells(result.designs, p, 1)) << p;
+                   EXPECT_NEAR(result.errors(p), 32 * std::sqrt(3.0) * 16, 1e-9) << p;
+                   if (p < kPalettes) {
+                     EXPECT_EQ(result.errors(p + 1), 0.0) << p;
+                     EXPECT_TRUE(AllCells(result.designs, p + 1, 15)) << p;
+                   }
+                 });
+  // The result is the caller's to keep: the tables it was made from are as they were.
+  EXPECT_EQ(ws.CandidateDesigns, before.CandidateDesigns);
+  EXPECT_EQ(ws.PaletteError, before.PaletteError);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,7 +278,8 @@ TEST(ConvertSemiRandom, ChoiceBetweenTheTwoNearest) {
     }
     ScriptedRandom random;
     random.fallback = c.u;
-    ConvertSemiRandom(Uniform({0, 0, 0}), ws, random);
+    Keep(ws, ConvertSemiRandom(Uniform({0, 0, 0}), Components(ws), ws.ColorValid,
+                               ws.CandidateDesigns, random));
     EXPECT_TRUE(AllCells(ws, 1, c.expected)) << c.name << ": " << ws.CandidateDesigns(1, 1, 1);
     EXPECT_NEAR(ws.PaletteError(1), 32 * c.distance, 1e-9) << c.name;
     EXPECT_EQ(random.drawn, kPalettes * kCells) << c.name;
@@ -283,7 +296,8 @@ TEST(ConvertSemiRandom, OneDrawPerCellInPaletteRowColumnOrder) {
   const auto high = [](int draw) { return (draw * 7919) % 13 < 5; };
   ScriptedRandom random;
   for (int i = 0; i < kPalettes * kCells; ++i) random.values.push_back(high(i) ? 0.75f : 0.25f);
-  ConvertSemiRandom(Uniform({0, 0, 0}), ws, random);
+  Keep(ws, ConvertSemiRandom(Uniform({0, 0, 0}), Components(ws), ws.ColorValid, ws.CandidateDesigns,
+                             random));
   EXPECT_EQ(random.drawn, kPalettes * kCells);
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
@@ -306,7 +320,8 @@ TEST(ConvertSemiRandom, ErrorCountsThePickedColour) {
   }
   ScriptedRandom random{0.0f};
   random.fallback = kLargest;
-  ConvertSemiRandom(Uniform({100, 100, 100}), ws, random);
+  Keep(ws, ConvertSemiRandom(Uniform({100, 100, 100}), Components(ws), ws.ColorValid,
+                             ws.CandidateDesigns, random));
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 2);
   EXPECT_EQ(ws.CandidateDesigns(1, 2, 1), 5);
   EXPECT_EQ(ws.CandidateDesigns(32, 32, 1), 5);
@@ -324,7 +339,8 @@ TEST(ConvertSemiRandom, PaletteWithNoUsableColourPicksLeftoversAndErrs16000) {
   ScriptedRandom random;
   for (int i = 0; i < kCells; ++i) random.values.push_back(kLargest);  // palette 1: nearer
   for (int i = 0; i < kCells; ++i) random.values.push_back(i % 3 == 0 ? 0.5f : 0.6f);
-  ConvertSemiRandom(Uniform({48, 48, 48}), ws, random);
+  Keep(ws, ConvertSemiRandom(Uniform({48, 48, 48}), Components(ws), ws.ColorValid,
+                             ws.CandidateDesigns, random));
   EXPECT_TRUE(AllCells(ws, 1, 3));
   EXPECT_EQ(ws.PaletteError(1), 0.0);
   for (int i = 0; i < kCells; ++i) {
@@ -342,7 +358,8 @@ TEST(ConvertSemiRandom, LeadingPalettesWithNoUsableColourKeepTheirNumbers) {
   ws.CandidateDesigns(1, 1, 2) = 13;
   ScriptedRandom random;
   for (int i = 0; i < 2 * kCells; ++i) random.values.push_back(i % 2 == 0 ? 0.9f : 0.1f);
-  ConvertSemiRandom(Uniform({48, 48, 48}), ws, random);
+  Keep(ws, ConvertSemiRandom(Uniform({48, 48, 48}), Components(ws), ws.ColorValid,
+                             ws.CandidateDesigns, random));
   EXPECT_EQ(ws.CandidateDesigns(7, 8, 1), 4);
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 2), 13);
   EXPECT_EQ(ws.CandidateDesigns(1, 2, 1), 15);
@@ -367,7 +384,8 @@ TEST(ConvertSemiRandom, OneColourPaletteTakesTheLeftoverSecondInItsFirstCell) {
   random.values.push_back(0.0f);  // palette 2, cell (1, 2)
   random.fallback = kLargest;
   const Rgb pixel{122, 112, 112};  // 10 from colour 7 (112)
-  ConvertSemiRandom(Uniform(pixel), ws, random);
+  Keep(ws, ConvertSemiRandom(Uniform(pixel), Components(ws), ws.ColorValid, ws.CandidateDesigns,
+                             random));
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 2), 3);
   EXPECT_EQ(ws.CandidateDesigns(1, 2, 2), 7);  // c2 is now 7 too
   EXPECT_EQ(ws.CandidateDesigns(32, 32, 2), 7);
@@ -383,7 +401,8 @@ TEST(ConvertSemiRandom, FirstUsableColourOfTheRunWithAnEmptySecond) {
   OnlyUsable(ws, 1, {7});
   ScriptedRandom random{0.0f};
   random.fallback = kLargest;
-  ConvertSemiRandom(Uniform({112, 112, 112}), ws, random);
+  Keep(ws, ConvertSemiRandom(Uniform({112, 112, 112}), Components(ws), ws.ColorValid,
+                             ws.CandidateDesigns, random));
   EXPECT_TRUE(AllCells(ws, 1, 7));
   EXPECT_NEAR(ws.PaletteError(1), 500.0, 1e-9);
 }
@@ -393,9 +412,11 @@ TEST(ConvertSemiRandom, DiffersFromClosestOnlyBySecondNearestPicks) {
   LoadColourSetTables(closest, ColourSet::Fernhollow);
   Workspace semi = closest;
   const PackedPicture source = Gradient();
-  ConvertClosest(source, closest);
+  Keep(closest,
+       ConvertClosest(source, Components(closest), closest.ColorValid, closest.CandidateDesigns));
   ClockSeededRandom random(20030317);
-  ConvertSemiRandom(source, semi, random);
+  Keep(semi,
+       ConvertSemiRandom(source, Components(semi), semi.ColorValid, semi.CandidateDesigns, random));
   int differing = 0;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
@@ -404,7 +425,7 @@ TEST(ConvertSemiRandom, DiffersFromClosestOnlyBySecondNearestPicks) {
         const short b = semi.CandidateDesigns(r, c, p);
         if (a == b) continue;
         ++differing;
-        const std::vector<int> order = ByDistance(semi, p, source[(r - 1) * kSide + (c - 1)]);
+        const std::vector<int> order = ByDistance(semi, p, source({r, c}));
         ASSERT_EQ(b, order.at(1)) << p << ": " << r << "," << c;
       }
     }
@@ -427,7 +448,7 @@ TEST(ConvertSemiRandom, TenAgainstTwentyPicksTheNearerWith32In33) {
   constexpr int kRuns = 8;
   long nearer = 0;
   for (int run = 0; run < kRuns; ++run) {
-    ConvertSemiRandom(source, ws, random);
+    Keep(ws, ConvertSemiRandom(source, Components(ws), ws.ColorValid, ws.CandidateDesigns, random));
     for (int p = 1; p <= kPalettes; ++p) {
       for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c <= kSide; ++c) nearer += ws.CandidateDesigns(r, c, p) == 5 ? 1 : 0;

@@ -1,4 +1,4 @@
-// The palettes worked out on several threads: the shared tables written on the calling thread,
+// The palettes worked out on several threads: the result put together on the calling thread,
 // palette 1 first and each as soon as it is done, failures thrown on, and the perceptual and
 // diffusion conversions exactly as on one thread.
 #include <gtest/gtest.h>
@@ -19,9 +19,12 @@
 #include "core/convert/palette_threads.h"
 #include "core/convert/perceptual.h"
 #include "core/model/packed_colour.h"
+#include "support/conversion_fixtures.h"
 
 namespace tessilo {
 namespace {
+
+using testing::Keep;
 
 const std::vector<int> kInOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
@@ -34,41 +37,43 @@ void Mark(int p, PaletteResult& result) {
 TEST(PaletteThreads, ResultsAreWrittenInOrderOnTheCallingThread) {
   for (const int threads : {1, 2, 5, 16, 40}) {
     SCOPED_TRACE(threads);
-    Workspace ws;
-    ws.CandidateDesigns.Fill(15);
+    CandidateTable before;
+    before.Fill(15);
     const std::thread::id caller = std::this_thread::get_id();
     std::vector<int> done;
-    ConvertPalettes(ws, threads, Mark, [&](int p) {
-      EXPECT_EQ(std::this_thread::get_id(), caller);
-      // Written before it is announced; the later ones not yet.
-      EXPECT_EQ(ws.CandidateDesigns(32, 1, p), p);
-      EXPECT_EQ(ws.PaletteError(p), p * 10.0);
-      if (p < kPalettes) {
-        EXPECT_EQ(ws.CandidateDesigns(1, 1, p + 1), 15);
-      }
-      done.push_back(p);
-    });
+    const ConversionResult whole =
+        ConvertPalettes(before, threads, Mark, [&](int p, const ConversionResult& result) {
+          EXPECT_EQ(std::this_thread::get_id(), caller);
+          // Written before it is announced; the later ones not yet.
+          EXPECT_EQ(result.designs(32, 1, p), p);
+          EXPECT_EQ(result.errors(p), p * 10.0);
+          if (p < kPalettes) {
+            EXPECT_EQ(result.designs(1, 1, p + 1), 15);
+          }
+          done.push_back(p);
+        });
     EXPECT_EQ(done, kInOrder);
+    EXPECT_EQ(whole.designs(32, 32, kPalettes), kPalettes);
+    EXPECT_EQ(whole.errors(kPalettes), kPalettes * 10.0);
   }
 }
 
 TEST(PaletteThreads, OneThreadWorksOnTheCallingThreadAndCellsStartAsTheyWere) {
-  Workspace ws;
-  for (int p = 1; p <= kPalettes; ++p)
-    ws.CandidateDesigns(3, 4, p) = static_cast<short>(p % 15 + 1);
+  CandidateTable before{};
+  for (int p = 1; p <= kPalettes; ++p) before(3, 4, p) = static_cast<short>(p % 15 + 1);
   std::vector<std::thread::id> workers;
-  ConvertPalettes(
-      ws, 1,
-      [&](int p, PaletteResult& result) {
+  const ConversionResult result = ConvertPalettes(
+      before, 1,
+      [&](int p, PaletteResult& palette) {
         workers.push_back(std::this_thread::get_id());
-        EXPECT_EQ(result.cells[(3 - 1) * kSide + (4 - 1)], p % 15 + 1);
-        result.cells[0] = 9;  // the rest left as it was
+        EXPECT_EQ(palette.cells(CellAddress{3, 4}), p % 15 + 1);
+        palette.cells(CellAddress{1, 1}) = 9;  // the rest left as it was
       },
       nullptr);
   EXPECT_EQ(workers, std::vector<std::thread::id>(kPalettes, std::this_thread::get_id()));
   for (int p = 1; p <= kPalettes; ++p) {
-    EXPECT_EQ(ws.CandidateDesigns(1, 1, p), 9);
-    EXPECT_EQ(ws.CandidateDesigns(3, 4, p), p % 15 + 1);
+    EXPECT_EQ(result.designs(1, 1, p), 9);
+    EXPECT_EQ(result.designs(3, 4, p), p % 15 + 1);
   }
 }
 
@@ -77,13 +82,13 @@ TEST(PaletteThreads, OneThreadWorksOnTheCallingThreadAndCellsStartAsTheyWere) {
 TEST(PaletteThreads, APaletteIsShownWhileLaterOnesAreWorkedOut) {
   for (const int threads : {2, 4}) {
     SCOPED_TRACE(threads);
-    Workspace ws;
+    const CandidateTable before{};
     std::mutex mutex;
     std::condition_variable shown;
     bool firstShown = false;
     std::atomic<int> waitedInVain{0};
     ConvertPalettes(
-        ws, threads,
+        before, threads,
         [&](int p, PaletteResult& result) {
           Mark(p, result);
           if (p == 1) return;
@@ -92,7 +97,7 @@ TEST(PaletteThreads, APaletteIsShownWhileLaterOnesAreWorkedOut) {
             ++waitedInVain;
           }
         },
-        [&](int p) {
+        [&](int p, const ConversionResult&) {
           if (p != 1) return;
           const std::lock_guard lock(mutex);
           firstShown = true;
@@ -105,13 +110,18 @@ TEST(PaletteThreads, APaletteIsShownWhileLaterOnesAreWorkedOut) {
 TEST(PaletteThreads, AFailureIsThrownOnAfterTheWorkersStop) {
   for (const int threads : {1, 3}) {
     SCOPED_TRACE(threads);
-    Workspace ws;
+    const CandidateTable designsBefore{};
     std::vector<int> done;
+    PaletteErrors lastShown{};
     const auto failAt5 = [](int p, PaletteResult& result) {
       if (p == 5) throw std::runtime_error("palette 5");
       Mark(p, result);
     };
-    EXPECT_THROW(ConvertPalettes(ws, threads, failAt5, [&](int p) { done.push_back(p); }),
+    EXPECT_THROW(ConvertPalettes(designsBefore, threads, failAt5,
+                                 [&](int p, const ConversionResult& result) {
+                                   done.push_back(p);
+                                   lastShown = result.errors;
+                                 }),
                  std::runtime_error);
     // The palettes before it, in order; on several threads a run may stop before it shows all.
     const std::vector<int> before = {1, 2, 3, 4};
@@ -121,10 +131,10 @@ TEST(PaletteThreads, AFailureIsThrownOnAfterTheWorkersStop) {
       ASSERT_LE(done.size(), before.size());
       EXPECT_TRUE(std::equal(done.begin(), done.end(), before.begin()));
     }
-    EXPECT_EQ(ws.PaletteError(5), 0.0);
+    EXPECT_EQ(lastShown(5), 0.0);
     // A failure of the caller's own work, too.
-    EXPECT_THROW(ConvertPalettes(ws, threads, Mark,
-                                 [](int p) {
+    EXPECT_THROW(ConvertPalettes(designsBefore, threads, Mark,
+                                 [](int p, const ConversionResult&) {
                                    if (p == 2) throw std::runtime_error("shown");
                                  }),
                  std::runtime_error);
@@ -162,15 +172,20 @@ TEST(PaletteThreads, PerceptualAndDiffusionGiveTheSerialResults) {
     const char* name;
     Convert convert;
   } conversions[] = {
-      {"perceptual", [](const PackedPicture& s, Workspace& ws, const PaletteDone& done,
-                        int threads) { ConvertPerceptual(s, ws, done, threads); }},
+      {"perceptual",
+       [](const PackedPicture& s, Workspace& ws, const PaletteDone& done, int threads) {
+         Keep(ws, ConvertPerceptual(s, ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns, done,
+                                    threads));
+       }},
       {"diffusion in linear RGB",
        [](const PackedPicture& s, Workspace& ws, const PaletteDone& done, int threads) {
-         ConvertDiffusion(s, ws, DiffusionSpace::LinearRgb, done, threads);
+         Keep(ws, ConvertDiffusion(s, ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns,
+                                   DiffusionSpace::LinearRgb, done, threads));
        }},
       {"diffusion in CIELAB",
        [](const PackedPicture& s, Workspace& ws, const PaletteDone& done, int threads) {
-         ConvertDiffusion(s, ws, DiffusionSpace::Lab, done, threads);
+         Keep(ws, ConvertDiffusion(s, ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns,
+                                   DiffusionSpace::Lab, done, threads));
        }},
   };
   for (const auto& conversion : conversions) {
@@ -185,8 +200,8 @@ TEST(PaletteThreads, PerceptualAndDiffusionGiveTheSerialResults) {
         std::vector<int> done;
         conversion.convert(
             source, parallel,
-            [&](int p) {
-              EXPECT_EQ(parallel.PaletteError(p), serial.PaletteError(p));
+            [&](int p, const ConversionResult& result) {
+              EXPECT_EQ(result.errors(p), serial.PaletteError(p));
               done.push_back(p);
             },
             threads);

@@ -19,6 +19,8 @@
 namespace tessilo {
 namespace {
 
+using testing::Components;
+using testing::Keep;
 using testing::OnlyUsable;
 using testing::SetColour;
 
@@ -45,7 +47,7 @@ PackedPicture Gradient() {
   PackedPicture source{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x)
-      source[y * kSide + x] = PackRgb(x * 8 + 3, y * 8 + 5, x * y % 256);
+      source(CellAtPixel(x, y)) = PackRgb(x * 8 + 3, y * 8 + 5, x * y % 256);
   }
   return source;
 }
@@ -74,7 +76,7 @@ void ExpectPlainSearchResult(const PackedPicture& source, const Workspace& befor
     double sum = 0.0;
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) {
-        const Lab pixel = LabFromPacked(source[(r - 1) * kSide + (c - 1)]);
+        const Lab pixel = LabFromPacked(source({r, c}));
         double best = kDeltaEBound;
         short chosen = before.CandidateDesigns(r, c, p);
         for (int k = 1; k <= kColours; ++k) {
@@ -121,7 +123,7 @@ TEST(ConvertPerceptual, MatchesAPlainSearch) {
       Workspace ws = Loaded(set);
       if (c.exclusions) ExcludeSome(ws, 5);
       const Workspace before = ws;
-      ConvertPerceptual(c.source, ws);
+      Keep(ws, ConvertPerceptual(c.source, ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns));
       ExpectPlainSearchResult(c.source, before, ws);
     }
   }
@@ -132,7 +134,7 @@ TEST(ConvertPerceptual, PalettesWithFewUsableColours) {
   OnlyUsable(ws, 1, {});   // palette 1: none
   OnlyUsable(ws, 2, {9});  // palette 2: only 9
   ws.CandidateDesigns(5, 6, 1) = 4;
-  ConvertPerceptual(Gradient(), ws);
+  Keep(ws, ConvertPerceptual(Gradient(), ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns));
   // No usable colour: every cell keeps its number and counts the bound.
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 15);
   EXPECT_EQ(ws.CandidateDesigns(5, 6, 1), 4);
@@ -147,11 +149,13 @@ TEST(ConvertPerceptual, EqualColoursGoToTheLowerNumber) {
   Workspace ws = Loaded();
   SetColour(ws, 3, 1, SplitColour(0x123456));
   SetColour(ws, 7, 1, SplitColour(0x123456));
-  ConvertPerceptual(Uniform(0x123456), ws);
+  Keep(ws,
+       ConvertPerceptual(Uniform(0x123456), ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns));
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 3);
   EXPECT_EQ(ws.PaletteError(1), 0.0);
   ws.ColorValid(3, 1) = kExcluded;
-  ConvertPerceptual(Uniform(0x123456), ws);
+  Keep(ws,
+       ConvertPerceptual(Uniform(0x123456), ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns));
   EXPECT_EQ(ws.CandidateDesigns(1, 1, 1), 7);
 }
 
@@ -229,7 +233,8 @@ TEST(ConvertDiffusion, NeverUsesAnExcludedColour) {
     Workspace ws = Loaded();
     ExcludeSome(ws, 11);
     ws.CandidateDesigns(3, 4, 16) = 2;
-    ConvertDiffusion(RandomSource(4), ws, space);
+    Keep(ws, ConvertDiffusion(RandomSource(4), ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns,
+                              space));
     for (int p = 1; p <= 15; ++p) {
       for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c <= kSide; ++c) {
@@ -247,15 +252,15 @@ TEST(ConvertDiffusion, NeverUsesAnExcludedColour) {
 TEST(ConvertDiffusion, ErrorIsTheCellsOwnDifferenceFromThePicture) {
   const PackedPicture source = RandomSource(8);
   Workspace ws = Loaded();
-  ConvertDiffusion(source, ws);
+  Keep(ws, ConvertDiffusion(source, ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns));
   for (int p = 1; p <= kPalettes; ++p) {
     double sum = 0.0;
-    for (int i = 0; i < kCells; ++i) {
+    ForEachCell([&](CellAddress cell) {
       const double d = Ciede2000(
-          LabFromPacked(source[i]),
-          LabFromPacked(ws.PaletteColor(ws.CandidateDesigns(i / kSide + 1, i % kSide + 1, p), p)));
+          LabFromPacked(source(cell)),
+          LabFromPacked(ws.PaletteColor(ws.CandidateDesigns(cell.Row, cell.Column, p), p)));
       sum += d * d;
-    }
+    });
     EXPECT_NEAR(ws.PaletteError(p), std::sqrt(sum), 1e-9 * std::sqrt(sum));
   }
 }
@@ -268,7 +273,8 @@ TEST(ConvertDiffusion, MixesTwoColoursToTheToneBetween) {
     SetColour(ws, 14, 1, {0, 0, 0});
     OnlyUsable(ws, 1, {14, 15});
     const std::int32_t grey = PackRgb(140, 140, 140);
-    ConvertDiffusion(Uniform(grey), ws, space);
+    Keep(ws, ConvertDiffusion(Uniform(grey), ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns,
+                              space));
     int white = 0;
     double meanL = 0.0;
     for (int r = 1; r <= kSide; ++r) {
@@ -306,7 +312,7 @@ TEST(ConvertDiffusion, SrgbBoxHoldsEverySrgbColour) {
 TEST(ConvertDiffusion, ExactColoursCarryNoError) {
   Workspace ws = Loaded();
   const std::int32_t colour = ws.PaletteColor(6, 1);
-  ConvertDiffusion(Uniform(colour), ws);
+  Keep(ws, ConvertDiffusion(Uniform(colour), ws.PaletteColor, ws.ColorValid, ws.CandidateDesigns));
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.CandidateDesigns(r, c, 1), 6);
   }
@@ -326,24 +332,29 @@ TEST(RunConversion, EachMethodIsItsOwnFunction) {
     ClockSeededRandom random1(3), random2(3);
     switch (method) {
       case ConversionMethod::Closest:
-        ConvertClosest(source, direct);
+        Keep(direct, ConvertClosest(source, Components(direct), direct.ColorValid,
+                                    direct.CandidateDesigns));
         break;
       case ConversionMethod::SemiRandom:
-        ConvertSemiRandom(source, direct, random1);
+        Keep(direct, ConvertSemiRandom(source, Components(direct), direct.ColorValid,
+                                       direct.CandidateDesigns, random1));
         break;
       case ConversionMethod::Perceptual:
-        ConvertPerceptual(source, direct);
+        Keep(direct, ConvertPerceptual(source, direct.PaletteColor, direct.ColorValid,
+                                       direct.CandidateDesigns));
         break;
       case ConversionMethod::Diffusion:
-        ConvertDiffusion(source, direct, kDiffusionSpace);
+        Keep(direct, ConvertDiffusion(source, direct.PaletteColor, direct.ColorValid,
+                                      direct.CandidateDesigns, kDiffusionSpace));
         break;
     }
     std::vector<int> done;
-    RunConversion(method, source, viaEntry, random2, [&](int p) {
-      // Called once each palette's error is written.
-      EXPECT_EQ(viaEntry.PaletteError(p), direct.PaletteError(p));
-      done.push_back(p);
-    });
+    Keep(viaEntry, RunConversion(method, InputsOf(viaEntry, source), random2,
+                                 [&](int p, const ConversionResult& result) {
+                                   // Called once each palette's error is written.
+                                   EXPECT_EQ(result.errors(p), direct.PaletteError(p));
+                                   done.push_back(p);
+                                 }));
     EXPECT_EQ(viaEntry.CandidateDesigns, direct.CandidateDesigns);
     EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(ParseConversionMethod(ConversionMethodName(method)), method);
@@ -376,7 +387,7 @@ TEST(RunConversion, TheGamesTwinColoursOfPalette12) {
       Workspace ws = Loaded(ColourSet::GameData);
       if (firstExcluded) ws.ColorValid(1, kTwinPalette) = kExcluded;
       ClockSeededRandom random(7);
-      RunConversion(c.method, source, ws, random);
+      Keep(ws, RunConversion(c.method, InputsOf(ws, source), random));
       const short expected = firstExcluded ? short{6} : c.both;
       for (int r = 1; r <= kSide; ++r) {
         for (int k = 1; k <= kSide; ++k) {
