@@ -26,9 +26,7 @@ bool Shown(QWidget& window, bool active) {
 
 PackedPicture Pixels(const PixelSurface& surface) {
   PackedPicture picture;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = surface.Pixel(x, y);
-  }
+  ForEachCell([&](CellAddress cell) { picture(cell) = surface.Pixel(cell.X(), cell.Y()); });
   return picture;
 }
 

@@ -37,9 +37,7 @@ QString PictureFilter(const PictureDecoder& decoder) {
 }
 
 void Paint(PixelSurface& surface, const PackedPicture& picture) {
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) surface.SetPixel(x, y, picture[y * kSide + x]);
-  }
+  ForEachCell([&](CellAddress cell) { surface.SetPixel(cell.X(), cell.Y(), picture(cell)); });
   surface.Present();
 }
 

@@ -53,7 +53,7 @@ PackedPicture ReduceByAveraging(const PixelView& picture) {
           ++n;
         }
       }
-      reduced[y * kSide + x] =
+      reduced(CellAtPixel(x, y)) =
           static_cast<std::int32_t>(red / n + 256 * (green / n) + 65536 * (blue / n));
     }
   }
@@ -67,7 +67,7 @@ PackedPicture ReduceByCentring(const PixelView& picture) {
   const int offY = (kSide - picture.height) / 2;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      reduced[(y + offY) * kSide + x + offX] =
+      reduced(CellAtPixel(x + offX, y + offY)) =
           PackedFromArgb32(picture.pixels[y * picture.stride + x]);
     }
   }

@@ -53,7 +53,7 @@ constexpr PackedPicture Build() {
   PackedPicture picture{};
   for (int y = 0; y < kSide; ++y) {
     if (kDrawing[y].size() != kSide) throw "start picture row of the wrong width";
-    for (int x = 0; x < kSide; ++x) picture[y * kSide + x] = Colour(kDrawing[y][x]);
+    for (int x = 0; x < kSide; ++x) picture(CellAtPixel(x, y)) = Colour(kDrawing[y][x]);
   }
   return picture;
 }

@@ -97,7 +97,7 @@ std::int32_t QuadrantsStretched(int x, int y) {
   ::testing::AssertionResult result = ::testing::AssertionFailure();
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      const std::int32_t got = shown[y * kSide + x];
+      const std::int32_t got = shown(CellAtPixel(x, y));
       const std::int32_t want = expected(x, y);
       for (int shift : {0, 8, 16}) {
         if (std::abs(((got >> shift) & 0xFF) - ((want >> shift) & 0xFF)) > tolerance) {

@@ -166,10 +166,10 @@ TEST(Reduction, Cases) {
     for (int y = 0; y < kSide && mismatches < 5; ++y) {
       for (int x = 0; x < kSide && mismatches < 5; ++x) {
         const std::optional<std::int32_t> want = c.expected(x, y);
-        if (want && reduced[y * kSide + x] != *want) {
+        if (want && reduced(CellAtPixel(x, y)) != *want) {
           ++mismatches;
           ADD_FAILURE() << "pixel (" << x << ", " << y << "): got " << std::hex
-                        << reduced[y * kSide + x] << ", want " << *want;
+                        << reduced(CellAtPixel(x, y)) << ", want " << *want;
         }
       }
     }
