@@ -62,11 +62,11 @@ EntryName KeptEntryName(const std::array<int, 5>& digits) {
   return name;
 }
 
-DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name) {
+DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const Grid& grid) {
   DesignEntry entry;
   entry.Name = name;
-  entry.Palette = ws.DesignPalette;
-  entry.Data = PackGrid(ws.DesignGrid);
+  entry.Palette = palette;
+  entry.Data = PackGrid(grid);
   return entry;
 }
 
@@ -74,7 +74,8 @@ bool KeepDesign(Workspace& ws, RandomSource& random) {
   if (ws.Collection.Full()) return false;
   std::array<int, 5> digits{};
   for (int& digit : digits) digit = KeptNameDigit(random.Next());
-  return ws.Collection.Append(EntryFromDesign(ws, KeptEntryName(digits)));
+  return ws.Collection.Append(
+      EntryFromDesign(KeptEntryName(digits), ws.DesignPalette, ws.DesignGrid));
 }
 
 }  // namespace tessilo

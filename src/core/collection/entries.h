@@ -45,13 +45,12 @@ int KeptNameDigit(float u);
 // "temp" followed by the five digits, each after one blank, then two blanks: 16 characters.
 EntryName KeptEntryName(const std::array<int, 5>& digits);
 
-// The entry that keeping the current design makes: the name, DesignPalette and DesignGrid
-// packed.
-DesignEntry EntryFromDesign(const Workspace& ws, const EntryName& name);
+// The entry of a design: the name, the palette and the grid packed.
+DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const Grid& grid);
 
-// Keeps the current design: appends EntryFromDesign under a name of five digits drawn from
-// `random`, at the end of the collection. False, with nothing drawn and nothing changed, when
-// the collection is full.
+// Keeps the current design: appends the entry of DesignPalette and DesignGrid under a name of
+// five digits drawn from `random`, at the end of the collection. False, with nothing drawn and
+// nothing changed, when the collection is full.
 bool KeepDesign(Workspace& ws, RandomSource& random);
 
 }  // namespace tessilo

@@ -117,7 +117,8 @@ TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
   ws.DesignGrid.Fill(2);
   ws.DesignGrid(1, 1) = 3;
   ws.DesignGrid(1, 2) = 12;
-  const DesignEntry first = EntryFromDesign(ws, KeptEntryName({1, 2, 3, 4, 5}));
+  const DesignEntry first =
+      EntryFromDesign(KeptEntryName({1, 2, 3, 4, 5}), ws.DesignPalette, ws.DesignGrid);
   EXPECT_EQ(first.Palette, 11);
   EXPECT_EQ(first.Data[0], 0x3C);
   EXPECT_EQ(first.Data[1], 0x22);
