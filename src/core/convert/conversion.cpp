@@ -61,7 +61,7 @@ double RgbDistance(int r1, int g1, int b1, int r2, int g2, int b2) {
 
 Grid DesignOfPalette(const CandidateTable& designs, int palette) {
   Grid grid;
-  ForEachCell([&](CellAddress cell) {
+  ForEachCell([&, palette](CellAddress cell) {
     grid(cell.Row, cell.Column) = designs(cell.Row, cell.Column, palette);
   });
   return grid;
@@ -75,7 +75,8 @@ ConversionResult ConvertClosest(const PackedPicture& source, const ComponentTabl
   for (int p = 1; p <= kPalettes; ++p) {
     const PaletteCopy palette = CopyPalette(colours, usable, p);
     double sum = 0.0;
-    ForEachCell([&](CellAddress cell) {
+    // p by value: taken by reference it is read again for every cell.
+    ForEachCell([&, p](CellAddress cell) {
       const Rgb& pixel = pixels(cell);
       int best = kSquaredBound;
       short chosen = kNone;
@@ -108,7 +109,7 @@ ConversionResult ConvertSemiRandom(const PackedPicture& source, const ComponentT
   for (int p = 1; p <= kPalettes; ++p) {
     const PaletteCopy palette = CopyPalette(colours, usable, p);
     double sum = 0.0;
-    ForEachCell([&](CellAddress cell) {
+    ForEachCell([&, p](CellAddress cell) {
       const Rgb& pixel = pixels(cell);
       short& chosen = result.designs(cell.Row, cell.Column, p);
       int s1 = kSquaredBound;

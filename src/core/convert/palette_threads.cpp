@@ -30,12 +30,13 @@ ConversionResult ConvertPalettes(const CandidateTable& designsBefore, int thread
   std::vector<PaletteResult> results(kPalettes);
   for (int p = 1; p <= kPalettes; ++p) {
     CellArray<short>& cells = results[p - 1].cells;
-    ForEachCell([&](CellAddress cell) { cells(cell) = designsBefore(cell.Row, cell.Column, p); });
+    ForEachCell(
+        [&, p](CellAddress cell) { cells(cell) = designsBefore(cell.Row, cell.Column, p); });
   }
   const auto commit = [&](int p) {
     const PaletteResult& result = results[p - 1];
     ForEachCell(
-        [&](CellAddress cell) { whole.designs(cell.Row, cell.Column, p) = result.cells(cell); });
+        [&, p](CellAddress cell) { whole.designs(cell.Row, cell.Column, p) = result.cells(cell); });
     whole.errors(p) = result.error;
     if (paletteDone) paletteDone(p, whole);
   };

@@ -42,7 +42,9 @@ constexpr CellAddress CellOfNumber(int n) {
 }
 
 // Calls visit(cell) for all 1024 cells in the order of their numbers: rows top to bottom, and
-// in each row the columns left to right.
+// in each row the columns left to right. It costs what two nested loops cost once inlined, if a
+// hot visit takes the caller's loop counters by value ([&, p]): GCC reads one taken by
+// reference again for every cell.
 template <typename Visit>
 constexpr void ForEachCell(Visit&& visit) {
   for (int row = 1; row <= kSide; ++row) {
