@@ -1,5 +1,5 @@
 #pragma once
-// The main window: picture intake, the two conversions, the 16 results, the colour set and the
+// The main window: picture intake, the four conversions, the 16 results, the colour set and the
 // options the Design View reads when it draws. It lives for the whole run; closing it ends the
 // program with all its windows, once any unsaved changes of the collection were saved or
 // discarded (MayEndProgram).

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in start picture: a dog's head, 32 x 32, shown in the source thumbnail until the
-// first picture is taken in. It is a source picture like any other: both conversions run on it.
+// first picture is taken in. It is a source picture like any other: every conversion runs on it.
 
 #include "core/model/packed_colour.h"
 
