@@ -3,17 +3,17 @@
 
 #include <memory>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "core/model/workspace.h"
 #include "testing/desktop/fakes.h"
 
 namespace tessilo {
 
 struct BenchProgram {
-  BenchProgram() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
+  BenchProgram() : hub(std::make_unique<WindowHub>(ws, fakes.Get())) {}
   FakeServices fakes;
   Workspace ws;
-  std::unique_ptr<Forms> forms;
+  std::unique_ptr<WindowHub> hub;
 };
 
 }  // namespace tessilo

@@ -17,7 +17,7 @@
 #include <cstdlib>
 
 #include "app/collection/frm_acs.h"
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/widgets/look.h"
 #include "core/acs/acs_file.h"
 #include "core/collection/entries.h"
@@ -63,17 +63,17 @@ BENCHMARK(BM_WriteCollectionCore)->Unit(benchmark::kMillisecond);
 
 // The program with a full collection (or `count` entries) and its window shown and painted.
 struct FullProgram {
-  explicit FullProgram(int count = kMaxEntries) : forms(ws, fakes.Get()) {
+  explicit FullProgram(int count = kMaxEntries) : hub(ws, fakes.Get()) {
     ws.Collection.ReplaceAll(FullCollection(count));
     // As if loaded from a file: nothing unsaved, so "&Load ACS" asks nothing.
     ws.Collection.MarkSaved("full.acs");
-    ShowCollectionWindow(forms);
-    window = forms.Collection;
+    ShowCollectionWindow(hub);
+    window = hub.Collection;
     QApplication::processEvents();
   }
   FakeServices fakes;
   Workspace ws;
-  Forms forms;
+  WindowHub hub;
   frmACS* window = nullptr;
   QTemporaryDir folder;
 };
@@ -121,7 +121,7 @@ void BM_RefreshEntryList(benchmark::State& state) {
   FullProgram program(count);
   const FrameCounter frames(state);
   for (auto _ : state) {
-    RefreshEntryList(program.forms);
+    RefreshEntryList(program.hub);
     QApplication::processEvents();
   }
   if (program.window->lstNames->model()->rowCount() != count) {

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
 #include "app/widgets/pixel_surface.h"
@@ -152,8 +152,8 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   Services services{fakes.messages, fakes.dialogs, fakes.clipboard, fakes.decoder,
                     random,         fakes.folders, fakes.printing,  fakes.data.path()};
   Workspace ws;
-  Forms forms(ws, services);
-  frmMain& main = forms.Main();
+  WindowHub hub(ws, services);
+  frmMain& main = hub.Main();
   const PackedPicture source = Picture();
   ForEachCell(
       [&](CellAddress cell) { main.picTureD[0]->SetPixel(cell.X(), cell.Y(), source(cell)); });

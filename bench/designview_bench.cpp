@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/design_view/frm_template.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
@@ -83,8 +83,8 @@ void BM_FirstDrawing(benchmark::State& state) {
     Program program;
     Converted(program.ws);
     meter.Time([&] {
-      DrawDesignView(*program.forms);
-      meter.Watch(*program.forms->DesignView);
+      DrawDesignView(*program.hub);
+      meter.Watch(*program.hub->DesignView);
     });
   }
 }
@@ -95,10 +95,10 @@ void BM_LaterDrawing(benchmark::State& state) {
   Meter meter(state);
   Program program;
   Converted(program.ws);
-  DrawDesignView(*program.forms);
-  meter.Watch(*program.forms->DesignView);
+  DrawDesignView(*program.hub);
+  meter.Watch(*program.hub->DesignView);
   QApplication::processEvents();
-  for (auto _ : state) meter.Time([&] { DrawDesignView(*program.forms); });
+  for (auto _ : state) meter.Time([&] { DrawDesignView(*program.hub); });
 }
 BENCHMARK(BM_LaterDrawing)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -108,8 +108,8 @@ void BM_FillAllCells(benchmark::State& state) {
   Program program;
   program.ws.DesignGrid.Fill(3);
   program.ws.DesignPalette = 7;
-  DrawDesignView(*program.forms);
-  frmTemplate& view = *program.forms->DesignView;
+  DrawDesignView(*program.hub);
+  frmTemplate& view = *program.hub->DesignView;
   meter.Watch(view);
   view.optFill->click();
   QApplication::processEvents();
@@ -133,12 +133,12 @@ void BM_Undo(benchmark::State& state) {
   Meter meter(state);
   Program program;
   Converted(program.ws);
-  DrawDesignView(*program.forms);
-  frmTemplate& view = *program.forms->DesignView;
+  DrawDesignView(*program.hub);
+  frmTemplate& view = *program.hub->DesignView;
   meter.Watch(view);
   QApplication::processEvents();
   for (auto _ : state) {
-    SaveUndo(program.ws, program.forms->DesignView);
+    SaveUndo(program.ws, program.hub->DesignView);
     view.cmdMirrorHorizontal->click();
     QApplication::processEvents();
     meter.Time([&] { view.cmdUndo->click(); });

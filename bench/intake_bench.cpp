@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "core/intake/reduction.h"
 #include "testing/desktop/fakes.h"
@@ -97,10 +97,10 @@ void BM_Intake(benchmark::State& state) {
       PhotoPath(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   tessilo::FakeServices services;
   tessilo::Workspace workspace;
-  tessilo::Forms forms(workspace, services.Get());
+  tessilo::WindowHub hub(workspace, services.Get());
   for (auto _ : state) {
     services.dialogs.answers.push_back(path);
-    forms.Main().ThumbnailMouseDown(0, 1);
+    hub.Main().ThumbnailMouseDown(0, 1);
     if (!services.messages.shown.empty()) {
       state.SkipWithError(qPrintable(services.messages.shown.back()));
       break;

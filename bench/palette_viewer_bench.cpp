@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/look.h"
 #include "bench_program.h"
@@ -29,9 +29,9 @@ double Timed(Work&& work) {
 void BM_FirstOpening(benchmark::State& state) {
   Program program;
   for (auto _ : state) {
-    state.SetIterationTime(Timed([&] { ShowPaletteViewer(*program.forms); }));
+    state.SetIterationTime(Timed([&] { ShowPaletteViewer(*program.hub); }));
     state.PauseTiming();
-    delete program.forms->PaletteViewer.data();
+    delete program.hub->PaletteViewer.data();
     QApplication::processEvents();
     state.ResumeTiming();
   }
@@ -40,10 +40,10 @@ BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_Refill(benchmark::State& state) {
   Program program;
-  ShowPaletteViewer(*program.forms);
+  ShowPaletteViewer(*program.hub);
   QApplication::processEvents();
   for (auto _ : state) {
-    state.SetIterationTime(Timed([&] { ShowPaletteViewer(*program.forms); }));
+    state.SetIterationTime(Timed([&] { ShowPaletteViewer(*program.hub); }));
   }
 }
 BENCHMARK(BM_Refill)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
 #include "app/widgets/pixel_surface.h"
@@ -57,11 +57,11 @@ int main(int argc, char* argv[]) {
   tessilo::ApplyLook(app);
   tessilo::FakeServices services;
   tessilo::Workspace workspace;
-  tessilo::Forms forms(workspace, services.Get());
+  tessilo::WindowHub hub(workspace, services.Get());
 
   if (argc == 3 && std::strcmp(argv[1], "--intake") == 0) {
     services.dialogs.answers.push_back(QString::fromLocal8Bit(argv[2]));
-    forms.Main().ThumbnailMouseDown(0, 1);
+    hub.Main().ThumbnailMouseDown(0, 1);
     if (!services.messages.shown.empty()) {
       std::fprintf(stderr, "intake failed: %s\n", qPrintable(services.messages.shown.back()));
       return 1;
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
   }
 
   FirstPaint probe(clock);
-  forms.Main().installEventFilter(&probe);
-  forms.Main().show();
+  hub.Main().installEventFilter(&probe);
+  hub.Main().show();
   return app.exec();
 }

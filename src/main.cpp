@@ -2,7 +2,7 @@
 #include <QIcon>
 
 #include "app/cli/command_line.h"
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/desktop/qt_services.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
 
   tessilo::QtServices services;  // seeds the random source from the clock
   tessilo::Workspace workspace;
-  tessilo::Forms forms(workspace, services.Get());
+  tessilo::WindowHub hub(workspace, services.Get());
   // The start, in order:
   // 1. the main window;
   // 2. the designs an ended run left unsaved, offered back before a named collection could
@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
   // 3. the files named on the command line (a collection, then a picture), each opened as a
   //    file chosen in its dialog would be.
   // Closing the main window closes every other one, and the last closed window ends the run.
-  forms.Main().show();
-  tessilo::OfferRecovery(forms);
-  tessilo::OpenFiles(forms, tessilo::FilesNamed(QApplication::arguments()));
+  hub.Main().show();
+  tessilo::OfferRecovery(hub);
+  tessilo::OpenFiles(hub, tessilo::FilesNamed(QApplication::arguments()));
   return app.exec();
 }

@@ -11,10 +11,10 @@
 
 namespace tessilo::testing {
 
-Program::Program() : forms(std::make_unique<Forms>(ws, fakes.Get())) {}
+Program::Program() : hub(std::make_unique<WindowHub>(ws, fakes.Get())) {}
 Program::~Program() = default;
 frmMain& Program::Main() {
-  return forms->Main();
+  return hub->Main();
 }
 
 bool Shown(QWidget& window, bool active) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "core/model/design_entry.h"
 #include "core/model/packed_colour.h"
 #include "core/model/workspace.h"
@@ -29,7 +29,7 @@ struct Program {
   ~Program();
   FakeServices fakes;
   Workspace ws;
-  std::unique_ptr<Forms> forms;
+  std::unique_ptr<WindowHub> hub;
   frmMain& Main();
 };
 

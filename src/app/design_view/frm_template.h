@@ -2,7 +2,7 @@
 // The Design View "Design View" (frmTemplate): the design in DesignGrid as a grid of 32 x 32
 // numbered cells in the colours of palette DesignPalette, with the palette box, the legend
 // and its show/hide boxes, the colour column, the little image(s) and the editing tools.
-// Made by the first DrawDesignView, deleted when closed (Forms::DesignView then reads null);
+// Made by the first DrawDesignView, deleted when closed (WindowHub::DesignView then reads null);
 // the next drawing makes it anew with every control in its first state. The design, the
 // palette, the selected colour and the undo copy live in the Workspace, not here. The window
 // knows no other window: it is handed the workspace, the random source of the colour tries and

@@ -1,6 +1,6 @@
 #pragma once
 // The file dialog object: a few settings and two operations over the platform's open and save
-// dialogs. One instance (Forms::CommonDialog) serves every window for the whole run, so
+// dialogs. One instance (WindowHub::CommonDialog) serves every window for the whole run, so
 // FileName carries over: a dialog opens pre-filled with the name chosen in the last one.
 //
 // Callers set CancelError to false and Filter, call ShowOpen or ShowSave, then read FileName:

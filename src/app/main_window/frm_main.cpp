@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <exception>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/credits/frm_thanks.h"
 #include "app/main_window/thumbnail_frame.h"
 #include "app/palette_viewer/frm_palette.h"
@@ -46,7 +46,7 @@ QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int
 
 }  // namespace
 
-frmMain::frmMain(Forms& forms) : QMainWindow(nullptr), forms_(forms) {
+frmMain::frmMain(WindowHub& hub) : QMainWindow(nullptr), hub_(hub) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tessilo"));
   setAcceptDrops(true);
@@ -133,9 +133,9 @@ void frmMain::BuildLayout(QWidget* area) {
   cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), area), 168, 296, 89, 33);
   cmdShowPalette =
       Place(new PushButton(QStringLiteral("Show &Palette Form"), area), 272, 296, 81, 33);
-  connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(forms_); });
-  connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(forms_); });
-  connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(forms_); });
+  connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(hub_); });
+  connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(hub_); });
+  connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(hub_); });
 
   auto* frame = frmDesignViewOptions =
       Place(new QGroupBox(QStringLiteral("Design View Options"), area), 0, 344, 353, 153);
@@ -182,7 +182,7 @@ void frmMain::BuildLayout(QWidget* area) {
 }
 
 void frmMain::Startup() {
-  Workspace& ws = forms_.ws;
+  Workspace& ws = hub_.ws;
   // Step 1: the program's random source is seeded from the clock when it is made (main).
   ws.Collection.Clear();  // steps 2 and 3: LastEntry -1, one empty record
   ws.ColorValid.Fill(kUsable);
@@ -206,24 +206,24 @@ std::array<std::pair<QRadioButton*, ColourSet>, 4> frmMain::ColourSetButtons() c
 }
 
 ColourSet frmMain::CurrentColourSet() const {
-  return forms_.ws.LoadedColourSet.value_or(ColourSet::BrasswickNew);
+  return hub_.ws.LoadedColourSet.value_or(ColourSet::BrasswickNew);
 }
 
 void frmMain::LoadColorSet(ColourSet set) {
-  LoadColourSetTables(forms_.ws, set);
+  LoadColourSetTables(hub_.ws, set);
   ShowColourSetChoice(set);
   RepaintResults();
 }
 
 void frmMain::RepaintResults() {
   for (int p = 1; p <= kPalettes; ++p) {
-    DrawResult(p, forms_.ws.CandidateDesigns);
+    DrawResult(p, hub_.ws.CandidateDesigns);
     picTureD[p]->Present();
   }
 }
 
 void frmMain::DrawResult(int p, const CandidateTable& designs) {
-  const Workspace& ws = forms_.ws;
+  const Workspace& ws = hub_.ws;
   ForEachCell([&](CellAddress cell) {
     picTureD[p]->SetPixel(cell.X(), cell.Y(),
                           ws.PaletteColor(designs(cell.Row, cell.Column, p), p));
@@ -252,18 +252,18 @@ void frmMain::Trapped(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& failure) {
-    forms_.services.messages.Show(QStringLiteral(
+    hub_.services.messages.Show(QStringLiteral(
         "Something isn't right with the file name, file itself, or clipboard data."));
-    forms_.services.messages.Show(QString::fromUtf8(failure.what()));
+    hub_.services.messages.Show(QString::fromUtf8(failure.what()));
   }
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!MayEndProgram(forms_)) {
+  if (!MayEndProgram(hub_)) {
     event->ignore();
     return;
   }
-  forms_.CloseOthers();
+  hub_.CloseOthers();
   event->accept();
 }
 

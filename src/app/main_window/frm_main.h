@@ -40,7 +40,7 @@ class QRadioButton;
 
 namespace tessilo {
 
-class Forms;
+class WindowHub;
 class PixelSurface;
 class ThumbnailFrame;
 
@@ -51,7 +51,7 @@ class frmMain : public QMainWindow {
   static constexpr int kAreaWidth = 385;
   static constexpr int kAreaHeight = 517;
 
-  explicit frmMain(Forms& forms);
+  explicit frmMain(WindowHub& hub);
   ~frmMain() override;
 
   // The central widget that holds every control of the layout table.
@@ -197,7 +197,7 @@ class frmMain : public QMainWindow {
   // lblBest names the ranking's two palettes, and their result boxes are framed.
   void ShowBest(const PaletteRanking& ranking);
 
-  Forms& forms_;
+  WindowHub& hub_;
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
   // the first intake.
   QImage heldPicture_;

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/choose_square/frm_choose_square.h"
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
@@ -45,17 +45,17 @@ void Paint(PixelSurface& surface, const PackedPicture& picture) {
 
 void frmMain::SourceMouseDown(int button) {
   if (button == kLeftButton) {
-    CdlgEx& dialog = forms_.CommonDialog;
-    Folders& folders = forms_.services.folders;
+    CdlgEx& dialog = hub_.CommonDialog;
+    Folders& folders = hub_.services.folders;
     dialog.CancelError = false;
-    dialog.Filter = PictureFilter(forms_.services.decoder);
+    dialog.Filter = PictureFilter(hub_.services.decoder);
     dialog.InitDir = folders.StartFolder(Folders::Kind::Pictures);
     dialog.ShowOpen();
     if (dialog.FileName.isEmpty()) return;
     folders.Remember(Folders::Kind::Pictures, dialog.FileName);
     TakePictureFile(dialog.FileName);
   } else if (button == kRightButton) {
-    TakePictureData(forms_.services.clipboard.Image(), "The clipboard holds no picture.");
+    TakePictureData(hub_.services.clipboard.Image(), "The clipboard holds no picture.");
   } else if (!heldPicture_.isNull()) {
     ReduceHeldPicture();
   }
@@ -72,7 +72,7 @@ void frmMain::TakePicture(const QImage& picture) {
 void frmMain::TakePictureFile(const QString& path) {
   Result<QImage> decoded = [&] {
     const WaitCursor wait;  // a large photo takes a good part of a second
-    return DecodePictureFile(forms_.services.decoder, path);
+    return DecodePictureFile(hub_.services.decoder, path);
   }();
   if (!decoded) {
     throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")

@@ -6,7 +6,7 @@
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/pixel_surface.h"
@@ -37,16 +37,16 @@ void frmMain::BuildMenu() {
   mnuPastePicture->setShortcuts(QKeySequence::Paste);
   mnuFile->addSeparator();
   mnuOpenCollection = AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"), [this] {
-    ShowCollectionWindow(forms_);
-    if (forms_.Collection) forms_.Collection->cmdLoad_Click();
+    ShowCollectionWindow(hub_);
+    if (hub_.Collection) hub_.Collection->cmdLoad_Click();
   });
   // Saving needs no window: an open collection window's title follows the collection.
   mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"), [this] {
-    SaveCollectionToItsFile(forms_.ws, forms_.services, forms_.CommonDialog);
+    SaveCollectionToItsFile(hub_.ws, hub_.services, hub_.CommonDialog);
   });
   mnuSaveCollection->setShortcuts(QKeySequence::Save);
   mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"), [this] {
-    SaveCollection(forms_.ws, forms_.services, forms_.CommonDialog);
+    SaveCollection(hub_.ws, hub_.services, hub_.CommonDialog);
   });
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
@@ -74,16 +74,16 @@ void frmMain::BuildMenu() {
 
   mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
   mnuDesignView =
-      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { ShowDesignView(forms_); });
+      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { ShowDesignView(hub_); });
   mnuCollection =
-      AddItem(mnuWindow, QStringLiteral("&Collection"), [this] { ShowCollectionWindow(forms_); });
+      AddItem(mnuWindow, QStringLiteral("&Collection"), [this] { ShowCollectionWindow(hub_); });
   mnuPaletteViewer =
-      AddItem(mnuWindow, QStringLiteral("&Palette Viewer"), [this] { ShowPaletteViewer(forms_); });
+      AddItem(mnuWindow, QStringLiteral("&Palette Viewer"), [this] { ShowPaletteViewer(hub_); });
 
   mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { ShowHelp(forms_); });
+  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { ShowHelp(hub_); });
   mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
-  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { ShowThanks(forms_); });
+  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { ShowThanks(hub_); });
   mnuAbout->setMenuRole(QAction::AboutRole);
 }
 

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "app/collection/frm_acs.h"
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "core/acs/acs_file.h"
 
@@ -27,16 +27,16 @@ QStringList FilesNamed(const QStringList& arguments) {
   return files;
 }
 
-void OpenFile(Forms& forms, const QString& path) {
+void OpenFile(WindowHub& hub, const QString& path) {
   if (IsCollectionFileName(path)) {
-    ShowCollectionWindow(forms);
-    if (forms.Collection) forms.Collection->LoadFile(path);
+    ShowCollectionWindow(hub);
+    if (hub.Collection) hub.Collection->LoadFile(path);
   } else {
-    forms.Main().OpenPictureFile(path);
+    hub.Main().OpenPictureFile(path);
   }
 }
 
-void OpenFiles(Forms& forms, const QStringList& paths) {
+void OpenFiles(WindowHub& hub, const QStringList& paths) {
   const auto first = [&paths](bool collection) {
     for (const QString& path : paths) {
       if (IsCollectionFileName(path) == collection) return path;
@@ -44,7 +44,7 @@ void OpenFiles(Forms& forms, const QStringList& paths) {
     return QString();
   };
   for (const QString& path : {first(true), first(false)}) {
-    if (!path.isEmpty()) OpenFile(forms, path);
+    if (!path.isEmpty()) OpenFile(hub, path);
   }
 }
 

@@ -13,7 +13,7 @@ class QMimeData;
 
 namespace tessilo {
 
-class Forms;
+class WindowHub;
 
 // NamesCollectionFile (acs_file.h) of a path as Qt holds it.
 bool IsCollectionFileName(const QString& path);
@@ -25,11 +25,11 @@ QStringList FilesNamed(const QStringList& arguments);
 
 // Opens one file: a collection file through the collection window (shown), a picture into
 // the source thumbnail.
-void OpenFile(Forms& forms, const QString& path);
+void OpenFile(WindowHub& hub, const QString& path);
 
 // Opens the first collection file and then the first picture of `paths`; the others are left
 // alone (there is one collection and one source picture).
-void OpenFiles(Forms& forms, const QStringList& paths);
+void OpenFiles(WindowHub& hub, const QStringList& paths);
 
 // What a drop holds: a local file (the first, when several are dropped), else picture data,
 // else nothing the program takes. Addresses of other places than files are not fetched.

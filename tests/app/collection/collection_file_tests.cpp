@@ -329,7 +329,7 @@ TEST_F(CollectionFile, CancellingEitherDialogChangesNothing) {
   EXPECT_EQ(acs.window->SelectedIndex(), -1);  // the list was refilled
   EXPECT_TRUE(acs.PreviewShows(entries[2]));
   EXPECT_TRUE(acs.window->cmdSave->isEnabled());
-  EXPECT_TRUE(acs.program.forms->CommonDialog.FileName.isEmpty());
+  EXPECT_TRUE(acs.program.hub->CommonDialog.FileName.isEmpty());
   acs.window->Select(1);
   Save(acs, QString());
   EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -354,7 +354,7 @@ TEST_F(CollectionFile, ANameWithoutAnExtensionGetsAcsAndReplacingAFileAsksFirst)
   // A load reads the name as typed, and the next picture dialog adds nothing either.
   Load(acs, Path("plain"));
   EXPECT_TRUE(acs.program.fakes.dialogs.requests.back().defaultSuffix.isEmpty());
-  EXPECT_TRUE(acs.program.forms->CommonDialog.DefaultExt.isEmpty());
+  EXPECT_TRUE(acs.program.hub->CommonDialog.DefaultExt.isEmpty());
 }
 
 TEST_F(CollectionFile, ASaveIntoAMissingFolderSaysWhyAndChangesNothing) {

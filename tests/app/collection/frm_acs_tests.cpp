@@ -66,16 +66,16 @@ TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
   frmACS* first = acs.window;
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1")}));
   acs.SetCollection(SampleEntries(3));
-  ShowCollectionWindow(*acs.program.forms);
-  EXPECT_EQ(acs.program.forms->Collection.data(), first);
+  ShowCollectionWindow(*acs.program.hub);
+  EXPECT_EQ(acs.program.hub->Collection.data(), first);
   EXPECT_EQ(acs.Lines().size(), 3);
   // Closing loses nothing: the list is rebuilt from the collection next time.
   first->close();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return acs.program.forms->Collection.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return acs.program.hub->Collection.isNull(); }));
   EXPECT_EQ(acs.ws().Collection.LastEntry(), 2);
-  RefreshEntryList(*acs.program.forms);  // nothing to fill while closed
+  RefreshEntryList(*acs.program.hub);  // nothing to fill while closed
   acs.program.Main().cmdShowACS->click();
-  acs.window = acs.program.forms->Collection;
+  acs.window = acs.program.hub->Collection;
   ASSERT_NE(acs.window, nullptr);
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1"), Line("e2")}));
 }
@@ -92,7 +92,7 @@ TEST(CollectionWindow, RefillListsNamesAsStoredAndSelectsNothing) {
                          QString(16, ' '), QStringLiteral("sixteen chars !!")}));
   acs.window->Select(1);
   ASSERT_EQ(acs.window->SelectedIndex(), 1);
-  RefreshEntryList(*acs.program.forms);
+  RefreshEntryList(*acs.program.hub);
   EXPECT_EQ(acs.window->SelectedIndex(), -1);
   EXPECT_TRUE(acs.window->lstNames->selectionModel()->selectedIndexes().isEmpty());
   // The preview and the name box keep the entry shown last.

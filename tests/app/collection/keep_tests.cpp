@@ -28,7 +28,7 @@ TEST(KeepCurrentDesign, IntoAnEmptyCollectionThenAgainAtTheEnd) {
   ws.DesignGrid.Fill(4);
   ws.DesignGrid(1, 1) = 3;
   ws.DesignGrid(1, 2) = 12;
-  KeepCurrentDesign(*program.forms);
+  KeepCurrentDesign(*program.hub);
   ASSERT_EQ(ws.Collection.LastEntry(), 0);
   EXPECT_EQ(NameString(ws.Collection.Entry(0).Name), "temp 3 5 1 9 2  ");
   EXPECT_EQ(ws.Collection.Entry(0).Palette, 7);
@@ -37,7 +37,7 @@ TEST(KeepCurrentDesign, IntoAnEmptyCollectionThenAgainAtTheEnd) {
   // Every edit counts: the next keep takes the design as it is now.
   ws.DesignGrid(32, 32) = 1;
   ws.DesignPalette = 2;
-  KeepCurrentDesign(*program.forms);
+  KeepCurrentDesign(*program.hub);
   ASSERT_EQ(ws.Collection.LastEntry(), 1);
   EXPECT_EQ(NameString(ws.Collection.Entry(1).Name), "temp 9 2 3 4 6  ");
   EXPECT_EQ(ws.Collection.Entry(1).Palette, 2);
@@ -45,8 +45,8 @@ TEST(KeepCurrentDesign, IntoAnEmptyCollectionThenAgainAtTheEnd) {
   EXPECT_EQ(ws.Collection.Entry(0).Data[511], 0x44);
   EXPECT_EQ(program.fakes.random.drawn, 10);
   // The window, opened later, lists both.
-  ShowCollectionWindow(*program.forms);
-  const QAbstractItemModel* lines = program.forms->Collection->lstNames->model();
+  ShowCollectionWindow(*program.hub);
+  const QAbstractItemModel* lines = program.hub->Collection->lstNames->model();
   ASSERT_EQ(lines->rowCount(), 2);
   EXPECT_EQ(lines->index(0, 0).data().toString(), QStringLiteral("temp 3 5 1 9 2  "));
 }
@@ -55,8 +55,8 @@ TEST(KeepCurrentDesign, TheSameDesignTwiceGivesTwoEntries) {
   Program program;
   program.fakes.random.fallback = 0.5f;  // the same name too: nothing makes names unique
   program.ws.DesignPalette = 3;
-  KeepCurrentDesign(*program.forms);
-  KeepCurrentDesign(*program.forms);
+  KeepCurrentDesign(*program.hub);
+  KeepCurrentDesign(*program.hub);
   ASSERT_EQ(program.ws.Collection.LastEntry(), 1);
   EXPECT_EQ(program.ws.Collection.Entry(0), program.ws.Collection.Entry(1));
   EXPECT_EQ(NameString(program.ws.Collection.Entry(0).Name), "temp 5 5 5 5 5  ");
@@ -66,7 +66,7 @@ TEST(KeepCurrentDesign, WithTheWindowOpenTheEntryIsTheNewLastLineAndNothingIsSel
   CollectionProgram acs(SampleEntries(2));
   acs.window->Select(1);
   acs.program.fakes.random.fallback = 0.0f;
-  KeepCurrentDesign(*acs.program.forms);
+  KeepCurrentDesign(*acs.program.hub);
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1"), Line("temp 1 1 1 1 1")}));
   EXPECT_EQ(acs.window->SelectedIndex(), -1);
   EXPECT_EQ(acs.ws().Collection.LastEntry(), 2);
@@ -79,7 +79,7 @@ TEST(KeepCurrentDesign, AFullCollectionIsRefusedWithAMessageAndNothingChanges) {
   full.back() = testing::SampleEntry("last", 5, 3);
   ASSERT_TRUE(ws.Collection.ReplaceAll(full));
   ws.DesignPalette = 4;
-  KeepCurrentDesign(*program.forms);
+  KeepCurrentDesign(*program.hub);
   EXPECT_EQ(ws.Collection.LastEntry(), kMaxEntries - 1);
   ASSERT_EQ(ws.Collection.Entries().size(), static_cast<std::size_t>(kMaxEntries));
   EXPECT_EQ(ws.Collection.Entries().back(), testing::SampleEntry("last", 5, 3));
@@ -88,7 +88,7 @@ TEST(KeepCurrentDesign, AFullCollectionIsRefusedWithAMessageAndNothingChanges) {
   EXPECT_TRUE(program.fakes.messages.shown[0].contains(QStringLiteral("32,768")));
   // With one entry removed there is room again.
   ws.Collection.ResizeEntries(kMaxEntries - 2);
-  KeepCurrentDesign(*program.forms);
+  KeepCurrentDesign(*program.hub);
   EXPECT_EQ(ws.Collection.LastEntry(), kMaxEntries - 1);
   EXPECT_EQ(ws.Collection.Entries().back().Palette, 4);
 }

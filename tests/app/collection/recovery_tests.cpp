@@ -14,7 +14,7 @@
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/window_fixture.h"
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "core/acs/acs_file.h"
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
@@ -172,7 +172,7 @@ TEST_F(RecoveryOffer, YesRestoresTheDesignsAsUnsaved) {
   const QString orphan = Orphan(QStringLiteral("collection-5-5.acs"));
   WriteFile(orphan, FileBytes(SampleEntries(2)));
   program_.fakes.messages.answers = {QMessageBox::Yes};
-  OfferRecovery(*program_.forms);
+  OfferRecovery(*program_.hub);
   ASSERT_EQ(program_.fakes.messages.asked.size(), 1u);
   const auto& question = program_.fakes.messages.asked[0];
   EXPECT_TRUE(question.text.contains(QStringLiteral("2 designs."))) << question.text.toStdString();
@@ -184,12 +184,12 @@ TEST_F(RecoveryOffer, YesRestoresTheDesignsAsUnsaved) {
   EXPECT_TRUE(collection.FileName().empty());
   // The designs stay on disk, now as this run's own file.
   EXPECT_FALSE(QFile::exists(orphan));
-  EXPECT_EQ(ReadBytes(program_.forms->Recovery->Path()), FileBytes(SampleEntries(2)));
-  ShowCollectionWindow(*program_.forms);
-  ASSERT_TRUE(program_.forms->Collection);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(program_.forms->Collection));
-  EXPECT_EQ(program_.forms->Collection->lstNames->model()->rowCount(), 2);
-  EXPECT_EQ(program_.forms->Collection->windowHandle()->title(), QStringLiteral("ACS*"));
+  EXPECT_EQ(ReadBytes(program_.hub->Recovery->Path()), FileBytes(SampleEntries(2)));
+  ShowCollectionWindow(*program_.hub);
+  ASSERT_TRUE(program_.hub->Collection);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program_.hub->Collection));
+  EXPECT_EQ(program_.hub->Collection->lstNames->model()->rowCount(), 2);
+  EXPECT_EQ(program_.hub->Collection->windowHandle()->title(), QStringLiteral("ACS*"));
 }
 
 TEST_F(RecoveryOffer, NoDiscardsAndTheNextOneIsOfferedUntilOneIsRestored) {
@@ -203,7 +203,7 @@ TEST_F(RecoveryOffer, NoDiscardsAndTheNextOneIsOfferedUntilOneIsRestored) {
   WriteFile(older, FileBytes(SampleEntries(3)), now.addSecs(-20));
   WriteFile(oldest, FileBytes(SampleEntries(4)), now.addSecs(-30));
   program_.fakes.messages.answers = {QMessageBox::No, QMessageBox::Yes};
-  OfferRecovery(*program_.forms);
+  OfferRecovery(*program_.hub);
   ASSERT_EQ(program_.fakes.messages.asked.size(), 2u);
   EXPECT_TRUE(program_.fakes.messages.asked[0].text.contains(QStringLiteral("1 design.")));
   EXPECT_TRUE(program_.fakes.messages.asked[1].text.contains(QStringLiteral("3 designs")));
@@ -216,7 +216,7 @@ TEST_F(RecoveryOffer, NoDiscardsAndTheNextOneIsOfferedUntilOneIsRestored) {
 }
 
 TEST_F(RecoveryOffer, NothingLeftNothingAsked) {
-  OfferRecovery(*program_.forms);
+  OfferRecovery(*program_.hub);
   EXPECT_TRUE(program_.fakes.messages.asked.empty());
   EXPECT_TRUE(program_.ws.Collection.Empty());
 }

@@ -64,7 +64,7 @@ TEST_F(Unsaved, EachChangeMarksTheCollectionAndItsTitleAndLoadOrSaveClearsThem) 
     if (c.button != nullptr) {
       (acs.window->*c.button)->click();
     } else {
-      KeepCurrentDesign(*acs.program.forms);
+      KeepCurrentDesign(*acs.program.hub);
     }
     EXPECT_EQ(acs.ws().Collection.Modified(), c.unsaved);
     EXPECT_EQ(Title(acs), c.unsaved ? QStringLiteral("ACS*") : QStringLiteral("ACS"));
@@ -77,7 +77,7 @@ TEST_F(Unsaved, EachChangeMarksTheCollectionAndItsTitleAndLoadOrSaveClearsThem) 
   acs.window->cmdSave->click();
   EXPECT_FALSE(acs.ws().Collection.Modified());
   EXPECT_EQ(Title(acs), QStringLiteral("ACS"));
-  KeepCurrentDesign(*acs.program.forms);
+  KeepCurrentDesign(*acs.program.hub);
   EXPECT_EQ(Title(acs), QStringLiteral("ACS*"));
   acs.program.fakes.messages.answers.push_back(QMessageBox::Discard);
   acs.program.fakes.dialogs.answers.push_back(Path("saved.acs"));
@@ -179,7 +179,7 @@ TEST_F(Unsaved, ClosingTheMainWindowAsksAndOnlySaveOrDiscardEndsTheProgram) {
     ASSERT_EQ(fakes.messages.asked.size(), 1u);
     EXPECT_TRUE(fakes.messages.asked[0].text.contains(QStringLiteral("closing")));
     EXPECT_EQ(main.isVisible(), !c.ends);
-    EXPECT_EQ(acs.program.forms->Collection.isNull(), c.ends);
+    EXPECT_EQ(acs.program.hub->Collection.isNull(), c.ends);
     EXPECT_EQ(acs.Collection(), SampleEntries(2));
     if (!c.savedTo.isEmpty()) {
       EXPECT_EQ(ReadBytes(Path(c.savedTo)), FileBytes(SampleEntries(2)));
@@ -201,7 +201,7 @@ TEST_F(Unsaved, NothingIsAskedWhenNothingWouldBeLost) {
        {},
        State::Unsaved,
        [](CollectionProgram& acs) {
-         KeepCurrentDesign(*acs.program.forms);
+         KeepCurrentDesign(*acs.program.hub);
          acs.window->Select(0);
          acs.window->cmdRemove->click();
        }},
@@ -225,7 +225,7 @@ TEST_F(Unsaved, NothingIsAskedWhenNothingWouldBeLost) {
 TEST_F(Unsaved, TheSaveDialogStartsWithTheCollectionsOwnFileNeverAPicturesName) {
   CollectionProgram acs(SampleEntries(2), State::Unsaved);
   auto& fakes = acs.program.fakes;
-  CdlgEx& dialog = acs.program.forms->CommonDialog;
+  CdlgEx& dialog = acs.program.hub->CommonDialog;
   const auto save = [&](const QString& answer) {
     fakes.dialogs.answers.push_back(answer);
     acs.window->cmdSave->click();
@@ -268,7 +268,7 @@ TEST_F(Unsaved, TheSaveDialogStartsWithTheCollectionsOwnFileNeverAPicturesName) 
 
 TEST_F(Unsaved, ADiscardingCloseLeavesNoRecoveryFile) {
   auto acs = std::make_unique<CollectionProgram>(SampleEntries(2), State::Unsaved);
-  RecoveryFile& recovery = *acs->program.forms->Recovery;
+  RecoveryFile& recovery = *acs->program.hub->Recovery;
   recovery.Flush();
   const QString path = recovery.Path();
   ASSERT_TRUE(QFile::exists(path));
@@ -276,7 +276,7 @@ TEST_F(Unsaved, ADiscardingCloseLeavesNoRecoveryFile) {
   acs->program.Main().show();
   acs->program.Main().close();
   const QString data = acs->program.fakes.data.path();
-  acs->program.forms.reset();  // the end of the run
+  acs->program.hub.reset();  // the end of the run
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(QDir(QDir(data).filePath(QStringLiteral("recovery")))
                   .entryList(QDir::Files | QDir::Hidden)

@@ -29,8 +29,8 @@ struct CollectionProgram {
     } else {
       EXPECT_TRUE(ws().Collection.ReplaceAll(entries));
     }
-    ShowCollectionWindow(*program.forms);
-    window = program.forms->Collection;
+    ShowCollectionWindow(*program.hub);
+    window = program.hub->Collection;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   }
 

@@ -33,7 +33,7 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
   QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
-  QPointer<frmThanks> first = program.forms->Thanks;
+  QPointer<frmThanks> first = program.hub->Thanks;
   ASSERT_FALSE(first.isNull());
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->windowTitle(), QStringLiteral("Thanks!"));
@@ -51,7 +51,7 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
 
   // Later clicks bring the same window back, also from hidden or minimised.
   QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
-  EXPECT_EQ(program.forms->Thanks.data(), first.data());
+  EXPECT_EQ(program.hub->Thanks.data(), first.data());
   first->hide();
   QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
   EXPECT_TRUE(first->isVisible());
@@ -63,10 +63,10 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   // Closing discards it; the next click makes a new one.
   first->close();
   QTRY_VERIFY(first.isNull());
-  EXPECT_TRUE(program.forms->Thanks.isNull());
+  EXPECT_TRUE(program.hub->Thanks.isNull());
   QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
-  ASSERT_FALSE(program.forms->Thanks.isNull());
-  EXPECT_TRUE(program.forms->Thanks->isVisible());
+  ASSERT_FALSE(program.hub->Thanks.isNull());
+  EXPECT_TRUE(program.hub->Thanks->isVisible());
   EXPECT_EQ(OpenThanksWindows(), 1);
 }
 
@@ -74,7 +74,7 @@ TEST(Thanks, ClosingTheMainWindowTakesItAlong) {
   testing::Program program;
   program.Main().show();
   QTest::mouseClick(program.Main().cmdThanks, Qt::LeftButton);
-  QPointer<frmThanks> thanks = program.forms->Thanks;
+  QPointer<frmThanks> thanks = program.hub->Thanks;
   ASSERT_FALSE(thanks.isNull());
   program.Main().close();
   EXPECT_TRUE(thanks.isNull());

@@ -34,7 +34,7 @@ class ChartActions : public designview_testing::DesignView {
 TEST_F(ChartActions, ExportAPdfThroughTheSaveDialog) {
   Open(AllColours(), 3);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("design chart.pdf")));
-  ExportChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   ASSERT_EQ(fakes.dialogs.requests.size(), 1u);
   const FileDialogRequest& asked = fakes.dialogs.requests[0];
   EXPECT_EQ(asked.kind, FileDialogRequest::Kind::Save);
@@ -63,16 +63,16 @@ TEST_F(ChartActions, APngByItsFileTypeAndTheSetSelected) {
   Main().optVelkin->click();
   Open(AllColours(), 1);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("chart.PNG")));
-  ExportChart(ChartSourceOf(forms), ChartLook::Colour);
+  ExportChart(ChartSourceOf(hub), ChartLook::Colour);
   const QImage chart(Path(QStringLiteral("chart.PNG")));
   const PaperSize paper = LocalePaper(QLocale::system());
   ASSERT_FALSE(chart.isNull());
   EXPECT_EQ(chart.size(),
-            ChartImage(ChartOfDesignView(ChartSourceOf(forms), ChartLook::Colour), paper).size());
+            ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::Colour), paper).size());
   EXPECT_EQ(chart.convertToFormat(QImage::Format_RGB32),
-            ChartImage(ChartOfDesignView(ChartSourceOf(forms), ChartLook::Colour), paper))
+            ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::Colour), paper))
       << "the colour look, as drawn";
-  EXPECT_EQ(ChartOfDesignView(ChartSourceOf(forms), ChartLook::Colour).setName, "Velkin's");
+  EXPECT_EQ(ChartOfDesignView(ChartSourceOf(hub), ChartLook::Colour).setName, "Velkin's");
 }
 
 TEST_F(ChartActions, HiddenColoursStayHiddenOnTheChart) {
@@ -81,7 +81,7 @@ TEST_F(ChartActions, HiddenColoursStayHiddenOnTheChart) {
   Open(grid, 1);
   Tick(View().chkColors[4], false);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("one colour.pdf")));
-  ExportChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   const QString text = Text(Path(QStringLiteral("one colour.pdf")));
   const auto rows = testing::GridRows(text);
   ASSERT_EQ(rows.size(), 31u) << "row 1 is hidden";
@@ -104,9 +104,9 @@ TEST_F(ChartActions, ADesignFromTheCollectionCarriesItsEntrysName) {
   entry.Data = PackGrid(AllColours());
   ASSERT_TRUE(ws.Collection.ReplaceAll({entry}));
   LoadEntryIntoDesign(ws, 0);
-  DrawDesignView(forms);
+  DrawDesignView(hub);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("bee.pdf")));
-  ExportChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   EXPECT_EQ(fakes.dialogs.requests.at(0).fileName, QStringLiteral("Bee chart.pdf"));
   const QString text = Text(Path(QStringLiteral("bee.pdf")));
   EXPECT_TRUE(text.startsWith(QStringLiteral("Bee\n"))) << text.left(80).toStdString();
@@ -125,7 +125,7 @@ TEST_F(ChartActions, AFailedSaveSaysWhichFileAndLeavesNothingBehind) {
   for (const QString& path : {missing, Path(QStringLiteral("taken.pdf"))}) {
     fakes.messages.shown.clear();
     fakes.dialogs.answers.push_back(path);
-    ExportChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+    ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << path.toStdString();
     const QString& said = fakes.messages.shown[0];
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path))) << said.toStdString();
@@ -133,7 +133,7 @@ TEST_F(ChartActions, AFailedSaveSaysWhichFileAndLeavesNothingBehind) {
   }
   fakes.messages.shown.clear();
   fakes.dialogs.answers.push_back(Path(QStringLiteral("chart.jpg")));
-  ExportChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_TRUE(fakes.messages.shown[0].contains(QStringLiteral("PDF document (.pdf)")));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before)
@@ -154,7 +154,7 @@ TEST_F(ChartActions, SavePictureAtTheSizeItsFileTypeNames) {
     const QString path = Path(QStringLiteral("picture%1.png").arg(c.filter));
     fakes.dialogs.answers.push_back(path);
     fakes.dialogs.filterAnswers.push_back(c.filter);
-    SaveDesignPicture(ChartSourceOf(forms));
+    SaveDesignPicture(ChartSourceOf(hub));
     const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(c.side, c.side)) << c.filter;
     const int cell = c.side / kSide;
@@ -178,19 +178,19 @@ TEST_F(ChartActions, SavePictureAtTheSizeItsFileTypeNames) {
 
 TEST_F(ChartActions, CopyPutsTheChartOnTheClipboard) {
   Open(AllColours(), 2);
-  CopyChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  CopyChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   EXPECT_EQ(fakes.clipboard.image,
-            ChartImage(ChartOfDesignView(ChartSourceOf(forms), ChartLook::PrinterFriendly),
+            ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::PrinterFriendly),
                        LocalePaper(QLocale::system())));
 }
 
 TEST_F(ChartActions, PrintPaintsThePageOnThePrinterTheUserSetUp) {
   Open(AllColours(), 8);
   fakes.printing.answers = {false};
-  PrintChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  PrintChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   EXPECT_TRUE(fakes.printing.printed.isEmpty()) << "cancelled";
   fakes.printing.answers = {true};
-  PrintChart(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  PrintChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   ASSERT_FALSE(fakes.printing.printed.isEmpty());
   ASSERT_EQ(fakes.printing.pageSizes.size(), 2u);
   EXPECT_EQ(fakes.printing.pageSizes[1], PageSizeOf(LocalePaper(QLocale::system())));
@@ -263,12 +263,12 @@ TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {
   const PaperSize paper = LocalePaper(QLocale::system());
   QTest::mouseClick(View().cmdCopyChart, Qt::LeftButton);
   EXPECT_EQ(fakes.clipboard.image,
-            ChartImage(ChartOfDesignView(ChartSourceOf(forms), ChartLook::PrinterFriendly), paper));
+            ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::PrinterFriendly), paper));
   QTest::mouseClick(View().chkChartColour, Qt::LeftButton);
   ASSERT_TRUE(View().chkChartColour->isChecked());
   QTest::mouseClick(View().cmdCopyChart, Qt::LeftButton);
   EXPECT_EQ(fakes.clipboard.image,
-            ChartImage(ChartOfDesignView(ChartSourceOf(forms), ChartLook::Colour), paper))
+            ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::Colour), paper))
       << "the box turns the chart to colour";
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -280,7 +280,7 @@ TEST_F(ChartActions, TheChartTakesTheDrawingsDivisorColourAndLittleImages) {
   Grid grid = Sketch(2, {"9"});  // only cell (1, 1) differs
   Open(grid, 1);
   Main().txtRD->setText(QStringLiteral("255"));  // not drawn yet: the chart keeps the drawing's
-  const ChartContent content = ChartOfDesignView(ChartSourceOf(forms), ChartLook::PrinterFriendly);
+  const ChartContent content = ChartOfDesignView(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   EXPECT_EQ(content.quarterColour, PackRgb(0, 0, 200));
   EXPECT_EQ(content.littleImages, LittleImageLayout::MixItUp);
 

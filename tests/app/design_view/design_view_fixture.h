@@ -33,15 +33,15 @@ class DesignView : public ::testing::Test {
  protected:
   tessilo::testing::Program program;
   Workspace& ws = program.ws;
-  Forms& forms = *program.forms;
+  WindowHub& hub = *program.hub;
   frmMain& Main() { return program.Main(); }
-  frmTemplate& View() { return *forms.DesignView; }
+  frmTemplate& View() { return *hub.DesignView; }
 
   void Open(const Grid& grid, int palette) {
     ws.DesignGrid = grid;
     ws.DesignPalette = static_cast<std::int16_t>(palette);
-    DrawDesignView(forms);
-    ASSERT_TRUE(forms.DesignView);
+    DrawDesignView(hub);
+    ASSERT_TRUE(hub.DesignView);
   }
   void Refresh() { QTest::mouseClick(View().cmdRefresh, Qt::LeftButton); }
   void Tick(QCheckBox* box, bool on) {

@@ -249,9 +249,9 @@ TEST_F(DesignView, OptionsAreCorrectedAndRead) {
     box->setText(QString::fromUtf8(row.typed));
     fresh.ws.DesignGrid = AllColours();
     fresh.ws.DesignPalette = 1;
-    DrawDesignView(*fresh.forms);
+    DrawDesignView(*fresh.hub);
     EXPECT_EQ(box->text(), QString::fromUtf8(row.kept));
-    row.check(*fresh.forms->DesignView);
+    row.check(*fresh.hub->DesignView);
   }
 }
 
@@ -321,8 +321,8 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
     fresh.Main().chkNumbers->setChecked(numbers);
     fresh.ws.DesignGrid = AllColours();
     fresh.ws.DesignPalette = 6;
-    DrawDesignView(*fresh.forms);
-    const frmTemplate& view = *fresh.forms->DesignView;
+    DrawDesignView(*fresh.hub);
+    const frmTemplate& view = *fresh.hub->DesignView;
     for (int n = 1; n <= kCells; ++n) {
       const CellLabel& cell = view.lblCell(n);
       const int k = AllColours()((n - 1) / kSide + 1, (n - 1) % kSide + 1);
@@ -456,7 +456,7 @@ TEST_F(DesignView, SettingThePaletteTextIsNotAPick) {
   Open(AllColours(), 2);
   QSignalSpy picks(View().cmbPalette, &QComboBox::activated);
   ws.DesignPalette = 11;
-  DrawDesignView(forms);
+  DrawDesignView(hub);
   EXPECT_EQ(View().cmbPalette->currentText(), "Palette 11");
   EXPECT_EQ(picks.count(), 0);
   EXPECT_EQ(ws.DesignPalette, 11);
@@ -467,14 +467,14 @@ TEST_F(DesignView, SettingThePaletteTextIsNotAPick) {
 
 TEST_F(DesignView, LaterDrawingsReuseTheControls) {
   Open(AllColours(), 1);
-  const frmTemplate* first = forms.DesignView;
+  const frmTemplate* first = hub.DesignView;
   const std::array<QLabel*, 16> legend = View().lblColors;
   const std::array<QCheckBox*, 16> boxes = View().chkColors;
   EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
   Tick(View().chkColors[7], false);
   Open(Sketch(9), 12);
   Refresh();
-  EXPECT_EQ(forms.DesignView, first);
+  EXPECT_EQ(hub.DesignView, first);
   EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
   EXPECT_EQ(View().lblColors, legend);
   EXPECT_EQ(View().chkColors, boxes);
@@ -495,9 +495,9 @@ TEST_F(DesignView, ClosingDiscardsTheWindowAndTheNextDrawingStartsAfresh) {
   const Grid undo = ws.UndoGrid;
 
   View().close();
-  QTRY_VERIFY(forms.DesignView.isNull());
-  DrawDesignView(forms);
-  ASSERT_TRUE(forms.DesignView);
+  QTRY_VERIFY(hub.DesignView.isNull());
+  DrawDesignView(hub);
+  ASSERT_TRUE(hub.DesignView);
   for (int k = 1; k <= kColours; ++k) EXPECT_TRUE(View().chkColors[k]->isChecked()) << k;
   EXPECT_TRUE(View().optSingle->isChecked());
   EXPECT_TRUE(View().optColor[15]->isChecked());
@@ -512,13 +512,13 @@ TEST_F(DesignView, ClosingDiscardsTheWindowAndTheNextDrawingStartsAfresh) {
 
 TEST_F(DesignView, DrawingRightAfterClosingMakesANewWindow) {
   Open(AllColours(), 1);
-  QPointer<frmTemplate> closed = forms.DesignView;
+  QPointer<frmTemplate> closed = hub.DesignView;
   closed->close();  // deleted once the event loop runs again
-  DrawDesignView(forms);
-  EXPECT_NE(forms.DesignView, closed);
+  DrawDesignView(hub);
+  EXPECT_NE(hub.DesignView, closed);
   EXPECT_TRUE(View().isVisible());
   QTRY_VERIFY(closed.isNull());
-  ASSERT_TRUE(forms.DesignView);
+  ASSERT_TRUE(hub.DesignView);
   EXPECT_TRUE(View().isVisible());
 }
 

@@ -29,14 +29,14 @@ using HelpKey = testing::MainWindowTest;
 
 TEST_F(HelpKey, F1OpensItWithoutBlockingAndClosingDiscardsIt) {
   QTest::keyClick(&Main(), Qt::Key_F1);
-  const QPointer<frmHelp> help = program.forms->Help;
+  const QPointer<frmHelp> help = program.hub->Help;
   ASSERT_FALSE(help.isNull());
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), QStringLiteral("How to Use Tessilo"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   help->close();
   QTRY_VERIFY(help.isNull());
-  EXPECT_TRUE(program.forms->Help.isNull());
+  EXPECT_TRUE(program.hub->Help.isNull());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/frm_template.h"
 #include "app/main_window/frm_main.h"
@@ -149,8 +149,8 @@ TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
 
   const int palette = 9;
   m.ThumbnailMouseDown(palette, kLeftButton);
-  ASSERT_TRUE(program.forms->DesignView);
-  const frmTemplate& view = *program.forms->DesignView;
+  ASSERT_TRUE(program.hub->DesignView);
+  const frmTemplate& view = *program.hub->DesignView;
   for (int n = 1; n <= kCells; ++n) {
     const int r = (n - 1) / kSide + 1;
     const int c = (n - 1) % kSide + 1;
@@ -158,7 +158,7 @@ TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
         << n;
   }
 
-  const ChartContent chart = ChartOfDesignView(ChartSourceOf(*program.forms), ChartLook::Colour);
+  const ChartContent chart = ChartOfDesignView(ChartSourceOf(*program.hub), ChartLook::Colour);
   EXPECT_EQ(chart.setName, "Game Data");
   EXPECT_EQ(chart.palette, palette);
   for (int k = 1; k <= kColours; ++k) {

@@ -116,7 +116,7 @@ std::int32_t QuadrantsStretched(int x, int y) {
 
 class Intake : public testing::MainWindowTest {
  protected:
-  CdlgEx& Dialog() { return program.forms->CommonDialog; }
+  CdlgEx& Dialog() { return program.hub->CommonDialog; }
   void Press(Qt::MouseButton button) { QTest::mouseClick(Main().picTureD[0], button); }
   // A left press whose dialog answers `path` (a null QString cancels).
   void Open(const QString& path) {

@@ -106,7 +106,7 @@ TEST_F(MainKeyboard, KeysOnAResultAreItsMouseButtons) {
   PixelSurface* result = Main().picTureD[7];
   result->setFocus(Qt::TabFocusReason);
   QTest::keyClick(result, Qt::Key_Enter, Qt::KeypadModifier);
-  ASSERT_TRUE(program.forms->DesignView);
+  ASSERT_TRUE(program.hub->DesignView);
   EXPECT_EQ(program.ws.DesignPalette, 7);
   EXPECT_EQ(program.ws.DesignGrid(1, 1), program.ws.CandidateDesigns(1, 1, 7));
 

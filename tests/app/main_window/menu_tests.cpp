@@ -251,15 +251,15 @@ TEST(MainMenuConvert, ItemsRunTheConversionsOfTheButtons) {
 }
 
 TEST_F(MainMenu, WindowAndHelpItemsOpenTheirWindows) {
-  Forms& forms = *program.forms;
+  WindowHub& hub = *program.hub;
   const struct {
     QAction* item;
     std::function<QWidget*()> window;
   } items[] = {
-      {Main().mnuCollection, [&] { return forms.Collection.data(); }},
-      {Main().mnuPaletteViewer, [&] { return forms.PaletteViewer.data(); }},
-      {Main().mnuAbout, [&] { return forms.Thanks.data(); }},
-      {Main().mnuHowToUse, [&] { return forms.Help.data(); }},
+      {Main().mnuCollection, [&] { return hub.Collection.data(); }},
+      {Main().mnuPaletteViewer, [&] { return hub.PaletteViewer.data(); }},
+      {Main().mnuAbout, [&] { return hub.Thanks.data(); }},
+      {Main().mnuHowToUse, [&] { return hub.Help.data(); }},
   };
   for (const auto& i : items) {
     SCOPED_TRACE(i.item->text().toStdString());
@@ -274,50 +274,50 @@ TEST_F(MainMenu, WindowAndHelpItemsOpenTheirWindows) {
     EXPECT_EQ(i.window(), window);
     EXPECT_TRUE(window->isVisible());
   }
-  EXPECT_EQ(forms.PaletteViewer->lblColor->Count(), frmPalette::kSwatches);
+  EXPECT_EQ(hub.PaletteViewer->lblColor->Count(), frmPalette::kSwatches);
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
 TEST_F(MainMenu, DesignViewBeforeAnyDesignSaysHowToOpenOne) {
   Main().mnuDesignView->trigger();
   EXPECT_EQ(Fakes().messages.shown, (std::vector<QString>{kNoDesignYetMessage}));
-  EXPECT_TRUE(program.forms->DesignView.isNull());
+  EXPECT_TRUE(program.hub->DesignView.isNull());
   // A conversion alone opens no design either.
   Main().cmdClosest->click();
   Main().mnuDesignView->trigger();
   EXPECT_EQ(Fakes().messages.shown.size(), 2u);
-  EXPECT_TRUE(program.forms->DesignView.isNull());
+  EXPECT_TRUE(program.hub->DesignView.isNull());
 }
 
 TEST_F(MainMenu, DesignViewBringsBackTheDesignLastOpened) {
-  Forms& forms = *program.forms;
+  WindowHub& hub = *program.hub;
   Main().cmdClosest->click();
   QTest::mouseClick(Main().picTureD[6], Qt::LeftButton);
-  ASSERT_TRUE(forms.DesignView);
-  const QPointer<frmTemplate> first = forms.DesignView;
+  ASSERT_TRUE(hub.DesignView);
+  const QPointer<frmTemplate> first = hub.DesignView;
   // Open: the same window comes back as it is.
   first->showMinimized();
   Main().mnuDesignView->trigger();
-  EXPECT_EQ(forms.DesignView, first);
+  EXPECT_EQ(hub.DesignView, first);
   EXPECT_FALSE(first->isMinimized());
   // Closed: drawn anew with the design held.
   program.ws.DesignGrid(4, 9) = 2;  // as an edit would have left it
   first->close();
   QTRY_VERIFY(first.isNull());
   Main().mnuDesignView->trigger();
-  ASSERT_TRUE(forms.DesignView);
-  EXPECT_TRUE(forms.DesignView->isVisible());
-  EXPECT_EQ(forms.DesignView->lblCell(kSide * 3 + 9).ToolTip, QStringLiteral("2"));
+  ASSERT_TRUE(hub.DesignView);
+  EXPECT_TRUE(hub.DesignView->isVisible());
+  EXPECT_EQ(hub.DesignView->lblCell(kSide * 3 + 9).ToolTip, QStringLiteral("2"));
   EXPECT_EQ(program.ws.DesignPalette, 6);
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
 TEST_F(MainMenu, QuitClosesTheProgramWithItsWindows) {
-  ShowPaletteViewer(*program.forms);
-  ASSERT_TRUE(program.forms->PaletteViewer);
+  ShowPaletteViewer(*program.hub);
+  ASSERT_TRUE(program.hub->PaletteViewer);
   QTest::keyClick(&Main(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(Main().isVisible());
-  EXPECT_TRUE(program.forms->PaletteViewer.isNull());
+  EXPECT_TRUE(program.hub->PaletteViewer.isNull());
 }
 
 TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
@@ -365,10 +365,10 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   EXPECT_EQ(requests[2].nameFilters, requests[0].nameFilters);
   EXPECT_EQ(program.ws.Collection.Count(), 3);
   // What was opened is listed in the collection window.
-  ASSERT_TRUE(program.forms->Collection);
-  EXPECT_TRUE(program.forms->Collection->isVisible());
-  EXPECT_EQ(program.forms->Collection->lstNames->model()->rowCount(), 3);
-  EXPECT_FALSE(program.forms->Collection->isWindowModified());
+  ASSERT_TRUE(program.hub->Collection);
+  EXPECT_TRUE(program.hub->Collection->isVisible());
+  EXPECT_EQ(program.hub->Collection->lstNames->model()->rowCount(), 3);
+  EXPECT_FALSE(program.hub->Collection->isWindowModified());
 
   // A file of its own that can no longer be written: the save's own message, nothing lost.
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
@@ -377,14 +377,14 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   Main().mnuSaveCollectionAs->trigger();
   ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
   ASSERT_TRUE(program.ws.Collection.Append(two[1]));
-  EXPECT_TRUE(program.forms->Collection->isWindowModified());
+  EXPECT_TRUE(program.hub->Collection->isWindowModified());
   Fakes().messages.shown.clear();
   Main().mnuSaveCollection->trigger();
   EXPECT_EQ(requests.size(), 4u);
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
   EXPECT_TRUE(Fakes().messages.shown[0].contains(QStringLiteral("could not be saved")));
   EXPECT_TRUE(program.ws.Collection.Modified());
-  EXPECT_TRUE(program.forms->Collection->isWindowModified());
+  EXPECT_TRUE(program.hub->Collection->isWindowModified());
 }
 
 }  // namespace

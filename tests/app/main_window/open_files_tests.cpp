@@ -208,9 +208,9 @@ TEST_F(Outside, ADroppedCollectionFileIsLoadedAsLoadAcsLoadsIt) {
   QTRY_COMPARE(program.ws.Collection.Count(), 3);
   const auto held = program.ws.Collection.Entries().first(3);
   EXPECT_TRUE(std::equal(held.begin(), held.end(), entries.begin()));
-  ASSERT_TRUE(program.forms->Collection);
-  EXPECT_TRUE(program.forms->Collection->isVisible());
-  EXPECT_EQ(program.forms->Collection->lstNames->model()->rowCount(), 3);
+  ASSERT_TRUE(program.hub->Collection);
+  EXPECT_TRUE(program.hub->Collection->isVisible());
+  EXPECT_EQ(program.hub->Collection->lstNames->model()->rowCount(), 3);
 
   // A file that is no collection: the load's own message, and the collection stays.
   const QString bad = testing::WriteFile(dir, QStringLiteral("bad.acs"), QByteArray(100, '\1'));
@@ -231,7 +231,7 @@ TEST_F(Outside, OpenFilesTakesTheFirstCollectionThenTheFirstPicture) {
   one[0].Palette = 5;
   const QString collection =
       testing::WriteFile(dir, QStringLiteral("one.acs"), testing::FileBytes(one));
-  OpenFiles(*program.forms, {first, collection, second, dir.filePath("more.acs")});
+  OpenFiles(*program.hub, {first, collection, second, dir.filePath("more.acs")});
   EXPECT_EQ(Source(), ByTheDialog(first).first);
   EXPECT_EQ(program.ws.Collection.Count(), 1);
   EXPECT_EQ(program.ws.Collection.Entry(0), one[0]);

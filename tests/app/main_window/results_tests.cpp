@@ -45,7 +45,7 @@ TEST(ResultThumbnails, LeftPressBeforeAnyConversionOnlyTellsSo) {
     EXPECT_EQ(program.fakes.messages.shown[0], kNotConverted);
     EXPECT_EQ(program.ws.DesignPalette, 0);
     EXPECT_EQ(program.ws.DesignGrid, Grid{});
-    EXPECT_TRUE(program.forms->DesignView.isNull());
+    EXPECT_TRUE(program.hub->DesignView.isNull());
   }
 }
 
@@ -91,8 +91,8 @@ TEST(ResultThumbnails, ADiffusionResultOpensInTheDesignViewAndIsKept) {
   main.mnuDiffusion->trigger();
   Press(main, 11, Qt::LeftButton);
   EXPECT_TRUE(program.fakes.messages.shown.empty());
-  ASSERT_TRUE(program.forms->DesignView);
-  const frmTemplate& view = *program.forms->DesignView;
+  ASSERT_TRUE(program.hub->DesignView);
+  const frmTemplate& view = *program.hub->DesignView;
   EXPECT_EQ(ws.DesignPalette, 11);
   Grid result;
   for (int r = 1; r <= kSide; ++r) {
@@ -174,15 +174,15 @@ TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
   Services services{fakes.messages, fakes.dialogs, clipboard,      fakes.decoder,
                     fakes.random,   fakes.folders, fakes.printing, fakes.data.path()};
   Workspace ws;
-  Forms forms(ws, services);
-  Press(forms.Main(), 3, Qt::RightButton);
+  WindowHub hub(ws, services);
+  Press(hub.Main(), 3, Qt::RightButton);
   ASSERT_EQ(fakes.messages.shown.size(), 2u);
   EXPECT_EQ(
       fakes.messages.shown[0],
       QStringLiteral("Something isn't right with the file name, file itself, or clipboard data."));
   EXPECT_EQ(fakes.messages.shown[1], QStringLiteral("The clipboard is busy."));
   // The window goes on working.
-  forms.Main().cmdClosest->click();
+  hub.Main().cmdClosest->click();
   EXPECT_TRUE(ws.ConversionDone);
 }
 

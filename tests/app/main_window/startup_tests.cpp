@@ -200,16 +200,16 @@ TEST(Startup, ClosingTheMainWindowClosesEveryOtherWindow) {
   program.Main().show();
   program.ws.DesignPalette = 1;
   program.ws.DesignGrid.Fill(15);
-  DrawDesignView(*program.forms);
-  ShowCollectionWindow(*program.forms);
-  ShowPaletteViewer(*program.forms);
-  ASSERT_FALSE(program.forms->DesignView.isNull());
-  ASSERT_FALSE(program.forms->Collection.isNull());
-  ASSERT_FALSE(program.forms->PaletteViewer.isNull());
+  DrawDesignView(*program.hub);
+  ShowCollectionWindow(*program.hub);
+  ShowPaletteViewer(*program.hub);
+  ASSERT_FALSE(program.hub->DesignView.isNull());
+  ASSERT_FALSE(program.hub->Collection.isNull());
+  ASSERT_FALSE(program.hub->PaletteViewer.isNull());
   program.Main().close();
-  EXPECT_TRUE(program.forms->DesignView.isNull());
-  EXPECT_TRUE(program.forms->Collection.isNull());
-  EXPECT_TRUE(program.forms->PaletteViewer.isNull());
+  EXPECT_TRUE(program.hub->DesignView.isNull());
+  EXPECT_TRUE(program.hub->Collection.isNull());
+  EXPECT_TRUE(program.hub->PaletteViewer.isNull());
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
   }

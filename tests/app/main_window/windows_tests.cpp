@@ -31,23 +31,23 @@ namespace {
 
 struct Window {
   const char* name;
-  std::function<void(Forms&)> open;
-  std::function<QWidget*(Forms&)> get;
+  std::function<void(WindowHub&)> open;
+  std::function<QWidget*(WindowHub&)> get;
 };
 
 const Window kWindows[] = {
     {"Design View",
-     [](Forms& forms) {
-       forms.ws.DesignGrid.Fill(3);
-       forms.ws.DesignPalette = 2;
-       DrawDesignView(forms);
+     [](WindowHub& hub) {
+       hub.ws.DesignGrid.Fill(3);
+       hub.ws.DesignPalette = 2;
+       DrawDesignView(hub);
      },
-     [](Forms& forms) -> QWidget* { return forms.DesignView.data(); }},
-    {"ACS", ShowCollectionWindow, [](Forms& forms) -> QWidget* { return forms.Collection.data(); }},
+     [](WindowHub& hub) -> QWidget* { return hub.DesignView.data(); }},
+    {"ACS", ShowCollectionWindow, [](WindowHub& hub) -> QWidget* { return hub.Collection.data(); }},
     {"Palette Viewer", ShowPaletteViewer,
-     [](Forms& forms) -> QWidget* { return forms.PaletteViewer.data(); }},
-    {"Thanks!", ShowThanks, [](Forms& forms) -> QWidget* { return forms.Thanks.data(); }},
-    {"How to Use Tessilo", ShowHelp, [](Forms& forms) -> QWidget* { return forms.Help.data(); }},
+     [](WindowHub& hub) -> QWidget* { return hub.PaletteViewer.data(); }},
+    {"Thanks!", ShowThanks, [](WindowHub& hub) -> QWidget* { return hub.Thanks.data(); }},
+    {"How to Use Tessilo", ShowHelp, [](WindowHub& hub) -> QWidget* { return hub.Help.data(); }},
 };
 
 class Windows : public ::testing::Test {
@@ -65,8 +65,8 @@ TEST_F(Windows, EachOpensBesideTheMainWindowAndOnTheScreen) {
   const QRect main = Main().frameGeometry();
   for (const Window& w : kWindows) {
     SCOPED_TRACE(w.name);
-    w.open(*program.forms);
-    QWidget* window = w.get(*program.forms);
+    w.open(*program.hub);
+    QWidget* window = w.get(*program.hub);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_NE(window->windowHandle(), nullptr);
@@ -86,8 +86,8 @@ TEST_F(Windows, EachOpensBesideTheMainWindowAndOnTheScreen) {
 TEST_F(Windows, EscapeClosesEach) {
   for (const Window& w : kWindows) {
     SCOPED_TRACE(w.name);
-    w.open(*program.forms);
-    const QPointer<QWidget> window = w.get(*program.forms);
+    w.open(*program.hub);
+    const QPointer<QWidget> window = w.get(*program.hub);
     ASSERT_FALSE(window.isNull());
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -102,12 +102,12 @@ TEST_F(Windows, EscapeClosesEach) {
 }
 
 TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
-  Forms& forms = *program.forms;
-  forms.ws.DesignGrid.Fill(3);
-  forms.ws.DesignPalette = 2;
-  DrawDesignView(forms);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.DesignView));
-  frmTemplate& view = *forms.DesignView;
+  WindowHub& hub = *program.hub;
+  hub.ws.DesignGrid.Fill(3);
+  hub.ws.DesignPalette = 2;
+  DrawDesignView(hub);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(hub.DesignView));
+  frmTemplate& view = *hub.DesignView;
   const QRect available = view.screen()->availableGeometry();
   // The defaults fit: the window is its client area, nothing to scroll.
   EXPECT_EQ(view.size(), view.Client()->size());
@@ -117,7 +117,7 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
   // Cells of 24: the client keeps the layout's size and places, the window stays on the
   // screen, and the legend's last label is reached by scrolling.
   Main().txtCellSide->setText(QStringLiteral("24"));
-  DrawDesignView(forms);
+  DrawDesignView(hub);
   QApplication::processEvents();
   const int pitch = 24 + 2;
   EXPECT_EQ(view.lblColors[1]->x(), 35 * pitch);
@@ -160,7 +160,7 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
 
   // Back to the defaults: the window shrinks to its client again.
   Main().txtCellSide->setText(QStringLiteral("12"));
-  DrawDesignView(forms);
+  DrawDesignView(hub);
   QApplication::processEvents();
   EXPECT_EQ(view.size(), view.Client()->size());
   EXPECT_EQ(view.Client()->mapTo(&view, QPoint(0, 0)), QPoint(0, 0));

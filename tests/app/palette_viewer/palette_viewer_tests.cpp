@@ -65,7 +65,7 @@ class PaletteViewer : public ::testing::Test {
   // "Show &Palette Form", as the user clicks it.
   frmPalette* Open() {
     QTest::mouseClick(main().cmdShowPalette, Qt::LeftButton);
-    frmPalette* viewer = program.forms->PaletteViewer;
+    frmPalette* viewer = program.hub->PaletteViewer;
     if (viewer != nullptr) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer));
     }
@@ -103,7 +103,7 @@ class PaletteViewer : public ::testing::Test {
 };
 
 TEST_F(PaletteViewer, FirstOpeningShowsTheLoadedSetWithoutExclusions) {
-  ASSERT_TRUE(program.forms->PaletteViewer.isNull());
+  ASSERT_TRUE(program.hub->PaletteViewer.isNull());
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Palette Viewer"));
@@ -233,7 +233,7 @@ TEST_F(PaletteViewer, CloseAndReopenKeepsExclusions) {
   for (int k : excluded) DoubleClick(*viewer, k);
 
   viewer->close();
-  QTRY_VERIFY(program.forms->PaletteViewer.isNull());
+  QTRY_VERIFY(program.hub->PaletteViewer.isNull());
   EXPECT_EQ(program.ws.ColorValid(3, 2), 0);
   EXPECT_EQ(program.ws.ColorValid(14, 14), 0);
 
@@ -257,7 +257,7 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
   EXPECT_EQ(Snapshot(*viewer), shown) << "an open viewer keeps the set it was filled with";
 
   QTest::mouseClick(viewer->cmdRevalid, Qt::LeftButton);
-  EXPECT_EQ(program.forms->PaletteViewer.data(), viewer);
+  EXPECT_EQ(program.hub->PaletteViewer.data(), viewer);
   EXPECT_TRUE(viewer->isVisible());
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {

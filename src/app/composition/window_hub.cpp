@@ -1,0 +1,173 @@
+#include "app/composition/window_hub.h"
+
+#include <QLocale>
+
+#include "app/collection/frm_acs.h"
+#include "app/collection/saving.h"
+#include "app/credits/frm_thanks.h"
+#include "app/design_view/chart_actions.h"
+#include "app/design_view/frm_template.h"
+#include "app/help/frm_help.h"
+#include "app/main_window/frm_main.h"
+#include "app/palette_viewer/frm_palette.h"
+#include "app/widgets/bring_to_front.h"
+#include "app/widgets/window_place.h"
+#include "core/collection/entries.h"
+#include "media/file/collection_file.h"
+#include "media/recovery/recovery.h"
+
+namespace tessilo {
+
+WindowHub::WindowHub(Workspace& workspace, Services& services_)
+    : ws(workspace), services(services_), CommonDialog(services_.dialogs) {
+  main_ = std::make_unique<frmMain>(*this);
+  main_->Startup();
+  Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
+  ws.Collection.SetChangeListener([this] {
+    Recovery->CollectionChanged();
+    if (Collection) Collection->ShowModified();
+  });
+}
+
+WindowHub::~WindowHub() {
+  CloseOthers();
+  main_.reset();
+  ws.Collection.SetChangeListener(nullptr);
+  Recovery.reset();
+}
+
+void WindowHub::CloseOthers() {
+  delete DesignView.data();
+  delete Collection.data();
+  delete PaletteViewer.data();
+  delete Thanks.data();
+  delete Help.data();
+}
+
+void ShowPaletteViewer(WindowHub& hub) {
+  if (!hub.PaletteViewer) {
+    hub.PaletteViewer = new frmPalette(hub.ws);
+    PlaceBeside(hub.PaletteViewer, &hub.Main());
+  }
+  hub.PaletteViewer->ShowFilled();
+}
+
+namespace {
+
+// A window of fixed content: made beside the main window on first use, then brought back.
+template <typename Window>
+void ShowOnce(QPointer<Window>& window, WindowHub& hub) {
+  if (!window) {
+    window = new Window();
+    PlaceBeside(window, &hub.Main());
+  }
+  BringToFront(window);
+}
+
+}  // namespace
+
+void ShowThanks(WindowHub& hub) {
+  ShowOnce(hub.Thanks, hub);
+}
+
+void ShowHelp(WindowHub& hub) {
+  ShowOnce(hub.Help, hub);
+}
+
+void ShowDesignView(WindowHub& hub) {
+  if (hub.DesignView && !hub.DesignView->Closing()) {
+    BringToFront(hub.DesignView);
+  } else if (hub.ws.DesignPalette != 0) {
+    DrawDesignView(hub);
+  } else {
+    hub.services.messages.Show(kNoDesignYetMessage);
+  }
+}
+
+void ShowCollectionWindow(WindowHub& hub) {
+  if (!hub.Collection) {
+    hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
+    QObject::connect(hub.Collection, &frmACS::EntryLoadedIntoDesign, hub.Collection,
+                     [&hub] { DrawDesignView(hub); });
+    PlaceBeside(hub.Collection, &hub.Main());
+  }
+  BringToFront(hub.Collection);
+  RefreshEntryList(hub);
+}
+
+void RefreshEntryList(WindowHub& hub) {
+  if (hub.Collection) hub.Collection->FillList();
+}
+
+void KeepCurrentDesign(WindowHub& hub) {
+  if (KeepDesign(hub.ws, hub.services.random)) {
+    RefreshEntryList(hub);
+    return;
+  }
+  hub.services.messages.Show(
+      QStringLiteral("The collection is full: it already holds %1 designs, the most a "
+                     "collection can hold. Remove a design in the collection window before "
+                     "keeping another.")
+          .arg(QLocale(QLocale::English).toString(kMaxEntries)));
+}
+
+ChartSource ChartSourceOf(WindowHub& hub) {
+  return {hub.ws, hub.services, hub.DesignView.data(), hub.Main().CurrentColourSet()};
+}
+
+void DrawDesignView(WindowHub& hub) {
+  const DesignViewOptions options = hub.Main().ReadDesignViewOptions();
+  if (!hub.DesignView || hub.DesignView->Closing()) {
+    frmMain& main = hub.Main();
+    auto* view = new frmTemplate(hub.ws, hub.services.random,
+                                 [&main] { return main.CellPaintOptionsNow(); });
+    QObject::connect(view, &frmTemplate::KeepDesignRequested, view,
+                     [&hub] { KeepCurrentDesign(hub); });
+    QObject::connect(view, &frmTemplate::DrawingRequested, view, [&hub] { DrawDesignView(hub); });
+    QObject::connect(view, &frmTemplate::PrintRequested, view,
+                     [&hub, view] { PrintChart(ChartSourceOf(hub), view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::ExportChartRequested, view,
+                     [&hub, view] { ExportChart(ChartSourceOf(hub), view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::CopyChartRequested, view,
+                     [&hub, view] { CopyChart(ChartSourceOf(hub), view->ChosenChartLook()); });
+    QObject::connect(view, &frmTemplate::SavePictureRequested, view,
+                     [&hub] { SaveDesignPicture(ChartSourceOf(hub)); });
+    hub.DesignView = view;
+  }
+  hub.DesignView->Draw(options, &hub.Main());
+}
+
+bool MayEndProgram(WindowHub& hub) {
+  return SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeClosingQuestion);
+}
+
+void OfferRecovery(WindowHub& hub) {
+  for (RecoveryFile::Orphan& orphan : RecoveryFile::FindOrphans(hub.services.dataFolder)) {
+    Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.path);
+    if (!read) {
+      RecoveryFile::Discard(orphan);  // nothing in it can be restored
+      continue;
+    }
+    std::vector<DesignEntry>& entries = read.Value();
+    const int count = static_cast<int>(entries.size());
+    const QString question =
+        QStringLiteral(
+            "Tessilo ended without saving a collection of %1.\nLast changed: %2.\n\n"
+            "Restore it? \"No\" discards it.")
+            .arg(count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count),
+                 QLocale(QLocale::English).toString(orphan.written, QLocale::ShortFormat));
+    if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes) {
+      RecoveryFile::Discard(orphan);
+      continue;
+    }
+    hub.ws.Collection.ReplaceAll(std::move(entries));
+    // A file that cannot be moved stays where it is and is offered again at the next start; the
+    // designs are restored either way.
+    static_cast<void>(hub.Recovery->TakeOver(orphan));
+    RefreshEntryList(hub);
+    return;
+  }
+}
+
+}  // namespace tessilo
