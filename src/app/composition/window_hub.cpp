@@ -1,5 +1,6 @@
 #include "app/composition/window_hub.h"
 
+#include <QCloseEvent>
 #include <QLocale>
 
 #include "app/collection/frm_acs.h"
@@ -9,6 +10,7 @@
 #include "app/design_view/frm_template.h"
 #include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
+#include "app/main_window/open_files.h"
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/bring_to_front.h"
 #include "app/widgets/window_place.h"
@@ -20,7 +22,8 @@ namespace tessilo {
 
 WindowHub::WindowHub(Workspace& workspace, Services& services_)
     : ws(workspace), services(services_), CommonDialog(services_.dialogs) {
-  main_ = std::make_unique<frmMain>(*this);
+  main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
+  WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
   ws.Collection.SetChangeListener([this] {
@@ -34,6 +37,35 @@ WindowHub::~WindowHub() {
   main_.reset();
   ws.Collection.SetChangeListener(nullptr);
   Recovery.reset();
+}
+
+void WindowHub::WireMain() {
+  frmMain* main = main_.get();
+  const auto answer = [this, main](auto request, auto procedure) {
+    QObject::connect(main, request, main, [this, procedure] { procedure(*this); });
+  };
+  // A result is drawn inside the thumbnails' failure trap: the connection is direct, so a
+  // failure of the drawing is reported there.
+  answer(&frmMain::ResultLoadedIntoDesign, DrawDesignView);
+  answer(&frmMain::DesignViewRequested, ShowDesignView);
+  answer(&frmMain::CollectionWindowRequested, ShowCollectionWindow);
+  answer(&frmMain::OpenCollectionRequested, OpenCollection);
+  answer(&frmMain::SaveCollectionRequested,
+         [](WindowHub& hub) { SaveCollectionToItsFile(hub.ws, hub.services, hub.CommonDialog); });
+  answer(&frmMain::SaveCollectionAsRequested,
+         [](WindowHub& hub) { SaveCollection(hub.ws, hub.services, hub.CommonDialog); });
+  answer(&frmMain::PaletteViewerRequested, ShowPaletteViewer);
+  answer(&frmMain::ThanksRequested, ShowThanks);
+  answer(&frmMain::HelpRequested, ShowHelp);
+  QObject::connect(main, &frmMain::FileDropped, main,
+                   [this](const QString& path) { OpenFile(*this, path); });
+  QObject::connect(main, &frmMain::EndRequested, main, [this](QCloseEvent* event) {
+    if (!MayEndProgram(*this)) {
+      event->ignore();
+      return;
+    }
+    CloseOthers();
+  });
 }
 
 void WindowHub::CloseOthers() {
@@ -95,6 +127,11 @@ void ShowCollectionWindow(WindowHub& hub) {
   RefreshEntryList(hub);
 }
 
+void OpenCollection(WindowHub& hub) {
+  ShowCollectionWindow(hub);
+  if (hub.Collection) hub.Collection->cmdLoad_Click();
+}
+
 void RefreshEntryList(WindowHub& hub) {
   if (hub.Collection) hub.Collection->FillList();
 }
@@ -139,6 +176,27 @@ void DrawDesignView(WindowHub& hub) {
 
 bool MayEndProgram(WindowHub& hub) {
   return SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeClosingQuestion);
+}
+
+void OpenFile(WindowHub& hub, const QString& path) {
+  if (IsCollectionFileName(path)) {
+    ShowCollectionWindow(hub);
+    if (hub.Collection) hub.Collection->LoadFile(path);
+  } else {
+    hub.Main().OpenPictureFile(path);
+  }
+}
+
+void OpenFiles(WindowHub& hub, const QStringList& paths) {
+  const auto first = [&paths](bool collection) {
+    for (const QString& path : paths) {
+      if (IsCollectionFileName(path) == collection) return path;
+    }
+    return QString();
+  };
+  for (const QString& path : {first(true), first(false)}) {
+    if (!path.isEmpty()) OpenFile(hub, path);
+  }
 }
 
 void OfferRecovery(WindowHub& hub) {

@@ -1,11 +1,15 @@
 #pragma once
-// The program's windows. The main window lives as long as WindowHub; the others are made on first
-// use, delete themselves when closed (QPointer then reads null) and are made anew next time.
-// The procedures that reach across windows (DrawDesignView, RefreshEntryList,
+// The composition root: the program's windows, made on first use and wired here. The windows
+// know nothing of each other; each asks for what lies beyond it by its signals (the main
+// window's requests, the Design View's, the collection window's), and only this file connects
+// them to the procedures below. The main window lives as long as WindowHub; the others are
+// made on first use, delete themselves when closed (QPointer then reads null) and are made anew
+// next time. The procedures that reach across windows (DrawDesignView, RefreshEntryList,
 // KeepCurrentDesign, ...) are free functions over WindowHub, declared at the end of this file.
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "app/design_view/chart_actions.h"
@@ -33,7 +37,9 @@ class WindowHub {
 
   Workspace& ws;
   Services& services;
-  // The one file dialog object, shared by every window for the whole run.
+  // The one file dialog object, shared for the whole run by the dialogs whose file name carries
+  // over: the picture intake and the collection's load and save. Every other dialog builds its
+  // own FileDialogRequest.
   CdlgEx CommonDialog;
 
   frmMain& Main() { return *main_; }
@@ -50,6 +56,8 @@ class WindowHub {
   void CloseOthers();
 
  private:
+  // Connects the main window's requests to the procedures below.
+  void WireMain();
   std::unique_ptr<frmMain> main_;
 };
 
@@ -82,6 +90,8 @@ ChartSource ChartSourceOf(WindowHub& hub);
 // "Show &ACS Form": makes the collection window on first use or brings it back, then refills
 // its list. An entry it opens is drawn by DrawDesignView.
 void ShowCollectionWindow(WindowHub& hub);
+// File > Open Collection...: the collection window shown, then its "&Load ACS".
+void OpenCollection(WindowHub& hub);
 // Refills the collection window's list from the collection; with the window closed there is
 // nothing to fill (it is filled when shown).
 void RefreshEntryList(WindowHub& hub);
@@ -91,6 +101,13 @@ void KeepCurrentDesign(WindowHub& hub);
 // Closing the main window: with unsaved changes in the collection, asks Save / Discard /
 // Cancel. True when the program may end.
 bool MayEndProgram(WindowHub& hub);
+// Opens one file handed in from outside the dialogs (opened from the command line, dropped on
+// the main window): a collection file through the collection window (shown), as "&Load ACS"
+// loads the one chosen in its dialog; anything else as a picture into the source thumbnail.
+void OpenFile(WindowHub& hub, const QString& path);
+// Opens the first collection file and then the first picture of `paths`; the others are left
+// alone (there is one collection and one source picture).
+void OpenFiles(WindowHub& hub, const QStringList& paths);
 // At start, once the main window shows: offers each collection that an ended run left unsaved,
 // newest first, until one is restored (its designs then count as unsaved); one declined is
 // discarded.

@@ -11,10 +11,8 @@
 #include <QRadioButton>
 #include <exception>
 
-#include "app/composition/window_hub.h"
-#include "app/credits/frm_thanks.h"
+#include "app/desktop/services.h"
 #include "app/main_window/thumbnail_frame.h"
-#include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
@@ -46,7 +44,8 @@ QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int
 
 }  // namespace
 
-frmMain::frmMain(WindowHub& hub) : QMainWindow(nullptr), hub_(hub) {
+frmMain::frmMain(Workspace& ws, Services& services, CdlgEx& dialog)
+    : QMainWindow(nullptr), ws_(ws), services_(services), dialog_(dialog) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tessilo"));
   setAcceptDrops(true);
@@ -133,9 +132,9 @@ void frmMain::BuildLayout(QWidget* area) {
   cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), area), 168, 296, 89, 33);
   cmdShowPalette =
       Place(new PushButton(QStringLiteral("Show &Palette Form"), area), 272, 296, 81, 33);
-  connect(cmdShowACS, &QPushButton::clicked, this, [this] { ShowCollectionWindow(hub_); });
-  connect(cmdShowPalette, &QPushButton::clicked, this, [this] { ShowPaletteViewer(hub_); });
-  connect(cmdThanks, &QPushButton::clicked, this, [this] { ShowThanks(hub_); });
+  connect(cmdShowACS, &QPushButton::clicked, this, &frmMain::CollectionWindowRequested);
+  connect(cmdShowPalette, &QPushButton::clicked, this, &frmMain::PaletteViewerRequested);
+  connect(cmdThanks, &QPushButton::clicked, this, &frmMain::ThanksRequested);
 
   auto* frame = frmDesignViewOptions =
       Place(new QGroupBox(QStringLiteral("Design View Options"), area), 0, 344, 353, 153);
@@ -182,7 +181,7 @@ void frmMain::BuildLayout(QWidget* area) {
 }
 
 void frmMain::Startup() {
-  Workspace& ws = hub_.ws;
+  Workspace& ws = ws_;
   // Step 1: the program's random source is seeded from the clock when it is made (main).
   ws.Collection.Clear();  // steps 2 and 3: LastEntry -1, one empty record
   ws.ColorValid.Fill(kUsable);
@@ -206,24 +205,24 @@ std::array<std::pair<QRadioButton*, ColourSet>, 4> frmMain::ColourSetButtons() c
 }
 
 ColourSet frmMain::CurrentColourSet() const {
-  return hub_.ws.LoadedColourSet.value_or(ColourSet::BrasswickNew);
+  return ws_.LoadedColourSet.value_or(ColourSet::BrasswickNew);
 }
 
 void frmMain::LoadColorSet(ColourSet set) {
-  LoadColourSetTables(hub_.ws, set);
+  LoadColourSetTables(ws_, set);
   ShowColourSetChoice(set);
   RepaintResults();
 }
 
 void frmMain::RepaintResults() {
   for (int p = 1; p <= kPalettes; ++p) {
-    DrawResult(p, hub_.ws.CandidateDesigns);
+    DrawResult(p, ws_.CandidateDesigns);
     picTureD[p]->Present();
   }
 }
 
 void frmMain::DrawResult(int p, const CandidateTable& designs) {
-  const Workspace& ws = hub_.ws;
+  const Workspace& ws = ws_;
   ForEachCell([&](CellAddress cell) {
     picTureD[p]->SetPixel(cell.X(), cell.Y(),
                           ws.PaletteColor(designs(cell.Row, cell.Column, p), p));
@@ -252,19 +251,15 @@ void frmMain::Trapped(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& failure) {
-    hub_.services.messages.Show(QStringLiteral(
+    services_.messages.Show(QStringLiteral(
         "Something isn't right with the file name, file itself, or clipboard data."));
-    hub_.services.messages.Show(QString::fromUtf8(failure.what()));
+    services_.messages.Show(QString::fromUtf8(failure.what()));
   }
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!MayEndProgram(hub_)) {
-    event->ignore();
-    return;
-  }
-  hub_.CloseOthers();
   event->accept();
+  emit EndRequested(event);
 }
 
 }  // namespace tessilo

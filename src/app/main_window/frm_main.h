@@ -1,8 +1,10 @@
 #pragma once
-// The main window: picture intake, the four conversions, the 16 results, the colour set and the
-// options the Design View reads when it draws. It lives for the whole run; closing it ends the
-// program with all its windows, once any unsaved changes of the collection were saved or
-// discarded (MayEndProgram).
+// The main window: picture intake, the four conversions, the 16 results, the colour set and
+// the options the Design View reads when it draws. It lives for the whole run; closing it ends
+// the program with all its windows, once any unsaved changes of the collection were saved or
+// discarded (MayEndProgram). It knows no other window: what lies beyond it (the Design View,
+// the collection, the Palette Viewer, the credits and help, the end of the program) it asks for
+// by its signals, which the composition root (app/composition/window_hub.h) answers.
 //
 // A desktop main window: the menu bar on top and, below it, the 385 x 517 area of the layout
 // table as the central widget (Area()); every control's place is relative to that area. Each
@@ -40,7 +42,9 @@ class QRadioButton;
 
 namespace tessilo {
 
-class WindowHub;
+class CdlgEx;
+struct Services;
+struct Workspace;
 class PixelSurface;
 class ThumbnailFrame;
 
@@ -51,7 +55,8 @@ class frmMain : public QMainWindow {
   static constexpr int kAreaWidth = 385;
   static constexpr int kAreaHeight = 517;
 
-  explicit frmMain(WindowHub& hub);
+  // `dialog` is the program's one file dialog object, which the picture intake uses.
+  frmMain(Workspace& ws, Services& services, CdlgEx& dialog);
   ~frmMain() override;
 
   // The central widget that holds every control of the layout table.
@@ -162,6 +167,26 @@ class frmMain : public QMainWindow {
   QAction* mnuHowToUse = nullptr;
   QAction* mnuAbout = nullptr;
 
+ signals:
+  // A left press on result N copied it into DesignGrid and DesignPalette: the Design View is to
+  // draw it. Emitted inside the thumbnails' failure trap, which a failure of the drawing
+  // reaches through a direct connection.
+  void ResultLoadedIntoDesign();
+  void DesignViewRequested();        // Window > Design View
+  void CollectionWindowRequested();  // "Show &ACS Form", Window > Collection
+  void OpenCollectionRequested();    // File > Open Collection...: the collection's "&Load ACS"
+  void SaveCollectionRequested();    // File > Save Collection: to its own file
+  void SaveCollectionAsRequested();  // File > Save Collection As...: "&Save ACS"
+  void PaletteViewerRequested();     // "Show &Palette Form", Window > Palette Viewer
+  void ThanksRequested();            // "Thanks!", Help > About Tessilo
+  void HelpRequested();              // Help > How to Use
+  // A file dropped on the window, a picture or a collection: to be opened as one named on the
+  // command line is, once the drag has ended.
+  void FileDropped(const QString& path);
+  // The window is being closed, which ends the program (File > Quit, the close box). The event
+  // comes accepted; a receiver that keeps the program running ignores it.
+  void EndRequested(QCloseEvent* event);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Drops of a picture file, a collection file or picture data anywhere on the window
@@ -197,7 +222,9 @@ class frmMain : public QMainWindow {
   // lblBest names the ranking's two palettes, and their result boxes are framed.
   void ShowBest(const PaletteRanking& ranking);
 
-  WindowHub& hub_;
+  Workspace& ws_;
+  Services& services_;
+  CdlgEx& dialog_;
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
   // the first intake.
   QImage heldPicture_;

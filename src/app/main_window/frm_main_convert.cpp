@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/composition/window_hub.h"
+#include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/convert/conversion_method.h"
@@ -46,10 +46,10 @@ void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
 }
 
 void frmMain::Convert(ConversionMethod method) {
-  Workspace& ws = hub_.ws;
+  Workspace& ws = ws_;
   const PackedPicture source = ReadSource(*picTureD[0]);
   const ConversionResult result =
-      RunConversion(method, InputsOf(ws, source), hub_.services.random,
+      RunConversion(method, InputsOf(ws, source), services_.random,
                     [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
   ws.CandidateDesigns = result.designs;
   ws.PaletteError = result.errors;

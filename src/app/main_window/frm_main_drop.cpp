@@ -5,7 +5,6 @@
 #include <QMetaObject>
 #include <QMimeData>
 
-#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
 
@@ -31,7 +30,7 @@ void frmMain::dropEvent(QDropEvent* event) {
       this,
       [this, dropped = std::move(dropped)] {
         if (dropped.kind == Dropped::Kind::File) {
-          OpenFile(hub_, dropped.path);
+          emit FileDropped(dropped.path);
         } else {
           TakePicture(dropped.picture);
         }

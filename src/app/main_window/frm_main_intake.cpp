@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 #include "app/choose_square/frm_choose_square.h"
-#include "app/composition/window_hub.h"
+#include "app/desktop/services.h"
+#include "app/dialogs/cdlg_ex.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
@@ -45,17 +46,17 @@ void Paint(PixelSurface& surface, const PackedPicture& picture) {
 
 void frmMain::SourceMouseDown(int button) {
   if (button == kLeftButton) {
-    CdlgEx& dialog = hub_.CommonDialog;
-    Folders& folders = hub_.services.folders;
+    CdlgEx& dialog = dialog_;
+    Folders& folders = services_.folders;
     dialog.CancelError = false;
-    dialog.Filter = PictureFilter(hub_.services.decoder);
+    dialog.Filter = PictureFilter(services_.decoder);
     dialog.InitDir = folders.StartFolder(Folders::Kind::Pictures);
     dialog.ShowOpen();
     if (dialog.FileName.isEmpty()) return;
     folders.Remember(Folders::Kind::Pictures, dialog.FileName);
     TakePictureFile(dialog.FileName);
   } else if (button == kRightButton) {
-    TakePictureData(hub_.services.clipboard.Image(), "The clipboard holds no picture.");
+    TakePictureData(services_.clipboard.Image(), "The clipboard holds no picture.");
   } else if (!heldPicture_.isNull()) {
     ReduceHeldPicture();
   }
@@ -72,7 +73,7 @@ void frmMain::TakePicture(const QImage& picture) {
 void frmMain::TakePictureFile(const QString& path) {
   Result<QImage> decoded = [&] {
     const WaitCursor wait;  // a large photo takes a good part of a second
-    return DecodePictureFile(hub_.services.decoder, path);
+    return DecodePictureFile(services_.decoder, path);
   }();
   if (!decoded) {
     throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")

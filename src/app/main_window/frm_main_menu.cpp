@@ -4,9 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/collection/frm_acs.h"
-#include "app/collection/saving.h"
-#include "app/composition/window_hub.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/pixel_surface.h"
@@ -36,18 +33,14 @@ void frmMain::BuildMenu() {
   // A text box with the focus keeps Ctrl+V for its text (it claims the standard keys first).
   mnuPastePicture->setShortcuts(QKeySequence::Paste);
   mnuFile->addSeparator();
-  mnuOpenCollection = AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"), [this] {
-    ShowCollectionWindow(hub_);
-    if (hub_.Collection) hub_.Collection->cmdLoad_Click();
-  });
+  mnuOpenCollection = AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"),
+                              [this] { emit OpenCollectionRequested(); });
   // Saving needs no window: an open collection window's title follows the collection.
-  mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"), [this] {
-    SaveCollectionToItsFile(hub_.ws, hub_.services, hub_.CommonDialog);
-  });
+  mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"),
+                              [this] { emit SaveCollectionRequested(); });
   mnuSaveCollection->setShortcuts(QKeySequence::Save);
-  mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"), [this] {
-    SaveCollection(hub_.ws, hub_.services, hub_.CommonDialog);
-  });
+  mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"),
+                                [this] { emit SaveCollectionAsRequested(); });
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   mnuFile->addSeparator();
@@ -74,16 +67,16 @@ void frmMain::BuildMenu() {
 
   mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
   mnuDesignView =
-      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { ShowDesignView(hub_); });
-  mnuCollection =
-      AddItem(mnuWindow, QStringLiteral("&Collection"), [this] { ShowCollectionWindow(hub_); });
-  mnuPaletteViewer =
-      AddItem(mnuWindow, QStringLiteral("&Palette Viewer"), [this] { ShowPaletteViewer(hub_); });
+      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { emit DesignViewRequested(); });
+  mnuCollection = AddItem(mnuWindow, QStringLiteral("&Collection"),
+                          [this] { emit CollectionWindowRequested(); });
+  mnuPaletteViewer = AddItem(mnuWindow, QStringLiteral("&Palette Viewer"),
+                             [this] { emit PaletteViewerRequested(); });
 
   mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { ShowHelp(hub_); });
+  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { emit HelpRequested(); });
   mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
-  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { ShowThanks(hub_); });
+  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { emit ThanksRequested(); });
   mnuAbout->setMenuRole(QAction::AboutRole);
 }
 

@@ -3,9 +3,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/collection/frm_acs.h"
-#include "app/composition/window_hub.h"
-#include "app/main_window/frm_main.h"
 #include "core/acs/acs_file.h"
 
 namespace tessilo {
@@ -25,27 +22,6 @@ QStringList FilesNamed(const QStringList& arguments) {
     }
   }
   return files;
-}
-
-void OpenFile(WindowHub& hub, const QString& path) {
-  if (IsCollectionFileName(path)) {
-    ShowCollectionWindow(hub);
-    if (hub.Collection) hub.Collection->LoadFile(path);
-  } else {
-    hub.Main().OpenPictureFile(path);
-  }
-}
-
-void OpenFiles(WindowHub& hub, const QStringList& paths) {
-  const auto first = [&paths](bool collection) {
-    for (const QString& path : paths) {
-      if (IsCollectionFileName(path) == collection) return path;
-    }
-    return QString();
-  };
-  for (const QString& path : {first(true), first(false)}) {
-    if (!path.isEmpty()) OpenFile(hub, path);
-  }
 }
 
 Dropped WhatIsDropped(const QMimeData& data) {

@@ -186,5 +186,24 @@ TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
   EXPECT_TRUE(ws.ConversionDone);
 }
 
+// Opening a result asks for the drawing by a signal; a failure of what answers it still ends in
+// the thumbnails' trap, and what was done before stays.
+TEST(ResultThumbnails, AFailureOfTheDrawingAResultStartsIsReportedByTheTrap) {
+  Program program;
+  frmMain& main = program.Main();
+  main.cmdClosest->click();
+  QObject::connect(&main, &frmMain::ResultLoadedIntoDesign, &main,
+                   [] { throw std::runtime_error("The drawing failed."); });
+  Press(main, 5, Qt::LeftButton);
+  const auto& shown = program.fakes.messages.shown;
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0],
+            QStringLiteral("Something isn't right with the file name, file itself, or clipboard "
+                           "data."));
+  EXPECT_EQ(shown[1], QStringLiteral("The drawing failed."));
+  EXPECT_EQ(program.ws.DesignPalette, 5);
+  ASSERT_TRUE(program.hub->DesignView);  // drawn by the hub's answer, which came first
+}
+
 }  // namespace
 }  // namespace tessilo
