@@ -1,6 +1,5 @@
 #include "app/design_view/chart_actions.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -57,9 +56,7 @@ ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
   const Workspace& ws = source.ws;
   ChartContent content = MakeChartContent(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor);
   if (const frmTemplate* view = source.view) {
-    for (int k = 1; k <= kColours; ++k) {
-      if (view->chkColors[k] != nullptr) content.shown[k] = view->chkColors[k]->isChecked();
-    }
+    content.shown = view->ColoursShown();
     content.quarterColour = view->DrawnOptions().Divisor;
     content.littleImages = view->DrawnOptions().LittleImages;
   }

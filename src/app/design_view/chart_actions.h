@@ -29,8 +29,9 @@ class frmTemplate;
 struct ChartSource {
   const Workspace& ws;
   Services& services;
-  const frmTemplate* view;  // null while the Design View is closed
-  ColourSet colourSet;      // the set selected on the main window
+  // Read through its queries (ColoursShown, DrawnOptions); null while the Design View is closed.
+  const frmTemplate* view;
+  ColourSet colourSet;  // the set selected on the main window
 };
 
 // The save picture's sizes a user picks from, as the dialog's file types list them.

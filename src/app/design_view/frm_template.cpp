@@ -263,6 +263,15 @@ ChartLook frmTemplate::ChosenChartLook() const {
   return chkChartColour->isChecked() ? ChartLook::Colour : ChartLook::PrinterFriendly;
 }
 
+std::array<bool, kColours + 1> frmTemplate::ColoursShown() const {
+  std::array<bool, kColours + 1> shown{};
+  shown.fill(true);
+  for (int k = 1; k <= kColours; ++k) {
+    if (chkColors[k] != nullptr) shown[k] = chkColors[k]->isChecked();
+  }
+  return shown;
+}
+
 void frmTemplate::MakeRunTimeControls() {
   const CellLabel cellTemplate = Canvas->Cell(0);
   for (int n = 1; n <= kCells; ++n) {

@@ -133,6 +133,9 @@ class frmTemplate : public QWidget {
   const DesignViewOptions& DrawnOptions() const { return drawnOptions_; }
   // The chart's look as chkChartColour says.
   ChartLook ChosenChartLook() const;
+  // Which colours the grid shows, as the legend's show/hide boxes are ticked: index k (1..15)
+  // for colour k, index 0 always true. Every colour before the boxes are made.
+  std::array<bool, kColours + 1> ColoursShown() const;
 
  signals:
   // A double-click on picTureDT: keep the design shown in the collection.

@@ -313,6 +313,28 @@ TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
   EXPECT_EQ(View().lblCell(1).Caption, "4");
 }
 
+// What the chart and the cells read of the show/hide boxes: every colour before the boxes are
+// made, then the boxes as ticked, and a box ticked again shows its colour again.
+TEST_F(DesignView, ColoursShownAreTheTickedBoxes) {
+  std::array<bool, kColours + 1> all{};
+  all.fill(true);
+  {
+    frmTemplate unmade(ws, program.fakes.random, [] { return CellPaintOptions{}; });
+    EXPECT_EQ(unmade.ColoursShown(), all);
+  }
+  Open(Grid{}, 1);
+  EXPECT_EQ(View().ColoursShown(), all);
+  Tick(View().chkColors[1], false);
+  Tick(View().chkColors[9], false);
+  Tick(View().chkColors[15], false);
+  std::array<bool, kColours + 1> expected = all;
+  expected[1] = expected[9] = expected[15] = false;
+  EXPECT_EQ(View().ColoursShown(), expected);
+  Tick(View().chkColors[9], true);
+  expected[9] = true;
+  EXPECT_EQ(View().ColoursShown(), expected);
+}
+
 TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
   for (bool numbers : {true, false}) {
     SCOPED_TRACE(numbers);
