@@ -27,9 +27,6 @@ class EntryListModel;
 class PixelSurface;
 struct Services;
 
-// The dialogs' filter for collection files.
-inline const QString kCollectionFilter =
-    QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*");
 inline const QString kNotValidMessage = QStringLiteral("Not a valid ACS file.");
 
 class frmACS : public QWidget {

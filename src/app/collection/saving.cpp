@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "app/collection/frm_acs.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "media/file/collection_file.h"

@@ -1,7 +1,11 @@
 #pragma once
 // The file dialog object: a few settings and two operations over the platform's open and save
-// dialogs. One instance (WindowHub::CommonDialog) serves every window for the whole run, so
-// FileName carries over: a dialog opens pre-filled with the name chosen in the last one.
+// dialogs. One instance (WindowHub::CommonDialog) serves for the whole run, so FileName carries
+// over: a dialog opens pre-filled with the name chosen in the last one. It serves only the
+// dialogs whose name carries over, the picture intake and the collection's "&Load ACS" and
+// "&Save ACS" (and the menu items that run them); a setting one of them changes beyond
+// CancelError and Filter it sets back after its use. Every other dialog (the chart's export,
+// the picture's save) builds its own FileDialogRequest and leaves this object alone.
 //
 // Callers set CancelError to false and Filter, call ShowOpen or ShowSave, then read FileName:
 // empty means nothing was chosen, anything else is the full path to use. The object shows no

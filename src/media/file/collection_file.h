@@ -14,6 +14,11 @@ class QFile;
 
 namespace tessilo {
 
+// What the file dialogs offer for collection files, in the dialog object's filter form
+// ("description|pattern|..."): the collection files, then all files.
+inline const QString kCollectionFilter =
+    QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*");
+
 // Reads the collection file at `path` as ReadCollection reads its bytes, straight into the
 // records. Only a plain file is opened, and without blocking (OpenRegularFile): opening a pipe
 // for reading would wait for a writer. A file whose length makes it not valid is refused
