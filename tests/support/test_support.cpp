@@ -24,6 +24,19 @@ bool Shown(QWidget& window, bool active) {
   return QTest::qWaitForWindowActive(&window);
 }
 
+const QObject* OnlyNamed(const QObject& window, const QString& name) {
+  const QList<QObject*> found = window.findChildren<QObject*>(name);
+  return found.size() == 1 ? found.first() : nullptr;
+}
+
+void ExpectFoundByName(const QObject& window,
+                       std::initializer_list<std::pair<const QObject*, QString>> named) {
+  for (const auto& [control, name] : named) {
+    ASSERT_NE(control, nullptr) << qPrintable(name);
+    EXPECT_EQ(OnlyNamed(window, name), control) << qPrintable(name);
+  }
+}
+
 PackedPicture Pixels(const PixelSurface& surface) {
   PackedPicture picture;
   ForEachCell([&](CellAddress cell) { picture(cell) = surface.Pixel(cell.X(), cell.Y()); });

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/composition/window_hub.h"
@@ -36,6 +38,14 @@ struct Program {
 // Shows a window and waits until it is on the screen, and with `active` until it also holds
 // the keyboard (as keys and shortcuts need).
 bool Shown(QWidget& window, bool active = false);
+
+// The one object inside `window` whose object name is `name`; null when there is none, or more
+// than one.
+const QObject* OnlyNamed(const QObject& window, const QString& name);
+
+// Each control of `named` is the one object of its name inside `window` (OnlyNamed).
+void ExpectFoundByName(const QObject& window,
+                       std::initializer_list<std::pair<const QObject*, QString>> named);
 
 // The 32 x 32 pixels of a surface, row by row.
 PackedPicture Pixels(const PixelSurface& surface);

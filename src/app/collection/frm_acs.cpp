@@ -11,6 +11,7 @@
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
@@ -74,27 +75,31 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
 void frmACS::BuildLayout() {
   setFixedSize(kWidth, kHeight);
 
-  lstNames = Place(new NameList(this), 8, 8, 185, 251);
+  lstNames = Place(new NameList(this), "lstNames", 8, 8, 185, 251);
   lines_ = new EntryListModel(ws_.Collection, lstNames);
   lstNames->setModel(lines_);
   lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one name in one font: measuring one is enough, which keeps a refill of
   // 32,768 names as cheap as one of 10.
   lstNames->setUniformItemSizes(true);
-  Label1 = Place(new QLabel(QStringLiteral("Name: "), this), 216, 24, 41, 17);
+  Label1 = Place(new QLabel(QStringLiteral("Name: "), this), "Label1", 216, 24, 41, 17);
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txtName = Place(new QLineEdit(this), 264, 24, 185, 19);
+  txtName = Place(new QLineEdit(this), "txtName", 264, 24, 185, 19);
   txtName->setTextMargins(0, 0, 0, 0);
   txtName->setMaxLength(kNameLength);  // what a name holds; a longer text would be cut
-  cmdChangeName = Place(new PushButton(QStringLiteral("Change Name"), this), 312, 48, 113, 25);
-  picACS = new PixelSurface(this);
+  cmdChangeName =
+      Place(new PushButton(QStringLiteral("Change Name"), this), "cmdChangeName", 312, 48, 113, 25);
+  picACS = Named(new PixelSurface(this), "picACS");
   picACS->move(304, 104);
-  cmdDesignView = Place(new PushButton(QStringLiteral("Design &View"), this), 280, 144, 81, 33);
-  cmdMoveUp = Place(new PushButton(QStringLiteral("Move &Up"), this), 64, 264, 81, 25);
-  cmdMoveDown = Place(new PushButton(QStringLiteral("Move &Down"), this), 64, 296, 81, 25);
-  cmdLoad = Place(new PushButton(QStringLiteral("&Load ACS"), this), 264, 264, 81, 33);
-  cmdSave = Place(new PushButton(QStringLiteral("&Save ACS"), this), 352, 264, 81, 33);
-  cmdRemove = Place(new PushButton(QStringLiteral("&Remove Image"), this), 192, 336, 81, 33);
+  cmdDesignView = Place(new PushButton(QStringLiteral("Design &View"), this), "cmdDesignView", 280,
+                        144, 81, 33);
+  cmdMoveUp = Place(new PushButton(QStringLiteral("Move &Up"), this), "cmdMoveUp", 64, 264, 81, 25);
+  cmdMoveDown =
+      Place(new PushButton(QStringLiteral("Move &Down"), this), "cmdMoveDown", 64, 296, 81, 25);
+  cmdLoad = Place(new PushButton(QStringLiteral("&Load ACS"), this), "cmdLoad", 264, 264, 81, 33);
+  cmdSave = Place(new PushButton(QStringLiteral("&Save ACS"), this), "cmdSave", 352, 264, 81, 33);
+  cmdRemove =
+      Place(new PushButton(QStringLiteral("&Remove Image"), this), "cmdRemove", 192, 336, 81, 33);
   ClearPreview();
   picACS->Present();
 

@@ -63,7 +63,7 @@ class frmACS : public QWidget {
   void LoadFile(const QString& path);
   void cmdSave_Click();
 
-  // Controls, named as in the layout table.
+  // Controls, named as in the layout table; each carries its name as its object name.
   QListView* lstNames = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* txtName = nullptr;

@@ -18,6 +18,7 @@
 
 #include "app/design_view/small_indicators.h"
 #include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/push_button.h"
 #include "core/model/workspace.h"
@@ -127,22 +128,21 @@ frmTemplate::~frmTemplate() = default;
 void frmTemplate::BuildControls() {
   const DesignViewControls sizes;
   // Made bottom to top: a control made later lies in front.
-  lblToolTipText = new QLabel(client_);
-  lblToolTipText->setObjectName(QStringLiteral("lblToolTipText"));
+  lblToolTipText = Named(new QLabel(client_), "lblToolTipText");
   lblToolTipText->setGeometry(-544, -32, 2000, 2000);
 
   CellLabel cellTemplate;
   cellTemplate.Geometry = QRectF(0, 0, 25, 25);
-  Canvas = new CellCanvas(cellTemplate, client_);
+  Canvas = Named(new CellCanvas(cellTemplate, client_), "Canvas");
 
-  lblColors[0] = Sized(new LegendLabel(client_), 57, 17);
+  lblColors[0] = Named(Sized(new LegendLabel(client_), 57, 17), "lblColors", 0);
   lblColors[0]->setFrameShape(QFrame::Box);
   lblColors[0]->setLineWidth(1);
   lblColors[0]->setAlignment(Qt::AlignCenter);
   lblColors[0]->setFont(SmallFont(6.75));
   lblColors[0]->setAutoFillBackground(true);
   lblColors[0]->hide();
-  chkColors[0] = Sized(new QCheckBox(client_), sizes.ShowHideBox);
+  chkColors[0] = Named(Sized(new QCheckBox(client_), sizes.ShowHideBox), "chkColors", 0);
   chkColors[0]->setChecked(true);
   // No face of its own: around the indicator the window's background shows, whatever colour
   // the options, a colour try or "Printer Friendly" gave it.
@@ -150,11 +150,12 @@ void frmTemplate::BuildControls() {
   chkColors[0]->setStyle(SmallIndicatorStyle());
   chkColors[0]->hide();
 
-  frmSelectedColor = Sized(new QWidget(client_), 17, 13 * 15);
+  frmSelectedColor = Named(Sized(new QWidget(client_), 17, 13 * 15), "frmSelectedColor");
   frmSelectedColor->setAutoFillBackground(true);
   auto* colourGroup = new QButtonGroup(this);
   for (int k = 0; k <= kColours; ++k) {
-    optColor[k] = Sized(new QRadioButton(frmSelectedColor), sizes.ColourOption);
+    optColor[k] =
+        Named(Sized(new QRadioButton(frmSelectedColor), sizes.ColourOption), "optColor", k);
     optColor[k]->setAutoFillBackground(true);
     optColor[k]->setStyle(SmallIndicatorStyle());
     colourGroup->addButton(optColor[k], k);
@@ -165,7 +166,7 @@ void frmTemplate::BuildControls() {
   optColor[0]->hide();
   optColor[15]->setChecked(true);
 
-  cmbPalette = Sized(new QComboBox(client_), 81, 21);
+  cmbPalette = Named(Sized(new QComboBox(client_), 81, 21), "cmbPalette");
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
@@ -174,17 +175,18 @@ void frmTemplate::BuildControls() {
     emit DrawingRequested();
   });
 
-  picTureDT = new PixelSurface(client_, false);
-  picTureDT2 = new PixelSurface(client_, false);
-  picTureDT3 = new PixelSurface(client_, false);
-  picTureDT4 = new PixelSurface(client_, false);
+  picTureDT = Named(new PixelSurface(client_, false), "picTureDT");
+  picTureDT2 = Named(new PixelSurface(client_, false), "picTureDT2");
+  picTureDT3 = Named(new PixelSurface(client_, false), "picTureDT3");
+  picTureDT4 = Named(new PixelSurface(client_, false), "picTureDT4");
   for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
   connect(picTureDT, &PixelSurface::DoubleClicked, this, &frmTemplate::KeepDesignRequested);
 
   const auto& tool = sizes.Tools;
-  optSingle = Sized(new QRadioButton(QStringLiteral("Single"), client_), tool[0]);
-  optFill = Sized(new QRadioButton(QStringLiteral("Fill"), client_), tool[1]);
-  optLine = Sized(new QRadioButton(QStringLiteral("Line"), client_), tool[2]);
+  optSingle =
+      Named(Sized(new QRadioButton(QStringLiteral("Single"), client_), tool[0]), "optSingle");
+  optFill = Named(Sized(new QRadioButton(QStringLiteral("Fill"), client_), tool[1]), "optFill");
+  optLine = Named(Sized(new QRadioButton(QStringLiteral("Line"), client_), tool[2]), "optLine");
   auto* toolGroup = new QButtonGroup(this);
   for (QRadioButton* option : {optSingle, optFill, optLine}) {
     option->setAutoFillBackground(true);
@@ -197,11 +199,16 @@ void frmTemplate::BuildControls() {
   }
   optSingle->setChecked(true);
   cmdMirrorHorizontal =
-      Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), client_), tool[3]);
-  cmdMirrorVertical = Sized(new PushButton(QStringLiteral("Mirror &Vertically"), client_), tool[4]);
-  cmdClear = Sized(new PushButton(QStringLiteral("&Clear"), client_), tool[5]);
-  cmdUndo = Sized(new PushButton(QStringLiteral("&Undo"), client_), tool[kUndoTool]);
-  cmdRefresh = Sized(new PushButton(QStringLiteral("&Refresh"), client_), tool[7]);
+      Named(Sized(new PushButton(QStringLiteral("Mirror &Horizontally"), client_), tool[3]),
+            "cmdMirrorHorizontal");
+  cmdMirrorVertical =
+      Named(Sized(new PushButton(QStringLiteral("Mirror &Vertically"), client_), tool[4]),
+            "cmdMirrorVertical");
+  cmdClear = Named(Sized(new PushButton(QStringLiteral("&Clear"), client_), tool[5]), "cmdClear");
+  cmdUndo =
+      Named(Sized(new PushButton(QStringLiteral("&Undo"), client_), tool[kUndoTool]), "cmdUndo");
+  cmdRefresh =
+      Named(Sized(new PushButton(QStringLiteral("&Refresh"), client_), tool[7]), "cmdRefresh");
   cmdUndo->setEnabled(false);
   connect(cmdMirrorHorizontal, &QPushButton::clicked, this,
           [this] { cmdMirrorHorizontal_Click(); });
@@ -216,16 +223,23 @@ void frmTemplate::BuildControls() {
   connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
 
   const auto& chart = sizes.ChartTools;
-  chkChartColour = Sized(new QCheckBox(QStringLiteral("In c&olour"), client_), chart[0]);
+  chkChartColour = Named(Sized(new QCheckBox(QStringLiteral("In c&olour"), client_), chart[0]),
+                         "chkChartColour");
   chkChartColour->setAutoFillBackground(true);
   chkChartColour->setStyle(SmallIndicatorStyle());
   chkChartColour->setToolTip(
       QStringLiteral("Print, export and copy the chart in the cells' colours, each number in "
                      "black or white. Unticked: black numbers on white, for paper."));
-  cmdPrint = Sized(new PushButton(QStringLiteral("&Print\u2026"), client_), chart[1]);
-  cmdExportChart = Sized(new PushButton(QStringLiteral("&Export Chart\u2026"), client_), chart[2]);
-  cmdCopyChart = Sized(new PushButton(QStringLiteral("Cop&y Chart"), client_), chart[3]);
-  cmdSavePicture = Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), client_), chart[4]);
+  cmdPrint =
+      Named(Sized(new PushButton(QStringLiteral("&Print\u2026"), client_), chart[1]), "cmdPrint");
+  cmdExportChart =
+      Named(Sized(new PushButton(QStringLiteral("&Export Chart\u2026"), client_), chart[2]),
+            "cmdExportChart");
+  cmdCopyChart = Named(Sized(new PushButton(QStringLiteral("Cop&y Chart"), client_), chart[3]),
+                       "cmdCopyChart");
+  cmdSavePicture =
+      Named(Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), client_), chart[4]),
+            "cmdSavePicture");
   cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
   cmdExportChart->setToolTip(
       QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));
@@ -291,7 +305,7 @@ void frmTemplate::MakeRunTimeControls() {
     label->setAutoFillBackground(labelTemplate.autoFillBackground());
     label->setAttribute(Qt::WA_NoMousePropagation);
     label->show();
-    lblColors[k] = label;
+    lblColors[k] = Named(label, "lblColors", k);
     auto* box = new QCheckBox(client_);
     box->resize(chkColors[0]->size());
     box->setChecked(chkColors[0]->isChecked());
@@ -299,7 +313,7 @@ void frmTemplate::MakeRunTimeControls() {
     box->setStyle(SmallIndicatorStyle());
     box->setAttribute(Qt::WA_NoMousePropagation);
     box->show();
-    chkColors[k] = box;
+    chkColors[k] = Named(box, "chkColors", k);
   }
 }
 

@@ -81,7 +81,9 @@ class frmTemplate : public QWidget {
   QWidget* Client() const { return client_; }
   QScrollArea* Scroller() const { return scroller_; }
 
-  // Controls, named as in the layout table. Index 0 of each array is the hidden template.
+  // Controls, named as in the layout table. Index 0 of each array is the hidden template. Each
+  // control carries its name as its object name, "lblColors(3)" for an element of an array;
+  // the cells and the divisor lines are not widgets but what Canvas paints.
   CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
   const CellLabel& lblCell(int n) const { return Canvas->Cell(n); }
   int CellLabelCount() const { return Canvas->CellCount(); }  // the template included

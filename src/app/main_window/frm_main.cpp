@@ -28,15 +28,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment align, int
   return label;
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const QString& text, int left, int top, int width,
-                       int height) {
-  auto* box = Place(new QLineEdit(text, parent), left, top, width, height);
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top,
+                       int width, int height) {
+  auto* box = Place(new QLineEdit(text, parent), name, left, top, width, height);
   box->setTextMargins(0, 0, 0, 0);
   return box;
 }
 
-QCheckBox* MakeCheckLeft(QWidget* parent, const QString& text, bool checked, int left, int top) {
-  auto* box = Place(new QCheckBox(text, parent), left, top, 97, 17);
+QCheckBox* MakeCheckLeft(QWidget* parent, const char* name, const QString& text, bool checked,
+                         int left, int top) {
+  auto* box = Place(new QCheckBox(text, parent), name, left, top, 97, 17);
   box->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
   box->setChecked(checked);
   return box;
@@ -63,9 +64,10 @@ frmMain::frmMain(Workspace& ws, Services& services, CdlgEx& dialog)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildLayout(QWidget* area) {
-  Label8 = MakeLabel(area, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
-                     Qt::AlignHCenter, 8, 8, 297, 17);
-  cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), area), 312, 8, 65, 17);
+  Label8 = Named(MakeLabel(area, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
+                           Qt::AlignHCenter, 8, 8, 297, 17),
+                 "Label8");
+  cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), area), "cmdThanks", 312, 8, 65, 17);
 
   picTureD[0] = new PixelSurface(area);
   picTureD[0]->move(24, 40);
@@ -78,11 +80,11 @@ void frmMain::BuildLayout(QWidget* area) {
     picTureD[index]->setToolTip(QString::number(index));
   }
   for (int index = 0; index <= kPalettes; ++index) {
-    PixelSurface* thumbnail = picTureD[index];
+    PixelSurface* thumbnail = Named(picTureD[index], "picTureD", index);
     connect(thumbnail, &PixelSurface::MouseDown, this,
             [this, index](int button) { ThumbnailMouseDown(index, button); });
     thumbnail->setFocusPolicy(Qt::StrongFocus);
-    Frames[index] = new ThumbnailFrame(area, thumbnail);
+    Frames[index] = Named(new ThumbnailFrame(area, thumbnail), "Frames", index);
   }
   // The tooltips stay "Original" and "1" to "16"; assistive tools read the names.
   picTureD[0]->setAccessibleName(QStringLiteral("Original"));
@@ -94,10 +96,11 @@ void frmMain::BuildLayout(QWidget* area) {
         QStringLiteral("Space or Enter: open in the Design View. Menu key: copy the picture."));
   }
 
-  cmdClosest = Place(new PushButton(QStringLiteral("&Closest Color"), area), 16, 96, 97, 33);
-  cmdClosestTwo =
-      Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), area), 24, 136, 81, 33);
-  lblBest = MakeLabel(area, QString(), Qt::AlignHCenter, 16, 176, 97, 49);
+  cmdClosest =
+      Place(new PushButton(QStringLiteral("&Closest Color"), area), "cmdClosest", 16, 96, 97, 33);
+  cmdClosestTwo = Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), area),
+                        "cmdClosestTwo", 24, 136, 81, 33);
+  lblBest = Named(MakeLabel(area, QString(), Qt::AlignHCenter, 16, 176, 97, 49), "lblBest");
   lblBest->setWordWrap(true);
   connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
   connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
@@ -108,60 +111,66 @@ void frmMain::BuildLayout(QWidget* area) {
   for (int index = 2; index <= kPalettes; ++index)
     setTabOrder(picTureD[index - 1], picTureD[index]);
 
-  frmColorSet = Place(new QGroupBox(QStringLiteral("Colors"), area), 0, 240, 161, 89);
-  const auto setButton = [this](ColourSet set, int top, int width, int height) {
-    return Place(new QRadioButton(QString::fromUtf8(ColourSetName(set)), frmColorSet), 8, top,
+  frmColorSet =
+      Place(new QGroupBox(QStringLiteral("Colors"), area), "frmColorSet", 0, 240, 161, 89);
+  const auto setButton = [this](ColourSet set, const char* name, int top, int width, int height) {
+    return Place(new QRadioButton(QString::fromUtf8(ColourSetName(set)), frmColorSet), name, 8, top,
                  width, height);
   };
-  optFernhollow = setButton(ColourSet::Fernhollow, 16, 150, 13);
-  optBrasswickNew = setButton(ColourSet::BrasswickNew, 32, 137, 13);
-  optVelkin = setButton(ColourSet::Velkin, 48, 113, 17);
-  optBrasswickOld = setButton(ColourSet::BrasswickOld, 64, 137, 17);
+  optFernhollow = setButton(ColourSet::Fernhollow, "optFernhollow", 16, 150, 13);
+  optBrasswickNew = setButton(ColourSet::BrasswickNew, "optBrasswickNew", 32, 137, 13);
+  optVelkin = setButton(ColourSet::Velkin, "optVelkin", 48, 113, 17);
+  optBrasswickOld = setButton(ColourSet::BrasswickOld, "optBrasswickOld", 64, 137, 17);
   for (const auto& [button, set] : ColourSetButtons()) {
     connect(button, &QRadioButton::toggled, this, [this, set = set](bool on) {
       if (on) LoadColorSet(set);
     });
   }
 
-  frmSmallImages =
-      Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), area), 184, 240, 161, 41);
-  optStretch = Place(new QRadioButton(QStringLiteral("Stretch it"), frmSmallImages), 8, 16, 65, 17);
-  optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), 88, 16, 65, 17);
+  frmSmallImages = Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), area),
+                         "frmSmallImages", 184, 240, 161, 41);
+  optStretch = Place(new QRadioButton(QStringLiteral("Stretch it"), frmSmallImages), "optStretch",
+                     8, 16, 65, 17);
+  optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), "optCenter", 88,
+                    16, 65, 17);
   optCenter->setChecked(true);
 
-  cmdShowACS = Place(new PushButton(QStringLiteral("Show &ACS Form"), area), 168, 296, 89, 33);
-  cmdShowPalette =
-      Place(new PushButton(QStringLiteral("Show &Palette Form"), area), 272, 296, 81, 33);
+  cmdShowACS =
+      Place(new PushButton(QStringLiteral("Show &ACS Form"), area), "cmdShowACS", 168, 296, 89, 33);
+  cmdShowPalette = Place(new PushButton(QStringLiteral("Show &Palette Form"), area),
+                         "cmdShowPalette", 272, 296, 81, 33);
   connect(cmdShowACS, &QPushButton::clicked, this, &frmMain::CollectionWindowRequested);
   connect(cmdShowPalette, &QPushButton::clicked, this, &frmMain::PaletteViewerRequested);
   connect(cmdThanks, &QPushButton::clicked, this, &frmMain::ThanksRequested);
 
   auto* frame = frmDesignViewOptions =
-      Place(new QGroupBox(QStringLiteral("Design View Options"), area), 0, 344, 353, 153);
+      Place(new QGroupBox(QStringLiteral("Design View Options"), area), "frmDesignViewOptions", 0,
+            344, 353, 153);
   const Qt::Alignment right = Qt::AlignRight;
   const Qt::Alignment centre = Qt::AlignHCenter;
   MakeLabel(frame, QStringLiteral("Cell Side:"), right, 8, 16, 81, 17);
-  txtCellSide = MakeTextBox(frame, QStringLiteral("12"), 96, 16, 33, 19);
+  txtCellSide = MakeTextBox(frame, "txtCellSide", QStringLiteral("12"), 96, 16, 33, 19);
   MakeLabel(frame, QStringLiteral("Between Cells:"), right, 8, 32, 81, 17);
-  txtCellBetween = MakeTextBox(frame, QStringLiteral("2"), 96, 32, 33, 19);
+  txtCellBetween = MakeTextBox(frame, "txtCellBetween", QStringLiteral("2"), 96, 32, 33, 19);
   MakeLabel(frame, QStringLiteral("Cell Font Size:"), right, 8, 48, 81, 17);
-  txtCellFontSize = MakeTextBox(frame, QStringLiteral("7"), 96, 48, 33, 19);
-  chkNumbers = MakeCheckLeft(frame, QStringLiteral("Numbers"), true, 152, 16);
-  chkPrinterFriendly = MakeCheckLeft(frame, QStringLiteral("Printer Friendly"), false, 152, 32);
-  chkQuarters = MakeCheckLeft(frame, QStringLiteral("Quarters"), true, 152, 48);
+  txtCellFontSize = MakeTextBox(frame, "txtCellFontSize", QStringLiteral("7"), 96, 48, 33, 19);
+  chkNumbers = MakeCheckLeft(frame, "chkNumbers", QStringLiteral("Numbers"), true, 152, 16);
+  chkPrinterFriendly = MakeCheckLeft(frame, "chkPrinterFriendly",
+                                     QStringLiteral("Printer Friendly"), false, 152, 32);
+  chkQuarters = MakeCheckLeft(frame, "chkQuarters", QStringLiteral("Quarters"), true, 152, 48);
   MakeLabel(frame, QStringLiteral("Little Image:"), Qt::AlignLeft, 280, 24, 65, 17);
-  optSolo = Place(new QRadioButton(QStringLiteral("Solo"), frame), 280, 40, 65, 17);
-  optFour = Place(new QRadioButton(QStringLiteral("Four"), frame), 280, 56, 65, 13);
-  optMix = Place(new QRadioButton(QStringLiteral("Mix It Up"), frame), 280, 72, 65, 17);
+  optSolo = Place(new QRadioButton(QStringLiteral("Solo"), frame), "optSolo", 280, 40, 65, 17);
+  optFour = Place(new QRadioButton(QStringLiteral("Four"), frame), "optFour", 280, 56, 65, 13);
+  optMix = Place(new QRadioButton(QStringLiteral("Mix It Up"), frame), "optMix", 280, 72, 65, 17);
   optSolo->setChecked(true);
   MakeLabel(frame, QStringLiteral("Background Color:"), centre, 16, 80, 105, 17);
-  txtR = MakeTextBox(frame, QStringLiteral("30"), 24, 96, 25, 19);
-  txtG = MakeTextBox(frame, QStringLiteral("30"), 56, 96, 25, 19);
-  txtB = MakeTextBox(frame, QStringLiteral("30"), 88, 96, 25, 19);
+  txtR = MakeTextBox(frame, "txtR", QStringLiteral("30"), 24, 96, 25, 19);
+  txtG = MakeTextBox(frame, "txtG", QStringLiteral("30"), 56, 96, 25, 19);
+  txtB = MakeTextBox(frame, "txtB", QStringLiteral("30"), 88, 96, 25, 19);
   MakeLabel(frame, QStringLiteral("Divisor Color:"), centre, 152, 80, 105, 17);
-  txtRD = MakeTextBox(frame, QStringLiteral("255"), 160, 96, 25, 19);
-  txtGD = MakeTextBox(frame, QStringLiteral("0"), 192, 96, 25, 19);
-  txtBD = MakeTextBox(frame, QStringLiteral("0"), 224, 96, 25, 19);
+  txtRD = MakeTextBox(frame, "txtRD", QStringLiteral("255"), 160, 96, 25, 19);
+  txtGD = MakeTextBox(frame, "txtGD", QStringLiteral("0"), 192, 96, 25, 19);
+  txtBD = MakeTextBox(frame, "txtBD", QStringLiteral("0"), 224, 96, 25, 19);
   const std::array<QString, 3> rgb = {QStringLiteral("R"), QStringLiteral("G"),
                                       QStringLiteral("B")};
   for (int i = 0; i < 3; ++i) {

@@ -93,7 +93,8 @@ class frmMain : public QMainWindow {
   // A picture given as data, as the clipboard's picture.
   void TakePicture(const QImage& picture);
 
-  // Controls, named as in the layout table.
+  // Controls, named as in the layout table; each carries its name as its object name
+  // (app/widgets/named.h).
   QLabel* Label8 = nullptr;
   QPushButton* cmdThanks = nullptr;
   // 0: source thumbnail, 1..16: results. Each takes the keyboard focus (Tab reaches them

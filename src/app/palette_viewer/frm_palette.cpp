@@ -9,6 +9,7 @@
 
 #include "app/widgets/bring_to_front.h"
 #include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
 #include "app/widgets/push_button.h"
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
@@ -133,27 +134,34 @@ frmPalette::frmPalette(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   setFixedSize(737, 565);
 
   // First, so that it lies below every other control.
-  lblColor = new SwatchArray(this, kTemplatePlace);
+  lblColor = Named(new SwatchArray(this, kTemplatePlace), "lblColor");
   lblColor->setGeometry(rect());
   connect(lblColor, &SwatchArray::DoubleClicked, this, [this](int k) { lblColor_DblClick(k); });
 
-  cmdRevalid = new PushButton(QStringLiteral("&Make All Valid"), this);
+  cmdRevalid = Named(new PushButton(QStringLiteral("&Make All Valid"), this), "cmdRevalid");
   cmdRevalid->setGeometry(424, 24, 81, 33);
   connect(cmdRevalid, &QPushButton::clicked, this, [this] { cmdRevalid_Click(); });
 
-  lblPaletteHeading = MakeLabel(this, QStringLiteral("Palette"), Qt::AlignLeft, {312, 64, 41, 17});
-  lblColourHeading = MakeLabel(this, QStringLiteral("Color"), Qt::AlignLeft, {0, 104, 33, 17});
+  lblPaletteHeading =
+      Named(MakeLabel(this, QStringLiteral("Palette"), Qt::AlignLeft, {312, 64, 41, 17}),
+            "lblPaletteHeading");
+  lblColourHeading =
+      Named(MakeLabel(this, QStringLiteral("Color"), Qt::AlignLeft, {0, 104, 33, 17}),
+            "lblColourHeading");
   // Left of "&Make All Valid", in the room above the headings.
-  lblColourSet = MakeLabel(this, QString(), Qt::AlignLeft, {40, 32, 369, 17});
+  lblColourSet =
+      Named(MakeLabel(this, QString(), Qt::AlignLeft, {40, 32, 369, 17}), "lblColourSet");
   lblColourSet->setToolTip(QStringLiteral(
       "The set shown; Show Palette Form or Make All Valid shows the set chosen now"));
   for (int p = 1; p <= kPalettes; ++p) {
     lblPaletteNumber.push_back(
-        MakeLabel(this, QString::number(p), Qt::AlignHCenter, {kColumnStep * p, 120, 33, 17}));
+        Named(MakeLabel(this, QString::number(p), Qt::AlignHCenter, {kColumnStep * p, 120, 33, 17}),
+              "lblPaletteNumber", p));
   }
   for (int c = 1; c <= kColours; ++c) {
-    lblColourNumber.push_back(MakeLabel(this, QString::number(c), Qt::AlignHCenter,
-                                        {8, 136 + kRowStep * (c - 1), 33, 17}));
+    lblColourNumber.push_back(Named(MakeLabel(this, QString::number(c), Qt::AlignHCenter,
+                                              {8, 136 + kRowStep * (c - 1), 33, 17}),
+                                    "lblColourNumber", c));
   }
 }
 

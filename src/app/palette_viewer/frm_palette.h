@@ -78,7 +78,8 @@ class frmPalette : public QWidget {
   // Fills the swatches, then shows the window modeless and in front (ShowPaletteViewer's work).
   void ShowFilled();
 
-  // Controls, named as in the layout.
+  // Controls, named as in the layout, each by its name as its object name (the number labels by
+  // the number they show: "lblPaletteNumber(16)").
   PushButton* cmdRevalid = nullptr;
   QLabel* lblPaletteHeading = nullptr;
   QLabel* lblColourHeading = nullptr;

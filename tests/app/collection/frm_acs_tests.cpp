@@ -61,6 +61,23 @@ TEST(CollectionWindow, HasEveryControlInPlace) {
   EXPECT_TRUE(w.testAttribute(Qt::WA_DeleteOnClose));
 }
 
+TEST(CollectionWindow, EveryControlIsFoundByItsName) {
+  CollectionProgram acs(SampleEntries(2));
+  const frmACS& w = *acs.window;
+  EXPECT_EQ(w.objectName(), QStringLiteral("frmACS"));
+  testing::ExpectFoundByName(w, {{w.lstNames, "lstNames"},
+                                 {w.Label1, "Label1"},
+                                 {w.txtName, "txtName"},
+                                 {w.cmdChangeName, "cmdChangeName"},
+                                 {w.picACS, "picACS"},
+                                 {w.cmdDesignView, "cmdDesignView"},
+                                 {w.cmdMoveUp, "cmdMoveUp"},
+                                 {w.cmdMoveDown, "cmdMoveDown"},
+                                 {w.cmdLoad, "cmdLoad"},
+                                 {w.cmdSave, "cmdSave"},
+                                 {w.cmdRemove, "cmdRemove"}});
+}
+
 TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
   CollectionProgram acs(SampleEntries(2));
   frmACS* first = acs.window;

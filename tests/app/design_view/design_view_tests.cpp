@@ -315,6 +315,41 @@ TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
 
 // What the chart and the cells read of the show/hide boxes: every colour before the boxes are
 // made, then the boxes as ticked, and a box ticked again shows its colour again.
+// Each control of the layout table is found by its name, an element of an array by its index;
+// the cells and the divisor lines are painted by one control, Canvas.
+TEST_F(DesignView, EveryControlIsFoundByItsName) {
+  Open(Grid{}, 1);
+  const frmTemplate& v = View();
+  EXPECT_EQ(v.objectName(), QStringLiteral("frmTemplate"));
+  testing::ExpectFoundByName(v, {{v.Canvas, "Canvas"},
+                                 {v.frmSelectedColor, "frmSelectedColor"},
+                                 {v.cmbPalette, "cmbPalette"},
+                                 {v.picTureDT, "picTureDT"},
+                                 {v.picTureDT2, "picTureDT2"},
+                                 {v.picTureDT3, "picTureDT3"},
+                                 {v.picTureDT4, "picTureDT4"},
+                                 {v.lblToolTipText, "lblToolTipText"},
+                                 {v.optSingle, "optSingle"},
+                                 {v.optFill, "optFill"},
+                                 {v.optLine, "optLine"},
+                                 {v.cmdMirrorHorizontal, "cmdMirrorHorizontal"},
+                                 {v.cmdMirrorVertical, "cmdMirrorVertical"},
+                                 {v.cmdClear, "cmdClear"},
+                                 {v.cmdUndo, "cmdUndo"},
+                                 {v.cmdRefresh, "cmdRefresh"},
+                                 {v.chkChartColour, "chkChartColour"},
+                                 {v.cmdPrint, "cmdPrint"},
+                                 {v.cmdExportChart, "cmdExportChart"},
+                                 {v.cmdCopyChart, "cmdCopyChart"},
+                                 {v.cmdSavePicture, "cmdSavePicture"}});
+  for (int k = 0; k <= kColours; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("lblColors(%1)").arg(k)), v.lblColors[k]);
+    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("chkColors(%1)").arg(k)), v.chkColors[k]);
+    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("optColor(%1)").arg(k)), v.optColor[k]);
+  }
+}
+
 TEST_F(DesignView, ColoursShownAreTheTickedBoxes) {
   std::array<bool, kColours + 1> all{};
   all.fill(true);

@@ -173,6 +173,50 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
   }
 }
 
+// Each control of the layout table is found by its name, the thumbnails by their index.
+TEST(Startup, EveryControlIsFoundByItsName) {
+  Program program;
+  frmMain& m = program.Main();
+  testing::ExpectFoundByName(m, {{m.Label8, "Label8"},
+                                 {m.cmdThanks, "cmdThanks"},
+                                 {m.cmdClosest, "cmdClosest"},
+                                 {m.cmdClosestTwo, "cmdClosestTwo"},
+                                 {m.lblBest, "lblBest"},
+                                 {m.frmColorSet, "frmColorSet"},
+                                 {m.optFernhollow, "optFernhollow"},
+                                 {m.optBrasswickNew, "optBrasswickNew"},
+                                 {m.optVelkin, "optVelkin"},
+                                 {m.optBrasswickOld, "optBrasswickOld"},
+                                 {m.frmSmallImages, "frmSmallImages"},
+                                 {m.optStretch, "optStretch"},
+                                 {m.optCenter, "optCenter"},
+                                 {m.cmdShowACS, "cmdShowACS"},
+                                 {m.cmdShowPalette, "cmdShowPalette"},
+                                 {m.frmDesignViewOptions, "frmDesignViewOptions"},
+                                 {m.txtCellSide, "txtCellSide"},
+                                 {m.txtCellBetween, "txtCellBetween"},
+                                 {m.txtCellFontSize, "txtCellFontSize"},
+                                 {m.chkNumbers, "chkNumbers"},
+                                 {m.chkPrinterFriendly, "chkPrinterFriendly"},
+                                 {m.chkQuarters, "chkQuarters"},
+                                 {m.optSolo, "optSolo"},
+                                 {m.optFour, "optFour"},
+                                 {m.optMix, "optMix"},
+                                 {m.txtR, "txtR"},
+                                 {m.txtG, "txtG"},
+                                 {m.txtB, "txtB"},
+                                 {m.txtRD, "txtRD"},
+                                 {m.txtGD, "txtGD"},
+                                 {m.txtBD, "txtBD"},
+                                 {m.picTureD[0], "picTureD(0)"},
+                                 {m.picTureD[7], "picTureD(7)"},
+                                 {m.picTureD[16], "picTureD(16)"}});
+  for (int index = 0; index <= kPalettes; ++index) {
+    EXPECT_EQ(testing::OnlyNamed(m, QStringLiteral("picTureD(%1)").arg(index)), m.picTureD[index])
+        << index;
+  }
+}
+
 TEST(Startup, AccessKeysPressTheirButtons) {
   Program program;
   frmMain& m = program.Main();

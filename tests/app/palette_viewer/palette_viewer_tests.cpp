@@ -152,6 +152,24 @@ TEST_F(PaletteViewer, FirstOpeningShowsTheLoadedSetWithoutExclusions) {
   }
 }
 
+// The swatches are one control, lblColor, which paints all 240; the number labels go by the
+// number they show.
+TEST_F(PaletteViewer, EveryControlIsFoundByItsName) {
+  frmPalette* viewer = Open();
+  ASSERT_NE(viewer, nullptr);
+  const frmPalette& v = *viewer;
+  EXPECT_EQ(v.objectName(), QStringLiteral("frmPalette"));
+  testing::ExpectFoundByName(v, {{v.cmdRevalid, "cmdRevalid"},
+                                 {v.lblColor, "lblColor"},
+                                 {v.lblPaletteHeading, "lblPaletteHeading"},
+                                 {v.lblColourHeading, "lblColourHeading"},
+                                 {v.lblColourSet, "lblColourSet"},
+                                 {v.lblPaletteNumber[0], "lblPaletteNumber(1)"},
+                                 {v.lblPaletteNumber[15], "lblPaletteNumber(16)"},
+                                 {v.lblColourNumber[0], "lblColourNumber(1)"},
+                                 {v.lblColourNumber[14], "lblColourNumber(15)"}});
+}
+
 TEST_F(PaletteViewer, RealToolTipAndCaptionFont) {
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
