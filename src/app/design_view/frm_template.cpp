@@ -1,6 +1,5 @@
 #include "app/design_view/frm_template.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -128,13 +127,36 @@ frmTemplate::~frmTemplate() = default;
 void frmTemplate::BuildControls() {
   const DesignViewControls sizes;
   // Made bottom to top: a control made later lies in front.
+  BuildBackground();
+  BuildLegendTemplates(sizes);
+  BuildColourColumn(sizes);
+  BuildPaletteBox();
+  BuildLittleImages();
+  BuildTools(sizes);
+  BuildChartTools(sizes);
+  // Only the background passes presses and double-clicks on to the window.
+  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != lblToolTipText && child != Canvas) {
+      child->setAttribute(Qt::WA_NoMousePropagation);
+    }
+  }
+}
+
+void frmTemplate::BuildBackground() {
   lblToolTipText = Named(new QLabel(client_), "lblToolTipText");
   lblToolTipText->setGeometry(-544, -32, 2000, 2000);
 
   CellLabel cellTemplate;
   cellTemplate.Geometry = QRectF(0, 0, 25, 25);
   Canvas = Named(new CellCanvas(cellTemplate, client_), "Canvas");
+  connect(Canvas, &CellCanvas::CellMouseDown, this,
+          [this](int n, int button) { lblCell_MouseDown(n, button); });
+  connect(Canvas, &CellCanvas::CellPressedAgain, this,
+          [this](int n, int button) { lblCell_PressedAgain(n, button); });
+  connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
+}
 
+void frmTemplate::BuildLegendTemplates(const DesignViewControls& sizes) {
   lblColors[0] = Named(Sized(new LegendLabel(client_), 57, 17), "lblColors", 0);
   lblColors[0]->setFrameShape(QFrame::Box);
   lblColors[0]->setLineWidth(1);
@@ -149,7 +171,9 @@ void frmTemplate::BuildControls() {
   chkColors[0]->setAutoFillBackground(false);
   chkColors[0]->setStyle(SmallIndicatorStyle());
   chkColors[0]->hide();
+}
 
+void frmTemplate::BuildColourColumn(const DesignViewControls& sizes) {
   frmSelectedColor = Named(Sized(new QWidget(client_), 17, 13 * 15), "frmSelectedColor");
   frmSelectedColor->setAutoFillBackground(true);
   auto* colourGroup = new QButtonGroup(this);
@@ -165,7 +189,9 @@ void frmTemplate::BuildControls() {
   }
   optColor[0]->hide();
   optColor[15]->setChecked(true);
+}
 
+void frmTemplate::BuildPaletteBox() {
   cmbPalette = Named(Sized(new QComboBox(client_), 81, 21), "cmbPalette");
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
@@ -174,14 +200,18 @@ void frmTemplate::BuildControls() {
     ws_.DesignPalette = static_cast<std::int16_t>(index + 1);
     emit DrawingRequested();
   });
+}
 
+void frmTemplate::BuildLittleImages() {
   picTureDT = Named(new PixelSurface(client_, false), "picTureDT");
   picTureDT2 = Named(new PixelSurface(client_, false), "picTureDT2");
   picTureDT3 = Named(new PixelSurface(client_, false), "picTureDT3");
   picTureDT4 = Named(new PixelSurface(client_, false), "picTureDT4");
   for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
   connect(picTureDT, &PixelSurface::DoubleClicked, this, &frmTemplate::KeepDesignRequested);
+}
 
+void frmTemplate::BuildTools(const DesignViewControls& sizes) {
   const auto& tool = sizes.Tools;
   optSingle =
       Named(Sized(new QRadioButton(QStringLiteral("Single"), client_), tool[0]), "optSingle");
@@ -215,13 +245,12 @@ void frmTemplate::BuildControls() {
   connect(cmdMirrorVertical, &QPushButton::clicked, this, [this] { cmdMirrorVertical_Click(); });
   connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
   connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(ws_, this); });
-  // Ctrl+Z is the button's own click, so that it does nothing while "&Undo" is disabled.
-  auto* undoKey = new QAction(this);
-  undoKey->setShortcuts(QKeySequence::Undo);
-  connect(undoKey, &QAction::triggered, cmdUndo, &QPushButton::click);
-  addAction(undoKey);
+  // Ctrl+Z does nothing while "&Undo" is disabled.
+  ClickOnKeys(this, cmdUndo, QKeySequence::keyBindings(QKeySequence::Undo));
   connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
+}
 
+void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
   const auto& chart = sizes.ChartTools;
   chkChartColour = Named(Sized(new QCheckBox(QStringLiteral("In c&olour"), client_), chart[0]),
                          "chkChartColour");
@@ -250,27 +279,8 @@ void frmTemplate::BuildControls() {
   connect(cmdExportChart, &QPushButton::clicked, this, &frmTemplate::ExportChartRequested);
   connect(cmdCopyChart, &QPushButton::clicked, this, &frmTemplate::CopyChartRequested);
   connect(cmdSavePicture, &QPushButton::clicked, this, &frmTemplate::SavePictureRequested);
-  auto* printKey = new QAction(this);
-  printKey->setShortcuts(QKeySequence::Print);
-  connect(printKey, &QAction::triggered, cmdPrint, &QPushButton::click);
-  addAction(printKey);
-  auto* exportKey = new QAction(this);
-  exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  connect(exportKey, &QAction::triggered, cmdExportChart, &QPushButton::click);
-  addAction(exportKey);
-
-  connect(Canvas, &CellCanvas::CellMouseDown, this,
-          [this](int n, int button) { lblCell_MouseDown(n, button); });
-  connect(Canvas, &CellCanvas::CellPressedAgain, this,
-          [this](int n, int button) { lblCell_PressedAgain(n, button); });
-  connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
-
-  // Only the background passes presses and double-clicks on to the window.
-  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child != lblToolTipText && child != Canvas) {
-      child->setAttribute(Qt::WA_NoMousePropagation);
-    }
-  }
+  ClickOnKeys(this, cmdPrint, QKeySequence::keyBindings(QKeySequence::Print));
+  ClickOnKeys(this, cmdExportChart, {QKeySequence(Qt::CTRL | Qt::Key_E)});
 }
 
 ChartLook frmTemplate::ChosenChartLook() const {

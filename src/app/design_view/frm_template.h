@@ -157,7 +157,15 @@ class frmTemplate : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The controls of the layout table, made once per window by these steps in their order.
   void BuildControls();
+  void BuildBackground();  // lblToolTipText, and Canvas for the cells and the divisor lines
+  void BuildLegendTemplates(const DesignViewControls& sizes);  // lblColors(0), chkColors(0)
+  void BuildColourColumn(const DesignViewControls& sizes);
+  void BuildPaletteBox();
+  void BuildLittleImages();
+  void BuildTools(const DesignViewControls& sizes);
+  void BuildChartTools(const DesignViewControls& sizes);
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
 

@@ -43,6 +43,30 @@ QCheckBox* MakeCheckLeft(QWidget* parent, const char* name, const QString& text,
   return box;
 }
 
+// A colour's three boxes under their caption, each with its "R", "G" or "B" below it; the
+// caption's left edge at `left`, the boxes 8 further in and 32 apart.
+struct RgbBoxes {
+  QLineEdit* red;
+  QLineEdit* green;
+  QLineEdit* blue;
+};
+RgbBoxes MakeRgbBoxes(QWidget* frame, const QString& caption, int left,
+                      const std::array<const char*, 3>& names,
+                      const std::array<const char*, 3>& texts) {
+  MakeLabel(frame, caption, Qt::AlignHCenter, left, 80, 105, 17);
+  std::array<QLineEdit*, 3> boxes{};
+  for (int i = 0; i < 3; ++i) {
+    const int boxLeft = left + 8 + 32 * i;
+    boxes[i] = MakeTextBox(frame, names[i], QString::fromLatin1(texts[i]), boxLeft, 96, 25, 19);
+  }
+  const char* const letters[] = {"R", "G", "B"};
+  for (int i = 0; i < 3; ++i) {
+    MakeLabel(frame, QString::fromLatin1(letters[i]), Qt::AlignHCenter, left + 8 + 32 * i, 120, 25,
+              17);
+  }
+  return {boxes[0], boxes[1], boxes[2]};
+}
+
 }  // namespace
 
 frmMain::frmMain(Workspace& ws, Services& services, CdlgEx& dialog)
@@ -64,11 +88,26 @@ frmMain::frmMain(Workspace& ws, Services& services, CdlgEx& dialog)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildLayout(QWidget* area) {
+  // In the table's order, which is also the order Tab takes.
+  BuildHeading(area);
+  BuildThumbnails(area);
+  BuildConversions(area);
+  BuildColourSets(area);
+  BuildSmallImages(area);
+  BuildWindowButtons(area);
+  BuildDesignViewOptions(area);
+  GroupOptions();
+}
+
+void frmMain::BuildHeading(QWidget* area) {
   Label8 = Named(MakeLabel(area, QStringLiteral("Monday, March 17, 2003.  10:27 PM EST."),
                            Qt::AlignHCenter, 8, 8, 297, 17),
                  "Label8");
   cmdThanks = Place(new PushButton(QStringLiteral("Thanks!"), area), "cmdThanks", 312, 8, 65, 17);
+  connect(cmdThanks, &QPushButton::clicked, this, &frmMain::ThanksRequested);
+}
 
+void frmMain::BuildThumbnails(QWidget* area) {
   picTureD[0] = new PixelSurface(area);
   picTureD[0]->move(24, 40);
   picTureD[0]->setToolTip(QStringLiteral("Original"));
@@ -95,7 +134,9 @@ void frmMain::BuildLayout(QWidget* area) {
     picTureD[index]->setAccessibleDescription(
         QStringLiteral("Space or Enter: open in the Design View. Menu key: copy the picture."));
   }
+}
 
+void frmMain::BuildConversions(QWidget* area) {
   cmdClosest =
       Place(new PushButton(QStringLiteral("&Closest Color"), area), "cmdClosest", 16, 96, 97, 33);
   cmdClosestTwo = Place(new PushButton(QStringLiteral("&Semi-Random (Speckly)"), area),
@@ -110,7 +151,9 @@ void frmMain::BuildLayout(QWidget* area) {
   setTabOrder(cmdClosestTwo, picTureD[1]);
   for (int index = 2; index <= kPalettes; ++index)
     setTabOrder(picTureD[index - 1], picTureD[index]);
+}
 
+void frmMain::BuildColourSets(QWidget* area) {
   frmColorSet =
       Place(new QGroupBox(QStringLiteral("Colors"), area), "frmColorSet", 0, 240, 161, 89);
   const auto setButton = [this](ColourSet set, const char* name, int top, int width, int height) {
@@ -126,7 +169,9 @@ void frmMain::BuildLayout(QWidget* area) {
       if (on) LoadColorSet(set);
     });
   }
+}
 
+void frmMain::BuildSmallImages(QWidget* area) {
   frmSmallImages = Place(new QGroupBox(QStringLiteral("If tiny image is opened..."), area),
                          "frmSmallImages", 184, 240, 161, 41);
   optStretch = Place(new QRadioButton(QStringLiteral("Stretch it"), frmSmallImages), "optStretch",
@@ -134,20 +179,22 @@ void frmMain::BuildLayout(QWidget* area) {
   optCenter = Place(new QRadioButton(QStringLiteral("Center it"), frmSmallImages), "optCenter", 88,
                     16, 65, 17);
   optCenter->setChecked(true);
+}
 
+void frmMain::BuildWindowButtons(QWidget* area) {
   cmdShowACS =
       Place(new PushButton(QStringLiteral("Show &ACS Form"), area), "cmdShowACS", 168, 296, 89, 33);
   cmdShowPalette = Place(new PushButton(QStringLiteral("Show &Palette Form"), area),
                          "cmdShowPalette", 272, 296, 81, 33);
   connect(cmdShowACS, &QPushButton::clicked, this, &frmMain::CollectionWindowRequested);
   connect(cmdShowPalette, &QPushButton::clicked, this, &frmMain::PaletteViewerRequested);
-  connect(cmdThanks, &QPushButton::clicked, this, &frmMain::ThanksRequested);
+}
 
-  auto* frame = frmDesignViewOptions =
-      Place(new QGroupBox(QStringLiteral("Design View Options"), area), "frmDesignViewOptions", 0,
-            344, 353, 153);
+void frmMain::BuildDesignViewOptions(QWidget* area) {
+  frmDesignViewOptions = Place(new QGroupBox(QStringLiteral("Design View Options"), area),
+                               "frmDesignViewOptions", 0, 344, 353, 153);
+  QWidget* frame = frmDesignViewOptions;
   const Qt::Alignment right = Qt::AlignRight;
-  const Qt::Alignment centre = Qt::AlignHCenter;
   MakeLabel(frame, QStringLiteral("Cell Side:"), right, 8, 16, 81, 17);
   txtCellSide = MakeTextBox(frame, "txtCellSide", QStringLiteral("12"), 96, 16, 33, 19);
   MakeLabel(frame, QStringLiteral("Between Cells:"), right, 8, 32, 81, 17);
@@ -163,21 +210,19 @@ void frmMain::BuildLayout(QWidget* area) {
   optFour = Place(new QRadioButton(QStringLiteral("Four"), frame), "optFour", 280, 56, 65, 13);
   optMix = Place(new QRadioButton(QStringLiteral("Mix It Up"), frame), "optMix", 280, 72, 65, 17);
   optSolo->setChecked(true);
-  MakeLabel(frame, QStringLiteral("Background Color:"), centre, 16, 80, 105, 17);
-  txtR = MakeTextBox(frame, "txtR", QStringLiteral("30"), 24, 96, 25, 19);
-  txtG = MakeTextBox(frame, "txtG", QStringLiteral("30"), 56, 96, 25, 19);
-  txtB = MakeTextBox(frame, "txtB", QStringLiteral("30"), 88, 96, 25, 19);
-  MakeLabel(frame, QStringLiteral("Divisor Color:"), centre, 152, 80, 105, 17);
-  txtRD = MakeTextBox(frame, "txtRD", QStringLiteral("255"), 160, 96, 25, 19);
-  txtGD = MakeTextBox(frame, "txtGD", QStringLiteral("0"), 192, 96, 25, 19);
-  txtBD = MakeTextBox(frame, "txtBD", QStringLiteral("0"), 224, 96, 25, 19);
-  const std::array<QString, 3> rgb = {QStringLiteral("R"), QStringLiteral("G"),
-                                      QStringLiteral("B")};
-  for (int i = 0; i < 3; ++i) {
-    MakeLabel(frame, rgb[i], centre, 24 + 32 * i, 120, 25, 17);
-    MakeLabel(frame, rgb[i], centre, 160 + 32 * i, 120, 25, 17);
-  }
+  const RgbBoxes background = MakeRgbBoxes(frame, QStringLiteral("Background Color:"), 16,
+                                           {"txtR", "txtG", "txtB"}, {"30", "30", "30"});
+  txtR = background.red;
+  txtG = background.green;
+  txtB = background.blue;
+  const RgbBoxes divisor = MakeRgbBoxes(frame, QStringLiteral("Divisor Color:"), 152,
+                                        {"txtRD", "txtGD", "txtBD"}, {"255", "0", "0"});
+  txtRD = divisor.red;
+  txtGD = divisor.green;
+  txtBD = divisor.blue;
+}
 
+void frmMain::GroupOptions() {
   // Two option groups on one parent frame each; the Design View options have no handlers here.
   colourSetGroup_ = new QButtonGroup(this);
   for (auto* b : {optFernhollow, optBrasswickNew, optVelkin, optBrasswickOld})

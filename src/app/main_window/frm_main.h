@@ -198,8 +198,17 @@ class frmMain : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The layout table, built in its order (which Tab follows) by these steps.
   void BuildLayout(QWidget* area);
-  void BuildMenu();  // frm_main_menu.cpp
+  void BuildHeading(QWidget* area);  // Label8, "Thanks!"
+  void BuildThumbnails(QWidget* area);
+  void BuildConversions(QWidget* area);  // the two buttons, lblBest
+  void BuildColourSets(QWidget* area);
+  void BuildSmallImages(QWidget* area);
+  void BuildWindowButtons(QWidget* area);  // "Show &ACS Form", "Show &Palette Form"
+  void BuildDesignViewOptions(QWidget* area);
+  void GroupOptions();  // the option groups, one per frame
+  void BuildMenu();     // frm_main_menu.cpp
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
   void BuildColorsMenu();
