@@ -7,11 +7,13 @@
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
 #include "app/widgets/look.h"
+#include "app/widgets/resources.h"
 
 int main(int argc, char* argv[]) {
   // Batch work runs without a window (and without a display) before any application object.
   if (tessilo::IsCommandLine(argc, argv)) return tessilo::RunCommandLine(argc, argv);
   QApplication app(argc, argv);
+  tessilo::UseResources();
   QApplication::setApplicationName(QStringLiteral("Tessilo"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessilo/tessilo.png")));
   QApplication::setDesktopFileName(QStringLiteral("tessilo"));

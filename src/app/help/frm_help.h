@@ -17,7 +17,7 @@ class frmHelp : public QWidget {
   QTextBrowser* Text = nullptr;
 };
 
-// The help text as HTML.
+// The help text as HTML: data/how-to-use.html, from the program's resources.
 QString HowToUseHtml();
 
 }  // namespace tessilo
