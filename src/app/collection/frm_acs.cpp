@@ -1,5 +1,6 @@
 #include "app/collection/frm_acs.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,10 @@ void frmACS::BuildLayout() {
   cmdSave = Place(new PushButton(QStringLiteral("&Save ACS"), this), "cmdSave", 352, 264, 81, 33);
   cmdRemove =
       Place(new PushButton(QStringLiteral("&Remove Image"), this), "cmdRemove", 192, 336, 81, 33);
+  cmdCopyGuide = Place(new PushButton(QStringLiteral("Copy &Guide\u2026"), this), "cmdCopyGuide",
+                       280, 184, 81, 33);
+  cmdCopyGuide->setToolTip(
+      QStringLiteral("Copy the selected design into the game in the Copy Guide (Ctrl+G)"));
   ClearPreview();
   picACS->Present();
 
@@ -117,6 +122,13 @@ void frmACS::BuildLayout() {
   connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
   connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdCopyGuide, &QPushButton::clicked, this, [this] {
+    if (const int i = SelectedIndex(); i >= 0) emit CopyGuideRequested(i);
+  });
+  auto* guideKey = new QAction(this);
+  guideKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(guideKey, &QAction::triggered, cmdCopyGuide, &QPushButton::click);
+  addAction(guideKey);
 }
 
 void frmACS::FillList() {

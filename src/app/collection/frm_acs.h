@@ -75,10 +75,15 @@ class frmACS : public QWidget {
   QPushButton* cmdLoad = nullptr;
   QPushButton* cmdSave = nullptr;
   QPushButton* cmdRemove = nullptr;
+  // Under "Design &View": the selected entry in the Copy Guide (also Ctrl+G).
+  QPushButton* cmdCopyGuide = nullptr;
 
  signals:
   // An entry was copied into DesignGrid and DesignPalette: the Design View is to draw it.
   void EntryLoadedIntoDesign();
+  // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
+  // Design View's design is left alone.
+  void CopyGuideRequested(int index);
 
  private:
   void BuildLayout();

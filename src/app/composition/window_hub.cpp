@@ -5,6 +5,7 @@
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/frm_template.h"
@@ -74,6 +75,7 @@ void WindowHub::CloseOthers() {
   delete PaletteViewer.data();
   delete Thanks.data();
   delete Help.data();
+  delete CopyGuide.data();
 }
 
 void ShowPaletteViewer(WindowHub& hub) {
@@ -121,6 +123,8 @@ void ShowCollectionWindow(WindowHub& hub) {
     hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
     QObject::connect(hub.Collection, &frmACS::EntryLoadedIntoDesign, hub.Collection,
                      [&hub] { DrawDesignView(hub); });
+    QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
+                     [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
     PlaceBeside(hub.Collection, &hub.Main());
   }
   BringToFront(hub.Collection);
@@ -169,9 +173,38 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub, view] { CopyChart(ChartSourceOf(hub), view->ChosenChartLook()); });
     QObject::connect(view, &frmTemplate::SavePictureRequested, view,
                      [&hub] { SaveDesignPicture(ChartSourceOf(hub)); });
+    QObject::connect(view, &frmTemplate::CopyGuideRequested, view,
+                     [&hub] { ShowCopyGuideOfDesign(hub); });
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());
+}
+
+namespace {
+
+void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
+  if (!hub.CopyGuide) {
+    hub.CopyGuide = new frmCopyGuide(hub.services);
+    PlaceBeside(hub.CopyGuide, &hub.Main());
+  }
+  BringToFront(hub.CopyGuide);
+  hub.CopyGuide->Open(design);
+}
+
+}  // namespace
+
+void ShowCopyGuideOfDesign(WindowHub& hub) {
+  const Workspace& ws = hub.ws;
+  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
+                                     hub.Main().CurrentColourSet(), ws.DesignName));
+}
+
+void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
+  const DesignEntry& entry = hub.ws.Collection.Entry(index);
+  Grid cells;
+  UnpackData(entry.Data, cells);
+  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws.PaletteColor,
+                                     hub.Main().CurrentColourSet(), entry.Name));
 }
 
 bool MayEndProgram(WindowHub& hub) {

@@ -25,6 +25,7 @@ class frmACS;
 class frmPalette;
 class frmThanks;
 class frmHelp;
+class frmCopyGuide;
 class RecoveryFile;
 
 class WindowHub {
@@ -48,6 +49,7 @@ class WindowHub {
   QPointer<frmPalette> PaletteViewer;
   QPointer<frmThanks> Thanks;
   QPointer<frmHelp> Help;
+  QPointer<frmCopyGuide> CopyGuide;
 
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;
@@ -86,6 +88,13 @@ void ShowDesignView(WindowHub& hub);
 void DrawDesignView(WindowHub& hub);
 // The Design View's chart as it stands now, for the chart actions of app/design_view/chart_actions.
 ChartSource ChartSourceOf(WindowHub& hub);
+
+// The Copy Guide for the design the Design View shows (DesignGrid in DesignPalette), or for
+// collection entry `index`, in the colour set chosen on the main window: made beside the main
+// window on first use, brought to the front, then shown the design (Open offers its stored
+// progress). The Design View's design is not changed.
+void ShowCopyGuideOfDesign(WindowHub& hub);
+void ShowCopyGuideOfEntry(WindowHub& hub, int index);
 
 // "Show &ACS Form": makes the collection window on first use or brings it back, then refills
 // its list. An entry it opens is drawn by DrawDesignView.

@@ -269,6 +269,14 @@ void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
   cmdSavePicture =
       Named(Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), client_), chart[4]),
             "cmdSavePicture");
+  cmdCopyGuide =
+      Named(Sized(new PushButton(QStringLiteral("Copy &Guide\u2026"), client_), chart[5]),
+            "cmdCopyGuide");
+  cmdCopyGuide->setToolTip(
+      QStringLiteral("Copy the design into the game in a window made for it: a cursor, cells "
+                     "marked done, one colour at a time (Ctrl+G)"));
+  connect(cmdCopyGuide, &QPushButton::clicked, this, &frmTemplate::CopyGuideRequested);
+  ClickOnKeys(this, cmdCopyGuide, {QKeySequence(Qt::CTRL | Qt::Key_G)});
   cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
   cmdExportChart->setToolTip(
       QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));

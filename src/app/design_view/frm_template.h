@@ -114,6 +114,8 @@ class frmTemplate : public QWidget {
   QPushButton* cmdExportChart = nullptr;  // also Ctrl+E
   QPushButton* cmdCopyChart = nullptr;
   QPushButton* cmdSavePicture = nullptr;
+  // Below them: the design in the Copy Guide (also Ctrl+G).
+  QPushButton* cmdCopyGuide = nullptr;
 
   // The pending start of a line; 0 while none is begun.
   int LineStartColumn = 0;
@@ -151,6 +153,8 @@ class frmTemplate : public QWidget {
   void ExportChartRequested();
   void CopyChartRequested();
   void SavePictureRequested();
+  // "Copy Guide…": the window wants the design shown in the Copy Guide.
+  void CopyGuideRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -175,8 +175,8 @@ void frmTemplate::PlaceTools(const DesignLayout& layout) {
       optSingle,         optFill,  optLine, cmdMirrorHorizontal,
       cmdMirrorVertical, cmdClear, cmdUndo, cmdRefresh};
   for (std::size_t i = 0; i < tools.size(); ++i) Place(tools[i], layout.Tools[i]);
-  const std::array<QWidget*, kChartTools> chart = {chkChartColour, cmdPrint, cmdExportChart,
-                                                   cmdCopyChart, cmdSavePicture};
+  const std::array<QWidget*, kChartTools> chart = {chkChartColour, cmdPrint,       cmdExportChart,
+                                                   cmdCopyChart,   cmdSavePicture, cmdCopyGuide};
   for (std::size_t i = 0; i < chart.size(); ++i) Place(chart[i], layout.ChartTools[i]);
 }
 

@@ -217,7 +217,8 @@ TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
        {Control{View().chkChartColour, "In c&olour"}, Control{View().cmdPrint, "&Print\u2026"},
         Control{View().cmdExportChart, "&Export Chart\u2026"},
         Control{View().cmdCopyChart, "Cop&y Chart"},
-        Control{View().cmdSavePicture, "&Save Picture\u2026"}}) {
+        Control{View().cmdSavePicture, "&Save Picture\u2026"},
+        Control{View().cmdCopyGuide, "Copy &Guide\u2026"}}) {
     SCOPED_TRACE(c.caption);
     const QRect at = c.widget->geometry();
     EXPECT_EQ(at.left(), refresh.left());
@@ -235,8 +236,9 @@ TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
   // Small cells leave the window too low for them: it grows just enough.
   Main().txtCellSide->setText(QStringLiteral("8"));
   Refresh();
-  EXPECT_GT(View().cmdSavePicture->geometry().bottom(), (15.72 * (32 * 10 + 8) + 305) / 15);
-  EXPECT_EQ(View().height(), View().cmdSavePicture->geometry().bottom() + 1 + 10) << "one pitch";
+  // The last of them is "Copy Guide…".
+  EXPECT_GT(View().cmdCopyGuide->geometry().bottom(), (15.72 * (32 * 10 + 8) + 305) / 15);
+  EXPECT_EQ(View().height(), View().cmdCopyGuide->geometry().bottom() + 1 + 10) << "one pitch";
 }
 
 TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {

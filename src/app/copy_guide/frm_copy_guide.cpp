@@ -1,0 +1,463 @@
+#include "app/copy_guide/frm_copy_guide.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/copy_guide/guide_canvas.h"
+#include "app/copy_guide/guide_legend.h"
+#include "app/desktop/services.h"
+#include "app/widgets/keyboard.h"
+#include "core/colour/colour_sets.h"
+#include "core/copy_guide/guide_look.h"
+#include "media/copy_guide/progress_store.h"
+#include "media/file/code_page.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+
+namespace {
+
+constexpr int kSidePanelWidth = 230;
+
+QPushButton* ToolButton(const QString& caption, const QString& tip, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setToolTip(tip);
+  // Space belongs to the grid: no button may take the keyboard and be pressed by it.
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QAction* Shortcut(QWidget* window, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(window);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+GuideDesign MakeGuideDesign(const Grid& cells, int palette,
+                            const ColourTable<std::int32_t>& paletteColour, ColourSet set,
+                            const std::optional<EntryName>& name) {
+  return {cells, palette, paletteColour, QString::fromUtf8(ColourSetName(set)),
+          name ? NameText(*name).trimmed() : QString()};
+}
+
+frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)
+    : QWidget(parent),
+      services_(services),
+      store_(std::make_unique<ProgressStore>(services.dataFolder)),
+      progress_(std::make_unique<CopyProgress>(Grid{}, 0)) {
+  setObjectName(QStringLiteral("frmCopyGuide"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  CloseOnEscape(this);
+  BuildControls();
+  AddShortcuts();
+  connect(store_.get(), &ProgressStore::WriteFailed, this, &frmCopyGuide::WriteFailed);
+  connect(store_.get(), &ProgressStore::Written, lblNote, &QWidget::hide);
+  ShowProgress();
+  resize(1000, 780);
+}
+
+frmCopyGuide::~frmCopyGuide() {
+  // Before the progress goes: the store writes what is still due.
+  store_.reset();
+}
+
+void frmCopyGuide::BuildControls() {
+  Canvas = new GuideCanvas();
+  Scroller = new QScrollArea(this);
+  Scroller->setWidget(Canvas);
+  Scroller->setAlignment(Qt::AlignCenter);
+  Scroller->setFocusPolicy(Qt::NoFocus);
+  Scroller->setFrameShape(QFrame::NoFrame);
+  QPalette background = Scroller->palette();
+  background.setColor(QPalette::Window, ToQColor(kGuideBackground));
+  Scroller->setPalette(background);
+  Scroller->setBackgroundRole(QPalette::Window);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Scroller, 1);
+  layout->addWidget(BuildSidePanel());
+
+  connect(Canvas, &GuideCanvas::CellPressed, this, [this](CellRef cell, Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+      PutCursor(cell);
+    } else if (progress_->SetDone(cell, !progress_->Done(cell))) {
+      Canvas->CellChanged(cell);
+      CellsChanged();
+    }
+  });
+  connect(Canvas, &GuideCanvas::CellDragged, this, &frmCopyGuide::Dragged);
+  connect(Canvas, &GuideCanvas::DragEnded, this, [this] { dragMarks_.reset(); });
+  connect(Canvas, &GuideCanvas::ZoomAsked, this, [this](bool in, QPoint at) {
+    const double next = NextZoom(zoom_, in);
+    if (next == zoom_) return;
+    zoom_ = next;
+    ApplyZoom(at);
+    emit ZoomChanged(zoom_);
+  });
+}
+
+QWidget* frmCopyGuide::BuildSidePanel() {
+  auto* panel = new QWidget(this);
+  panel->setFixedWidth(kSidePanelWidth);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(3);
+
+  lblDesign = new QLabel(panel);
+  QFont title = lblDesign->font();
+  title.setBold(true);
+  title.setPointSizeF(title.pointSizeF() * 1.2);
+  lblDesign->setFont(title);
+  lblDesign->setWordWrap(true);
+  lblPalette = new QLabel(panel);
+  barDone = new QProgressBar(panel);
+  barDone->setRange(0, kCells);
+  barDone->setTextVisible(false);
+  barDone->setFixedHeight(10);
+  lblDone = new QLabel(panel);
+  for (QWidget* widget : {static_cast<QWidget*>(lblDesign), static_cast<QWidget*>(lblPalette),
+                          static_cast<QWidget*>(barDone), static_cast<QWidget*>(lblDone)}) {
+    column->addWidget(widget);
+  }
+  column->addSpacing(4);
+  for (int k = 1; k <= kColours; ++k) {
+    auto* entry = new GuideLegendEntry(k, panel);
+    connect(entry, &QAbstractButton::clicked, this, [this, k] {
+      ToggleHighlight(k);
+      Legend[k]->setChecked(progress_->Highlight() == k);  // a click toggled it on its own
+    });
+    Legend[k] = entry;
+    column->addWidget(entry);
+  }
+  column->addSpacing(6);
+
+  cmdNextUndone =
+      ToolButton(QStringLiteral("&Next Undone"),
+                 QStringLiteral("The next cell not done yet, of the colour shown (N)"), panel);
+  cmdMarkRow = ToolButton(QStringLiteral("Mark &Row Done"),
+                          QStringLiteral("Mark every cell of the cursor's row done (R)"), panel);
+  cmdStartOver = ToolButton(QStringLiteral("&Start Over\u2026"),
+                            QStringLiteral("Clear every mark of this design"), panel);
+  connect(cmdNextUndone, &QPushButton::clicked, this, [this] { GoToNextUndone(); });
+  connect(cmdMarkRow, &QPushButton::clicked, this, [this] { MarkRowDone(); });
+  connect(cmdStartOver, &QPushButton::clicked, this, [this] { StartOver(); });
+  for (QPushButton* button : {cmdNextUndone, cmdMarkRow, cmdStartOver}) column->addWidget(button);
+
+  auto* zoomRow = new QHBoxLayout();
+  cmdZoomOut =
+      ToolButton(QStringLiteral("\u2212"), QStringLiteral("Zoom out (Ctrl+\u2212)"), panel);
+  cmdZoomIn = ToolButton(QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl++)"), panel);
+  lblZoom = new QLabel(panel);
+  lblZoom->setAlignment(Qt::AlignCenter);
+  connect(cmdZoomOut, &QPushButton::clicked, this, [this] { SetZoom(NextZoom(zoom_, false)); });
+  connect(cmdZoomIn, &QPushButton::clicked, this, [this] { SetZoom(NextZoom(zoom_, true)); });
+  zoomRow->addWidget(cmdZoomOut);
+  zoomRow->addWidget(lblZoom, 1);
+  zoomRow->addWidget(cmdZoomIn);
+  column->addLayout(zoomRow);
+
+  lblNote = new QLabel(panel);
+  lblNote->setWordWrap(true);
+  lblNote->setStyleSheet(QStringLiteral("color: #b00000"));
+  lblNote->hide();
+  column->addWidget(lblNote);
+  auto* keys = new QLabel(
+      QStringLiteral("Arrows: cursor. Space: done, and on. Backspace: not done. Drag or right "
+                     "click: mark. 1\u20139, 0, A\u2013F: one colour; N: its next cell."),
+      panel);
+  keys->setWordWrap(true);
+  QFont small = keys->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  keys->setFont(small);
+  column->addWidget(keys);
+  column->addStretch(1);
+  return panel;
+}
+
+void frmCopyGuide::AddShortcuts() {
+  connect(Shortcut(this, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+          &QAction::triggered, this, [this] { SetZoom(NextZoom(zoom_, true)); });
+  connect(Shortcut(this, {QKeySequence::ZoomOut}), &QAction::triggered, this,
+          [this] { SetZoom(NextZoom(zoom_, false)); });
+  connect(Shortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered, this,
+          [this] { SetZoom(kGuideZooms.front()); });
+}
+
+void frmCopyGuide::Open(const GuideDesign& design) {
+  if (Shows(design.cells, design.palette)) return;
+  // The progress of the design shown so far reaches the disk before another takes its place.
+  store_->Flush();
+  design_ = design;
+  *progress_ = CopyProgress(design.cells, design.palette);
+  GuideCanvas::Colours colours{};
+  colours[0] = kOutOfTableColour;
+  for (int k = 1; k <= kColours; ++k) {
+    colours[static_cast<std::size_t>(k)] = DrawnColour(design.paletteColour, k, design.palette);
+    Legend[k]->SetSwatch(colours[static_cast<std::size_t>(k)]);
+  }
+  Canvas->Show(progress_.get(), colours);
+  lblDesign->setText(design.designName.isEmpty() ? QStringLiteral("Untitled design")
+                                                 : design.designName);
+  lblPalette->setText(
+      QStringLiteral("Palette %1 \u00b7 %2").arg(design.palette).arg(design.colourSetName));
+  OfferStored();
+  for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(progress_->Highlight() == k);
+  Canvas->update();
+  ShowProgress();
+}
+
+bool frmCopyGuide::Shows(const Grid& cells, int palette) const {
+  return progress_->Palette() != 0 && progress_->SameDesign(cells, palette);
+}
+
+void frmCopyGuide::OfferStored() {
+  const std::optional<ProgressStore::Stored> stored = store_->Load(design_.cells, design_.palette);
+  if (!stored || stored->progress.DoneCount() == 0) return;
+  const QString question =
+      QStringLiteral(
+          "You have marked %1 of the %2 cells of this design done, last on %3.\n\n"
+          "Go on where you left off? \"No\" starts afresh.")
+          .arg(stored->progress.DoneCount())
+          .arg(kCells)
+          .arg(QLocale(QLocale::English).toString(stored->written, QLocale::ShortFormat));
+  if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    *progress_ = stored->progress;
+  } else {
+    store_->Remove(design_.cells, design_.palette);
+  }
+}
+
+void frmCopyGuide::SetZoom(double zoom) {
+  const double held = std::clamp(zoom, kGuideZooms.front(), kGuideZooms.back());
+  if (held == zoom_) return;
+  zoom_ = held;
+  ApplyZoom();
+  emit ZoomChanged(zoom_);
+}
+
+void frmCopyGuide::ApplyZoom(std::optional<QPoint> anchor) {
+  lblZoom->setText(QStringLiteral("Zoom %1 %").arg(static_cast<int>(zoom_ * 100 + 0.5)));
+  const QSize room = Scroller->maximumViewportSize();
+  const int side = ZoomedCellSide(room.width(), room.height(), zoom_);
+  if (side == Canvas->Layout().Cell) return;
+  // The point under the mouse (or the middle of the view) stays where it is on the screen.
+  QScrollBar* across = Scroller->horizontalScrollBar();
+  QScrollBar* down = Scroller->verticalScrollBar();
+  const QPoint onCanvas =
+      anchor.value_or(Canvas->mapFrom(Scroller->viewport(), Scroller->viewport()->rect().center()));
+  const QPoint onScreen = Canvas->mapTo(Scroller->viewport(), onCanvas);
+  const double scale = static_cast<double>(LayOutGuide(side).Width()) / Canvas->width();
+  Canvas->SetCellSide(side);
+  across->setValue(static_cast<int>(onCanvas.x() * scale) - onScreen.x());
+  down->setValue(static_cast<int>(onCanvas.y() * scale) - onScreen.y());
+}
+
+void frmCopyGuide::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ApplyZoom();
+}
+
+void frmCopyGuide::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ApplyZoom();
+  setFocus();
+}
+
+void frmCopyGuide::closeEvent(QCloseEvent* event) {
+  store_->Flush();
+  event->accept();
+}
+
+void frmCopyGuide::keyPressEvent(QKeyEvent* event) {
+  const CellRef cursor = progress_->Cursor();
+  const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+  if (!plain) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      MoveCursor(-1, 0);
+      return;
+    case Qt::Key_Right:
+      MoveCursor(1, 0);
+      return;
+    case Qt::Key_Up:
+      MoveCursor(0, -1);
+      return;
+    case Qt::Key_Down:
+      MoveCursor(0, 1);
+      return;
+    case Qt::Key_Home:
+      PutCursor({1, cursor.Row});
+      return;
+    case Qt::Key_End:
+      PutCursor({kSide, cursor.Row});
+      return;
+    case Qt::Key_Space:
+      MarkCursorAndMoveOn();
+      return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      UnmarkCursor();
+      return;
+    case Qt::Key_N:
+      GoToNextUndone();
+      return;
+    case Qt::Key_R:
+      MarkRowDone();
+      return;
+    default:
+      break;
+  }
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).unicode() < 128) {
+    if (const std::optional<int> colour = ColourOfKey(static_cast<char>(text.at(0).unicode()))) {
+      ToggleHighlight(*colour);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmCopyGuide::MoveCursor(int columns, int rows) {
+  const CellRef from = progress_->Cursor();
+  progress_->MoveCursor(columns, rows);
+  CursorMoved(from);
+}
+
+void frmCopyGuide::PutCursor(CellRef cell) {
+  const CellRef from = progress_->Cursor();
+  progress_->SetCursor(cell);
+  CursorMoved(from);
+}
+
+void frmCopyGuide::CursorMoved(CellRef from) {
+  const CellRef to = progress_->Cursor();
+  if (from == to) return;
+  Canvas->CursorMoved(from, to);
+  const QRect cell = Canvas->CellRect(to);
+  Scroller->ensureVisible(cell.center().x(), cell.center().y(), cell.width() * 2,
+                          cell.height() * 2);
+  store_->Changed(*progress_);
+}
+
+void frmCopyGuide::MarkCursorAndMoveOn() {
+  const CellRef marked = progress_->Cursor();
+  const bool changed = progress_->MarkCursorAndMoveOn();
+  if (changed) Canvas->CellChanged(marked);
+  CursorMoved(marked);
+  if (changed) CellsChanged();
+}
+
+void frmCopyGuide::UnmarkCursor() {
+  const CellRef cell = progress_->Cursor();
+  if (!progress_->SetDone(cell, false)) return;
+  Canvas->CellChanged(cell);
+  CellsChanged();
+}
+
+void frmCopyGuide::MarkRowDone() {
+  const int row = progress_->Cursor().Row;
+  if (progress_->MarkRow(row) > 0) {
+    Canvas->RowChanged(row);
+    CellsChanged();
+  }
+  PutCursor({1, std::min(row + 1, kSide)});
+}
+
+void frmCopyGuide::GoToNextUndone() {
+  const std::optional<CellRef> next =
+      progress_->NextUndone(progress_->Highlight(), progress_->Cursor());
+  if (next) PutCursor(*next);
+}
+
+void frmCopyGuide::ToggleHighlight(int colour) {
+  if (progress_->OfColour(colour).total == 0) return;
+  progress_->SetHighlight(progress_->Highlight() == colour ? 0 : colour);
+  for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(progress_->Highlight() == k);
+  Canvas->HighlightChanged();
+  store_->Changed(*progress_);
+}
+
+void frmCopyGuide::StartOver() {
+  const int done = progress_->DoneCount();
+  if (done == 0) return;
+  const QString question =
+      QStringLiteral(
+          "Start over? The marks of all %1 cells done of this design are cleared, here and "
+          "on disk.")
+          .arg(done);
+  if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    return;
+  }
+  progress_->StartOver();
+  store_->Remove(design_.cells, design_.palette);
+  for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(false);
+  Canvas->update();
+  ShowProgress();
+}
+
+void frmCopyGuide::Dragged(CellRef from, CellRef to) {
+  // The cell the drag started on decides: from an undone cell it marks, from a done one it
+  // unmarks, every cell it passes through.
+  if (!dragMarks_) dragMarks_ = !progress_->Done(from);
+  bool changed = progress_->SetDone(from, *dragMarks_);
+  if (changed) Canvas->CellChanged(from);
+  for (const CellRef& cell : LineCells(from.Column, from.Row, to.Column, to.Row)) {
+    if (progress_->SetDone(cell, *dragMarks_)) {
+      Canvas->CellChanged(cell);
+      changed = true;
+    }
+  }
+  if (changed) CellsChanged();
+}
+
+void frmCopyGuide::CellsChanged() {
+  ShowProgress();
+  store_->Changed(*progress_);
+}
+
+void frmCopyGuide::ShowProgress() {
+  const int done = progress_->DoneCount();
+  const QString overall = OverallProgressText(done, kCells);
+  barDone->setValue(done);
+  lblDone->setText(overall);
+  setWindowTitle(QStringLiteral("Copy Guide \u2014 %1").arg(overall));
+  for (int k = 1; k <= kColours; ++k) {
+    const ColourProgress colour = progress_->OfColour(k);
+    if (!(Legend[k]->Progress() == colour)) Legend[k]->SetProgress(colour);
+  }
+  cmdStartOver->setEnabled(done > 0);
+}
+
+void frmCopyGuide::WriteFailed(const QString& path, const QString& reason) {
+  if (noteSaid_) return;
+  noteSaid_ = true;
+  const QString where =
+      path.isEmpty() ? QString() : QStringLiteral(" to \"%1\"").arg(QDir::toNativeSeparators(path));
+  lblNote->setText(QStringLiteral("The progress could not be saved%1: %2 It is kept here while "
+                                  "the window stays open, and saved at the next mark that can be.")
+                       .arg(where, reason));
+  lblNote->show();
+}
+
+}  // namespace tessilo

@@ -1,0 +1,141 @@
+#pragma once
+// The Copy Guide "Copy Guide": a window made for copying one design into the game by hand.
+// The design large (scaled to the window, zoomed with the wheel, Ctrl++ and Ctrl+-), its
+// numbers black or white by contrast, the row and column numbers on all four edges and the
+// quarter lines; the player's place (a cursor, cells marked done, one colour highlighted) with
+// the progress overall and per colour, also in the title; the progress kept between sittings.
+//
+// Keys (the window holds the keyboard; none of its controls takes the focus, so Space never
+// presses a button): the arrows move the cursor, Home and End to the ends of its row; Space
+// marks the cursor's cell done and moves on (CopyProgress::MarkCursorAndMoveOn); Backspace and
+// Delete unmark it; 1..9, 0 and A..F highlight a colour (ColourOfKey), the same key again shows
+// all; N goes to the next undone cell (of the colour highlighted, if any); R marks the
+// cursor's row done; Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 zoom in, out and back to the fit;
+// Escape closes. Mouse: a click puts the cursor on a cell, a right click marks or unmarks one
+// cell, a drag with the left button marks every cell it passes (or unmarks them, when it
+// started on a done cell), the wheel zooms about the point under it.
+//
+// Progress is stored per design (its palette and cells) in the data folder by ProgressStore,
+// at most once a second while it changes, and when the window closes or shows another design.
+// Opening a design with stored progress offers it (Yes goes on, No starts afresh and deletes
+// it). A write that fails changes nothing here: the progress stays in the window, the next
+// change tries again, and a note in the window says so, once.
+//
+// Made by the composition root on first use, deleted when closed. It knows no other window.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/colour/colour_sets.h"
+#include "core/copy_guide/copy_progress.h"
+#include "core/model/design_entry.h"
+#include "core/model/tables.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+
+namespace tessilo {
+
+class GuideCanvas;
+class GuideLegendEntry;
+class ProgressStore;
+struct Services;
+
+// What the Copy Guide copies: a design, the colours it is shown in, and what it is called.
+struct GuideDesign {
+  Grid cells;
+  int palette = 1;
+  ColourTable<std::int32_t> paletteColour;  // the colour table of the colour set chosen
+  QString colourSetName;
+  QString designName;  // empty: a design that has none
+};
+
+// A design of the program as the Copy Guide shows it: in the colours of `set`, named by the
+// collection entry it came from (trimmed), if any.
+GuideDesign MakeGuideDesign(const Grid& cells, int palette,
+                            const ColourTable<std::int32_t>& paletteColour, ColourSet set,
+                            const std::optional<EntryName>& name);
+
+class frmCopyGuide : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmCopyGuide(Services& services, QWidget* parent = nullptr);
+  ~frmCopyGuide() override;
+
+  // Shows `design` where its player left off: stored progress of exactly this design is
+  // offered first. The progress of a design shown before is written first. A design already
+  // shown stays as it is.
+  void Open(const GuideDesign& design);
+  bool Shows(const Grid& cells, int palette) const;
+  const CopyProgress& Progress() const { return *progress_; }
+  ProgressStore& Store() { return *store_; }
+
+  // The zoom: 1 fits the window, up to kGuideZooms.back(). Setting it from outside (the
+  // settings) is the same as zooming with the keys.
+  double Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+
+  // What the keys and buttons do, callable as they are.
+  void MoveCursor(int columns, int rows);
+  void PutCursor(CellRef cell);
+  void MarkCursorAndMoveOn();
+  void UnmarkCursor();
+  void MarkRowDone();
+  void GoToNextUndone();
+  // A colour's key or legend entry: highlights it, or shows all again when it was highlighted.
+  void ToggleHighlight(int colour);
+  // Asks first; nothing changes unless the answer is Yes.
+  void StartOver();
+
+  // Controls.
+  QScrollArea* Scroller = nullptr;
+  GuideCanvas* Canvas = nullptr;
+  QLabel* lblDesign = nullptr;   // the design's name, or "Untitled design"
+  QLabel* lblPalette = nullptr;  // "Palette 7 · Brasswick's New"
+  QProgressBar* barDone = nullptr;
+  QLabel* lblDone = nullptr;                             // "312 of 1024 done (30 %)"
+  std::array<GuideLegendEntry*, kColours + 1> Legend{};  // 1..15
+  QPushButton* cmdNextUndone = nullptr;
+  QPushButton* cmdMarkRow = nullptr;
+  QPushButton* cmdStartOver = nullptr;
+  QPushButton* cmdZoomOut = nullptr;
+  QPushButton* cmdZoomIn = nullptr;
+  QLabel* lblZoom = nullptr;
+  QLabel* lblNote = nullptr;  // a write that failed, said once
+
+ signals:
+  void ZoomChanged(double zoom);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  QWidget* BuildSidePanel();
+  void AddShortcuts();
+  void OfferStored();
+  void ApplyZoom(std::optional<QPoint> anchor = std::nullopt);
+  // After every change of the progress: what it shows, and the store.
+  void CellsChanged();
+  void ShowProgress();
+  void CursorMoved(CellRef from);
+  void Dragged(CellRef from, CellRef to);
+  void WriteFailed(const QString& path, const QString& reason);
+
+  Services& services_;
+  std::unique_ptr<ProgressStore> store_;
+  std::unique_ptr<CopyProgress> progress_;
+  GuideDesign design_;
+  double zoom_ = 1.0;
+  std::optional<bool> dragMarks_;  // while a drag marks (true) or unmarks (false)
+  bool noteSaid_ = false;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,478 @@
+// The Copy Guide driven as a player would: opened from the Design View and the collection, the
+// cursor and the marks by keys and mouse, one colour at a time, the progress on screen, kept
+// between sittings, and a progress file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/collection/frm_acs.h"
+#include "app/copy_guide/frm_copy_guide.h"
+#include "app/copy_guide/guide_canvas.h"
+#include "app/copy_guide/guide_legend.h"
+#include "app/design_view/design_view_fixture.h"
+#include "core/collection/entries.h"
+#include "media/copy_guide/progress_store.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+namespace {
+
+using designview_testing::AllColours;
+using designview_testing::Sketch;
+
+// Colour 2 everywhere but four cells of 5 and one of 9:
+//   row 1: 5 2 5 2 ...
+//   row 2: 2 2 2 9 ...
+//   row 3: 5 ... (and row 32, column 32: 5)
+Grid Fixture() {
+  Grid grid = Sketch(2, {"5252", "2229", "5"});
+  grid(32, 32) = 5;
+  return grid;
+}
+
+class CopyGuide : public designview_testing::DesignView {
+ protected:
+  FakeServices& fakes = program.fakes;
+
+  frmCopyGuide& Guide() { return *forms.CopyGuide; }
+  const CopyProgress& Progress() { return Guide().Progress(); }
+
+  void OpenGuide(const Grid& grid, int palette) {
+    Open(grid, palette);
+    QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+    ASSERT_TRUE(forms.CopyGuide);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Guide()));
+  }
+  void CloseGuide() {
+    Guide().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(forms.CopyGuide);
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&Guide(), static_cast<Qt::Key>(key), modifiers);
+  }
+  void Type(const char* keys) { QTest::keyClicks(&Guide(), QString::fromLatin1(keys)); }
+
+  QPoint At(CellRef cell) { return Guide().Canvas->CellRect(cell).center(); }
+  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    GuideCanvas* canvas = Guide().Canvas;
+    QMouseEvent event(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+  }
+  void Click(CellRef cell, Qt::MouseButton button = Qt::LeftButton) {
+    Send(QEvent::MouseButtonPress, At(cell), button, button);
+    Send(QEvent::MouseButtonRelease, At(cell), button, Qt::NoButton);
+  }
+  // Presses on the first cell, moves through the others with the button held, releases.
+  void Drag(std::initializer_list<CellRef> cells) {
+    const CellRef* first = cells.begin();
+    Send(QEvent::MouseButtonPress, At(*first), Qt::LeftButton, Qt::LeftButton);
+    for (const CellRef& cell : cells)
+      Send(QEvent::MouseMove, At(cell), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, At(*(cells.end() - 1)), Qt::LeftButton, Qt::NoButton);
+  }
+
+  QString PathOf(const Grid& grid, int palette) { return Guide().Store().PathOf(grid, palette); }
+  int Done() { return Progress().DoneCount(); }
+};
+
+TEST_F(CopyGuide, OpensFromTheDesignViewByItsButtonAndByCtrlG) {
+  OpenGuide(Fixture(), 3);
+  EXPECT_EQ(View().cmdCopyGuide->text(), QStringLiteral("Copy &Guide\u2026"));
+  EXPECT_TRUE(View().cmdCopyGuide->isVisible());
+  EXPECT_TRUE(Guide().Shows(Fixture(), 3));
+  EXPECT_EQ(Guide().windowTitle(), QStringLiteral("Copy Guide \u2014 0 of 1024 done (0 %)"));
+  EXPECT_EQ(Guide().lblPalette->text(), QStringLiteral("Palette 3 \u00b7 Brasswick's New"));
+  EXPECT_EQ(Guide().lblDesign->text(), QStringLiteral("Untitled design"));
+  EXPECT_TRUE(fakes.messages.asked.empty()) << "nothing stored to offer";
+  CloseGuide();
+
+  View().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&View()));
+  QTest::keyClick(&View(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(forms.CopyGuide);
+  EXPECT_TRUE(Guide().Shows(Fixture(), 3));
+  EXPECT_EQ(ws.DesignGrid, Fixture()) << "the Design View's design is left alone";
+}
+
+TEST_F(CopyGuide, OpensTheEntrySelectedInTheCollection) {
+  Workspace other;
+  other.DesignGrid = Fixture();
+  other.DesignPalette = 9;
+  ASSERT_TRUE(ws.Collection.ReplaceAll(
+      {EntryFromDesign(ws, PaddedName("first")), EntryFromDesign(other, PaddedName("  bee  "))}));
+  ws.DesignGrid = AllColours();
+  ShowCollectionWindow(forms);
+  frmACS& collection = *forms.Collection;
+  QTest::mouseClick(collection.cmdCopyGuide, Qt::LeftButton);
+  EXPECT_FALSE(forms.CopyGuide) << "nothing selected, nothing opened";
+  collection.Select(1);
+  QTest::mouseClick(collection.cmdCopyGuide, Qt::LeftButton);
+  ASSERT_TRUE(forms.CopyGuide);
+  EXPECT_TRUE(Guide().Shows(Fixture(), 9));
+  EXPECT_EQ(Guide().lblDesign->text(), QStringLiteral("bee"));
+  EXPECT_EQ(Guide().lblPalette->text(), QStringLiteral("Palette 9 \u00b7 Brasswick's New"));
+  EXPECT_EQ(ws.DesignGrid, AllColours()) << "the Design View's design is left alone";
+  EXPECT_FALSE(forms.DesignView);
+  EXPECT_TRUE(collection.cmdCopyGuide->geometry()
+                  .intersected(collection.cmdDesignView->geometry())
+                  .isEmpty());
+}
+
+TEST_F(CopyGuide, ArrowsMoveTheCursorSpaceMarksAndMovesOnBackspaceUnmarks) {
+  OpenGuide(Fixture(), 3);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1}));
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1})) << "held to the grid";
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{3, 2}));
+  Key(Qt::Key_End);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{32, 2}));
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(Progress().Done({32, 2}));
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 3})) << "on to the next row";
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Done(), 3);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{3, 3}));
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Backspace);
+  EXPECT_FALSE(Progress().Done({2, 3}));
+  EXPECT_EQ(Done(), 2);
+  Key(Qt::Key_Home);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 3}));
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Done(), 1);
+  // Space belongs to the grid even after a button was clicked.
+  QTest::mouseClick(Guide().cmdNextUndone, Qt::LeftButton);
+  const CellRef cursor = Progress().Cursor();
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(Progress().Done(cursor));
+  EXPECT_EQ(Done(), 2);
+}
+
+TEST_F(CopyGuide, OneColourAtATimeByItsKeyOrItsLegendEntry) {
+  Grid grid = Fixture();
+  grid(4, 1) = 10;
+  grid(4, 2) = 11;
+  grid(4, 3) = 15;
+  OpenGuide(grid, 3);
+  EXPECT_EQ(Guide().Legend[5]->text(), QStringLiteral("0 of 4 done"));
+  EXPECT_EQ(Guide().Legend[9]->text(), QStringLiteral("0 of 1 done"));
+  EXPECT_EQ(Guide().Legend[7]->text(), QStringLiteral("unused"));
+  EXPECT_FALSE(Guide().Legend[7]->isEnabled());
+
+  Type("5");
+  EXPECT_EQ(Progress().Highlight(), 5);
+  EXPECT_TRUE(Guide().Legend[5]->isChecked());
+  Type("5");
+  EXPECT_EQ(Progress().Highlight(), 0) << "the same key again shows all";
+  EXPECT_FALSE(Guide().Legend[5]->isChecked());
+  const struct {
+    const char* key;
+    int colour;
+  } keys[] = {{"0", 10}, {"B", 11}, {"a", 10}, {"f", 15}, {"9", 9}};
+  for (const auto& k : keys) {
+    Type(k.key);
+    EXPECT_EQ(Progress().Highlight(), k.colour) << k.key;
+    EXPECT_TRUE(Guide().Legend[k.colour]->isChecked()) << k.key;
+  }
+  Type("7");
+  EXPECT_EQ(Progress().Highlight(), 9) << "an unused colour cannot be chosen";
+
+  QTest::mouseClick(Guide().Legend[5], Qt::LeftButton);
+  EXPECT_EQ(Progress().Highlight(), 5);
+  EXPECT_FALSE(Guide().Legend[9]->isChecked());
+  // Space and N go from one cell of colour 5 to the next.
+  Key(Qt::Key_N);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{3, 1})) << "the next after the cursor's own";
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 3}));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{32, 32}));
+  EXPECT_EQ(Guide().Legend[5]->text(), QStringLiteral("2 of 4 done"));
+  QTest::mouseClick(Guide().cmdNextUndone, Qt::LeftButton);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1})) << "round to the first";
+  QTest::mouseClick(Guide().Legend[5], Qt::LeftButton);
+  EXPECT_EQ(Progress().Highlight(), 0);
+  EXPECT_FALSE(Guide().Legend[5]->isChecked());
+}
+
+TEST_F(CopyGuide, AClickPlacesTheCursorAndDragsAndRightClicksMark) {
+  OpenGuide(Fixture(), 3);
+  Click({6, 4});
+  EXPECT_EQ(Progress().Cursor(), (CellRef{6, 4}));
+  EXPECT_EQ(Done(), 0) << "a click marks nothing";
+  Click({8, 8}, Qt::RightButton);
+  EXPECT_TRUE(Progress().Done({8, 8}));
+  EXPECT_EQ(Progress().Cursor(), (CellRef{6, 4}));
+  Click({8, 8}, Qt::RightButton);
+  EXPECT_FALSE(Progress().Done({8, 8}));
+
+  // A drag marks the cells it passes, those between two samples of the mouse too.
+  Drag({{2, 10}, {3, 10}, {9, 10}});
+  for (int c = 2; c <= 9; ++c) EXPECT_TRUE(Progress().Done({c, 10})) << c;
+  EXPECT_EQ(Done(), 8);
+  // From a done cell it unmarks.
+  Drag({{4, 10}, {6, 10}});
+  EXPECT_FALSE(Progress().Done({5, 10}));
+  EXPECT_TRUE(Progress().Done({7, 10}));
+  EXPECT_EQ(Done(), 5);
+
+  Click({30, 12});
+  QTest::mouseClick(Guide().cmdMarkRow, Qt::LeftButton);
+  EXPECT_EQ(Done(), 5 + 32);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 13})) << "on to the next row";
+  Key(Qt::Key_R);
+  for (int c = 1; c <= kSide; ++c) EXPECT_TRUE(Progress().Done({c, 13}));
+  EXPECT_EQ(Guide().cmdMarkRow->text(), QStringLiteral("Mark &Row Done"));
+}
+
+TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
+  OpenGuide(Fixture(), 3);
+  Guide().PutCursor({1, 1});
+  Key(Qt::Key_Space);  // a cell of 5
+  Key(Qt::Key_Space);  // of 2
+  Key(Qt::Key_Down);
+  Key(Qt::Key_R);  // row 2: 31 cells of 2, one of 9
+  EXPECT_EQ(Done(), 34);
+  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("34 of 1024 done (3 %)"));
+  EXPECT_EQ(Guide().barDone->value(), 34);
+  EXPECT_EQ(Guide().barDone->maximum(), 1024);
+  EXPECT_EQ(Guide().windowTitle(), QStringLiteral("Copy Guide \u2014 34 of 1024 done (3 %)"));
+  EXPECT_EQ(Guide().Legend[2]->text(), QStringLiteral("32 of 1019 done"));
+  EXPECT_EQ(Guide().Legend[2]->Progress(), (ColourProgress{32, 1019}));
+  EXPECT_EQ(Guide().Legend[5]->text(), QStringLiteral("1 of 4 done"));
+  EXPECT_EQ(Guide().Legend[9]->text(), QStringLiteral("1 of 1 done"));
+  for (int r = 3; r <= kSide; ++r) {
+    Guide().PutCursor({1, r});
+    Guide().MarkRowDone();
+  }
+  Guide().PutCursor({1, 1});
+  Guide().MarkRowDone();
+  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("1024 of 1024 done (100 %)"));
+}
+
+TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereverItIs) {
+  OpenGuide(Fixture(), 3);
+  Type("5");
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Space);
+  Click({7, 7}, Qt::RightButton);
+  const CopyProgress before = Progress();
+  const QString path = PathOf(Fixture(), 3);
+  CloseGuide();
+  EXPECT_TRUE(QFileInfo(path).isFile()) << "written as the window closes";
+  EXPECT_TRUE(path.startsWith(QDir(fakes.data.path()).filePath(QStringLiteral("copy-guide"))));
+
+  fakes.messages.answers.push_back(QMessageBox::Yes);
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  ASSERT_EQ(fakes.messages.asked.size(), 1u);
+  EXPECT_TRUE(fakes.messages.asked[0].text.startsWith(
+      QStringLiteral("You have marked 3 of the 1024 cells of this design done, last on ")));
+  EXPECT_EQ(fakes.messages.asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(Progress(), before) << "the marks, the cursor and the colour";
+  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("3 of 1024 done (0 %)"));
+  EXPECT_TRUE(Guide().Legend[5]->isChecked());
+  CloseGuide();
+
+  // The same design kept in a collection, opened from there: the same progress.
+  ASSERT_TRUE(ws.Collection.ReplaceAll({EntryFromDesign(ws, PaddedName("kept"))}));
+  ShowCollectionWindow(forms);
+  forms.Collection->Select(0);
+  fakes.messages.answers.push_back(QMessageBox::Yes);
+  QTest::mouseClick(forms.Collection->cmdCopyGuide, Qt::LeftButton);
+  EXPECT_EQ(fakes.messages.asked.size(), 2u);
+  EXPECT_EQ(Progress(), before);
+}
+
+TEST_F(CopyGuide, NoStartsAfreshAndTheStoredProgressGoes) {
+  OpenGuide(Fixture(), 3);
+  Key(Qt::Key_Space);
+  const QString path = PathOf(Fixture(), 3);
+  CloseGuide();
+  fakes.messages.answers.push_back(QMessageBox::No);
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  EXPECT_EQ(fakes.messages.asked.size(), 1u);
+  EXPECT_EQ(Done(), 0);
+  Guide().Store().Flush();
+  EXPECT_FALSE(QFileInfo::exists(path));
+  CloseGuide();
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  EXPECT_EQ(fakes.messages.asked.size(), 1u) << "nothing left to offer";
+}
+
+TEST_F(CopyGuide, AChangedDesignStartsAfreshAndTheOldOneKeepsItsProgress) {
+  OpenGuide(Fixture(), 3);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Space);
+  // Open while the guide is open: the old design's marks reach the disk first.
+  ws.SelectedColor = 7;
+  PressCell(20, 20);
+  ASSERT_EQ(ws.DesignGrid(20, 20), 7);
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  EXPECT_TRUE(fakes.messages.asked.empty()) << "nothing is offered for a changed design";
+  EXPECT_TRUE(Guide().Shows(ws.DesignGrid, 3));
+  EXPECT_EQ(Done(), 0);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1}));
+  EXPECT_TRUE(QFileInfo::exists(PathOf(Fixture(), 3)));
+  // Another palette is another design as well.
+  CloseGuide();
+  Open(Grid(ws.DesignGrid), 4);
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  EXPECT_TRUE(fakes.messages.asked.empty());
+  EXPECT_TRUE(Guide().Shows(ws.DesignGrid, 4));
+
+  // The first design again: offered.
+  fakes.messages.answers.push_back(QMessageBox::Yes);
+  Open(Fixture(), 3);
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  EXPECT_EQ(fakes.messages.asked.size(), 1u);
+  EXPECT_EQ(Done(), 2);
+}
+
+TEST_F(CopyGuide, StartOverAsksFirst) {
+  OpenGuide(Fixture(), 3);
+  EXPECT_FALSE(Guide().cmdStartOver->isEnabled()) << "nothing to clear";
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Space);
+  Guide().Store().Flush();
+  ASSERT_TRUE(QFileInfo::exists(PathOf(Fixture(), 3)));
+  EXPECT_TRUE(Guide().cmdStartOver->isEnabled());
+  fakes.messages.answers.push_back(QMessageBox::No);
+  QTest::mouseClick(Guide().cmdStartOver, Qt::LeftButton);
+  ASSERT_EQ(fakes.messages.asked.size(), 1u);
+  EXPECT_EQ(fakes.messages.asked[0].text,
+            QStringLiteral("Start over? The marks of all 2 cells done of this design are "
+                           "cleared, here and on disk."));
+  EXPECT_EQ(Done(), 2);
+  fakes.messages.answers.push_back(QMessageBox::Yes);
+  QTest::mouseClick(Guide().cmdStartOver, Qt::LeftButton);
+  EXPECT_EQ(Done(), 0);
+  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("0 of 1024 done (0 %)"));
+  Guide().Store().Flush();
+  EXPECT_FALSE(QFileInfo::exists(PathOf(Fixture(), 3)));
+}
+
+TEST_F(CopyGuide, AProgressFileThatCannotBeWrittenLosesNothingAndSaysSoOnce) {
+  OpenGuide(Fixture(), 3);
+  // A folder where the file should be: no write can replace it.
+  const QString path = PathOf(Fixture(), 3);
+  ASSERT_TRUE(QDir().mkpath(path));
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Space);
+  Guide().Store().Flush();
+  EXPECT_TRUE(Guide().lblNote->isVisible());
+  const QString note = Guide().lblNote->text();
+  EXPECT_TRUE(note.startsWith(QStringLiteral("The progress could not be saved to \"%1\": ")
+                                  .arg(QDir::toNativeSeparators(path))))
+      << note.toStdString();
+  EXPECT_TRUE(fakes.messages.shown.empty()) << "no box to close while copying";
+  EXPECT_EQ(Done(), 5);
+  // Further failures say nothing new; the window goes on working.
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Space);
+  Guide().Store().Flush();
+  EXPECT_EQ(Guide().lblNote->text(), note);
+  EXPECT_EQ(Done(), 8);
+  EXPECT_EQ(Guide().Store().Writes(), 0);
+  // Once it can be written, the next mark saves everything.
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  Key(Qt::Key_Space);
+  Guide().Store().Flush();
+  EXPECT_FALSE(Guide().lblNote->isVisible());
+  CloseGuide();
+  fakes.messages.answers.push_back(QMessageBox::Yes);
+  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  EXPECT_EQ(Done(), 9);
+}
+
+TEST_F(CopyGuide, MarkingACellRepaintsThatCellAndNotTheGrid) {
+  OpenGuide(AllColours(), 3);
+  QApplication::processEvents();
+  const long long before = Guide().Canvas->CellsPainted();
+  Click({9, 9}, Qt::RightButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Guide().Canvas->CellsPainted() - before, 1);
+  // Space also moves the cursor: the columns it leaves and enters, not the grid.
+  const long long then = Guide().Canvas->CellsPainted();
+  Key(Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_GT(Guide().Canvas->CellsPainted() - then, 0);
+  EXPECT_LE(Guide().Canvas->CellsPainted() - then, 2 * kSide + 2);
+}
+
+TEST_F(CopyGuide, NumbersAreBlackOrWhiteAndSizedToTheCell) {
+  OpenGuide(AllColours(), 3);
+  GuideCanvas& canvas = *Guide().Canvas;
+  const QImage shot = canvas.grab().toImage();
+  for (const CellRef cell : {CellRef{1, 1}, CellRef{14, 1}, CellRef{12, 1}}) {
+    const int k = ws.DesignGrid(cell.Row, cell.Column);
+    const std::int32_t fill = ws.PaletteColor(k, 3);
+    const QRgb number = ToQRgb(BlackOrWhiteOn(fill));
+    const QRect box = canvas.CellRect(cell);
+    int numberPixels = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        numberPixels += shot.pixel(x, y) == number ? 1 : 0;
+      }
+    }
+    EXPECT_GT(numberPixels, box.width() / 2) << "colour " << k;
+  }
+  const int side = canvas.Layout().Cell;
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_GT(canvas.Layout().Cell, side);
+  EXPECT_GT(canvas.Layout().NumberPixels, side / 2) << "the numbers grow with the cells";
+}
+
+TEST_F(CopyGuide, ZoomByKeysWheelButtonsAndFromOutside) {
+  OpenGuide(AllColours(), 3);
+  QSignalSpy zoomed(&Guide(), &frmCopyGuide::ZoomChanged);
+  const int fit = Guide().Canvas->Layout().Cell;
+  const QSize room = Guide().Scroller->maximumViewportSize();
+  EXPECT_EQ(fit, FittingCellSide(room.width(), room.height()));
+  EXPECT_LE(Guide().Canvas->width(), room.width()) << "scaled to the window";
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(Guide().Zoom(), 1.25);
+  Key(Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(Guide().Zoom(), 1.5);
+  EXPECT_EQ(Guide().Canvas->Layout().Cell, static_cast<int>(fit * 1.5));
+  Key(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(Guide().Zoom(), 1.25);
+  Key(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(Guide().Zoom(), 1.0);
+  EXPECT_EQ(Progress().Highlight(), 0) << "Ctrl+0 is no colour's key";
+  QTest::mouseClick(Guide().cmdZoomIn, Qt::LeftButton);
+  EXPECT_EQ(Guide().Zoom(), 1.25);
+  EXPECT_EQ(Guide().lblZoom->text(), QStringLiteral("Zoom 125 %"));
+  QWheelEvent wheel(QPointF(50, 50), Guide().Canvas->mapToGlobal(QPointF(50, 50)), QPoint(),
+                    QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Guide().Canvas, &wheel);
+  EXPECT_EQ(Guide().Zoom(), 1.5);
+  Guide().SetZoom(9);
+  EXPECT_EQ(Guide().Zoom(), 4.0) << "held to the last step";
+  EXPECT_GT(Guide().Canvas->width(), room.width()) << "it scrolls";
+  EXPECT_EQ(zoomed.size(), 7);
+  EXPECT_EQ(zoomed.back()[0].toDouble(), 4.0);
+
+  // A larger window, larger cells at the same zoom.
+  Guide().SetZoom(1);
+  Guide().resize(Guide().width() + 300, Guide().height() + 300);
+  QApplication::processEvents();
+  EXPECT_GT(Guide().Canvas->Layout().Cell, fit);
+}
+
+}  // namespace
+}  // namespace tessilo
