@@ -175,9 +175,20 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub] { SaveDesignPicture(ChartSourceOf(hub)); });
     QObject::connect(view, &frmTemplate::CopyGuideRequested, view,
                      [&hub] { ShowCopyGuideOfDesign(hub); });
+    QObject::connect(view, &frmTemplate::Tidied, view,
+                     [&hub](int changed) { hub.services.messages.Show(TidiedMessage(changed)); });
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());
+}
+
+QString TidiedMessage(int changed) {
+  if (changed == 0) return QStringLiteral("There is no lone cell to tidy: nothing changed.");
+  return QStringLiteral(
+             "%1 in the colour most of its neighbours have. \"Undo\" brings back the design as "
+             "it was.")
+      .arg(changed == 1 ? QStringLiteral("1 lone cell was repainted")
+                        : QStringLiteral("%1 lone cells were repainted, each").arg(changed));
 }
 
 namespace {

@@ -89,6 +89,9 @@ void DrawDesignView(WindowHub& hub);
 // The Design View's chart as it stands now, for the chart actions of app/design_view/chart_actions.
 ChartSource ChartSourceOf(WindowHub& hub);
 
+// What "&Tidy Lone Cells" tells after it changed `changed` cells.
+QString TidiedMessage(int changed);
+
 // The Copy Guide for the design the Design View shows (DesignGrid in DesignPalette), or for
 // collection entry `index`, in the colour set chosen on the main window: made beside the main
 // window on first use, brought to the front, then shown the design (Open offers its stored

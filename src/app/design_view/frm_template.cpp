@@ -269,8 +269,15 @@ void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
   cmdSavePicture =
       Named(Sized(new PushButton(QStringLiteral("&Save Picture\u2026"), client_), chart[4]),
             "cmdSavePicture");
+  cmdTidy = Named(Sized(new PushButton(QStringLiteral("&Tidy Lone Cells"), client_), chart[5]),
+                  "cmdTidy");
+  cmdTidy->setToolTip(
+      QStringLiteral("Repaint every cell that shares its colour with none of its four "
+                     "neighbours in the colour most of them have (Ctrl+T; Undo brings it back)"));
+  connect(cmdTidy, &QPushButton::clicked, this, [this] { cmdTidy_Click(); });
+  ClickOnKeys(this, cmdTidy, {QKeySequence(Qt::CTRL | Qt::Key_T)});
   cmdCopyGuide =
-      Named(Sized(new PushButton(QStringLiteral("Copy &Guide\u2026"), client_), chart[5]),
+      Named(Sized(new PushButton(QStringLiteral("Copy &Guide\u2026"), client_), chart[6]),
             "cmdCopyGuide");
   cmdCopyGuide->setToolTip(
       QStringLiteral("Copy the design into the game in a window made for it: a cursor, cells "

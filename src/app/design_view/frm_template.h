@@ -114,7 +114,9 @@ class frmTemplate : public QWidget {
   QPushButton* cmdExportChart = nullptr;  // also Ctrl+E
   QPushButton* cmdCopyChart = nullptr;
   QPushButton* cmdSavePicture = nullptr;
-  // Below them: the design in the Copy Guide (also Ctrl+G).
+  // Below them: the tidy of lone cells (also Ctrl+T), and the design in the Copy Guide (also
+  // Ctrl+G).
+  QPushButton* cmdTidy = nullptr;
   QPushButton* cmdCopyGuide = nullptr;
 
   // The pending start of a line; 0 while none is begun.
@@ -155,6 +157,9 @@ class frmTemplate : public QWidget {
   void SavePictureRequested();
   // "Copy Guide…": the window wants the design shown in the Copy Guide.
   void CopyGuideRequested();
+  // "&Tidy Lone Cells" is done: it changed `changed` cells (0: there was no lone cell), to be
+  // told to the user.
+  void Tidied(int changed);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -195,6 +200,9 @@ class frmTemplate : public QWidget {
   void cmdClear_Click();
   void cmdMirrorHorizontal_Click();
   void cmdMirrorVertical_Click();
+  // Repaints the lone cells (TidyLoneCells) through PaintCell, after an undo copy when any
+  // changes; none is taken when nothing would.
+  void cmdTidy_Click();
   void DropLineStart();
   void BackgroundTry();
   void DivisorTry();

@@ -176,7 +176,8 @@ void frmTemplate::PlaceTools(const DesignLayout& layout) {
       cmdMirrorVertical, cmdClear, cmdUndo, cmdRefresh};
   for (std::size_t i = 0; i < tools.size(); ++i) Place(tools[i], layout.Tools[i]);
   const std::array<QWidget*, kChartTools> chart = {chkChartColour, cmdPrint,       cmdExportChart,
-                                                   cmdCopyChart,   cmdSavePicture, cmdCopyGuide};
+                                                   cmdCopyChart,   cmdSavePicture, cmdTidy,
+                                                   cmdCopyGuide};
   for (std::size_t i = 0; i < chart.size(); ++i) Place(chart[i], layout.ChartTools[i]);
 }
 

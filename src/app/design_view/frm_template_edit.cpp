@@ -11,6 +11,7 @@
 #include "core/colour/colour_sets.h"
 #include "core/design/cell_look.h"
 #include "core/design/editing.h"
+#include "core/design/tidy.h"
 #include "core/model/random_source.h"
 #include "core/model/workspace.h"
 
@@ -158,6 +159,21 @@ void frmTemplate::cmdMirrorVertical_Click() {
   for (const CellPaint& paint : MirrorVerticalPaints(ws_.DesignGrid)) {
     PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
   }
+}
+
+void frmTemplate::cmdTidy_Click() {
+  TidyPalette palette{};
+  for (int k = 1; k <= kColours; ++k) {
+    palette[k - 1] = DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette);
+  }
+  const std::vector<CellPaint> paints = TidyLoneCells(ws_.DesignGrid, palette);
+  if (!paints.empty()) {
+    SaveUndo(ws_, this);
+    for (const CellPaint& paint : paints) {
+      PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
+    }
+  }
+  emit Tidied(static_cast<int>(paints.size()));
 }
 
 void frmTemplate::BackgroundTry() {

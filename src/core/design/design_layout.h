@@ -47,11 +47,11 @@ inline constexpr int kTools = 8;
 inline constexpr int kUndoTool = 6;  // cmdUndo: its right edge sets the window's width
 
 // Below "&Refresh", at the column's spacing, the chart's controls: chkChartColour, cmdPrint,
-// cmdExportChart, cmdCopyChart, cmdSavePicture; and cmdCopyGuide, which opens the design in the
-// Copy Guide. They move no other control; the window grows,
-// when they reach lower than its height allows, to hold them with one pitch below (and wider
-// only if one is wider than the tool column).
-inline constexpr int kChartTools = 6;
+// cmdExportChart, cmdCopyChart, cmdSavePicture; then cmdTidy, which tidies lone cells, and
+// cmdCopyGuide, which opens the design in the Copy Guide. They move no other control; the
+// window grows, when they reach lower than its height allows, to hold them with one pitch
+// below (and wider only if one is wider than the tool column).
+inline constexpr int kChartTools = 7;
 
 // The sizes of the controls the layout places but does not size. The defaults are the
 // window's fixed sizes; the palette box's height follows its font and the toolkit, so the
@@ -62,10 +62,10 @@ struct DesignViewControls {
   LayoutSize ColourOption{17, 13};  // optColor(k)
   std::array<LayoutSize, kTools> Tools{
       {{57, 13}, {57, 13}, {57, 13}, {65, 33}, {65, 33}, {65, 25}, {65, 25}, {65, 25}}};
-  // "Export Chart…", "Save Picture…" and "Copy Guide…" take two lines in the column's width,
-  // as the mirror buttons do.
+  // "Export Chart…", "Save Picture…", "Tidy Lone Cells" and "Copy Guide…" take two lines in
+  // the column's width, as the mirror buttons do.
   std::array<LayoutSize, kChartTools> ChartTools{
-      {{65, 17}, {65, 25}, {65, 33}, {65, 25}, {65, 33}, {65, 33}}};
+      {{65, 17}, {65, 25}, {65, 33}, {65, 25}, {65, 33}, {65, 33}, {65, 33}}};
 };
 
 struct DesignLayout {

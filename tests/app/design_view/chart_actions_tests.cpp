@@ -218,6 +218,7 @@ TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
         Control{View().cmdExportChart, "&Export Chart\u2026"},
         Control{View().cmdCopyChart, "Cop&y Chart"},
         Control{View().cmdSavePicture, "&Save Picture\u2026"},
+        Control{View().cmdTidy, "&Tidy Lone Cells"},
         Control{View().cmdCopyGuide, "Copy &Guide\u2026"}}) {
     SCOPED_TRACE(c.caption);
     const QRect at = c.widget->geometry();

@@ -409,5 +409,47 @@ TEST_F(Editing, DoubleClickOnTheLittleImageKeepsTheDesign) {
   EXPECT_EQ(View().BackColour(), background);
 }
 
+TEST_F(Editing, TidyLoneCellsRepaintsThemTellsHowManyAndUndoBringsThemBack) {
+  //  . . . .      two lone cells (a 3 and a 4) in a field of 1s, and a pair of 9s that stays
+  //  . 3 . .
+  //  . . . 4
+  //  9 9 . .
+  Open(Sketch(1, {"", ".3", "...4", "99"}), 4);
+  Pick(12);
+  PressCell(32, 32);  // an undo copy of its own, which the tidy replaces
+  const Grid before = ws.DesignGrid;
+  QTest::mouseClick(View().cmdTidy, Qt::LeftButton);
+  EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{2, 2}, {4, 3}, {32, 32}}));
+  EXPECT_EQ(ws.DesignGrid(2, 2), 1);
+  EXPECT_EQ(ws.DesignGrid(4, 1), 9) << "a pair is no lone cell";
+  EXPECT_EQ(View().lblCell(NumberOfCell(2, 2)).BackColour, ws.PaletteColor(1, 4)) << "repainted";
+  EXPECT_EQ(View().picTureDT->Pixel(1, 1), ws.PaletteColor(1, 4));
+  ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(program.fakes.messages.shown[0],
+            QStringLiteral("3 lone cells were repainted, each in the colour most of its "
+                           "neighbours have. \"Undo\" brings back the design as it was."));
+  EXPECT_EQ(ws.UndoGrid, before);
+  ASSERT_TRUE(View().cmdUndo->isEnabled());
+  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, before);
+
+  // By its key, and with nothing lone: no change, no undo copy taken.
+  QTest::mouseClick(View().cmdTidy, Qt::LeftButton);
+  const Grid tidied = ws.DesignGrid;
+  PressCell(10, 10);  // paints 12 among 1s: lone again
+  View().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&View()));
+  QTest::keyClick(&View(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(ws.DesignGrid, tidied);
+  EXPECT_EQ(program.fakes.messages.shown.back(),
+            QStringLiteral("1 lone cell was repainted in the colour most of its neighbours have. "
+                           "\"Undo\" brings back the design as it was."));
+  const Grid undo = ws.UndoGrid;
+  QTest::mouseClick(View().cmdTidy, Qt::LeftButton);
+  EXPECT_EQ(program.fakes.messages.shown.back(),
+            QStringLiteral("There is no lone cell to tidy: nothing changed."));
+  EXPECT_EQ(ws.UndoGrid, undo) << "the copy before the last change stays";
+}
+
 }  // namespace
 }  // namespace tessilo
