@@ -41,7 +41,7 @@ std::optional<ProgressStore::Stored> ProgressStore::Load(const Grid& design, int
   const QString path = PathOf(design, palette);
   if (path.isEmpty()) return std::nullopt;
   QFile file;
-  if (!OpenRegularFile(path, file).isEmpty()) return std::nullopt;
+  if (!OpenRegularFile(path, file)) return std::nullopt;
   const QByteArray bytes = file.read(kLargestFile + 1);
   if (bytes.size() > kLargestFile) return std::nullopt;
   Result<CopyProgress> read = ReadProgressText(std::string_view(bytes.constData(), bytes.size()));
@@ -85,8 +85,8 @@ void ProgressStore::Write() {
     if (!QDir().mkpath(folder)) {
       failure = QStringLiteral("The folder \"%1\" could not be made.")
                     .arg(QDir::toNativeSeparators(folder));
-    } else {
-      failure = SaveWholeFile(path, bytes);
+    } else if (const Result<void> saved = SaveWholeFile(path, bytes); !saved) {
+      failure = QString::fromStdString(saved.Error().reason);
     }
     QMetaObject::invokeMethod(
         this, [this, path, failure] { Done(path, failure); }, Qt::QueuedConnection);
