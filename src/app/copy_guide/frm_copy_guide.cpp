@@ -89,6 +89,11 @@ void frmCopyGuide::BuildControls() {
   Scroller->setPalette(background);
   Scroller->setBackgroundRole(QPalette::Window);
 
+  // The numbers on the edges follow the part on the screen.
+  for (QScrollBar* bar : {Scroller->horizontalScrollBar(), Scroller->verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, Canvas, [this] { Canvas->update(); });
+  }
+
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

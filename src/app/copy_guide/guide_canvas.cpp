@@ -124,31 +124,53 @@ void GuideCanvas::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   painter.fillRect(dirty, ToQColor(kGuideBackground));
   if (progress_ == nullptr) return;
-  PaintEdges(painter, dirty);
   PaintCells(painter, dirty);
   for (const GuideRect& line : {layout_.QuarterBetweenColumns(), layout_.QuarterBetweenRows()}) {
     painter.fillRect(ToQRect(line), ToQColor(kGuideQuarterColour));
   }
   PaintCursor(painter);
+  PaintEdges(painter, dirty);
+}
+
+QPoint GuideCanvas::EdgeShift(bool row, bool far) const {
+  // Zoomed in, the part on the screen is smaller than the canvas: the numbers stay at the
+  // edges of that part, over the cells, so that the row and column of a cell can always be
+  // read. (The window repaints the whole canvas when it scrolls.)
+  const QRect view = visibleRegion().boundingRect();
+  if (view.isEmpty()) return {};
+  const int gridEnd = layout_.Edge + kSide * layout_.Cell;
+  if (row) {
+    return {far ? std::min(0, view.right() + 1 - layout_.Edge - gridEnd) : std::max(0, view.left()),
+            0};
+  }
+  return {0,
+          far ? std::min(0, view.bottom() + 1 - layout_.Edge - gridEnd) : std::max(0, view.top())};
 }
 
 void GuideCanvas::PaintEdges(QPainter& painter, const QRect& dirty) {
   const CellRef cursor = progress_->Cursor();
-  for (int i = 1; i <= kSide; ++i) {
-    for (const bool far : {false, true}) {
-      for (const bool row : {true, false}) {
-        const QRect box = ToQRect(row ? layout_.RowNumber(i, far) : layout_.ColumnNumber(i, far));
+  std::array<QPoint, 4> shifts{};
+  for (const bool far : {false, true}) {
+    for (const bool row : {true, false}) {
+      const QPoint shift = EdgeShift(row, far);
+      shifts[(row ? 0 : 2) + (far ? 1 : 0)] = shift;
+      for (int i = 1; i <= kSide; ++i) {
+        const QRect box = ToQRect(row ? layout_.RowNumber(i, far) : layout_.ColumnNumber(i, far))
+                              .translated(shift);
         if (!box.intersects(dirty)) continue;
         const bool atCursor = row ? i == cursor.Row : i == cursor.Column;
-        if (atCursor) {
-          painter.fillRect(box, kCursorBand);
-          painter.setPen(Qt::white);
-          DrawCentred(painter, box, edgeBoldText_.Of(i), edgeBoldText_);
-        } else {
-          painter.setPen(kEdgeText);
-          DrawCentred(painter, box, edgeText_.Of(i), edgeText_);
-        }
+        painter.fillRect(box, atCursor ? kCursorBand : ToQColor(kGuideBackground));
+        painter.setPen(atCursor ? QColor(Qt::white) : kEdgeText);
+        const GuideText& text = atCursor ? edgeBoldText_ : edgeText_;
+        DrawCentred(painter, box, text.Of(i), text);
       }
+    }
+  }
+  // Where the bands of rows and columns cross, the background.
+  const int edge = layout_.Edge;
+  for (const int x : {shifts[0].x(), layout_.Edge + kSide * layout_.Cell + shifts[1].x()}) {
+    for (const int y : {shifts[2].y(), layout_.Edge + kSide * layout_.Cell + shifts[3].y()}) {
+      painter.fillRect(QRect(x, y, edge, edge), ToQColor(kGuideBackground));
     }
   }
 }

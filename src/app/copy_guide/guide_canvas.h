@@ -7,6 +7,8 @@
 //
 // It paints only what it is told changed: a marked cell repaints that cell, a cursor move the
 // rows and columns of the old and new cursor; a paint draws only the cells its region touches.
+// Zoomed in beyond its window, it keeps the row and column numbers on the edges of the part on
+// the screen, over the cells; the window repaints it whole as it scrolls.
 //
 // Mouse: a press of the left or right button on a cell emits CellPressed; moving with the left
 // button held from one cell into another emits CellDragged for that step (the cells in between
@@ -78,6 +80,9 @@ class GuideCanvas : public QWidget {
 
  private:
   void PaintEdges(QPainter& painter, const QRect& dirty);
+  // Where the numbers of the rows (or columns) on the near (or far) edge stand, moved from
+  // their place beside the grid to stay on the screen.
+  QPoint EdgeShift(bool row, bool far) const;
   void PaintCells(QPainter& painter, const QRect& dirty);
   void PaintCursor(QPainter& painter);
   void PrepareTexts();
