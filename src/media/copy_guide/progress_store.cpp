@@ -1,6 +1,5 @@
 #include "media/copy_guide/progress_store.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,12 +19,8 @@ constexpr qint64 kLargestFile = 64 * 1024;
 
 ProgressStore::ProgressStore(const QString& dataFolder, int intervalMs)
     : folder_(dataFolder.isEmpty() ? QString()
-                                   : QDir(dataFolder).filePath(QStringLiteral("copy-guide"))) {
-  timer_.setSingleShot(true);
-  timer_.setInterval(intervalMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
-  worker_.setMaxThreadCount(1);
-}
+                                   : QDir(dataFolder).filePath(QStringLiteral("copy-guide"))),
+      writer_(intervalMs, [this] { return PrepareWrite(); }) {}
 
 ProgressStore::~ProgressStore() {
   blockSignals(true);
@@ -51,36 +46,32 @@ std::optional<ProgressStore::Stored> ProgressStore::Load(const Grid& design, int
 
 void ProgressStore::Changed(const CopyProgress& progress) {
   pending_ = progress;
-  if (!timer_.isActive()) timer_.start();
+  writer_.Ask();
 }
 
 void ProgressStore::Remove(const Grid& design, int palette) {
   if (pending_ && pending_->SameDesign(design, palette)) {
     pending_.reset();
-    timer_.stop();
+    writer_.Drop();
   }
   const QString path = PathOf(design, palette);
   if (path.isEmpty()) return;
-  worker_.start([path] { QFile::remove(path); });
+  writer_.Run([path] { QFile::remove(path); });
 }
 
-void ProgressStore::Write() {
-  if (!pending_) return;
-  if (busy_) {
-    again_ = true;
-    return;
-  }
+PacedWriter::Job ProgressStore::PrepareWrite() {
+  if (!pending_) return {};
   const QString path = PathOf(pending_->Design(), pending_->Palette());
   if (path.isEmpty()) {
     pending_.reset();
     emit WriteFailed(path, QStringLiteral("Tessilo has no folder of its own to keep it in."));
-    return;
+    return {};
   }
   const std::string text = WriteProgressText(*pending_);
   pending_.reset();
-  busy_ = true;
-  worker_.start([this, path, folder = folder_,
-                 bytes = QByteArray(text.data(), static_cast<qsizetype>(text.size()))] {
+  return [this, path, folder = folder_,
+          bytes = QByteArray(text.data(),
+                             static_cast<qsizetype>(text.size()))]() -> std::function<void()> {
     std::optional<QString> failure;
     if (!QDir().mkpath(folder)) {
       failure = QStringLiteral("The folder \"%1\" could not be made.")
@@ -88,34 +79,21 @@ void ProgressStore::Write() {
     } else if (const Result<void> saved = SaveWholeFile(path, bytes); !saved) {
       failure = QString::fromStdString(saved.Error().reason);
     }
-    QMetaObject::invokeMethod(
-        this, [this, path, failure] { Done(path, failure); }, Qt::QueuedConnection);
-  });
+    return [this, path, failure] { Done(path, failure); };
+  };
 }
 
 void ProgressStore::Done(const QString& path, const std::optional<QString>& failure) {
-  busy_ = false;
   if (failure) {
     emit WriteFailed(path, *failure);
   } else {
     ++writes_;
     emit Written(path);
   }
-  if (again_) {
-    again_ = false;
-    Write();
-  }
 }
 
 void ProgressStore::Flush() {
-  if (timer_.isActive()) {
-    timer_.stop();
-    Write();
-  }
-  do {
-    worker_.waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-  } while (busy_);
+  writer_.Flush();
 }
 
 }  // namespace tessilo

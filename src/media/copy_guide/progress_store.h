@@ -4,20 +4,19 @@
 // core/copy_guide/progress_text.h.
 //
 // Writes are atomic (SaveWholeFile: a failure leaves the file as it was) and made at most once
-// an interval while the progress changes: a burst of marks is one write, of the state at the
-// moment it is due. The text is made on the calling thread (a few microseconds); the file is
-// written on one worker thread, so a slow or failing disk never holds the window, and a
-// removal (Start Over) reaches the disk after any write still under way. Reading is on the
-// calling thread: the file is small (about 4 KB).
+// an interval while the progress changes (PacedWriter, as the recovery file's): a burst of
+// marks is one write, of the state at the moment it is due. The text is made on the calling
+// thread (a few microseconds); the file is written on one worker thread, so a slow or failing
+// disk never holds the window, and a removal (Start Over) reaches the disk after any write
+// still under way. Reading is on the calling thread: the file is small (about 4 KB).
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
-#include <QTimer>
 #include <optional>
 
 #include "core/copy_guide/copy_progress.h"
+#include "media/file/paced_writer.h"
 
 namespace tessilo {
 
@@ -59,16 +58,13 @@ class ProgressStore : public QObject {
   void Written(const QString& path);
 
  private:
-  void Write();
+  PacedWriter::Job PrepareWrite();
   void Done(const QString& path, const std::optional<QString>& failure);
 
   QString folder_;
-  QTimer timer_;
-  QThreadPool worker_;  // one thread: writes and removals reach the disk in the order asked
   std::optional<CopyProgress> pending_;
-  bool busy_ = false;
-  bool again_ = false;
   int writes_ = 0;
+  PacedWriter writer_;
 };
 
 }  // namespace tessilo

@@ -27,11 +27,7 @@ QString LockPathFor(const QString& path) {
 
 RecoveryFile::RecoveryFile(const DesignCollection& collection, const QString& dataFolder,
                            int intervalMs)
-    : collection_(collection) {
-  timer_.setSingleShot(true);
-  timer_.setInterval(intervalMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
-  worker_.setMaxThreadCount(1);
+    : collection_(collection), writer_(intervalMs, [this] { return PrepareWrite(); }) {
   if (dataFolder.isEmpty()) return;
   const QString folder = RecoveryFolder(dataFolder);
   if (!QDir().mkpath(folder)) return;
@@ -43,8 +39,8 @@ RecoveryFile::RecoveryFile(const DesignCollection& collection, const QString& da
 }
 
 RecoveryFile::~RecoveryFile() {
-  timer_.stop();
-  worker_.waitForDone();
+  writer_.Drop();
+  writer_.Wait();
   if (Active()) QFile::remove(path_);
 }
 
@@ -52,61 +48,42 @@ void RecoveryFile::CollectionChanged() {
   if (!Active()) return;
   if (NothingToRecover()) {
     Remove();
-  } else if (!timer_.isActive()) {
-    timer_.start();
+  } else {
+    writer_.Ask();
   }
 }
 
-void RecoveryFile::Write() {
-  if (!Active() || NothingToRecover()) return;
-  if (busy_) {
-    again_ = true;
-    return;
-  }
+PacedWriter::Job RecoveryFile::PrepareWrite() {
+  if (!Active() || NothingToRecover()) return {};
   CollectionSnapshot snapshot = collection_.Snapshot();
-  if (onDisk_ && snapshot.changes == written_) return;
-  busy_ = true;
+  if (onDisk_ && snapshot.changes == written_) return {};
   onDisk_ = true;
-  worker_.start([this, snapshot, path = path_]() mutable {
+  return [this, snapshot, path = path_]() mutable -> std::function<void()> {
     const std::uint64_t changes = snapshot.changes;
     const std::vector<std::uint8_t> bytes = WriteCollection(snapshot.Entries());
     // From here the UI thread changes the records in place again.
     snapshot = {};
     const bool written = SaveWholeFile(path, bytes).Ok();
-    QMetaObject::invokeMethod(
-        this, [this, changes, written] { Done(changes, written); }, Qt::QueuedConnection);
-  });
+    return [this, changes, written] { Done(changes, written); };
+  };
 }
 
 void RecoveryFile::Done(std::uint64_t changes, bool written) {
-  busy_ = false;
   if (written) {
     written_ = changes;
     ++writes_;
   }
-  if (again_) {
-    again_ = false;
-    Write();
-  }
 }
 
 void RecoveryFile::Remove() {
-  timer_.stop();
-  again_ = false;
+  writer_.Drop();
   if (!onDisk_) return;
   onDisk_ = false;
-  worker_.start([path = path_] { QFile::remove(path); });
+  writer_.Run([path = path_] { QFile::remove(path); });
 }
 
 void RecoveryFile::Flush() {
-  if (timer_.isActive()) {
-    timer_.stop();
-    Write();
-  }
-  do {
-    worker_.waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-  } while (busy_);
+  writer_.Flush();
 }
 
 std::vector<RecoveryFile::Orphan> RecoveryFile::FindOrphans(const QString& dataFolder) {
@@ -132,7 +109,7 @@ std::vector<RecoveryFile::Orphan> RecoveryFile::FindOrphans(const QString& dataF
 
 Result<void> RecoveryFile::TakeOver(Orphan& orphan) {
   if (!Active()) return Failure{FailureKind::Unwritable, "This run keeps no recovery file."};
-  worker_.waitForDone();
+  writer_.Wait();
   QFile::remove(path_);
   QFile file(orphan.path);
   if (!file.rename(path_)) return FailureOf(FailureKind::Unwritable, file.errorString());

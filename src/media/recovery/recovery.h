@@ -18,14 +18,13 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/model/collection.h"
 #include "core/model/failure.h"
+#include "media/file/paced_writer.h"
 
 namespace tessilo {
 
@@ -76,18 +75,16 @@ class RecoveryFile : public QObject {
  private:
   // Nothing unsaved, or an empty collection: there is no file to keep.
   bool NothingToRecover() const { return !collection_.Modified() || collection_.Empty(); }
-  void Write();
+  // The write that is due: nothing when there is nothing to keep or the disk has it already.
+  PacedWriter::Job PrepareWrite();
   void Remove();
   void Done(std::uint64_t changes, bool written);
 
   const DesignCollection& collection_;
   QString path_;
   std::unique_ptr<QLockFile> own_;
-  QTimer timer_;
   // One worker thread, so writes and removals reach the disk in the order asked.
-  QThreadPool worker_;
-  bool busy_ = false;
-  bool again_ = false;
+  PacedWriter writer_;
   bool onDisk_ = false;
   std::uint64_t written_ = 0;
   int writes_ = 0;
