@@ -10,24 +10,35 @@
 // in each built-in colour set, each best design shown in the game's own colours ("Game Data")
 // with the colour numbers it holds, against the reduced photograph.
 //
+// With --copying it measures what is left to copy by hand: for each method's best design, the
+// lone cells (none of whose four neighbours shares their colour) and the colour changes along
+// the rows, as the method gives them, after "Tidy Lone Cells", and with at most N colours (6,
+// 8 and 10) with and without the tidy; beside them the mean CIEDE2000 per cell, what each
+// costs in likeness.
+//
 //   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
 //   photo_quality DIR --game-colours
+//   photo_quality DIR --copying
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/chart/chart_layout.h"
 #include "core/colour/ciede2000.h"
 #include "core/colour/cielab.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion.h"
 #include "core/convert/conversion_method.h"
+#include "core/convert/conversion_options.h"
 #include "core/convert/diffusion.h"
 #include "core/convert/perceptual.h"
+#include "core/design/tidy.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
 #include "media/picture/picture_decoder.h"
@@ -64,26 +75,29 @@ int EarlierSameVariant(int i) {
 
 struct Design {
   int palette = 0;
+  Grid numbers;             // the colour numbers
   PackedPicture colours{};  // the design drawn in its palette's colours
 };
 
-// The variant's best design converted in `convertIn` and drawn, with the colour numbers it
-// holds, in the colours of `shownIn`.
+// The variant's best design converted in `convertIn` with `options` and drawn, with the colour
+// numbers it holds, in the colours of `shownIn`.
 Design BestDesign(const Variant& v, const PackedPicture& source,
                   ColourSet convertIn = ColourSet::BrasswickNew,
-                  ColourSet shownIn = ColourSet::BrasswickNew) {
+                  ColourSet shownIn = ColourSet::BrasswickNew,
+                  const ConversionOptions& options = {}) {
   const StartUpTables tables = StartUpTablesOf(convertIn);
   const ColourTable<std::int32_t>& colours = tables.colours.PaletteColor;
   ClockSeededRandom random(kSeed);
   const ConversionResult result =
-      v.method == ConversionMethod::Diffusion
+      v.method == ConversionMethod::Diffusion && v.space != kDiffusionSpace
           ? ConvertDiffusion(source, colours, tables.usable, tables.designsBefore, v.space)
-          : RunConversion(v.method, InputsOf(tables, source), random);
+          : RunConversionWith(v.method, options, InputsOf(tables, source), random);
   Design d;
   d.palette = RankPalettes(result.errors).first;
   const SetTable& shown = ColourSetTable(shownIn);
   ForEachCell([&](CellAddress cell) {
-    const int number = result.designs(cell.Row, cell.Column, d.palette);
+    const short number = result.designs(cell.Row, cell.Column, d.palette);
+    d.numbers(cell.Row, cell.Column) = number;
     d.colours(cell) = FromRrggbb(shown[d.palette - 1][number - 1]);
   });
   return d;
@@ -289,6 +303,74 @@ int RunInGameColours(const QString& folder) {
   return 0;
 }
 
+int ColoursUsed(const Grid& grid) {
+  const ColourCounts counts = CountColours(grid);
+  return static_cast<int>(
+      std::count_if(counts.begin() + 1, counts.end(), [](int n) { return n > 0; }));
+}
+
+// What is left to copy by hand, per method and photograph, under each of the options below.
+int RunCopying(const QString& folder) {
+  const QStringList photos = Photos(folder);
+  if (photos.isEmpty()) return 1;
+  constexpr int kMethods = 4;
+  struct Setting {
+    const char* name;
+    ConversionOptions options;
+  };
+  const Setting settings[] = {
+      {"as converted", {}},        {"tidied", {kNoColourCap, true}},
+      {"at most 10", {10, false}}, {"at most 10, tidied", {10, true}},
+      {"at most 8", {8, false}},   {"at most 8, tidied", {8, true}},
+      {"at most 6", {6, false}},   {"at most 6, tidied", {6, true}},
+  };
+  std::vector<PackedPicture> sources;
+  for (const QString& name : photos) {
+    const QImage image(QDir(folder).filePath(name));
+    if (image.isNull()) {
+      std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+      return 1;
+    }
+    sources.push_back(ReduceTakenPicture(OpaqueRgb32(image), false));
+  }
+  std::printf(
+      "Each method's best design: lone cells / colour changes along the rows / colours used, "
+      "and the mean CIEDE2000 per cell against the reduced photograph.\n\n");
+  for (const Setting& setting : settings) {
+    std::printf("%s\n\n| photograph |", setting.name);
+    for (int i = 0; i < kMethods; ++i) std::printf(" %s |", kVariants[i].name);
+    std::printf("\n|---|");
+    for (int i = 0; i < kMethods; ++i) std::printf("---:|");
+    std::printf("\n");
+    double lone[kMethods] = {}, changes[kMethods] = {}, used[kMethods] = {}, mean[kMethods] = {};
+    for (int f = 0; f < photos.size(); ++f) {
+      const PackedPicture& source = sources[static_cast<std::size_t>(f)];
+      std::printf("| %s |", qPrintable(photos[f]));
+      for (int i = 0; i < kMethods; ++i) {
+        const Design d = BestDesign(kVariants[i], source, ColourSet::BrasswickNew,
+                                    ColourSet::BrasswickNew, setting.options);
+        const int l = CountLoneCells(d.numbers);
+        const int c = CountColourChanges(d.numbers);
+        const int u = ColoursUsed(d.numbers);
+        const double m = MeanDifference(source, d.colours);
+        const double share = 1.0 / static_cast<double>(photos.size());
+        lone[i] += l * share;
+        changes[i] += c * share;
+        used[i] += u * share;
+        mean[i] += m * share;
+        std::printf(" %d / %d / %d, %.2f |", l, c, u, m);
+      }
+      std::printf("\n");
+    }
+    std::printf("| mean |");
+    for (int i = 0; i < kMethods; ++i) {
+      std::printf(" %.0f / %.0f / %.1f, %.2f |", lone[i], changes[i], used[i], mean[i]);
+    }
+    std::printf("\n\n");
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace tessilo
 
@@ -299,10 +381,12 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png "
-                 "PHOTO]\n       photo_quality DIR --game-colours\n");
+                 "PHOTO]\n       photo_quality DIR --game-colours\n       photo_quality DIR "
+                 "--copying\n");
     return 2;
   }
   if (args.contains(QStringLiteral("--game-colours"))) return tessilo::RunInGameColours(args[1]);
+  if (args.contains(QStringLiteral("--copying"))) return tessilo::RunCopying(args[1]);
   // --figure OUT PHOTO: the four methods; --spaces-figure OUT PHOTO: the two error spaces.
   const auto figure = [&](const char* option) {
     const int at = static_cast<int>(args.indexOf(QString::fromLatin1(option)));

@@ -14,7 +14,8 @@
 // colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
 // frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions),
 // frm_main_options.cpp (the Design View Options), frm_main_fit.cpp (the picture fit),
-// frm_main_colours.cpp (the Colors menu, kept in step with the option buttons).
+// frm_main_colours.cpp (the Colors menu, kept in step with the option buttons),
+// frm_main_convert_options.cpp (the Convert menu's options: at most N colours, the tidy).
 
 #include <QImage>
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion.h"
 #include "core/convert/conversion_method.h"
+#include "core/convert/conversion_options.h"
 #include "core/design/design_view_options.h"
 #include "core/intake/picture_fit.h"
 
@@ -74,6 +76,11 @@ class frmMain : public QMainWindow {
   void LoadColorSet(ColourSet set);
   // The set loaded into the colour table ("Brasswick's New" before the first load).
   ColourSet CurrentColourSet() const;
+  // The options the next conversion runs with, as the Convert menu shows them. The colour
+  // cap is held to 1..15; setting it checks its item (settings give it from outside).
+  ConversionOptions CurrentConversionOptions() const;
+  int ColourCap() const { return colourCap_; }
+  void SetColourCap(int most);
 
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
@@ -160,6 +167,12 @@ class frmMain : public QMainWindow {
   QAction* mnuClosestTwo = nullptr;
   QAction* mnuPerceptual = nullptr;  // no button: a wait cursor while it runs
   QAction* mnuDiffusion = nullptr;
+  // The options of every conversion after them: "At &Most N Colours" (an item for each N,
+  // 15 first and checked at the start) and "&Tidy Lone Cells" (unticked at the start).
+  QMenu* mnuColourCap = nullptr;
+  QActionGroup* mnuColourCaps = nullptr;
+  std::array<QAction*, kColours + 1> mnuAtMost{};  // index N 1..15
+  QAction* mnuTidy = nullptr;
   QMenu* mnuWindow = nullptr;
   QAction* mnuDesignView = nullptr;
   QAction* mnuCollection = nullptr;
@@ -223,6 +236,8 @@ class frmMain : public QMainWindow {
   // result enters the workspace), ConversionDone, the ranking named in lblBest. Callers show
   // that it runs.
   void Convert(ConversionMethod method);
+  // The Convert menu's options (frm_main_convert_options.cpp).
+  void BuildConvertOptions();
   // Writes result p's pixels from its colour numbers (CandidateDesigns, or a running
   // conversion's designs) and the loaded colour table; the caller brings them to the screen:
   // RepaintResults at the next paint, a running conversion at once (ShowResultNow,
@@ -260,6 +275,7 @@ class frmMain : public QMainWindow {
   bool HoldsLargePicture() const;
   PictureFit fit_ = PictureFit::Stretch;
   QRect chosenSquare_;
+  int colourCap_ = kNoColourCap;
 };
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,

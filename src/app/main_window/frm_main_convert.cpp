@@ -49,7 +49,7 @@ void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = ws_;
   const PackedPicture source = ReadSource(*picTureD[0]);
   const ConversionResult result =
-      RunConversion(method, InputsOf(ws, source), services_.random,
+      RunConversionWith(method, CurrentConversionOptions(), InputsOf(ws, source), services_.random,
                     [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
   ws.CandidateDesigns = result.designs;
   ws.PaletteError = result.errors;

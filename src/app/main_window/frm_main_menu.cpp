@@ -64,6 +64,7 @@ void frmMain::BuildMenu() {
     const WaitCursor wait;
     Convert(ConversionMethod::Diffusion);
   });
+  BuildConvertOptions();  // frm_main_convert_options.cpp
 
   mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
   mnuDesignView =

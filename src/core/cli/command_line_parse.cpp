@@ -132,7 +132,7 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-const std::array<OptionSpec, 14> kOptions = {{
+const std::array<OptionSpec, 16> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -230,6 +230,20 @@ const std::array<OptionSpec, 14> kOptions = {{
        return {};
      },
      [] { return Names(kFits, PictureFitName); }},
+    {"--colours", "N", kPictureForms, 0,
+     "at most N colours in each palette's result, 1..15 (default 15: all)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::optional<int> most = WholeNumber(value, 1, kNoColourCap);
+       if (!most) return Wrong("--colours: not a number of colours (1 to 15): " + Quoted(value));
+       line.options.mostColours = *most;
+       return {};
+     }},
+    {"--tidy", "", kPictureForms, 0,
+     "repaint every lone cell with the colour most of its neighbours have",
+     [](CommandLine& line, std::string_view) -> Result<void> {
+       line.options.tidy = true;
+       return {};
+     }},
     {"--palette", "N|best", kPictureForms, 0,
      "palette 1..16, or best (default): the first of the two that fit best",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -284,8 +298,12 @@ std::string FormLine(unsigned form, std::string_view input) {
     line += " " + piece;
   };
   for (const OptionSpec& option : kOptions) {
-    if (option.value.empty() || (option.forms & form) == 0) continue;
-    const std::string usage = std::string(option.name) + " " + std::string(option.value);
+    // --help and --version, the options of every form without a value, have their own line.
+    if ((option.forms & form) == 0 || (option.value.empty() && option.forms == kAllForms)) {
+      continue;
+    }
+    const std::string usage =
+        std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
     add((option.requiredIn & form) != 0 ? usage : "[" + usage + "]");
   }
   if (!input.empty()) add(std::string(input));

@@ -5,12 +5,12 @@
 //
 //   tessilo --chart OUT [--picture PNG] [--entry N] FILE.acs
 //   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--fit FIT]
-//           [--palette N|best] PICTURE
+//           [--colours N] [--tidy] [--palette N|best] PICTURE
 //   tessilo --chart OUT --slot SLOT [--town N] [--picture PNG] [--set SET] SAVE
 //   tessilo --list-save SAVE [--town N]
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--set SET] [--method METHOD]
-//           [--fit FIT] [--palette N|best] PICTURE
+//           [--fit FIT] [--colours N] [--tidy] [--palette N|best] PICTURE
 //   tessilo --help | --version
 //
 // --chart, --list-save and --into-save say what is asked for; FILE.acs is a collection file
@@ -34,6 +34,7 @@
 #include "core/chart/chart_content.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_method.h"
+#include "core/convert/conversion_options.h"
 #include "core/gamesave/slots.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
@@ -58,6 +59,7 @@ struct CommandLine {
   ColourSet set = ColourSet::BrasswickNew;
   ConversionMethod method = ConversionMethod::Closest;
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
+  ConversionOptions options;  // --colours, --tidy
   std::optional<int> palette;            // 1..16; nothing: the best one
 };
 

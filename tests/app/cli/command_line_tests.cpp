@@ -20,7 +20,9 @@
 #include "app/cli/command_line_fixture.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
+#include "core/chart/chart_layout.h"
 #include "core/colour/colour_sets.h"
+#include "core/design/tidy.h"
 #include "media/picture/qt_colour.h"
 #include "support/chart_text.h"
 #include "support/collection_fixtures.h"
@@ -103,6 +105,8 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
     QAction* frmMain::*fit;
     QAction* frmMain::*conversion;
     QAction* frmMain::*set = &frmMain::mnuBrasswickNew;
+    int colours = kNoColourCap;  // the Convert menu's "At Most N Colours"
+    bool tidy = false;           // and its "Tidy Lone Cells"
   };
   const Case cases[] = {
       {{300, 200}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
@@ -126,6 +130,27 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
        &frmMain::mnuStretch,
        &frmMain::mnuDiffusion,
        &frmMain::mnuGameData},
+      {{300, 200},
+       {QStringLiteral("--colours"), QStringLiteral("4")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuClosest,
+       &frmMain::mnuBrasswickNew,
+       4},
+      {{300, 200},
+       {QStringLiteral("--tidy"), QStringLiteral("--method"), QStringLiteral("perceptual"),
+        QStringLiteral("--colours=6")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuPerceptual,
+       &frmMain::mnuBrasswickNew,
+       6,
+       true},
+      {{300, 200},
+       {QStringLiteral("--tidy"), QStringLiteral("--method=diffusion")},
+       &frmMain::mnuStretch,
+       &frmMain::mnuDiffusion,
+       &frmMain::mnuBrasswickNew,
+       kNoColourCap,
+       true},
   };
   for (const Case& each : cases) {
     const QSize size = each.size;
@@ -136,6 +161,8 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
     program.Main().ThumbnailMouseDown(0, kLeftButton);
     (program.Main().*each.fit)->trigger();
     (program.Main().*each.set)->trigger();
+    program.Main().mnuAtMost[static_cast<std::size_t>(each.colours)]->trigger();
+    if (each.tidy) program.Main().mnuTidy->trigger();
     (program.Main().*each.conversion)->trigger();
     const QRegularExpressionMatch best = QRegularExpression(QStringLiteral("would be (\\d+) or"))
                                              .match(program.Main().lblBest->text());
@@ -168,6 +195,13 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
         ASSERT_EQ(PackedFromQRgb(design.pixel(c - 1, r - 1)),
                   program.ws.PaletteColor(grid(r, c), palette));
       }
+    }
+    // What the options promise, beyond being the main window's.
+    const ColourCounts counts = CountColours(grid);
+    EXPECT_LE(std::count_if(counts.begin() + 1, counts.end(), [](int n) { return n > 0; }),
+              each.colours);
+    if (each.tidy) {
+      EXPECT_EQ(CountLoneCells(grid), 0);
     }
   }
 }

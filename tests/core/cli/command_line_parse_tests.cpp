@@ -52,6 +52,7 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
   EXPECT_EQ(line.method, ConversionMethod::Closest);
   EXPECT_EQ(line.fit, PictureFit::Stretch);
   EXPECT_FALSE(line.palette.has_value()) << "best";
+  EXPECT_EQ(line.options, ConversionOptions{}) << "all 15 colours, no tidy: the method's own";
 
   line = Parsed({"--chart", "out.pdf", "--set", "velkin", "--method", "semi-random", "--palette",
                  "16", "photo.jpg"});
@@ -87,6 +88,11 @@ TEST(CommandLineParse, ThePictureFormAndItsDefaults) {
   EXPECT_EQ(PictureFitName(PictureFit::ChooseSquare), "");
   EXPECT_FALSE(Parsed({"--chart", "o.pdf", "--palette", "best", "p.bmp"}).palette.has_value());
   EXPECT_EQ(Parsed({"--chart", "o.pdf", "--palette=1", "p.bmp"}).palette, 1);
+  line = Parsed({"--chart", "o.pdf", "--colours", "7", "--tidy", "p.bmp"});
+  EXPECT_EQ(line.options.mostColours, 7);
+  EXPECT_TRUE(line.options.tidy);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--colours=1", "p.bmp"}).options.mostColours, 1);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--colours=15", "p.bmp"}).options, ConversionOptions{});
   // After "--" a name that starts with a dash is the input.
   EXPECT_EQ(Parsed({"--chart", "o.pdf", "--", "-odd.png"}).inputPath, "-odd.png");
 }
@@ -138,6 +144,20 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
       {{"--chart", "o.pdf", "--fit", "crop", "a.acs"},
        "--fit applies to a picture, not to a collection file"},
       {{"--chart", "o.pdf", "--colour", "p.png"}, "unknown option \"--colour\" (see --help)"},
+      {{"--chart", "o.pdf", "--colours", "16", "p.png"},
+       "--colours: not a number of colours (1 to 15): \"16\""},
+      {{"--chart", "o.pdf", "--colours", "0", "p.png"},
+       "--colours: not a number of colours (1 to 15): \"0\""},
+      {{"--chart", "o.pdf", "--colours=many", "p.png"},
+       "--colours: not a number of colours (1 to 15): \"many\""},
+      {{"--chart", "o.pdf", "--colours", "p.png"},
+       "--colours: not a number of colours (1 to 15): "
+       "\"p.png\""},
+      {{"--chart", "o.pdf", "--tidy=yes", "p.png"}, "--tidy takes no value"},
+      {{"--chart", "o.pdf", "--tidy", "a.acs"},
+       "--tidy applies to a picture, not to a collection file"},
+      {{"--chart", "o.pdf", "--colours", "3", "a.acs"},
+       "--colours applies to a picture, not to a collection file"},
       {{"--chart", "o.pdf", "-x", "p.png"}, "unknown option \"-x\" (see --help)"},
       {{"--chart", "o.pdf", "--chart", "p.pdf", "p.png"}, "--chart is given twice"},
       // "--help=yes" is not "--help", which would answer before anything else: it is an option

@@ -1,0 +1,50 @@
+// The Convert menu's options, which every conversion after them runs with: at most N colours a
+// palette, and the tidy of lone cells in every result. Changing one converts nothing: the
+// results stay until the next conversion.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <algorithm>
+
+#include "app/main_window/frm_main.h"
+
+namespace tessilo {
+
+void frmMain::BuildConvertOptions() {
+  mnuConvert->addSeparator();
+  mnuConvert->setToolTipsVisible(true);
+  mnuColourCap = mnuConvert->addMenu(QStringLiteral("At &Most N Colours"));
+  mnuColourCap->setToolTipsVisible(true);
+  mnuColourCaps = new QActionGroup(this);
+  for (int most = kNoColourCap; most >= 1; --most) {
+    QAction* item = mnuColourCap->addAction(
+        most == kNoColourCap ? QStringLiteral("All 15") : QStringLiteral("At Most %1").arg(most));
+    item->setCheckable(true);
+    item->setToolTip(
+        most == kNoColourCap
+            ? QStringLiteral("Every usable colour of each palette, as the conversion chooses")
+            : QStringLiteral("Each palette's result uses the %1 colours that fit the picture "
+                             "best: fewer colours to switch between when copying")
+                  .arg(most));
+    mnuColourCaps->addAction(item);
+    connect(item, &QAction::triggered, this, [this, most] { SetColourCap(most); });
+    mnuAtMost[static_cast<std::size_t>(most)] = item;
+  }
+  mnuTidy = mnuConvert->addAction(QStringLiteral("&Tidy Lone Cells"));
+  mnuTidy->setCheckable(true);
+  mnuTidy->setToolTip(
+      QStringLiteral("After converting, repaint every cell that shares its colour with none of "
+                     "its four neighbours in the colour most of them have"));
+  SetColourCap(kNoColourCap);
+}
+
+void frmMain::SetColourCap(int most) {
+  colourCap_ = std::clamp(most, 1, kNoColourCap);
+  mnuAtMost[static_cast<std::size_t>(colourCap_)]->setChecked(true);
+}
+
+ConversionOptions frmMain::CurrentConversionOptions() const {
+  return {colourCap_, mnuTidy->isChecked()};
+}
+
+}  // namespace tessilo
