@@ -4,6 +4,7 @@
 // N. The "frames" counter is one run as a fraction of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_pictures.h"
 #include "frame_counter.h"
 
 #include "core/colour/colour_sets.h"
@@ -12,21 +13,11 @@
 namespace tessilo {
 namespace {
 
-PackedPicture Picture() {
-  PackedPicture source{};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      source[PixelIndex(x, y)] = PackRgb(x * 8 + 3, y * 8 + 5, (x * y) % 256);
-    }
-  }
-  return source;
-}
-
 void BM_ColourCapCore(benchmark::State& state) {
   Workspace ws;
   LoadColourSetTables(ws, ColourSet::BrasswickNew);
   ws.ColorValid.Fill(kUsable);
-  const PackedPicture source = Picture();
+  const PackedPicture source = ManyColoursPicture();
   const ConversionMethod method = static_cast<ConversionMethod>(state.range(0));
   const int most = static_cast<int>(state.range(1));
   const FrameCounter frames(state);

@@ -7,6 +7,7 @@
 // (16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_pictures.h"
 #include "frame_counter.h"
 
 #include <QAction>
@@ -34,23 +35,12 @@
 namespace tessilo {
 namespace {
 
-// A picture that meets many colours of every palette.
-PackedPicture Picture() {
-  PackedPicture source{};
-  ForEachCell([&](CellAddress cell) {
-    const int x = cell.X();
-    const int y = cell.Y();
-    source(cell) = PackRgb(x * 8 + 3, y * 8 + 5, (x * y) % 256);
-  });
-  return source;
-}
-
 // One conversion of the picture into all 16 palettes per iteration, from the tables of the
 // start-up (every colour usable, every cell 15).
 template <typename Convert>
 void RunCore(benchmark::State& state, Convert convert) {
   const StartUpTables tables = StartUpTablesOf(ColourSet::BrasswickNew);
-  const PackedPicture source = Picture();
+  const PackedPicture source = ManyColoursPicture();
   const ConversionInputs inputs = InputsOf(tables, source);
   const FrameCounter frames(state);
   for (auto _ : state) {
@@ -104,7 +94,7 @@ BENCHMARK(BM_PerceptualCore)
 // Every difference of every cell and palette, nothing cached or passed over.
 void BM_PerceptualPlainSearch(benchmark::State& state) {
   const StartUpTables tables = StartUpTablesOf(ColourSet::BrasswickNew);
-  const PackedPicture source = Picture();
+  const PackedPicture source = ManyColoursPicture();
   const FrameCounter frames(state);
   for (auto _ : state) {
     for (int p = 1; p <= kPalettes; ++p) {
@@ -154,7 +144,7 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   Workspace ws;
   WindowHub hub(ws, services);
   frmMain& main = hub.Main();
-  const PackedPicture source = Picture();
+  const PackedPicture source = ManyColoursPicture();
   ForEachCell(
       [&](CellAddress cell) { main.picTureD[0]->SetPixel(cell.X(), cell.Y(), source(cell)); });
   main.show();

@@ -89,7 +89,7 @@ void BM_SpaceMarksAndMovesOn(benchmark::State& state) {
   frmCopyGuide& guide = guided.guide();
   Meter meter(state, *guide.Canvas);
   for (auto _ : state) {
-    guide.PutCursor({5, 9});
+    guide.PutCursor({9, 5});
     guide.UnmarkCursor();
     QApplication::processEvents();
     meter.Time([&] { guide.MarkCursorAndMoveOn(); });

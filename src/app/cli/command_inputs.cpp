@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/cli/command_line.h"
-#include "core/convert/conversion_method.h"
+#include "core/convert/conversion_options.h"
 #include "media/file/collection_file.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
@@ -63,7 +63,8 @@ std::variant<PictureDesign, CommandFailure> DesignOfPicture(const CommandLine& l
   // As the main window converts right after start-up.
   const StartUpTables tables = StartUpTablesOf(line.set);
   ClockSeededRandom random;
-  const ConversionResult result = RunConversion(line.method, InputsOf(tables, source), random);
+  const ConversionResult result =
+      RunConversionWith(line.method, line.options, InputsOf(tables, source), random);
   PictureDesign design;
   design.palette = line.palette.value_or(RankPalettes(result.errors).first);
   design.grid = DesignOfPalette(result.designs, design.palette);

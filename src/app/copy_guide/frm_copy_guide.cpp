@@ -20,6 +20,7 @@
 #include "app/widgets/keyboard.h"
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
+#include "core/design/editing.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
 #include "media/picture/qt_colour.h"
@@ -100,14 +101,15 @@ void frmCopyGuide::BuildControls() {
   layout->addWidget(Scroller, 1);
   layout->addWidget(BuildSidePanel());
 
-  connect(Canvas, &GuideCanvas::CellPressed, this, [this](CellRef cell, Qt::MouseButton button) {
-    if (button == Qt::LeftButton) {
-      PutCursor(cell);
-    } else if (progress_->SetDone(cell, !progress_->Done(cell))) {
-      Canvas->CellChanged(cell);
-      CellsChanged();
-    }
-  });
+  connect(Canvas, &GuideCanvas::CellPressed, this,
+          [this](CellAddress cell, Qt::MouseButton button) {
+            if (button == Qt::LeftButton) {
+              PutCursor(cell);
+            } else if (progress_->SetDone(cell, !progress_->Done(cell))) {
+              Canvas->CellChanged(cell);
+              CellsChanged();
+            }
+          });
   connect(Canvas, &GuideCanvas::CellDragged, this, &frmCopyGuide::Dragged);
   connect(Canvas, &GuideCanvas::DragEnded, this, [this] { dragMarks_.reset(); });
   connect(Canvas, &GuideCanvas::ZoomAsked, this, [this](bool in, QPoint at) {
@@ -292,7 +294,7 @@ void frmCopyGuide::closeEvent(QCloseEvent* event) {
 }
 
 void frmCopyGuide::keyPressEvent(QKeyEvent* event) {
-  const CellRef cursor = progress_->Cursor();
+  const CellAddress cursor = progress_->Cursor();
   const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
   if (!plain) {
     QWidget::keyPressEvent(event);
@@ -312,10 +314,10 @@ void frmCopyGuide::keyPressEvent(QKeyEvent* event) {
       MoveCursor(0, 1);
       return;
     case Qt::Key_Home:
-      PutCursor({1, cursor.Row});
+      PutCursor({cursor.Row, 1});
       return;
     case Qt::Key_End:
-      PutCursor({kSide, cursor.Row});
+      PutCursor({cursor.Row, kSide});
       return;
     case Qt::Key_Space:
       MarkCursorAndMoveOn();
@@ -344,19 +346,19 @@ void frmCopyGuide::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmCopyGuide::MoveCursor(int columns, int rows) {
-  const CellRef from = progress_->Cursor();
+  const CellAddress from = progress_->Cursor();
   progress_->MoveCursor(columns, rows);
   CursorMoved(from);
 }
 
-void frmCopyGuide::PutCursor(CellRef cell) {
-  const CellRef from = progress_->Cursor();
+void frmCopyGuide::PutCursor(CellAddress cell) {
+  const CellAddress from = progress_->Cursor();
   progress_->SetCursor(cell);
   CursorMoved(from);
 }
 
-void frmCopyGuide::CursorMoved(CellRef from) {
-  const CellRef to = progress_->Cursor();
+void frmCopyGuide::CursorMoved(CellAddress from) {
+  const CellAddress to = progress_->Cursor();
   if (from == to) return;
   Canvas->CursorMoved(from, to);
   const QRect cell = Canvas->CellRect(to);
@@ -366,7 +368,7 @@ void frmCopyGuide::CursorMoved(CellRef from) {
 }
 
 void frmCopyGuide::MarkCursorAndMoveOn() {
-  const CellRef marked = progress_->Cursor();
+  const CellAddress marked = progress_->Cursor();
   const bool changed = progress_->MarkCursorAndMoveOn();
   if (changed) Canvas->CellChanged(marked);
   CursorMoved(marked);
@@ -374,7 +376,7 @@ void frmCopyGuide::MarkCursorAndMoveOn() {
 }
 
 void frmCopyGuide::UnmarkCursor() {
-  const CellRef cell = progress_->Cursor();
+  const CellAddress cell = progress_->Cursor();
   if (!progress_->SetDone(cell, false)) return;
   Canvas->CellChanged(cell);
   CellsChanged();
@@ -386,11 +388,11 @@ void frmCopyGuide::MarkRowDone() {
     Canvas->RowChanged(row);
     CellsChanged();
   }
-  PutCursor({1, std::min(row + 1, kSide)});
+  PutCursor({std::min(row + 1, kSide), 1});
 }
 
 void frmCopyGuide::GoToNextUndone() {
-  const std::optional<CellRef> next =
+  const std::optional<CellAddress> next =
       progress_->NextUndone(progress_->Highlight(), progress_->Cursor());
   if (next) PutCursor(*next);
 }
@@ -421,13 +423,13 @@ void frmCopyGuide::StartOver() {
   ShowProgress();
 }
 
-void frmCopyGuide::Dragged(CellRef from, CellRef to) {
+void frmCopyGuide::Dragged(CellAddress from, CellAddress to) {
   // The cell the drag started on decides: from an undone cell it marks, from a done one it
   // unmarks, every cell it passes through.
   if (!dragMarks_) dragMarks_ = !progress_->Done(from);
   bool changed = progress_->SetDone(from, *dragMarks_);
   if (changed) Canvas->CellChanged(from);
-  for (const CellRef& cell : LineCells(from.Column, from.Row, to.Column, to.Row)) {
+  for (const CellAddress& cell : LineCells(from, to)) {
     if (progress_->SetDone(cell, *dragMarks_)) {
       Canvas->CellChanged(cell);
       changed = true;

@@ -81,7 +81,7 @@ class frmCopyGuide : public QWidget {
 
   // What the keys and buttons do, callable as they are.
   void MoveCursor(int columns, int rows);
-  void PutCursor(CellRef cell);
+  void PutCursor(CellAddress cell);
   void MarkCursorAndMoveOn();
   void UnmarkCursor();
   void MarkRowDone();
@@ -125,8 +125,8 @@ class frmCopyGuide : public QWidget {
   // After every change of the progress: what it shows, and the store.
   void CellsChanged();
   void ShowProgress();
-  void CursorMoved(CellRef from);
-  void Dragged(CellRef from, CellRef to);
+  void CursorMoved(CellAddress from);
+  void Dragged(CellAddress from, CellAddress to);
   void WriteFailed(const QString& path, const QString& reason);
 
   Services& services_;

@@ -103,7 +103,7 @@ void GuideCanvas::RowChanged(int row) {
   update(ToQRect(layout_.RowBand(row)));
 }
 
-void GuideCanvas::CursorMoved(CellRef from, CellRef to) {
+void GuideCanvas::CursorMoved(CellAddress from, CellAddress to) {
   if (from == to) return;
   // The frames around the cursor's row and column are drawn on their bands: both bands of both
   // places change, unless the row (or the column) stayed.
@@ -148,7 +148,7 @@ QPoint GuideCanvas::EdgeShift(bool row, bool far) const {
 }
 
 void GuideCanvas::PaintEdges(QPainter& painter, const QRect& dirty) {
-  const CellRef cursor = progress_->Cursor();
+  const CellAddress cursor = progress_->Cursor();
   std::array<QPoint, 4> shifts{};
   for (const bool far : {false, true}) {
     for (const bool row : {true, false}) {
@@ -179,11 +179,11 @@ void GuideCanvas::PaintCells(QPainter& painter, const QRect& dirty) {
   const int highlight = progress_->Highlight();
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
-      const QRect box = CellRect({c, r});
+      const QRect box = CellRect({r, c});
       if (!box.intersects(dirty)) continue;
       ++cellsPainted_;
-      const int colour = progress_->ColourAt({c, r});
-      const bool done = progress_->Done({c, r});
+      const int colour = progress_->ColourAt({r, c});
+      const bool done = progress_->Done({r, c});
       const GuideCellLook look = LookOfGuideCell(colours_[static_cast<std::size_t>(colour)], done,
                                                  highlight != 0 && colour != highlight);
       // The last pixel row and column of each cell is the grid line.
@@ -199,7 +199,7 @@ void GuideCanvas::PaintCells(QPainter& painter, const QRect& dirty) {
 }
 
 void GuideCanvas::PaintCursor(QPainter& painter) {
-  const CellRef cursor = progress_->Cursor();
+  const CellAddress cursor = progress_->Cursor();
   painter.setBrush(Qt::NoBrush);
   QPen frame(kCursorBand, kBandFrame);
   frame.setJoinStyle(Qt::MiterJoin);
@@ -220,7 +220,7 @@ void GuideCanvas::PaintCursor(QPainter& painter) {
 }
 
 void GuideCanvas::mousePressEvent(QMouseEvent* event) {
-  CellRef cell;
+  CellAddress cell;
   const QPoint at = event->position().toPoint();
   if (!layout_.CellAt(at.x(), at.y(), cell)) {
     event->ignore();
@@ -234,12 +234,12 @@ void GuideCanvas::mousePressEvent(QMouseEvent* event) {
 
 void GuideCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (!dragFrom_ || !(event->buttons() & Qt::LeftButton)) return;
-  CellRef cell;
+  CellAddress cell;
   const QPoint at = event->position().toPoint();
   const int x = std::clamp(at.x(), layout_.Edge, layout_.Edge + kSide * layout_.Cell - 1);
   const int y = std::clamp(at.y(), layout_.Edge, layout_.Edge + kSide * layout_.Cell - 1);
   if (!layout_.CellAt(x, y, cell) || cell == *dragFrom_) return;
-  const CellRef from = *dragFrom_;
+  const CellAddress from = *dragFrom_;
   dragFrom_ = cell;
   emit CellDragged(from, cell);
 }

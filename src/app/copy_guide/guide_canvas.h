@@ -52,12 +52,12 @@ class GuideCanvas : public QWidget {
   // The cells' side in pixels; resizes the widget to the whole canvas.
   void SetCellSide(int side);
   const GuideLayout& Layout() const { return layout_; }
-  QRect CellRect(CellRef cell) const { return ToQRect(layout_.CellBox(cell)); }
+  QRect CellRect(CellAddress cell) const { return ToQRect(layout_.CellBox(cell)); }
 
   // What changed, to be repainted.
-  void CellChanged(CellRef cell) { update(CellRect(cell)); }
+  void CellChanged(CellAddress cell) { update(CellRect(cell)); }
   void RowChanged(int row);
-  void CursorMoved(CellRef from, CellRef to);
+  void CursorMoved(CellAddress from, CellAddress to);
   void HighlightChanged() { update(); }
 
   // Cells painted since the widget was made: a check that a repaint stayed small.
@@ -66,8 +66,8 @@ class GuideCanvas : public QWidget {
   QSize sizeHint() const override { return {layout_.Width(), layout_.Height()}; }
 
  signals:
-  void CellPressed(CellRef cell, Qt::MouseButton button);
-  void CellDragged(CellRef from, CellRef to);
+  void CellPressed(CellAddress cell, Qt::MouseButton button);
+  void CellDragged(CellAddress from, CellAddress to);
   void DragEnded();
   void ZoomAsked(bool in, QPoint at);
 
@@ -93,7 +93,7 @@ class GuideCanvas : public QWidget {
   GuideText cellText_;
   GuideText edgeText_;
   GuideText edgeBoldText_;
-  std::optional<CellRef> dragFrom_;
+  std::optional<CellAddress> dragFrom_;
   int wheelAngle_ = 0;  // eighths of a degree not yet turned into a zoom step
   long long cellsPainted_ = 0;
 };

@@ -170,7 +170,7 @@ void frmTemplate::cmdTidy_Click() {
   if (!paints.empty()) {
     SaveUndo(ws_, this);
     for (const CellPaint& paint : paints) {
-      PaintCell(ws_, this, paint.Column, paint.Row, paint.Colour);
+      PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
     }
   }
   emit Tidied(static_cast<int>(paints.size()));

@@ -48,9 +48,9 @@ void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
 void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = ws_;
   const PackedPicture source = ReadSource(*picTureD[0]);
-  const ConversionResult result =
-      RunConversionWith(method, CurrentConversionOptions(), InputsOf(ws, source), services_.random,
-                    [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
+  const ConversionResult result = RunConversionWith(
+      method, CurrentConversionOptions(), InputsOf(ws, source), services_.random,
+      [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
   ws.CandidateDesigns = result.designs;
   ws.PaletteError = result.errors;
   ws.ConversionDone = true;

@@ -59,7 +59,7 @@ struct CommandLine {
   ColourSet set = ColourSet::BrasswickNew;
   ConversionMethod method = ConversionMethod::Closest;
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
-  ConversionOptions options;  // --colours, --tidy
+  ConversionOptions options;             // --colours, --tidy
   std::optional<int> palette;            // 1..16; nothing: the best one
 };
 

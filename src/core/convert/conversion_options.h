@@ -8,7 +8,6 @@
 #include "core/convert/conversion.h"
 #include "core/convert/conversion_method.h"
 #include "core/model/random_source.h"
-#include "core/model/workspace.h"
 
 namespace tessilo {
 
@@ -18,20 +17,22 @@ struct ConversionOptions {
   friend bool operator==(const ConversionOptions&, const ConversionOptions&) = default;
 };
 
-// RunConversion with the options. The cap excludes, for this run only, the colours it leaves
-// out (ColorValid is as it was afterwards). The tidy repaints the lone cells of each palette's
-// result as soon as the palette is done, before paletteDone sees it; its error is then that
-// of the tidied design by the method's own distance (RGB for closest and semi-random, CIEDE2000
-// for perceptual and diffusion; a cell whose colour the run could not use counts as one for
-// which no colour qualifies). A palette the tidy leaves as it was keeps the method's error.
-void RunConversionWith(ConversionMethod method, const ConversionOptions& options,
-                       const PackedPicture& source, Workspace& ws, RandomSource& random,
-                       const PaletteDone& paletteDone = nullptr);
+// RunConversion with the options. The cap runs the conversion with the colours it leaves out
+// excluded. The tidy repaints the lone cells of each palette's result as soon as the palette is
+// done, before paletteDone sees it; its error is then that of the tidied design by the
+// method's own distance (RGB for closest and semi-random, CIEDE2000 for perceptual and
+// diffusion; a cell whose colour the run could not use counts as one for which no colour
+// qualifies). A palette the tidy leaves as it was keeps the method's error. Costs beyond the
+// conversion: the cap's (colour_cap.h), and for the tidy one copy of the result (34 KB) and
+// the error of each palette it changed.
+ConversionResult RunConversionWith(ConversionMethod method, const ConversionOptions& options,
+                                   const ConversionInputs& inputs, RandomSource& random,
+                                   const PaletteDone& paletteDone = nullptr);
 
 // The error of palette p's design `design` by `method`'s distance, with `usable` the colours the
-// conversion could use: the root of the summed squares, as PaletteError is.
+// conversion could use: the root of the summed squares, as the conversions' errors are.
 double DesignError(ConversionMethod method, const PackedPicture& source,
-                   const ColourTable<std::int32_t>& paletteColour,
-                   const ColourTable<std::int16_t>& usable, int palette, const Grid& design);
+                   const ColourTable<std::int32_t>& paletteColour, const UsableColours& usable,
+                   int palette, const Grid& design);
 
 }  // namespace tessilo

@@ -5,7 +5,7 @@
 // file (progress_text.h) keeps it.
 //
 // A design is its palette and its 1024 cell values, as it was when the guide opened it; the
-// progress belongs to exactly that design. Cells are 1-based (CellRef: column, row); cell
+// progress belongs to exactly that design. Cells are addresses (row, column); cell
 // values outside 1..15 (only a collection file brings them) count as colour 0, "no colour".
 // Cost: every query and every single change is O(1) (counts are kept as cells change); the
 // searches and whole-row changes are O(1024) at most.
@@ -14,7 +14,7 @@
 #include <bitset>
 #include <optional>
 
-#include "core/design/editing.h"
+#include "core/model/cell_address.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -32,7 +32,7 @@ struct ColourProgress {
 
 class CopyProgress {
  public:
-  // A fresh start: nothing done, the cursor on column 1 of row 1, no colour highlighted.
+  // A fresh start: nothing done, the cursor on row 1, column 1, no colour highlighted.
   CopyProgress(const Grid& design, int palette);
 
   const Grid& Design() const { return design_; }
@@ -41,18 +41,18 @@ class CopyProgress {
     return palette == palette_ && design == design_;
   }
   // The colour (0..15, GuideColourOf) of a cell.
-  int ColourAt(CellRef cell) const { return GuideColourOf(design_(cell.Row, cell.Column)); }
+  int ColourAt(CellAddress cell) const { return GuideColourOf(design_(cell.Row, cell.Column)); }
 
-  bool Done(CellRef cell) const { return done_[Index(cell)]; }
+  bool Done(CellAddress cell) const { return done_[cell.Index()]; }
   // True when the cell changed.
-  bool SetDone(CellRef cell, bool done);
+  bool SetDone(CellAddress cell, bool done);
   int DoneCount() const { return static_cast<int>(done_.count()); }
   // Colour 1..15, or 0 for the cells of no colour.
   ColourProgress OfColour(int colour) const;
 
-  CellRef Cursor() const { return cursor_; }
+  CellAddress Cursor() const { return cursor_; }
   // Both held to the grid.
-  void SetCursor(CellRef cell);
+  void SetCursor(CellAddress cell);
   void MoveCursor(int columns, int rows);
 
   // 0 while none is.
@@ -63,7 +63,7 @@ class CopyProgress {
   // The first cell after `from` in reading order (row by row), wrapping from the last cell to
   // the first and ending with `from` itself, that is not done and, for colour 1..15, holds that
   // colour (for 0: any colour). Nothing when every such cell is done.
-  std::optional<CellRef> NextUndone(int colour, CellRef from) const;
+  std::optional<CellAddress> NextUndone(int colour, CellAddress from) const;
 
   // Space: marks the cursor's cell done and moves on, with a colour highlighted to the next
   // undone cell of that colour (staying when there is none), else to the next cell in reading
@@ -77,15 +77,11 @@ class CopyProgress {
   friend bool operator==(const CopyProgress&, const CopyProgress&) = default;
 
  private:
-  static std::size_t Index(CellRef cell) {
-    return static_cast<std::size_t>(NumberOfCell(cell.Column, cell.Row) - 1);
-  }
-
   Grid design_;
   int palette_ = 0;
   std::bitset<kCells> done_;
   std::array<ColourProgress, kColours + 1> colours_{};
-  CellRef cursor_{1, 1};
+  CellAddress cursor_{1, 1};
   int highlight_ = 0;
 };
 

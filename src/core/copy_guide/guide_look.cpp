@@ -7,7 +7,7 @@
 
 namespace tessilo {
 
-GuideRect GuideLayout::CellBox(CellRef cell) const {
+GuideRect GuideLayout::CellBox(CellAddress cell) const {
   return {Edge + (cell.Column - 1) * Cell, Edge + (cell.Row - 1) * Cell, Cell, Cell};
 }
 
@@ -37,11 +37,11 @@ GuideRect GuideLayout::QuarterBetweenRows() const {
           kGuideQuarterWidth};
 }
 
-bool GuideLayout::CellAt(int x, int y, CellRef& cell) const {
+bool GuideLayout::CellAt(int x, int y, CellAddress& cell) const {
   const int gridX = x - Edge;
   const int gridY = y - Edge;
   if (gridX < 0 || gridY < 0 || gridX >= kSide * Cell || gridY >= kSide * Cell) return false;
-  cell = {gridX / Cell + 1, gridY / Cell + 1};
+  cell = {gridY / Cell + 1, gridX / Cell + 1};
   return true;
 }
 

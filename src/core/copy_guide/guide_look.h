@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/design/editing.h"
+#include "core/model/cell_address.h"
 #include "core/model/packed_colour.h"
 
 namespace tessilo {
@@ -45,7 +45,7 @@ struct GuideLayout {
   int Width() const { return 2 * Edge + kSide * Cell; }
   int Height() const { return Width(); }
   // The whole square of a cell, its grid line included.
-  GuideRect CellBox(CellRef cell) const;
+  GuideRect CellBox(CellAddress cell) const;
   // The number of row 1..32 left (or right) of the grid; of column 1..32 above (or below).
   GuideRect RowNumber(int row, bool right) const;
   GuideRect ColumnNumber(int column, bool below) const;
@@ -55,7 +55,7 @@ struct GuideLayout {
   GuideRect QuarterBetweenColumns() const;
   GuideRect QuarterBetweenRows() const;
   // The cell under a point of the canvas; nothing off the grid.
-  bool CellAt(int x, int y, CellRef& cell) const;
+  bool CellAt(int x, int y, CellAddress& cell) const;
 };
 
 GuideLayout LayOutGuide(int cellSide);

@@ -80,7 +80,7 @@ std::string WriteProgressText(const CopyProgress& progress) {
   text.reserve(8192);
   text.append(kFirstLine).append("\n");
   text.append("palette ").append(std::to_string(progress.Palette())).append("\n");
-  const CellRef cursor = progress.Cursor();
+  const CellAddress cursor = progress.Cursor();
   text.append("cursor ")
       .append(std::to_string(cursor.Column))
       .append(" ")
@@ -98,7 +98,7 @@ std::string WriteProgressText(const CopyProgress& progress) {
   text.append("done\n");
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
-      text.push_back(progress.Done({c, r}) ? kDoneMark : kUndoneMark);
+      text.push_back(progress.Done({r, c}) ? kDoneMark : kUndoneMark);
     }
     text.push_back('\n');
   }
@@ -144,10 +144,10 @@ Result<CopyProgress> ReadProgressText(std::string_view text) {
     for (int c = 1; c <= kSide; ++c) {
       const char mark = marks[static_cast<std::size_t>(c - 1)];
       if (mark != kDoneMark && mark != kUndoneMark) return WrongLine(at);
-      progress.SetDone({c, r}, mark == kDoneMark);
+      progress.SetDone({r, c}, mark == kDoneMark);
     }
   }
-  progress.SetCursor({cursor[0], cursor[1]});
+  progress.SetCursor({cursor[1], cursor[0]});
   progress.SetHighlight(highlight);
   return progress;
 }

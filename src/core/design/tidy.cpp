@@ -70,7 +70,7 @@ std::vector<CellPaint> TidyLoneCells(const Grid& grid, const TidyPalette& palett
       const int colour = MajorityColour(Neighbours(tidied, c, r), own, palette);
       if (colour == 0) continue;
       tidied(r, c) = static_cast<short>(colour);
-      paints.push_back({c, r, static_cast<short>(colour)});
+      paints.push_back({{r, c}, static_cast<short>(colour)});
     }
   }
   return paints;
@@ -79,7 +79,7 @@ std::vector<CellPaint> TidyLoneCells(const Grid& grid, const TidyPalette& palett
 Grid Tidied(const Grid& grid, const TidyPalette& palette) {
   Grid tidied = grid;
   for (const CellPaint& paint : TidyLoneCells(grid, palette)) {
-    tidied(paint.Row, paint.Column) = paint.Colour;
+    tidied(paint.Cell.Row, paint.Cell.Column) = paint.Colour;
   }
   return tidied;
 }

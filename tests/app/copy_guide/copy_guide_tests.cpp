@@ -62,22 +62,22 @@ class CopyGuide : public designview_testing::DesignView {
   }
   void Type(const char* keys) { QTest::keyClicks(&Guide(), QString::fromLatin1(keys)); }
 
-  QPoint At(CellRef cell) { return Guide().Canvas->CellRect(cell).center(); }
+  QPoint At(CellAddress cell) { return Guide().Canvas->CellRect(cell).center(); }
   void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     GuideCanvas* canvas = Guide().Canvas;
     QMouseEvent event(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(canvas, &event);
   }
-  void Click(CellRef cell, Qt::MouseButton button = Qt::LeftButton) {
+  void Click(CellAddress cell, Qt::MouseButton button = Qt::LeftButton) {
     Send(QEvent::MouseButtonPress, At(cell), button, button);
     Send(QEvent::MouseButtonRelease, At(cell), button, Qt::NoButton);
   }
   // Presses on the first cell, moves through the others with the button held, releases.
-  void Drag(std::initializer_list<CellRef> cells) {
-    const CellRef* first = cells.begin();
+  void Drag(std::initializer_list<CellAddress> cells) {
+    const CellAddress* first = cells.begin();
     Send(QEvent::MouseButtonPress, At(*first), Qt::LeftButton, Qt::LeftButton);
-    for (const CellRef& cell : cells)
+    for (const CellAddress& cell : cells)
       Send(QEvent::MouseMove, At(cell), Qt::NoButton, Qt::LeftButton);
     Send(QEvent::MouseButtonRelease, At(*(cells.end() - 1)), Qt::LeftButton, Qt::NoButton);
   }
@@ -106,11 +106,8 @@ TEST_F(CopyGuide, OpensFromTheDesignViewByItsButtonAndByCtrlG) {
 }
 
 TEST_F(CopyGuide, OpensTheEntrySelectedInTheCollection) {
-  Workspace other;
-  other.DesignGrid = Fixture();
-  other.DesignPalette = 9;
-  ASSERT_TRUE(ws.Collection.ReplaceAll(
-      {EntryFromDesign(ws, PaddedName("first")), EntryFromDesign(other, PaddedName("  bee  "))}));
+  ASSERT_TRUE(ws.Collection.ReplaceAll({EntryFromDesign(PaddedName("first"), 3, AllColours()),
+                                        EntryFromDesign(PaddedName("  bee  "), 9, Fixture())}));
   ws.DesignGrid = AllColours();
   ShowCollectionWindow(forms);
   frmACS& collection = *forms.Collection;
@@ -131,34 +128,34 @@ TEST_F(CopyGuide, OpensTheEntrySelectedInTheCollection) {
 
 TEST_F(CopyGuide, ArrowsMoveTheCursorSpaceMarksAndMovesOnBackspaceUnmarks) {
   OpenGuide(Fixture(), 3);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1}));
   Key(Qt::Key_Left);
   Key(Qt::Key_Up);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1})) << "held to the grid";
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1})) << "held to the grid";
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
   Key(Qt::Key_Down);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{3, 2}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 3}));
   Key(Qt::Key_End);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{32, 2}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 32}));
   Key(Qt::Key_Space);
-  EXPECT_TRUE(Progress().Done({32, 2}));
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 3})) << "on to the next row";
+  EXPECT_TRUE(Progress().Done({2, 32}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{3, 1})) << "on to the next row";
   Key(Qt::Key_Space);
   Key(Qt::Key_Space);
   EXPECT_EQ(Done(), 3);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{3, 3}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{3, 3}));
   Key(Qt::Key_Left);
   Key(Qt::Key_Backspace);
-  EXPECT_FALSE(Progress().Done({2, 3}));
+  EXPECT_FALSE(Progress().Done({3, 2}));
   EXPECT_EQ(Done(), 2);
   Key(Qt::Key_Home);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 3}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{3, 1}));
   Key(Qt::Key_Delete);
   EXPECT_EQ(Done(), 1);
   // Space belongs to the grid even after a button was clicked.
   QTest::mouseClick(Guide().cmdNextUndone, Qt::LeftButton);
-  const CellRef cursor = Progress().Cursor();
+  const CellAddress cursor = Progress().Cursor();
   Key(Qt::Key_Space);
   EXPECT_TRUE(Progress().Done(cursor));
   EXPECT_EQ(Done(), 2);
@@ -198,14 +195,14 @@ TEST_F(CopyGuide, OneColourAtATimeByItsKeyOrItsLegendEntry) {
   EXPECT_FALSE(Guide().Legend[9]->isChecked());
   // Space and N go from one cell of colour 5 to the next.
   Key(Qt::Key_N);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{3, 1})) << "the next after the cursor's own";
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 3})) << "the next after the cursor's own";
   Key(Qt::Key_Space);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 3}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{3, 1}));
   Key(Qt::Key_Space);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{32, 32}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{32, 32}));
   EXPECT_EQ(Guide().Legend[5]->text(), QStringLiteral("2 of 4 done"));
   QTest::mouseClick(Guide().cmdNextUndone, Qt::LeftButton);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1})) << "round to the first";
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1})) << "round to the first";
   QTest::mouseClick(Guide().Legend[5], Qt::LeftButton);
   EXPECT_EQ(Progress().Highlight(), 0);
   EXPECT_FALSE(Guide().Legend[5]->isChecked());
@@ -213,31 +210,31 @@ TEST_F(CopyGuide, OneColourAtATimeByItsKeyOrItsLegendEntry) {
 
 TEST_F(CopyGuide, AClickPlacesTheCursorAndDragsAndRightClicksMark) {
   OpenGuide(Fixture(), 3);
-  Click({6, 4});
-  EXPECT_EQ(Progress().Cursor(), (CellRef{6, 4}));
+  Click({4, 6});
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{4, 6}));
   EXPECT_EQ(Done(), 0) << "a click marks nothing";
   Click({8, 8}, Qt::RightButton);
   EXPECT_TRUE(Progress().Done({8, 8}));
-  EXPECT_EQ(Progress().Cursor(), (CellRef{6, 4}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{4, 6}));
   Click({8, 8}, Qt::RightButton);
   EXPECT_FALSE(Progress().Done({8, 8}));
 
   // A drag marks the cells it passes, those between two samples of the mouse too.
-  Drag({{2, 10}, {3, 10}, {9, 10}});
-  for (int c = 2; c <= 9; ++c) EXPECT_TRUE(Progress().Done({c, 10})) << c;
+  Drag({{10, 2}, {10, 3}, {10, 9}});
+  for (int c = 2; c <= 9; ++c) EXPECT_TRUE(Progress().Done({10, c})) << c;
   EXPECT_EQ(Done(), 8);
   // From a done cell it unmarks.
-  Drag({{4, 10}, {6, 10}});
-  EXPECT_FALSE(Progress().Done({5, 10}));
-  EXPECT_TRUE(Progress().Done({7, 10}));
+  Drag({{10, 4}, {10, 6}});
+  EXPECT_FALSE(Progress().Done({10, 5}));
+  EXPECT_TRUE(Progress().Done({10, 7}));
   EXPECT_EQ(Done(), 5);
 
-  Click({30, 12});
+  Click({12, 30});
   QTest::mouseClick(Guide().cmdMarkRow, Qt::LeftButton);
   EXPECT_EQ(Done(), 5 + 32);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 13})) << "on to the next row";
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{13, 1})) << "on to the next row";
   Key(Qt::Key_R);
-  for (int c = 1; c <= kSide; ++c) EXPECT_TRUE(Progress().Done({c, 13}));
+  for (int c = 1; c <= kSide; ++c) EXPECT_TRUE(Progress().Done({13, c}));
   EXPECT_EQ(Guide().cmdMarkRow->text(), QStringLiteral("Mark &Row Done"));
 }
 
@@ -258,7 +255,7 @@ TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
   EXPECT_EQ(Guide().Legend[5]->text(), QStringLiteral("1 of 4 done"));
   EXPECT_EQ(Guide().Legend[9]->text(), QStringLiteral("1 of 1 done"));
   for (int r = 3; r <= kSide; ++r) {
-    Guide().PutCursor({1, r});
+    Guide().PutCursor({r, 1});
     Guide().MarkRowDone();
   }
   Guide().PutCursor({1, 1});
@@ -290,7 +287,8 @@ TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereve
   CloseGuide();
 
   // The same design kept in a collection, opened from there: the same progress.
-  ASSERT_TRUE(ws.Collection.ReplaceAll({EntryFromDesign(ws, PaddedName("kept"))}));
+  ASSERT_TRUE(ws.Collection.ReplaceAll(
+      {EntryFromDesign(PaddedName("kept"), ws.DesignPalette, ws.DesignGrid)}));
   ShowCollectionWindow(forms);
   forms.Collection->Select(0);
   fakes.messages.answers.push_back(QMessageBox::Yes);
@@ -327,7 +325,7 @@ TEST_F(CopyGuide, AChangedDesignStartsAfreshAndTheOldOneKeepsItsProgress) {
   EXPECT_TRUE(fakes.messages.asked.empty()) << "nothing is offered for a changed design";
   EXPECT_TRUE(Guide().Shows(ws.DesignGrid, 3));
   EXPECT_EQ(Done(), 0);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1}));
   EXPECT_TRUE(QFileInfo::exists(PathOf(Fixture(), 3)));
   // Another palette is another design as well.
   CloseGuide();
@@ -362,7 +360,7 @@ TEST_F(CopyGuide, StartOverAsksFirst) {
   fakes.messages.answers.push_back(QMessageBox::Yes);
   QTest::mouseClick(Guide().cmdStartOver, Qt::LeftButton);
   EXPECT_EQ(Done(), 0);
-  EXPECT_EQ(Progress().Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1}));
   EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("0 of 1024 done (0 %)"));
   Guide().Store().Flush();
   EXPECT_FALSE(QFileInfo::exists(PathOf(Fixture(), 3)));
@@ -418,7 +416,7 @@ TEST_F(CopyGuide, NumbersAreBlackOrWhiteAndSizedToTheCell) {
   OpenGuide(AllColours(), 3);
   GuideCanvas& canvas = *Guide().Canvas;
   const QImage shot = canvas.grab().toImage();
-  for (const CellRef cell : {CellRef{1, 1}, CellRef{14, 1}, CellRef{12, 1}}) {
+  for (const CellAddress cell : {CellAddress{1, 1}, CellAddress{1, 14}, CellAddress{1, 12}}) {
     const int k = ws.DesignGrid(cell.Row, cell.Column);
     const std::int32_t fill = ws.PaletteColor(k, 3);
     const QRgb number = ToQRgb(BlackOrWhiteOn(fill));

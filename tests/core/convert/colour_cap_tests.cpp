@@ -24,7 +24,7 @@ PackedPicture Picture(const Grid& sketch, const PaletteColours& colours) {
   PackedPicture picture{};
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
-      picture[PixelIndex(c - 1, r - 1)] = colours[static_cast<std::size_t>(sketch(r, c) - 1)];
+      picture({r, c}) = colours[static_cast<std::size_t>(sketch(r, c) - 1)];
     }
   }
   return picture;
@@ -126,8 +126,8 @@ PackedPicture Ramps() {
       const bool patch = x > 20 && y > 18;
       const int bx = x / 4 * 4;
       const int by = y / 4 * 4;
-      picture[PixelIndex(x, y)] = patch ? PackRgb(40, 60 + x / 4 * 9, 150)
-                                        : PackRgb(200 - 5 * by, 80 + 4 * bx, 60 + 2 * (bx + by));
+      picture(CellAtPixel(x, y)) = patch ? PackRgb(40, 60 + x / 4 * 9, 150)
+                                         : PackRgb(200 - 5 * by, 80 + 4 * bx, 60 + 2 * (bx + by));
     }
   }
   return picture;
@@ -183,7 +183,7 @@ TEST_F(ColourCap, FifteenChangesNothingAndACapHoldsForEveryMethod) {
     converted.ColorValid = capped;
     converted.CandidateDesigns.Fill(15);
     ScriptedRandom random({0.25f, 0.75f, 0.5f});
-    RunConversion(method, picture, converted, random);
+    const ConversionResult result = RunConversion(method, InputsOf(converted, picture), random);
     for (int p = 1; p <= kPalettes; ++p) {
       std::set<int> used;
       int usable = 0;
@@ -193,7 +193,7 @@ TEST_F(ColourCap, FifteenChangesNothingAndACapHoldsForEveryMethod) {
       }
       EXPECT_EQ(usable, 4) << p;
       for (int r = 1; r <= kSide; ++r) {
-        for (int c = 1; c <= kSide; ++c) used.insert(converted.CandidateDesigns(r, c, p));
+        for (int c = 1; c <= kSide; ++c) used.insert(result.designs(r, c, p));
       }
       EXPECT_LE(used.size(), 4u) << p;
     }

@@ -1,11 +1,13 @@
 // The conversion options around the four methods: the defaults change nothing, bit for bit; the
-// cap leaves the usable colours as they were; the tidy reaches each result before its callback
-// and its error follows the tidied design.
+// cap holds without changing the usable colours given; the tidy reaches each result before its
+// callback and its error follows the tidied design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "core/chart/chart_layout.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_options.h"
 #include "core/design/tidy.h"
@@ -23,8 +25,8 @@ PackedPicture Speckled() {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const int speck = (x * 7 + y * 13) % 5 == 0 ? 90 : 0;
-      picture[PixelIndex(x, y)] = PackRgb(std::min(255, 40 + 6 * x + speck), 30 + 5 * y,
-                                          std::max(0, 200 - 4 * (x + y) - speck));
+      picture(CellAtPixel(x, y)) = PackRgb(std::min(255, 40 + 6 * x + speck), 30 + 5 * y,
+                                           std::max(0, 200 - 4 * (x + y) - speck));
     }
   }
   return picture;
@@ -39,58 +41,56 @@ Workspace Started() {
   return ws;
 }
 
-Grid DesignOf(const Workspace& ws, int p) {
-  Grid grid;
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) grid(r, c) = ws.CandidateDesigns(r, c, p);
-  }
-  return grid;
-}
-
 bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 TEST(ConversionOptions, TheDefaultsAreTheMethodsOwnResultsBitForBit) {
   const PackedPicture picture = Speckled();
+  const Workspace ws = Started();
   for (const ConversionMethod method : kMethods) {
     SCOPED_TRACE(ConversionMethodName(method));
-    Workspace own = Started();
-    Workspace optioned = Started();
     ScriptedRandom random1({0.1f, 0.9f, 0.3f, 0.7f});
     ScriptedRandom random2({0.1f, 0.9f, 0.3f, 0.7f});
-    RunConversion(method, picture, own, random1);
+    const ConversionResult own = RunConversion(method, InputsOf(ws, picture), random1);
     std::vector<int> done;
-    RunConversionWith(method, ConversionOptions{}, picture, optioned, random2,
-                      [&](int p) { done.push_back(p); });
-    EXPECT_EQ(optioned.CandidateDesigns, own.CandidateDesigns);
+    const ConversionResult optioned =
+        RunConversionWith(method, ConversionOptions{}, InputsOf(ws, picture), random2,
+                          [&](int p, const ConversionResult&) { done.push_back(p); });
+    EXPECT_EQ(optioned.designs, own.designs);
     for (int p = 1; p <= kPalettes; ++p) {
-      EXPECT_TRUE(SameBits(optioned.PaletteError(p), own.PaletteError(p))) << p;
+      EXPECT_TRUE(SameBits(optioned.errors(p), own.errors(p))) << p;
     }
     EXPECT_EQ(done.size(), 16u);
     EXPECT_EQ(random2.drawn, random1.drawn);
   }
 }
 
-TEST(ConversionOptions, TheCapHoldsForTheRunOnlyAndTheTidyLeavesNoLoneCell) {
+TEST(ConversionOptions, TheCapAndTheTidyHoldAndTheCallbackSeesThem) {
   const PackedPicture picture = Speckled();
+  const Workspace ws = Started();
   for (const ConversionMethod method : kMethods) {
     SCOPED_TRACE(ConversionMethodName(method));
-    Workspace ws = Started();
-    const ColourTable<std::int16_t> usable = ws.ColorValid;
     ScriptedRandom random;
     int lone = 0;
-    RunConversionWith(method, {5, true}, picture, ws, random, [&](int p) {
-      // The callback sees the tidied result with its error.
-      lone += CountLoneCells(DesignOf(ws, p));
-    });
-    EXPECT_EQ(lone, 0);
-    EXPECT_EQ(ws.ColorValid, usable) << "as it was";
-    const ColourTable<std::int16_t> capped =
-        CapUsableColours(method, picture, ws.PaletteColor, usable, 5);
+    const ConversionResult result =
+        RunConversionWith(method, {5, true}, InputsOf(ws, picture), random,
+                          [&](int p, const ConversionResult& soFar) {
+                            lone += CountLoneCells(DesignOfPalette(soFar.designs, p));
+                          });
+    EXPECT_EQ(lone, 0) << "the callback sees each palette tidied";
+    const UsableColours capped =
+        CapUsableColours(method, picture, ws.PaletteColor, ws.ColorValid, 5);
     for (int p = 1; p <= kPalettes; ++p) {
-      EXPECT_DOUBLE_EQ(ws.PaletteError(p),
-                       DesignError(method, picture, ws.PaletteColor, capped, p, DesignOf(ws, p)))
+      const Grid design = DesignOfPalette(result.designs, p);
+      EXPECT_EQ(CountLoneCells(design), 0) << p;
+      const ColourCounts counts = CountColours(design);
+      for (int k = 1; k <= kColours; ++k) {
+        EXPECT_FALSE(counts[static_cast<std::size_t>(k)] > 0 && !IsUsable(capped(k, p)))
+            << "palette " << p << " colour " << k << " was capped away";
+      }
+      EXPECT_DOUBLE_EQ(result.errors(p),
+                       DesignError(method, picture, ws.PaletteColor, capped, p, design))
           << p;
     }
   }
@@ -98,32 +98,34 @@ TEST(ConversionOptions, TheCapHoldsForTheRunOnlyAndTheTidyLeavesNoLoneCell) {
 
 TEST(ConversionOptions, ATidiedErrorIsTheTidiedDesignsAndAnUntouchedOneStays) {
   const PackedPicture picture = Speckled();
+  const Workspace ws = Started();
   for (const ConversionMethod method : {ConversionMethod::Closest, ConversionMethod::Perceptual}) {
     SCOPED_TRACE(ConversionMethodName(method));
-    Workspace own = Started();
-    Workspace tidied = Started();
     ScriptedRandom random;
-    RunConversion(method, picture, own, random);
-    RunConversionWith(method, {kNoColourCap, true}, picture, tidied, random);
+    const ConversionResult own = RunConversion(method, InputsOf(ws, picture), random);
+    const ConversionResult tidied =
+        RunConversionWith(method, {kNoColourCap, true}, InputsOf(ws, picture), random);
     int changedPalettes = 0;
     for (int p = 1; p <= kPalettes; ++p) {
       TidyPalette palette{};
-      for (int k = 1; k <= kColours; ++k) palette[k - 1] = own.PaletteColor(k, p);
-      EXPECT_EQ(DesignOf(tidied, p), Tidied(DesignOf(own, p), palette)) << p;
-      if (DesignOf(tidied, p) == DesignOf(own, p)) {
-        EXPECT_TRUE(SameBits(tidied.PaletteError(p), own.PaletteError(p))) << p;
+      for (int k = 1; k <= kColours; ++k) palette[k - 1] = ws.PaletteColor(k, p);
+      const Grid before = DesignOfPalette(own.designs, p);
+      const Grid after = DesignOfPalette(tidied.designs, p);
+      EXPECT_EQ(after, Tidied(before, palette)) << p;
+      if (after == before) {
+        EXPECT_TRUE(SameBits(tidied.errors(p), own.errors(p))) << p;
         continue;
       }
       ++changedPalettes;
       // The nearest colours are left for a neighbour's: never a smaller error.
-      EXPECT_GT(tidied.PaletteError(p), own.PaletteError(p)) << p;
+      EXPECT_GT(tidied.errors(p), own.errors(p)) << p;
     }
     EXPECT_GT(changedPalettes, 0);
     // The error of the method's own result, worked out again, is the method's.
     for (int p = 1; p <= kPalettes; ++p) {
-      EXPECT_NEAR(
-          DesignError(method, picture, own.PaletteColor, own.ColorValid, p, DesignOf(own, p)),
-          own.PaletteError(p), 1e-9 * own.PaletteError(p))
+      EXPECT_NEAR(DesignError(method, picture, ws.PaletteColor, ws.ColorValid, p,
+                              DesignOfPalette(own.designs, p)),
+                  own.errors(p), 1e-9 * own.errors(p))
           << p;
     }
   }

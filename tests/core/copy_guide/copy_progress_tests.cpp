@@ -27,71 +27,71 @@ TEST(CopyProgress, CountsPerColourFollowEveryMark) {
   EXPECT_EQ(progress.OfColour(7), (ColourProgress{0, 0}));
   EXPECT_EQ(progress.OfColour(16), (ColourProgress{})) << "no such colour";
 
-  EXPECT_TRUE(progress.SetDone({2, 1}, true));
-  EXPECT_FALSE(progress.SetDone({2, 1}, true)) << "already done";
   EXPECT_TRUE(progress.SetDone({1, 2}, true));
+  EXPECT_FALSE(progress.SetDone({1, 2}, true)) << "already done";
+  EXPECT_TRUE(progress.SetDone({2, 1}, true));
   EXPECT_TRUE(progress.SetDone({1, 1}, true));
   EXPECT_EQ(progress.OfColour(3), (ColourProgress{1, 3}));
   EXPECT_EQ(progress.OfColour(0), (ColourProgress{1, 1}));
   EXPECT_EQ(progress.OfColour(1), (ColourProgress{1, 1020}));
   EXPECT_EQ(progress.DoneCount(), 3);
-  EXPECT_TRUE(progress.SetDone({2, 1}, false));
+  EXPECT_TRUE(progress.SetDone({1, 2}, false));
   EXPECT_EQ(progress.OfColour(3), (ColourProgress{0, 3}));
   EXPECT_EQ(progress.DoneCount(), 2);
 }
 
 TEST(CopyProgress, TheCursorStaysOnTheGrid) {
   CopyProgress progress(Fixture(), 5);
-  EXPECT_EQ(progress.Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{1, 1}));
   progress.MoveCursor(-1, -1);
-  EXPECT_EQ(progress.Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{1, 1}));
   progress.MoveCursor(40, 2);
-  EXPECT_EQ(progress.Cursor(), (CellRef{32, 3}));
-  progress.SetCursor({0, 33});
-  EXPECT_EQ(progress.Cursor(), (CellRef{1, 32}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{3, 32}));
+  progress.SetCursor({33, 0});
+  EXPECT_EQ(progress.Cursor(), (CellAddress{32, 1}));
 }
 
 TEST(CopyProgress, NextUndoneWrapsAndEndsWithTheCellItself) {
   CopyProgress progress(Fixture(), 5);
-  EXPECT_EQ(progress.NextUndone(3, {2, 1}), (CellRef{4, 1}));
-  EXPECT_EQ(progress.NextUndone(3, {4, 1}), (CellRef{32, 1}));
-  EXPECT_EQ(progress.NextUndone(3, {32, 1}), (CellRef{2, 1})) << "wraps past the last cell";
-  progress.SetDone({4, 1}, true);
-  EXPECT_EQ(progress.NextUndone(3, {2, 1}), (CellRef{32, 1})) << "done cells are passed over";
-  progress.SetDone({32, 1}, true);
-  EXPECT_EQ(progress.NextUndone(3, {2, 1}), (CellRef{2, 1})) << "the only one left";
-  progress.SetDone({2, 1}, true);
-  EXPECT_FALSE(progress.NextUndone(3, {2, 1}));
-  EXPECT_EQ(progress.NextUndone(0, {32, 32}), (CellRef{1, 1})) << "0: any colour";
+  EXPECT_EQ(progress.NextUndone(3, {1, 2}), (CellAddress{1, 4}));
+  EXPECT_EQ(progress.NextUndone(3, {1, 4}), (CellAddress{1, 32}));
+  EXPECT_EQ(progress.NextUndone(3, {1, 32}), (CellAddress{1, 2})) << "wraps past the last cell";
+  progress.SetDone({1, 4}, true);
+  EXPECT_EQ(progress.NextUndone(3, {1, 2}), (CellAddress{1, 32})) << "done cells are passed over";
+  progress.SetDone({1, 32}, true);
+  EXPECT_EQ(progress.NextUndone(3, {1, 2}), (CellAddress{1, 2})) << "the only one left";
+  progress.SetDone({1, 2}, true);
+  EXPECT_FALSE(progress.NextUndone(3, {1, 2}));
+  EXPECT_EQ(progress.NextUndone(0, {32, 32}), (CellAddress{1, 1})) << "0: any colour";
   EXPECT_FALSE(progress.NextUndone(9, {1, 1})) << "an unused colour";
 }
 
 TEST(CopyProgress, SpaceMarksAndMovesOnInReadingOrderOrToTheColourHighlighted) {
   CopyProgress progress(Fixture(), 5);
-  progress.SetCursor({32, 1});
+  progress.SetCursor({1, 32});
   EXPECT_TRUE(progress.MarkCursorAndMoveOn());
-  EXPECT_TRUE(progress.Done({32, 1}));
-  EXPECT_EQ(progress.Cursor(), (CellRef{1, 2})) << "the row's end goes on to the next row";
+  EXPECT_TRUE(progress.Done({1, 32}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{2, 1})) << "the row's end goes on to the next row";
   progress.SetCursor({32, 32});
   progress.MarkCursorAndMoveOn();
-  EXPECT_EQ(progress.Cursor(), (CellRef{32, 32})) << "the last cell stays";
+  EXPECT_EQ(progress.Cursor(), (CellAddress{32, 32})) << "the last cell stays";
   EXPECT_FALSE(progress.MarkCursorAndMoveOn()) << "already done";
 
   progress.SetHighlight(3);
   progress.SetCursor({1, 1});
   progress.MarkCursorAndMoveOn();
   EXPECT_TRUE(progress.Done({1, 1})) << "the cursor's cell, whatever its colour";
-  EXPECT_EQ(progress.Cursor(), (CellRef{2, 1}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{1, 2}));
   progress.MarkCursorAndMoveOn();
-  EXPECT_EQ(progress.Cursor(), (CellRef{4, 1}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{1, 4}));
   progress.MarkCursorAndMoveOn();
-  EXPECT_EQ(progress.Cursor(), (CellRef{4, 1})) << "no undone cell of 3 left: it stays";
+  EXPECT_EQ(progress.Cursor(), (CellAddress{1, 4})) << "no undone cell of 3 left: it stays";
   EXPECT_EQ(progress.OfColour(3), (ColourProgress{3, 3}));
 }
 
 TEST(CopyProgress, MarkRowStartOverAndHighlight) {
   CopyProgress progress(Fixture(), 5);
-  progress.SetDone({5, 2}, true);
+  progress.SetDone({2, 5}, true);
   EXPECT_EQ(progress.MarkRow(2), 31) << "one was done already";
   EXPECT_EQ(progress.MarkRow(0), 0);
   EXPECT_EQ(progress.MarkRow(33), 0);
@@ -104,7 +104,7 @@ TEST(CopyProgress, MarkRowStartOverAndHighlight) {
   progress.StartOver();
   EXPECT_EQ(progress.DoneCount(), 0);
   EXPECT_EQ(progress.OfColour(1), (ColourProgress{0, 1020}));
-  EXPECT_EQ(progress.Cursor(), (CellRef{1, 1}));
+  EXPECT_EQ(progress.Cursor(), (CellAddress{1, 1}));
   EXPECT_EQ(progress.Highlight(), 0);
   EXPECT_EQ(progress, CopyProgress(Fixture(), 5));
 }

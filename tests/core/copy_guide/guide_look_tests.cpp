@@ -25,8 +25,8 @@ TEST(GuideLayout, NumbersOnAllFourEdgesAroundTheGrid) {
     EXPECT_EQ(layout.CellBox({1, 1}), (GuideRect{layout.Edge, layout.Edge, side, side}));
     EXPECT_EQ(layout.CellBox({32, 32}).Left + side, grid.Left + grid.Width);
     for (int i = 1; i <= kSide; ++i) {
-      const GuideRect cellOfRow = layout.CellBox({1, i});
-      const GuideRect cellOfColumn = layout.CellBox({i, 1});
+      const GuideRect cellOfRow = layout.CellBox({i, 1});
+      const GuideRect cellOfColumn = layout.CellBox({1, i});
       for (const bool far : {false, true}) {
         const GuideRect row = layout.RowNumber(i, far);
         const GuideRect column = layout.ColumnNumber(i, far);
@@ -41,11 +41,11 @@ TEST(GuideLayout, NumbersOnAllFourEdgesAroundTheGrid) {
     }
     // The quarter lines straddle the edges between 16 and 17.
     const GuideRect between = layout.QuarterBetweenColumns();
-    EXPECT_LT(between.Left, layout.CellBox({17, 1}).Left);
-    EXPECT_GT(between.Left + between.Width, layout.CellBox({16, 1}).Left + side - 1);
+    EXPECT_LT(between.Left, layout.CellBox({1, 17}).Left);
+    EXPECT_GT(between.Left + between.Width, layout.CellBox({1, 16}).Left + side - 1);
     EXPECT_EQ(between.Height, 32 * side);
     const GuideRect across = layout.QuarterBetweenRows();
-    EXPECT_LT(across.Top, layout.CellBox({1, 17}).Top);
+    EXPECT_LT(across.Top, layout.CellBox({17, 1}).Top);
     EXPECT_EQ(across.Width, 32 * side);
     // Numbers sized to the cell.
     EXPECT_GE(layout.NumberPixels, side / 2);
@@ -55,11 +55,11 @@ TEST(GuideLayout, NumbersOnAllFourEdgesAroundTheGrid) {
 
 TEST(GuideLayout, CellsUnderPoints) {
   const GuideLayout layout = LayOutGuide(20);
-  CellRef cell;
+  CellAddress cell;
   ASSERT_TRUE(layout.CellAt(22, 22, cell));
-  EXPECT_EQ(cell, (CellRef{1, 1}));
+  EXPECT_EQ(cell, (CellAddress{1, 1}));
   ASSERT_TRUE(layout.CellAt(22 + 20 * 5 + 19, 22 + 20 * 31, cell));
-  EXPECT_EQ(cell, (CellRef{6, 32}));
+  EXPECT_EQ(cell, (CellAddress{32, 6}));
   EXPECT_FALSE(layout.CellAt(21, 30, cell)) << "a row number";
   EXPECT_FALSE(layout.CellAt(30, 22 + 640, cell)) << "below the grid";
 }

@@ -18,9 +18,9 @@ CopyProgress Marked() {
   design(3, 4) = 0;  // a collection file may bring a cell of no colour
   CopyProgress progress(design, 11);
   progress.MarkRow(1);
-  progress.SetDone({4, 3}, true);
+  progress.SetDone({3, 4}, true);
   progress.SetDone({32, 32}, true);
-  progress.SetCursor({7, 12});
+  progress.SetCursor({12, 7});
   progress.SetHighlight(5);
   return progress;
 }

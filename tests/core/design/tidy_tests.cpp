@@ -28,8 +28,8 @@ TEST(Tidy, ALoneCellTakesTheColourMostOfItsNeighboursHave) {
   const Grid grid = Sketch(1, {"", ".3", ".4"});
   const std::vector<CellPaint> paints = TidyLoneCells(grid, Greys());
   ASSERT_EQ(paints.size(), 2u);
-  EXPECT_EQ(paints[0], (CellPaint{2, 2, 1}));
-  EXPECT_EQ(paints[1], (CellPaint{2, 3, 1}));
+  EXPECT_EQ(paints[0], (CellPaint{{2, 2}, 1}));
+  EXPECT_EQ(paints[1], (CellPaint{{3, 2}, 1}));
   EXPECT_EQ(Tidied(grid, Greys()), Sketch(1));
 
   //  . . 6       the 7 has two 6s (above, left), an 8 and a 1: the 6s win; every neighbour
@@ -38,7 +38,7 @@ TEST(Tidy, ALoneCellTakesTheColourMostOfItsNeighboursHave) {
   const std::vector<CellPaint> majority =
       TidyLoneCells(Sketch(1, {"..6", "..6", "66788"}), Greys());
   ASSERT_EQ(majority.size(), 1u);
-  EXPECT_EQ(majority[0], (CellPaint{3, 3, 6}));
+  EXPECT_EQ(majority[0], (CellPaint{{3, 3}, 6}));
 }
 
 TEST(Tidy, CellsThatShareTheirColourWithANeighbourStayAndCornersDoNotJoin) {
@@ -62,7 +62,7 @@ TEST(Tidy, TiesGoToTheColourNearestTheCellsOwnThenToTheLowerNumber) {
   std::vector<CellPaint> paints =
       TidyLoneCells(Sketch(1, {"..2", "..2", "55788", "..9", "..9"}), Greys());
   ASSERT_EQ(paints.size(), 1u);
-  EXPECT_EQ(paints[0], (CellPaint{3, 3, 8}));
+  EXPECT_EQ(paints[0], (CellPaint{{3, 3}, 8}));
   //  . . 6       two 6s and two 8s, both 16 from 7: the lower number
   //  . . 6
   //  8 8 7 6 6
@@ -70,13 +70,13 @@ TEST(Tidy, TiesGoToTheColourNearestTheCellsOwnThenToTheLowerNumber) {
   //  . . 8
   paints = TidyLoneCells(Sketch(1, {"..6", "..6", "88766", "..8", "..8"}), Greys());
   ASSERT_EQ(paints.size(), 1u);
-  EXPECT_EQ(paints[0], (CellPaint{3, 3, 6}));
+  EXPECT_EQ(paints[0], (CellPaint{{3, 3}, 6}));
   // The same with the palette's 8 moved nearer to the 7: the 8.
   TidyPalette nearer = Greys();
   nearer[7] = PackRgb(120, 120, 120);
   paints = TidyLoneCells(Sketch(1, {"..6", "..6", "88766", "..8", "..8"}), nearer);
   ASSERT_EQ(paints.size(), 1u);
-  EXPECT_EQ(paints[0], (CellPaint{3, 3, 8}));
+  EXPECT_EQ(paints[0], (CellPaint{{3, 3}, 8}));
 }
 
 TEST(Tidy, OnePassLeavesNoLoneCellEvenOfACheckerboard) {
