@@ -200,6 +200,12 @@ TEST(CommandLineParse, TheSaveForms) {
   EXPECT_FALSE(line.name.has_value()) << "the picture's file name";
   EXPECT_EQ(line.set, ColourSet::Velkin);
   EXPECT_EQ(line.method, ConversionMethod::Diffusion);
+  EXPECT_EQ(line.options, ConversionOptions{});
+  // A picture written into a save is converted as for a chart, with less to copy too.
+  EXPECT_EQ(Parsed({"--into-save", "t.gci", "--slot", "1:1", "--colours", "4", "--tidy",
+                    "cat.jpg"})
+                .options,
+            (ConversionOptions{4, true}));
 
   // --chart with --slot charts a slot of the save given as the input.
   line = Parsed({"--chart", "s.pdf", "--slot", "storage:96", "--set", "fernhollow", "--picture",
@@ -219,6 +225,9 @@ TEST(CommandLineParse, TheSaveForms) {
         "sisters:N (1..8), storage:N (1..96)", "save-backups", "Close the emulator first"}) {
     EXPECT_NE(help.find(needed), std::string::npos) << needed;
   }
+  EXPECT_NE(help.find("[--fit FIT]\n          [--colours N] [--tidy] [--palette N|best] PICTURE"),
+            std::string::npos)
+      << "an option without a value stands in its form's line";
 }
 
 TEST(CommandLineParse, TheSaveFormsSayWhatIsWrong) {
