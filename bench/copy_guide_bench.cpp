@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "app/composition/forms.h"
+#include "app/composition/window_hub.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/copy_guide/guide_canvas.h"
 #include "app/design_view/frm_template.h"
@@ -31,12 +31,12 @@ struct Guided {
       }
     }
     program.ws.DesignPalette = 7;
-    DrawDesignView(*program.forms);
-    ShowCopyGuideOfDesign(*program.forms);
+    DrawDesignView(*program.hub);
+    ShowCopyGuideOfDesign(*program.hub);
     guide().resize(1000, 780);
     QApplication::processEvents();
   }
-  frmCopyGuide& guide() { return *program.forms->CopyGuide; }
+  frmCopyGuide& guide() { return *program.hub->CopyGuide; }
   BenchProgram program;
 };
 

@@ -43,19 +43,19 @@ class CopyGuide : public designview_testing::DesignView {
  protected:
   FakeServices& fakes = program.fakes;
 
-  frmCopyGuide& Guide() { return *forms.CopyGuide; }
+  frmCopyGuide& Guide() { return *hub.CopyGuide; }
   const CopyProgress& Progress() { return Guide().Progress(); }
 
   void OpenGuide(const Grid& grid, int palette) {
     Open(grid, palette);
     QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
-    ASSERT_TRUE(forms.CopyGuide);
+    ASSERT_TRUE(hub.CopyGuide);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Guide()));
   }
   void CloseGuide() {
     Guide().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(forms.CopyGuide);
+    ASSERT_FALSE(hub.CopyGuide);
   }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&Guide(), static_cast<Qt::Key>(key), modifiers);
@@ -100,7 +100,7 @@ TEST_F(CopyGuide, OpensFromTheDesignViewByItsButtonAndByCtrlG) {
   View().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&View()));
   QTest::keyClick(&View(), Qt::Key_G, Qt::ControlModifier);
-  ASSERT_TRUE(forms.CopyGuide);
+  ASSERT_TRUE(hub.CopyGuide);
   EXPECT_TRUE(Guide().Shows(Fixture(), 3));
   EXPECT_EQ(ws.DesignGrid, Fixture()) << "the Design View's design is left alone";
 }
@@ -109,18 +109,18 @@ TEST_F(CopyGuide, OpensTheEntrySelectedInTheCollection) {
   ASSERT_TRUE(ws.Collection.ReplaceAll({EntryFromDesign(PaddedName("first"), 3, AllColours()),
                                         EntryFromDesign(PaddedName("  bee  "), 9, Fixture())}));
   ws.DesignGrid = AllColours();
-  ShowCollectionWindow(forms);
-  frmACS& collection = *forms.Collection;
+  ShowCollectionWindow(hub);
+  frmACS& collection = *hub.Collection;
   QTest::mouseClick(collection.cmdCopyGuide, Qt::LeftButton);
-  EXPECT_FALSE(forms.CopyGuide) << "nothing selected, nothing opened";
+  EXPECT_FALSE(hub.CopyGuide) << "nothing selected, nothing opened";
   collection.Select(1);
   QTest::mouseClick(collection.cmdCopyGuide, Qt::LeftButton);
-  ASSERT_TRUE(forms.CopyGuide);
+  ASSERT_TRUE(hub.CopyGuide);
   EXPECT_TRUE(Guide().Shows(Fixture(), 9));
   EXPECT_EQ(Guide().lblDesign->text(), QStringLiteral("bee"));
   EXPECT_EQ(Guide().lblPalette->text(), QStringLiteral("Palette 9 \u00b7 Brasswick's New"));
   EXPECT_EQ(ws.DesignGrid, AllColours()) << "the Design View's design is left alone";
-  EXPECT_FALSE(forms.DesignView);
+  EXPECT_FALSE(hub.DesignView);
   EXPECT_TRUE(collection.cmdCopyGuide->geometry()
                   .intersected(collection.cmdDesignView->geometry())
                   .isEmpty());
@@ -289,10 +289,10 @@ TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereve
   // The same design kept in a collection, opened from there: the same progress.
   ASSERT_TRUE(ws.Collection.ReplaceAll(
       {EntryFromDesign(PaddedName("kept"), ws.DesignPalette, ws.DesignGrid)}));
-  ShowCollectionWindow(forms);
-  forms.Collection->Select(0);
+  ShowCollectionWindow(hub);
+  hub.Collection->Select(0);
   fakes.messages.answers.push_back(QMessageBox::Yes);
-  QTest::mouseClick(forms.Collection->cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(hub.Collection->cmdCopyGuide, Qt::LeftButton);
   EXPECT_EQ(fakes.messages.asked.size(), 2u);
   EXPECT_EQ(Progress(), before);
 }

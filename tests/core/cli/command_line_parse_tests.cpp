@@ -202,8 +202,7 @@ TEST(CommandLineParse, TheSaveForms) {
   EXPECT_EQ(line.method, ConversionMethod::Diffusion);
   EXPECT_EQ(line.options, ConversionOptions{});
   // A picture written into a save is converted as for a chart, with less to copy too.
-  EXPECT_EQ(Parsed({"--into-save", "t.gci", "--slot", "1:1", "--colours", "4", "--tidy",
-                    "cat.jpg"})
+  EXPECT_EQ(Parsed({"--into-save", "t.gci", "--slot", "1:1", "--colours", "4", "--tidy", "cat.jpg"})
                 .options,
             (ConversionOptions{4, true}));
 
