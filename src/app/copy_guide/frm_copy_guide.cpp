@@ -18,6 +18,7 @@
 #include "app/copy_guide/guide_legend.h"
 #include "app/desktop/services.h"
 #include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
 #include "core/design/editing.h"
@@ -31,8 +32,9 @@ namespace {
 
 constexpr int kSidePanelWidth = 230;
 
-QPushButton* ToolButton(const QString& caption, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* ToolButton(const char* name, const QString& caption, const QString& tip,
+                        QWidget* parent) {
+  auto* button = Named(new QPushButton(caption, parent), name);
   button->setToolTip(tip);
   // Space belongs to the grid: no button may take the keyboard and be pressed by it.
   button->setFocusPolicy(Qt::NoFocus);
@@ -79,8 +81,8 @@ frmCopyGuide::~frmCopyGuide() {
 }
 
 void frmCopyGuide::BuildControls() {
-  Canvas = new GuideCanvas();
-  Scroller = new QScrollArea(this);
+  Canvas = Named(new GuideCanvas(), "Canvas");
+  Scroller = Named(new QScrollArea(this), "Scroller");
   Scroller->setWidget(Canvas);
   Scroller->setAlignment(Qt::AlignCenter);
   Scroller->setFocusPolicy(Qt::NoFocus);
@@ -128,25 +130,25 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(3);
 
-  lblDesign = new QLabel(panel);
+  lblDesign = Named(new QLabel(panel), "lblDesign");
   QFont title = lblDesign->font();
   title.setBold(true);
   title.setPointSizeF(title.pointSizeF() * 1.2);
   lblDesign->setFont(title);
   lblDesign->setWordWrap(true);
-  lblPalette = new QLabel(panel);
-  barDone = new QProgressBar(panel);
+  lblPalette = Named(new QLabel(panel), "lblPalette");
+  barDone = Named(new QProgressBar(panel), "barDone");
   barDone->setRange(0, kCells);
   barDone->setTextVisible(false);
   barDone->setFixedHeight(10);
-  lblDone = new QLabel(panel);
+  lblDone = Named(new QLabel(panel), "lblDone");
   for (QWidget* widget : {static_cast<QWidget*>(lblDesign), static_cast<QWidget*>(lblPalette),
                           static_cast<QWidget*>(barDone), static_cast<QWidget*>(lblDone)}) {
     column->addWidget(widget);
   }
   column->addSpacing(4);
   for (int k = 1; k <= kColours; ++k) {
-    auto* entry = new GuideLegendEntry(k, panel);
+    auto* entry = Named(new GuideLegendEntry(k, panel), "Legend", k);
     connect(entry, &QAbstractButton::clicked, this, [this, k] {
       ToggleHighlight(k);
       Legend[k]->setChecked(progress_->Highlight() == k);  // a click toggled it on its own
@@ -157,11 +159,11 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   column->addSpacing(6);
 
   cmdNextUndone =
-      ToolButton(QStringLiteral("&Next Undone"),
+      ToolButton("cmdNextUndone", QStringLiteral("&Next Undone"),
                  QStringLiteral("The next cell not done yet, of the colour shown (N)"), panel);
-  cmdMarkRow = ToolButton(QStringLiteral("Mark &Row Done"),
+  cmdMarkRow = ToolButton("cmdMarkRow", QStringLiteral("Mark &Row Done"),
                           QStringLiteral("Mark every cell of the cursor's row done (R)"), panel);
-  cmdStartOver = ToolButton(QStringLiteral("&Start Over\u2026"),
+  cmdStartOver = ToolButton("cmdStartOver", QStringLiteral("&Start Over\u2026"),
                             QStringLiteral("Clear every mark of this design"), panel);
   connect(cmdNextUndone, &QPushButton::clicked, this, [this] { GoToNextUndone(); });
   connect(cmdMarkRow, &QPushButton::clicked, this, [this] { MarkRowDone(); });
@@ -169,10 +171,11 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   for (QPushButton* button : {cmdNextUndone, cmdMarkRow, cmdStartOver}) column->addWidget(button);
 
   auto* zoomRow = new QHBoxLayout();
-  cmdZoomOut =
-      ToolButton(QStringLiteral("\u2212"), QStringLiteral("Zoom out (Ctrl+\u2212)"), panel);
-  cmdZoomIn = ToolButton(QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl++)"), panel);
-  lblZoom = new QLabel(panel);
+  cmdZoomOut = ToolButton("cmdZoomOut", QStringLiteral("\u2212"),
+                          QStringLiteral("Zoom out (Ctrl+\u2212)"), panel);
+  cmdZoomIn =
+      ToolButton("cmdZoomIn", QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl++)"), panel);
+  lblZoom = Named(new QLabel(panel), "lblZoom");
   lblZoom->setAlignment(Qt::AlignCenter);
   connect(cmdZoomOut, &QPushButton::clicked, this, [this] { SetZoom(NextZoom(zoom_, false)); });
   connect(cmdZoomIn, &QPushButton::clicked, this, [this] { SetZoom(NextZoom(zoom_, true)); });
@@ -181,7 +184,7 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   zoomRow->addWidget(cmdZoomIn);
   column->addLayout(zoomRow);
 
-  lblNote = new QLabel(panel);
+  lblNote = Named(new QLabel(panel), "lblNote");
   lblNote->setWordWrap(true);
   lblNote->setStyleSheet(QStringLiteral("color: #b00000"));
   lblNote->hide();

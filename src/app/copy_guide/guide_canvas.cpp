@@ -59,7 +59,6 @@ QRect ToQRect(const GuideRect& rect) {
 }
 
 GuideCanvas::GuideCanvas(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("GuideCanvas"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   SetCellSide(kGuideLeastCell);

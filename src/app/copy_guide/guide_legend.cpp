@@ -28,7 +28,6 @@ QString OverallProgressText(int done, int total) {
 
 GuideLegendEntry::GuideLegendEntry(int colour, QWidget* parent)
     : QAbstractButton(parent), colour_(colour) {
-  setObjectName(QStringLiteral("GuideLegendEntry%1").arg(colour));
   setCheckable(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover);

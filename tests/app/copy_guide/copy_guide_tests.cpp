@@ -95,6 +95,11 @@ TEST_F(CopyGuide, OpensFromTheDesignViewByItsButtonAndByCtrlG) {
   EXPECT_EQ(Guide().lblPalette->text(), QStringLiteral("Palette 3 \u00b7 Brasswick's New"));
   EXPECT_EQ(Guide().lblDesign->text(), QStringLiteral("Untitled design"));
   EXPECT_TRUE(fakes.messages.asked.empty()) << "nothing stored to offer";
+  // Found by their names.
+  EXPECT_EQ(View().findChild<QPushButton*>(QStringLiteral("cmdCopyGuide")), View().cmdCopyGuide);
+  EXPECT_EQ(View().findChild<QPushButton*>(QStringLiteral("cmdTidy")), View().cmdTidy);
+  EXPECT_EQ(Guide().findChild<QPushButton*>(QStringLiteral("cmdMarkRow")), Guide().cmdMarkRow);
+  EXPECT_EQ(Guide().findChild<GuideLegendEntry*>(QStringLiteral("Legend(5)")), Guide().Legend[5]);
   CloseGuide();
 
   View().activateWindow();
