@@ -235,21 +235,28 @@ int Run(const QString& folder, const Figure& methods, const Figure& spaces) {
   return 0;
 }
 
+// The photographs reduced as the main window reduces them; fewer when one cannot be read.
+std::vector<PackedPicture> Reduced(const QString& folder, const QStringList& photos) {
+  std::vector<PackedPicture> sources;
+  for (const QString& name : photos) {
+    const QImage image(QDir(folder).filePath(name));
+    if (image.isNull()) {
+      std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+      break;
+    }
+    sources.push_back(ReduceTakenPicture(OpaqueRgb32(image), false));
+  }
+  return sources;
+}
+
 // The four conversions in each built-in set, every best design shown in the game's colours: a
 // table per set, then the means of all of them side by side.
 int RunInGameColours(const QString& folder) {
   const QStringList photos = Photos(folder);
   if (photos.isEmpty()) return 1;
   constexpr int kMethods = 4;  // the program's own conversions, the first four variants
-  std::vector<PackedPicture> sources;
-  for (const QString& name : photos) {
-    const QImage image(QDir(folder).filePath(name));
-    if (image.isNull()) {
-      std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
-      return 1;
-    }
-    sources.push_back(ReduceTakenPicture(OpaqueRgb32(image), false));
-  }
+  const std::vector<PackedPicture> sources = Reduced(folder, photos);
+  if (sources.size() != static_cast<std::size_t>(photos.size())) return 1;
   const auto heading = [](const char* first) {
     std::printf("| %s |", first);
     for (int i = 0; i < kMethods; ++i) std::printf(" %s |", kVariants[i].name);
@@ -324,15 +331,8 @@ int RunCopying(const QString& folder) {
       {"at most 8", {8, false}},   {"at most 8, tidied", {8, true}},
       {"at most 6", {6, false}},   {"at most 6, tidied", {6, true}},
   };
-  std::vector<PackedPicture> sources;
-  for (const QString& name : photos) {
-    const QImage image(QDir(folder).filePath(name));
-    if (image.isNull()) {
-      std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
-      return 1;
-    }
-    sources.push_back(ReduceTakenPicture(OpaqueRgb32(image), false));
-  }
+  const std::vector<PackedPicture> sources = Reduced(folder, photos);
+  if (sources.size() != static_cast<std::size_t>(photos.size())) return 1;
   std::printf(
       "Each method's best design: lone cells / colour changes along the rows / colours used, "
       "and the mean CIEDE2000 per cell against the reduced photograph.\n\n");
