@@ -1,5 +1,7 @@
 #include "core/gamesave/save_forms.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "core/gamesave/block_table.h"
@@ -8,6 +10,8 @@
 namespace tessilo {
 
 namespace {
+
+constexpr std::string_view kSaveEndings[] = {".gci", ".gcs", ".sav", ".raw", ".gcp"};
 
 std::string Bytes(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " byte" : " bytes");
@@ -188,6 +192,21 @@ Result<SaveLayout> LocateTownFiles(std::span<const std::uint8_t> bytes) {
     return LocateInExport(bytes, *form);
   }
   return ShapeOfOther(bytes);
+}
+
+bool LooksLikeSaveFile(std::string_view fileName, std::span<const std::uint8_t> start) {
+  const auto endsIn = [fileName](std::string_view ending) {
+    return fileName.size() >= ending.size() &&
+           std::equal(
+               ending.begin(), ending.end(), fileName.end() - ending.size(),
+               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  };
+  if (!std::any_of(std::begin(kSaveEndings), std::end(kSaveEndings), endsIn)) return false;
+  const auto startsWith = [start](std::string_view magic) {
+    return start.size() >= magic.size() && std::equal(magic.begin(), magic.end(), start.begin());
+  };
+  return startsWith(kGcsLayout.magic) || startsWith(kSavLayout.magic) || LooksLikeEntry(start) ||
+         CardHeaderMbit(start).has_value();
 }
 
 }  // namespace tessilo

@@ -58,4 +58,15 @@ struct SaveLayout {
 // blocks and one step per block of each file in the directory.
 Result<SaveLayout> LocateTownFiles(std::span<const std::uint8_t> bytes);
 
+// How much of a file's start LooksLikeSaveFile reads: a card's header block.
+constexpr std::size_t kSaveSniffBytes = kBlockSize;
+
+// Whether a file handed in from outside the dialogs (dropped, named at start) is taken for a
+// save rather than a picture: its name ends in ".gci", ".gcs", ".sav", ".raw" or ".gcp" (in any
+// case) and `start`, its first kSaveSniffBytes bytes (all of a shorter file), begins as a save
+// does: an export's magic or directory entry, or a card header that passes its checksum. A
+// picture begins with its own magic, which none of these is, so it is never taken for a save
+// whatever its name; a save under another ending is taken for a picture.
+bool LooksLikeSaveFile(std::string_view fileName, std::span<const std::uint8_t> start);
+
 }  // namespace tessilo

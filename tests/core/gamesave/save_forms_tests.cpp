@@ -321,5 +321,58 @@ TEST(RealCard, TheFormattedCardHasNoTownAndTakesOne) {
   EXPECT_EQ(read.Value().towns[0].file.blockOffsets, ContiguousOffsets(5 * kBlockSize));
 }
 
+// Files handed in from outside (dropped, named at start): a save by its ending and its start,
+// never a picture whatever its name.
+TEST(LooksLikeSaveFile, ASaveEndingAndTheStartOfASaveForm) {
+  const std::vector<std::uint8_t> town = MakeTownData();
+  const EntryBytes entry = MakeEntry();
+  const std::vector<std::uint8_t> gci = GciOf(entry, town);
+  const std::vector<std::uint8_t> gcs = GcsOf(entry, town);
+  const std::vector<std::uint8_t> sav = SavOf(entry, town);
+  const std::vector<std::uint8_t> card = BuildCard({{entry, town, {}}});
+  const std::vector<std::uint8_t> japanese = GciOf(MakeEntry("GAFJ"), town);
+  // Pictures: the first bytes of a PNG, a JPEG, a GIF and a BMP, then a block of FF.
+  const auto picture = [](std::vector<std::uint8_t> magic) {
+    magic.resize(kSaveSniffBytes, 0xFF);
+    return magic;
+  };
+  const std::vector<std::uint8_t> png = picture({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
+  const std::vector<std::uint8_t> jpeg = picture({0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F'});
+  const std::vector<std::uint8_t> gif = picture({'G', 'I', 'F', '8', '9', 'a', 0x20, 0});
+  const std::vector<std::uint8_t> bmp = picture({'B', 'M', 0x36, 0x0C, 0, 0, 0, 0});
+  std::vector<std::uint8_t> cutCard(card.begin(), card.begin() + 3 * kBlockSize);
+  std::vector<std::uint8_t> brokenHeader = cutCard;
+  brokenHeader[0x10] ^= 0xFF;
+  const auto start = [](const std::vector<std::uint8_t>& bytes) {
+    return std::span<const std::uint8_t>(bytes).first(std::min(bytes.size(), kSaveSniffBytes));
+  };
+  const struct {
+    const char* name;
+    const std::vector<std::uint8_t>* bytes;
+    bool save;
+  } cases[] = {
+      {"01-GAFE-DobutsunomoriP_MURA.gci", &gci, true},
+      {"/saves/TOWN.GCI", &gci, true},
+      {"town.gcs", &gcs, true},
+      {"town.Sav", &sav, true},
+      {"MemoryCardA.USA.raw", &card, true},
+      {"dump.gcp", &card, true},
+      {"cut.raw", &cutCard, true},  // a card cut short: its own message, as a save
+      {"japanese.gci", &japanese, true},
+      {"town.gci.png", &gci, false},  // a save's start, but a picture's ending
+      {"town.bin", &gci, false},
+      {"town", &gci, false},
+      {"picture.gci", &png, false},
+      {"photo.raw", &jpeg, false},
+      {"animation.sav", &gif, false},
+      {"bitmap.gcs", &bmp, false},
+      {"broken.raw", &brokenHeader, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LooksLikeSaveFile(c.name, start(*c.bytes)), c.save) << c.name;
+  }
+  EXPECT_FALSE(LooksLikeSaveFile("empty.gci", {}));
+}
+
 }  // namespace
 }  // namespace tessilo
