@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -110,6 +111,19 @@ bool QtPrintDialogs::Print(const PrintRequest& request) {
   return preview.exec() == QDialog::Accepted;
 }
 
+std::optional<int> QtChoices::Choose(const QString& question, const QStringList& items) {
+  QInputDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("Tessilo"));
+  dialog.setLabelText(question);
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int chosen = static_cast<int>(items.indexOf(dialog.textValue()));
+  if (chosen < 0) return std::nullopt;
+  return chosen;
+}
+
 QImage QtClipboard::Image() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (data == nullptr || !data->hasImage()) return {};
@@ -132,10 +146,24 @@ QString FolderKey(Folders::Kind kind) {
       return QStringLiteral("Folders/Pictures");
     case Folders::Kind::Collections:
       return QStringLiteral("Folders/Collections");
+    case Folders::Kind::GameSaves:
+      return QStringLiteral("Folders/GameSaves");
     case Folders::Kind::Charts:
       break;
   }
   return QStringLiteral("Folders/Charts");
+}
+
+// Dolphin's GCI folder of the first region that has one, else its card folder; empty when
+// Dolphin has none.
+QString DolphinFolder() {
+  const QString gc = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                         .filePath(QStringLiteral("dolphin-emu/GC"));
+  for (const char* region : {"USA", "EUR", "JAP"}) {
+    const QString gci = QDir(gc).filePath(QStringLiteral("%1/Card A").arg(QLatin1String(region)));
+    if (QFileInfo(gci).isDir()) return gci;
+  }
+  return QFileInfo(gc).isDir() ? gc : QString();
 }
 
 }  // namespace
@@ -153,6 +181,10 @@ QtFolders::~QtFolders() = default;
 QString QtFolders::StartFolder(Kind kind) {
   const QString last = settings_->value(FolderKey(kind)).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  if (kind == Kind::GameSaves) {
+    const QString dolphin = DolphinFolder();
+    return dolphin.isEmpty() ? QDir::homePath() : dolphin;
+  }
   const QString standard =
       QStandardPaths::writableLocation(kind == Kind::Pictures ? QStandardPaths::PicturesLocation
                                                               : QStandardPaths::DocumentsLocation);
@@ -167,9 +199,9 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_,  dialogs_,
-                clipboard_, decoder_,
-                random_,    folders_,
-                printing_,  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)} {}
+    : services_{
+          messages_, dialogs_, clipboard_,
+          decoder_,  random_,  folders_,
+          printing_, choices_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)} {}
 
 }  // namespace tessilo

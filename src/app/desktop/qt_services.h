@@ -35,6 +35,12 @@ class QtPrintDialogs final : public PrintDialogs {
   bool Print(const PrintRequest& request) override;
 };
 
+// A question with a list of the items (QInputDialog), the first one chosen at first.
+class QtChoices final : public Choices {
+ public:
+  std::optional<int> Choose(const QString& question, const QStringList& items) override;
+};
+
 class QtClipboard final : public Clipboard {
  public:
   QImage Image() override;
@@ -43,7 +49,8 @@ class QtClipboard final : public Clipboard {
 };
 
 // The start folders from QStandardPaths, the last ones in QSettings: the user's own settings
-// (~/.config/Tessilo/Tessilo.conf), or the given file (tests).
+// (~/.config/Tessilo/Tessilo.conf), or the given file (tests). Dolphin's user folder is
+// dolphin-emu in the user's data folder (~/.local/share, or $XDG_DATA_HOME).
 class QtFolders final : public Folders {
  public:
   QtFolders();
@@ -71,6 +78,7 @@ class QtServices {
   ClockSeededRandom random_;
   QtFolders folders_;
   QtPrintDialogs printing_;
+  QtChoices choices_;
   Services services_;
 };
 

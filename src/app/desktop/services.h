@@ -96,13 +96,23 @@ class Clipboard {
 // Where the file dialogs of each kind start. The last folder of each kind is kept between runs.
 class Folders {
  public:
-  enum class Kind { Pictures, Collections, Charts };
+  enum class Kind { Pictures, Collections, Charts, GameSaves };
   virtual ~Folders() = default;
   // The folder a file was last chosen in by a dialog of this kind while it still exists, else
   // the user's Pictures (Documents for collections and charts) folder, else the home folder.
+  // For game saves, in place of Pictures: Dolphin's GCI folder (GC/<USA|EUR|JAP>/Card A, the
+  // first that exists), else its card folder (GC), in its user folder.
   virtual QString StartFolder(Kind kind) = 0;
   // Keeps the folder of a path just chosen in a dialog of this kind.
   virtual void Remember(Kind kind, const QString& chosenPath) = 0;
+};
+
+// A choice among a few items (which town of a memory card), put as a question with a list.
+class Choices {
+ public:
+  virtual ~Choices() = default;
+  // The index of the item chosen, or nothing when the user cancelled.
+  virtual std::optional<int> Choose(const QString& question, const QStringList& items) = 0;
 };
 
 // What a window may reach of the desktop.
@@ -114,8 +124,9 @@ struct Services {
   RandomSource& random;
   Folders& folders;
   PrintDialogs& printing;
-  // The folder of the program's own data (recovery files): the user's data folder, a
-  // temporary one in tests.
+  Choices& choices;
+  // The folder of the program's own data (recovery files, the copies of game saves kept before
+  // a change): the user's data folder, a temporary one in tests.
   QString dataFolder;
 };
 

@@ -59,12 +59,21 @@ bool ScriptedPrintDialogs::Print(const PrintRequest& request) {
   return true;
 }
 
+std::optional<int> ScriptedChoices::Choose(const QString& question, const QStringList& items) {
+  asked.push_back({question, items});
+  if (answers.empty()) return std::nullopt;
+  const std::optional<int> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
 Result<QImage> ProbedDecoder::Decode(const QString& path) {
   if (onDecode) onDecode(path);
   return real.Decode(path);
 }
 
 FakeServices::FakeServices()
-    : services_{messages, dialogs, clipboard, decoder, random, folders, printing, data.path()} {}
+    : services_{messages, dialogs,  clipboard, decoder,    random,
+                folders,  printing, choices,   data.path()} {}
 
 }  // namespace tessilo

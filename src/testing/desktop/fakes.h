@@ -90,8 +90,22 @@ class ScriptedFolders final : public Folders {
   }
   std::map<Kind, QString> start = {{Kind::Pictures, QStringLiteral("/home/someone/Pictures")},
                                    {Kind::Collections, QStringLiteral("/home/someone/Documents")},
-                                   {Kind::Charts, QStringLiteral("/home/someone/Documents")}};
+                                   {Kind::Charts, QStringLiteral("/home/someone/Documents")},
+                                   {Kind::GameSaves, QStringLiteral("/home/someone/GC")}};
   std::vector<std::pair<Kind, QString>> remembered;
+};
+
+// Answers choices from a queue: an index chooses that item, nothing cancels, and so does an
+// empty queue. Every question is kept with its items.
+class ScriptedChoices final : public Choices {
+ public:
+  struct Question {
+    QString text;
+    QStringList items;
+  };
+  std::optional<int> Choose(const QString& question, const QStringList& items) override;
+  std::deque<std::optional<int>> answers;
+  std::vector<Question> asked;
 };
 
 // Every service scripted except picture decoding, which is the real decoder. The data folder
@@ -108,6 +122,7 @@ class FakeServices {
   ScriptedRandom random;
   ScriptedFolders folders;
   ScriptedPrintDialogs printing;
+  ScriptedChoices choices;
 
  private:
   Services services_;

@@ -1,5 +1,6 @@
-// The start folders of the real file dialogs: QStandardPaths under a home folder made for the
-// test, the folders last used in a settings file of the test's own (never the user's).
+// The start folders of the real file dialogs: QStandardPaths (and Dolphin's folders) under a home
+// folder made for the test, the folders last used in a settings file of the test's own (never
+// the user's).
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -61,6 +62,34 @@ TEST(QtFolders, StandardFoldersWhileTheyExistThenTheLastUsedOneKeptBetweenRuns) 
   // A remembered folder that has gone gives way to the standard one.
   ASSERT_TRUE(root.rmdir(QStringLiteral("photos")));
   EXPECT_EQ(QtFolders(file).StartFolder(Kind::Pictures), home.filePath(QStringLiteral("Pictures")));
+}
+
+TEST(QtFolders, GameSavesStartInDolphinsFoldersThenInTheLastUsedOne) {
+  QTemporaryDir home;
+  QTemporaryDir settings;
+  ASSERT_TRUE(home.isValid() && settings.isValid());
+  const ScopedEnvironment homeVariable("HOME", home.path());
+  const ScopedEnvironment dataVariable("XDG_DATA_HOME", home.filePath(".local/share"));
+  const QString file = settings.filePath(QStringLiteral("tessilo.conf"));
+  using Kind = Folders::Kind;
+  const QString gc = home.filePath(QStringLiteral(".local/share/dolphin-emu/GC"));
+  QtFolders folders(file);
+
+  EXPECT_EQ(folders.StartFolder(Kind::GameSaves), QDir::homePath()) << "no Dolphin";
+  ASSERT_TRUE(QDir().mkpath(gc));
+  EXPECT_EQ(folders.StartFolder(Kind::GameSaves), gc) << "its card folder";
+  ASSERT_TRUE(QDir().mkpath(gc + QStringLiteral("/JAP/Card A")));
+  EXPECT_EQ(folders.StartFolder(Kind::GameSaves), gc + QStringLiteral("/JAP/Card A"));
+  ASSERT_TRUE(QDir().mkpath(gc + QStringLiteral("/EUR/Card A")));
+  EXPECT_EQ(folders.StartFolder(Kind::GameSaves), gc + QStringLiteral("/EUR/Card A"));
+  ASSERT_TRUE(QDir().mkpath(gc + QStringLiteral("/USA/Card A")));
+  EXPECT_EQ(folders.StartFolder(Kind::GameSaves), gc + QStringLiteral("/USA/Card A"));
+  EXPECT_EQ(folders.StartFolder(Kind::Pictures), QDir::homePath()) << "the others keep theirs";
+
+  ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("exports")));
+  folders.Remember(Kind::GameSaves, home.filePath(QStringLiteral("exports/town.gcs")));
+  EXPECT_EQ(QtFolders(file).StartFolder(Kind::GameSaves), home.filePath(QStringLiteral("exports")));
+  EXPECT_EQ(folders.StartFolder(Kind::Collections), QDir::homePath());
 }
 
 }  // namespace
