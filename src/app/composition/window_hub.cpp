@@ -9,6 +9,8 @@
 #include "app/credits/frm_thanks.h"
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/frm_template.h"
+#include "app/game_save/frm_game_save.h"
+#include "app/game_save/open_save.h"
 #include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
@@ -16,6 +18,7 @@
 #include "app/widgets/bring_to_front.h"
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
+#include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/recovery/recovery.h"
 
@@ -58,6 +61,11 @@ void WindowHub::WireMain() {
   answer(&frmMain::PaletteViewerRequested, ShowPaletteViewer);
   answer(&frmMain::ThanksRequested, ShowThanks);
   answer(&frmMain::HelpRequested, ShowHelp);
+  answer(&frmMain::OpenGameSaveRequested, ChooseAndOpenGameSave);
+  answer(&frmMain::GameSaveWindowRequested, ShowGameSaveWindow);
+  QObject::connect(main, &frmMain::ColourSetLoaded, main, [this] {
+    if (GameSave) GameSave->RepaintSlots();
+  });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
   QObject::connect(main, &frmMain::EndRequested, main, [this](QCloseEvent* event) {
@@ -76,6 +84,7 @@ void WindowHub::CloseOthers() {
   delete Thanks.data();
   delete Help.data();
   delete CopyGuide.data();
+  delete GameSave.data();
 }
 
 void ShowPaletteViewer(WindowHub& hub) {
@@ -223,24 +232,96 @@ bool MayEndProgram(WindowHub& hub) {
 }
 
 void OpenFile(WindowHub& hub, const QString& path) {
-  if (IsCollectionFileName(path)) {
-    ShowCollectionWindow(hub);
-    if (hub.Collection) hub.Collection->LoadFile(path);
-  } else {
-    hub.Main().OpenPictureFile(path);
+  switch (RoleOfFile(path)) {
+    case FileRole::Collection:
+      ShowCollectionWindow(hub);
+      if (hub.Collection) hub.Collection->LoadFile(path);
+      return;
+    case FileRole::GameSave:
+      OpenGameSaveFile(hub, path);
+      return;
+    case FileRole::Picture:
+      break;
   }
+  hub.Main().OpenPictureFile(path);
 }
 
 void OpenFiles(WindowHub& hub, const QStringList& paths) {
-  const auto first = [&paths](bool collection) {
-    for (const QString& path : paths) {
-      if (IsCollectionFileName(path) == collection) return path;
-    }
-    return QString();
-  };
-  for (const QString& path : {first(true), first(false)}) {
+  QStringList firsts(3);  // the first collection, picture and game save
+  for (const QString& path : paths) {
+    const int role = [&path] {
+      switch (RoleOfFile(path)) {
+        case FileRole::Collection:
+          return 0;
+        case FileRole::Picture:
+          return 1;
+        case FileRole::GameSave:
+          break;
+      }
+      return 2;
+    }();
+    if (firsts[role].isEmpty()) firsts[role] = path;
+  }
+  for (const QString& path : firsts) {
     if (!path.isEmpty()) OpenFile(hub, path);
   }
+}
+
+void OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
+  LoadDesign(hub.ws, design);
+  DrawDesignView(hub);
+}
+
+void ChooseAndOpenGameSave(WindowHub& hub) {
+  if (const std::optional<QString> path = ChooseGameSaveFile(hub.services)) {
+    OpenGameSaveFile(hub, *path);
+  }
+}
+
+void OpenGameSaveFile(WindowHub& hub, const QString& path) {
+  std::optional<OpenedTown> opened = OpenTownOfSave(hub.services, path);
+  if (!opened) return;
+  if (!hub.GameSave) {
+    auto* window = new frmGameSave(hub.ws, hub.services, [&hub] { return DesignOffersOf(hub); });
+    QObject::connect(window, &frmGameSave::DesignOpened, window,
+                     [&hub](const DesignEntry& design) { OpenDesignInDesignView(hub, design); });
+    QObject::connect(window, &frmGameSave::CollectionChanged, window,
+                     [&hub] { RefreshEntryList(hub); });
+    QAction* item = hub.Main().mnuGameSave;
+    item->setVisible(true);
+    QObject::connect(window, &QObject::destroyed, item, [item] { item->setVisible(false); });
+    hub.GameSave = window;
+    window->ShowSave(std::move(opened->opened), opened->town);
+    PlaceBeside(window, &hub.Main());
+  } else {
+    hub.GameSave->ShowSave(std::move(opened->opened), opened->town);
+  }
+  BringToFront(hub.GameSave);
+}
+
+void ShowGameSaveWindow(WindowHub& hub) {
+  if (hub.GameSave) BringToFront(hub.GameSave);
+}
+
+std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
+  const Workspace& ws = hub.ws;
+  std::vector<DesignOffer> offers;
+  if (ws.DesignPalette != 0) {
+    const EntryName name = ws.DesignName.value_or(PaddedName(""));
+    QString source = QStringLiteral("The design in the Design View");
+    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(NameText(name).trimmed());
+    offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid)});
+  }
+  if (hub.Collection) {
+    if (const int i = hub.Collection->SelectedIndex(); i >= 0) {
+      const DesignEntry& entry = ws.Collection.Entry(i);
+      offers.push_back({QStringLiteral("Entry %1 of the collection (\"%2\")")
+                            .arg(i + 1)
+                            .arg(NameText(entry.Name).trimmed()),
+                        entry});
+    }
+  }
+  return offers;
 }
 
 void OfferRecovery(WindowHub& hub) {

@@ -15,6 +15,7 @@
 #include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
+#include "app/game_save/dlg_put_design.h"
 #include "core/model/workspace.h"
 
 namespace tessilo {
@@ -26,6 +27,7 @@ class frmPalette;
 class frmThanks;
 class frmHelp;
 class frmCopyGuide;
+class frmGameSave;
 class RecoveryFile;
 
 class WindowHub {
@@ -50,6 +52,7 @@ class WindowHub {
   QPointer<frmThanks> Thanks;
   QPointer<frmHelp> Help;
   QPointer<frmCopyGuide> CopyGuide;
+  QPointer<frmGameSave> GameSave;
 
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;
@@ -115,11 +118,31 @@ void KeepCurrentDesign(WindowHub& hub);
 bool MayEndProgram(WindowHub& hub);
 // Opens one file handed in from outside the dialogs (opened from the command line, dropped on
 // the main window): a collection file through the collection window (shown), as "&Load ACS"
-// loads the one chosen in its dialog; anything else as a picture into the source thumbnail.
+// loads the one chosen in its dialog; a game save (IsGameSaveFile) in the Game Save window, as
+// File > Open Game Save... opens the one chosen; anything else as a picture into the source
+// thumbnail.
 void OpenFile(WindowHub& hub, const QString& path);
-// Opens the first collection file and then the first picture of `paths`; the others are left
-// alone (there is one collection and one source picture).
+// Opens the first collection file, then the first picture, then the first game save of
+// `paths`; the others are left alone (there is one collection, one source picture and one Game
+// Save window).
 void OpenFiles(WindowHub& hub, const QStringList& paths);
+
+// The one place where a design is opened in the Design View from elsewhere than the main
+// window's results and the collection window: copied into DesignGrid, DesignPalette and
+// DesignName (LoadDesign), then drawn by DrawDesignView.
+void OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
+
+// File > Open Game Save...: its dialog (ChooseGameSaveFile), then OpenGameSaveFile.
+void ChooseAndOpenGameSave(WindowHub& hub);
+// Reads the save at `path` and shows it (its town: the only one, or the one the user chooses)
+// in the Game Save window, made on first use (its Window menu item shows while it is open) or
+// showing this save in place of another. A file that cannot be used opens nothing and says why.
+void OpenGameSaveFile(WindowHub& hub, const QString& path);
+// Window > Game Save: brings the open Game Save window to the front.
+void ShowGameSaveWindow(WindowHub& hub);
+// What the Game Save window can put into a slot: the Design View's design (once one was
+// opened) and the entry selected in the collection window (while it is open).
+std::vector<DesignOffer> DesignOffersOf(WindowHub& hub);
 // At start, once the main window shows: offers each collection that an ended run left unsaved,
 // newest first, until one is restored (its designs then count as unsaved); one declined is
 // discarded.

@@ -266,6 +266,7 @@ void frmMain::LoadColorSet(ColourSet set) {
   LoadColourSetTables(ws_, set);
   ShowColourSetChoice(set);
   RepaintResults();
+  emit ColourSetLoaded();
 }
 
 void frmMain::RepaintResults() {

@@ -71,8 +71,8 @@ class frmMain : public QMainWindow {
   // Redraws the 16 result thumbnails from CandidateDesigns with the loaded colour table.
   void RepaintResults();
   // Loads a colour set into the table, shows it chosen (its option button ticked, or none for
-  // "Game Data"; its item of the Colors menu marked) and repaints the results. The handler of
-  // the option buttons and of the Colors menu.
+  // "Game Data"; its item of the Colors menu marked), repaints the results and says so
+  // (ColourSetLoaded). The handler of the option buttons and of the Colors menu.
   void LoadColorSet(ColourSet set);
   // The set loaded into the colour table ("Brasswick's New" before the first load).
   ColourSet CurrentColourSet() const;
@@ -146,6 +146,7 @@ class frmMain : public QMainWindow {
   QAction* mnuOpenCollection = nullptr;
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
+  QAction* mnuOpenGameSave = nullptr;
   QAction* mnuQuit = nullptr;
   // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
   QMenu* mnuPicture = nullptr;
@@ -177,6 +178,7 @@ class frmMain : public QMainWindow {
   QAction* mnuDesignView = nullptr;
   QAction* mnuCollection = nullptr;
   QAction* mnuPaletteViewer = nullptr;
+  QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open
   QMenu* mnuHelp = nullptr;
   QAction* mnuHowToUse = nullptr;
   QAction* mnuAbout = nullptr;
@@ -192,10 +194,14 @@ class frmMain : public QMainWindow {
   void SaveCollectionRequested();    // File > Save Collection: to its own file
   void SaveCollectionAsRequested();  // File > Save Collection As...: "&Save ACS"
   void PaletteViewerRequested();     // "Show &Palette Form", Window > Palette Viewer
-  void ThanksRequested();            // "Thanks!", Help > About Tessilo
-  void HelpRequested();              // Help > How to Use
-  // A file dropped on the window, a picture or a collection: to be opened as one named on the
-  // command line is, once the drag has ended.
+  void OpenGameSaveRequested();      // File > Open Game Save...
+  void GameSaveWindowRequested();    // Window > Game Save
+  // Another colour set is in the colour table: what shows designs in its colours repaints.
+  void ColourSetLoaded();
+  void ThanksRequested();  // "Thanks!", Help > About Tessilo
+  void HelpRequested();    // Help > How to Use
+  // A file dropped on the window, a picture, a collection or a game save: to be opened as one
+  // named on the command line is, once the drag has ended.
   void FileDropped(const QString& path);
   // The window is being closed, which ends the program (File > Quit, the close box). The event
   // comes accepted; a receiver that keeps the program running ignores it.

@@ -44,6 +44,9 @@ void frmMain::BuildMenu() {
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   mnuFile->addSeparator();
+  mnuOpenGameSave = AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
+                            [this] { emit OpenGameSaveRequested(); });
+  mnuFile->addSeparator();
   mnuQuit = AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); });
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   mnuQuit->setMenuRole(QAction::QuitRole);
@@ -73,6 +76,9 @@ void frmMain::BuildMenu() {
                           [this] { emit CollectionWindowRequested(); });
   mnuPaletteViewer = AddItem(mnuWindow, QStringLiteral("&Palette Viewer"),
                              [this] { emit PaletteViewerRequested(); });
+  mnuGameSave =
+      AddItem(mnuWindow, QStringLiteral("&Game Save"), [this] { emit GameSaveWindowRequested(); });
+  mnuGameSave->setVisible(false);
 
   mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
   mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { emit HelpRequested(); });

@@ -1,14 +1,36 @@
 #include "app/main_window/open_files.h"
 
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
+#include <cstdint>
+#include <vector>
 
 #include "core/acs/acs_file.h"
+#include "core/gamesave/save_forms.h"
+#include "media/file/read_file.h"
 
 namespace tessilo {
 
 bool IsCollectionFileName(const QString& path) {
   return NamesCollectionFile(path.toStdString());
+}
+
+bool IsGameSaveFile(const QString& path) {
+  QFile file;
+  if (!OpenRegularFile(path, file)) return false;
+  std::vector<std::uint8_t> start(kSaveSniffBytes);
+  const qint64 read =
+      file.read(reinterpret_cast<char*>(start.data()), static_cast<qint64>(start.size()));
+  if (read < 0) return false;
+  start.resize(static_cast<std::size_t>(read));
+  return LooksLikeSaveFile(QFile::encodeName(path).toStdString(), start);
+}
+
+FileRole RoleOfFile(const QString& path) {
+  if (IsCollectionFileName(path)) return FileRole::Collection;
+  if (IsGameSaveFile(path)) return FileRole::GameSave;
+  return FileRole::Picture;
 }
 
 QStringList FilesNamed(const QStringList& arguments) {

@@ -2,8 +2,9 @@
 // Files and pictures handed to the program from outside the dialogs: named on the command line
 // (tessilo PICTURE, tessilo FILE.acs; a file manager's "Open With") or dropped on the main
 // window. What they are is read here; OpenFile (app/composition/window_hub.h) opens them, a
-// collection file as "&Load ACS" loads the file chosen in its dialog, anything else as the open
-// dialog's picture: the same code, so the same messages on failure.
+// collection file as "&Load ACS" loads the file chosen in its dialog, a game save as File > Open
+// Game Save... opens the one chosen in its dialog, anything else as the open dialog's picture:
+// the same code, so the same messages on failure.
 
 #include <QImage>
 #include <QString>
@@ -15,6 +16,14 @@ namespace tessilo {
 
 // NamesCollectionFile (acs_file.h) of a path as Qt holds it.
 bool IsCollectionFileName(const QString& path);
+
+// Whether the file at `path` is taken for a game save: LooksLikeSaveFile (save_forms.h) of its
+// name and first bytes, which are read here (a file that cannot be opened is none).
+bool IsGameSaveFile(const QString& path);
+
+// What a file from outside is opened as.
+enum class FileRole { Picture, Collection, GameSave };
+FileRole RoleOfFile(const QString& path);
 
 // The files named by the program's arguments after its own name, Qt's options already taken
 // out by the application object: the arguments that do not start with "-", and every one

@@ -37,12 +37,15 @@ EntryName PaddedName(std::string_view bytes) {
   return name;
 }
 
-void LoadEntryIntoDesign(Workspace& ws, int index) {
-  if (index < 0) return;
-  const DesignEntry& entry = ws.Collection.Entry(index);
+void LoadDesign(Workspace& ws, const DesignEntry& entry) {
   ws.DesignPalette = entry.Palette;
   ws.DesignName = entry.Name;
   UnpackData(entry.Data, ws.DesignGrid);
+}
+
+void LoadEntryIntoDesign(Workspace& ws, int index) {
+  if (index < 0) return;
+  LoadDesign(ws, ws.Collection.Entry(index));
 }
 
 int KeptNameDigit(float u) {

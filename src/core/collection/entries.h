@@ -35,8 +35,10 @@ void UnpackData(const EntryData& data, Grid& grid);
 // A stored name from single-byte text: its first 16 bytes, padded on the right with blanks.
 EntryName PaddedName(std::string_view bytes);
 
-// Copies entry `index` into DesignPalette and DesignGrid, and its name into DesignName; does
-// nothing when index < 0. Leaves UndoGrid and SelectedColor alone and draws nothing.
+// Copies `entry` into DesignPalette and DesignGrid, and its name into DesignName. Leaves
+// UndoGrid and SelectedColor alone and draws nothing.
+void LoadDesign(Workspace& ws, const DesignEntry& entry);
+// LoadDesign of entry `index` of the collection; does nothing when index < 0.
 void LoadEntryIntoDesign(Workspace& ws, int index);
 
 // The digit 1 + floor(9u) of a kept design's name for a random u in [0, 1), always 1..9. The

@@ -76,6 +76,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
         {m.mnuOpenCollection, "Open &Collection\u2026"},
         {m.mnuSaveCollection, "&Save Collection"},
         {m.mnuSaveCollectionAs, "Save Collection &As\u2026"},
+        {m.mnuOpenGameSave, "Open &Game Save\u2026"},
         {m.mnuQuit, "&Quit"}}},
       {m.mnuPicture,
        "P&icture",
@@ -101,7 +102,8 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
        "&Window",
        {{m.mnuDesignView, "&Design View"},
         {m.mnuCollection, "&Collection"},
-        {m.mnuPaletteViewer, "&Palette Viewer"}}},
+        {m.mnuPaletteViewer, "&Palette Viewer"},
+        {m.mnuGameSave, "&Game Save"}}},
       {m.mnuHelp, "&Help", {{m.mnuHowToUse, "&How to Use"}, {m.mnuAbout, "&About Tessilo"}}},
   };
   QStringList titles;

@@ -1,12 +1,13 @@
 // Files and pictures from outside the dialogs: what the command line names, what a drop holds,
-// and that a dropped or named file goes the way of the same file chosen in its dialog. Drops
-// are synthetic drag-and-drop events on the real main window; files are real, in a temporary
-// folder.
+// and that a dropped or named file (a picture, a collection, a game save) goes the way of the
+// same file chosen in its dialog. Drops are synthetic drag-and-drop events on the real main
+// window; files are real, in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -16,11 +17,13 @@
 #include <memory>
 
 #include "app/collection/frm_acs.h"
+#include "app/game_save/frm_game_save.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/collection/entries.h"
 #include "support/test_support.h"
+#include "testing/core/game_save_builder.h"
 
 namespace tessilo {
 namespace {
@@ -235,6 +238,60 @@ TEST_F(Outside, OpenFilesTakesTheFirstCollectionThenTheFirstPicture) {
   EXPECT_EQ(Source(), ByTheDialog(first).first);
   EXPECT_EQ(program.ws.Collection.Count(), 1);
   EXPECT_EQ(program.ws.Collection.Entry(0), one[0]);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+}
+
+TEST_F(Outside, ADroppedGameSaveOpensInTheGameSaveWindowAndAPictureNeverDoes) {
+  const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), MakeTownData());
+  const QString save = testing::WriteFile(
+      dir, QStringLiteral("town.gci"),
+      QByteArray(reinterpret_cast<const char*>(gci.data()), static_cast<qsizetype>(gci.size())));
+  ASSERT_TRUE(Drop(Files({save})));
+  QTRY_VERIFY(program.hub->GameSave);
+  EXPECT_EQ(program.hub->GameSave->lblTown->text(), QStringLiteral("Testtown"));
+  EXPECT_TRUE(program.hub->GameSave->isVisible());
+  EXPECT_TRUE(Fakes().messages.shown.empty());
+  EXPECT_TRUE(Fakes().dialogs.requests.empty());
+  delete program.hub->GameSave.data();
+
+  // A picture under a save's ending is a picture, taken in as the dialog's.
+  const QString picture = WritePicture(QStringLiteral("stripes.png"), Stripes());
+  const QString named = dir.filePath(QStringLiteral("stripes.gci"));
+  ASSERT_TRUE(QFile::copy(picture, named));
+  EXPECT_FALSE(IsGameSaveFile(named));
+  EXPECT_TRUE(IsGameSaveFile(save));
+  const PackedPicture before = Source();
+  ASSERT_TRUE(Drop(Files({named})));
+  QTRY_VERIFY(Source() != before);
+  EXPECT_EQ(Source(), ByTheDialog(picture).first);
+  EXPECT_FALSE(program.hub->GameSave);
+
+  // A save that cannot be used gets the save's message, not the picture's.
+  QByteArray japanese = testing::ReadBytes(save);
+  japanese[3] = 'J';
+  const QString refused = testing::WriteFile(dir, QStringLiteral("japanese.gci"), japanese);
+  ASSERT_TRUE(Drop(Files({refused})));
+  QTRY_COMPARE(Fakes().messages.shown.size(), 1u);
+  EXPECT_TRUE(Fakes().messages.shown[0].startsWith(
+      QStringLiteral("The file \"%1\" cannot be opened as a game save: ").arg(refused)));
+  EXPECT_FALSE(program.hub->GameSave);
+}
+
+TEST_F(Outside, OpenFilesOpensTheFirstGameSaveBesideThePicture) {
+  const QString picture = WritePicture(QStringLiteral("first.png"), Stripes());
+  MadeUpTown second;
+  second.townName = "Second";
+  const auto write = [this](const QString& name, const MadeUpTown& town) {
+    const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), MakeTownData(town));
+    return testing::WriteFile(
+        dir, name,
+        QByteArray(reinterpret_cast<const char*>(gci.data()), static_cast<qsizetype>(gci.size())));
+  };
+  OpenFiles(*program.hub,
+            {write(QStringLiteral("a.gci"), {}), picture, write(QStringLiteral("b.gci"), second)});
+  EXPECT_EQ(Source(), ByTheDialog(picture).first);
+  ASSERT_TRUE(program.hub->GameSave);
+  EXPECT_EQ(program.hub->GameSave->lblTown->text(), QStringLiteral("Testtown"));
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 

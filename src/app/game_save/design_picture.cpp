@@ -1,0 +1,26 @@
+#include "app/game_save/design_picture.h"
+
+#include "core/collection/entries.h"
+#include "core/colour/colour_sets.h"
+#include "core/model/cell_address.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+
+QImage DesignPicture(const ColourTable<std::int32_t>& paletteColour, const EntryData& cells,
+                     int palette) {
+  QImage picture(kSide, kSide, QImage::Format_RGB32);
+  ForEachCell([&](CellAddress cell) {
+    picture.setPixel(
+        cell.X(), cell.Y(),
+        ToQRgb(DrawnColour(paletteColour, CellColour(cells, cell.Row, cell.Column), palette)));
+  });
+  return picture;
+}
+
+QPixmap Enlarged(const QImage& picture, int scale) {
+  return QPixmap::fromImage(
+      picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+}  // namespace tessilo

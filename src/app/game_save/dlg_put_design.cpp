@@ -1,0 +1,153 @@
+#include "app/game_save/dlg_put_design.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/game_save/design_picture.h"
+#include "app/widgets/named.h"
+#include "core/gamesave/collection_name.h"
+#include "core/gamesave/game_charset.h"
+
+namespace tessilo {
+
+namespace {
+
+const QColor kProblemColour(0xB0, 0x00, 0x00);
+
+std::string Composed(const QString& text) {
+  return text.normalized(QString::NormalizationForm_C).toStdString();
+}
+
+// "a", "a or b", "a, b or c".
+QString JoinedWithOr(const QStringList& items) {
+  if (items.size() <= 1) return items.join(QString());
+  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+         items.last();
+}
+
+QString DesignWords(const QString& name, int palette) {
+  return QStringLiteral("\"%1\", palette %2").arg(name).arg(palette);
+}
+
+}  // namespace
+
+QString NameProblem(const QString& text) {
+  const GameTextEncoding encoded = EncodeGameText(Composed(text));
+  QStringList problems;
+  if (!encoded.Writable()) {
+    QStringList quoted;
+    for (const std::string& character : encoded.unwritable) {
+      quoted << QStringLiteral("\"%1\"").arg(QString::fromStdString(character));
+    }
+    problems << QStringLiteral("The game has no %1.").arg(JoinedWithOr(quoted));
+  }
+  if (encoded.codes.size() > kDesignNameLength) {
+    problems << QStringLiteral("The name has %1 characters; the game holds %2.")
+                    .arg(encoded.codes.size())
+                    .arg(kDesignNameLength);
+  }
+  return problems.join(QLatin1Char(' '));
+}
+
+QString GameNameText(const EntryName& name) {
+  return QString::fromStdString(TrimmedGameText(GameNameFromCollection(name)));
+}
+
+dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const QString& slotName,
+                           const SlotDesign& current, std::vector<DesignOffer> offers,
+                           QWidget* parent)
+    : QDialog(parent), paletteColour_(paletteColour), offers_(std::move(offers)) {
+  setObjectName(QStringLiteral("dlgPutDesign"));
+  setWindowTitle(QStringLiteral("Put Design into Slot %1").arg(slotName));
+  auto* grid = new QGridLayout(this);
+
+  lblCurrent =
+      Named(new QLabel(QStringLiteral("Now in slot %1:").arg(slotName), this), "lblCurrent");
+  picCurrent = Named(new QLabel(this), "picCurrent");
+  picCurrent->setPixmap(
+      Enlarged(DesignPicture(paletteColour_, current.cells, current.palette), kScale));
+  const QString currentName = QString::fromStdString(TrimmedGameText(current.name));
+  lblCurrentDesign = Named(new QLabel(IsBlank(current) ? QStringLiteral("blank")
+                                                       : DesignWords(currentName, current.palette),
+                                      this),
+                           "lblCurrentDesign");
+
+  lblNew = Named(new QLabel(QStringLiteral("To put there:"), this), "lblNew");
+  cmbSource = Named(new QComboBox(this), "cmbSource");
+  for (const DesignOffer& offer : offers_) cmbSource->addItem(offer.source);
+  cmbSource->setEnabled(offers_.size() > 1);
+  picNew = Named(new QLabel(this), "picNew");
+  lblNewDesign = Named(new QLabel(this), "lblNewDesign");
+
+  lblName = Named(new QLabel(QStringLiteral("&Name in the game:"), this), "lblName");
+  txtName = Named(new QLineEdit(this), "txtName");
+  lblName->setBuddy(txtName);
+  lblNameCheck = Named(new QLabel(this), "lblNameCheck");
+
+  buttons = Named(new QDialogButtonBox(this), "buttons");
+  cmdPut = buttons->addButton(QStringLiteral("&Put Design"), QDialogButtonBox::AcceptRole);
+  cmdPut->setObjectName(QStringLiteral("cmdPut"));
+  cmdPut->setDefault(true);
+  buttons->addButton(QDialogButtonBox::Cancel);
+
+  grid->addWidget(lblCurrent, 0, 0);
+  grid->addWidget(lblNew, 0, 1);
+  grid->addWidget(picCurrent, 1, 0);
+  grid->addWidget(picNew, 1, 1);
+  grid->addWidget(lblCurrentDesign, 2, 0, Qt::AlignTop);
+  auto* newColumn = new QVBoxLayout;
+  newColumn->addWidget(cmbSource);
+  newColumn->addWidget(lblNewDesign);
+  grid->addLayout(newColumn, 2, 1);
+  grid->addWidget(lblName, 3, 0, 1, 2);
+  grid->addWidget(txtName, 4, 0, 1, 2);
+  grid->addWidget(lblNameCheck, 5, 0, 1, 2);
+  grid->addWidget(buttons, 6, 0, 1, 2);
+
+  connect(cmbSource, &QComboBox::currentIndexChanged, this, [this] { ShowOffer(); });
+  connect(txtName, &QLineEdit::textChanged, this, [this] { CheckName(); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  ShowOffer();
+  txtName->setFocus();
+  txtName->selectAll();
+}
+
+int dlgPutDesign::ChosenOffer() const {
+  return std::max(0, cmbSource->currentIndex());
+}
+
+GameName dlgPutDesign::ChosenName() const {
+  const Result<GameName> name = DesignNameFromText(Composed(txtName->text()));
+  return name ? name.Value() : DesignNameReplacing(Composed(txtName->text()));
+}
+
+void dlgPutDesign::ShowOffer() {
+  const DesignEntry& design = Chosen().design;
+  picNew->setPixmap(Enlarged(DesignPicture(paletteColour_, design.Data, design.Palette), kScale));
+  lblNewDesign->setText(QStringLiteral("palette %1").arg(design.Palette));
+  txtName->setText(GameNameText(design.Name));
+  CheckName();
+}
+
+void dlgPutDesign::CheckName() {
+  const QString problem = NameProblem(txtName->text());
+  cmdPut->setEnabled(problem.isEmpty());
+  QPalette colours = palette();
+  if (!problem.isEmpty()) colours.setColor(QPalette::WindowText, kProblemColour);
+  lblNameCheck->setPalette(colours);
+  if (problem.isEmpty()) {
+    lblNameCheck->setText(QStringLiteral("%1 of %2 characters")
+                              .arg(EncodeGameText(Composed(txtName->text())).codes.size())
+                              .arg(kDesignNameLength));
+  } else {
+    lblNameCheck->setText(problem);
+  }
+}
+
+}  // namespace tessilo

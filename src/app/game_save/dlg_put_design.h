@@ -1,0 +1,78 @@
+#pragma once
+// "Put Design Here...": the design now in a slot and the one to put there side by side, the
+// designs that can be put (the Design View's, the collection entry selected), and the name to
+// give it in the game. The name is checked as it is typed: at most 16 characters, each of the
+// game's set; while it is not, "Put Design" is disabled and a line says what is wrong. The
+// dialog changes nothing: the Game Save window asks before it writes.
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "core/gamesave/design_record.h"
+#include "core/model/design_entry.h"
+#include "core/model/tables.h"
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tessilo {
+
+// A design that can be put into a slot, as a collection entry holds it (its name in the
+// collection's code page, blank when it has none; its palette; its cells).
+struct DesignOffer {
+  QString source;  // where it comes from, as the dialog lists it
+  DesignEntry design;
+};
+
+// What the name box's text lacks to be a design's name in the game, in words; empty when it
+// can be one. `text` as typed (composed here).
+QString NameProblem(const QString& text);
+
+// The name box's text for a design's name: the collection name's characters, each the game
+// lacks as "?", without trailing blanks.
+QString GameNameText(const EntryName& name);
+
+class dlgPutDesign : public QDialog {
+  Q_OBJECT
+ public:
+  // Pictures are 4 screen pixels a cell.
+  static constexpr int kScale = 4;
+
+  // `offers` must not be empty; the first is chosen at first, and its name fills the box.
+  dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const QString& slotName,
+               const SlotDesign& current, std::vector<DesignOffer> offers,
+               QWidget* parent = nullptr);
+
+  // The offer chosen, and the name typed as the game stores it (valid while NameProblem of
+  // the text is empty, which OK requires).
+  int ChosenOffer() const;
+  const DesignOffer& Chosen() const { return offers_[static_cast<std::size_t>(ChosenOffer())]; }
+  GameName ChosenName() const;
+
+  QLabel* lblCurrent = nullptr;  // "Now in slot 1:3"
+  QLabel* picCurrent = nullptr;
+  QLabel* lblCurrentDesign = nullptr;  // its name and palette, or "blank"
+  QLabel* lblNew = nullptr;
+  QComboBox* cmbSource = nullptr;
+  QLabel* picNew = nullptr;
+  QLabel* lblNewDesign = nullptr;  // its palette
+  QLabel* lblName = nullptr;
+  QLineEdit* txtName = nullptr;
+  QLabel* lblNameCheck = nullptr;  // what the name lacks, or how long it is
+  QDialogButtonBox* buttons = nullptr;
+  QPushButton* cmdPut = nullptr;
+
+ private:
+  void ShowOffer();
+  void CheckName();
+
+  const ColourTable<std::int32_t>& paletteColour_;
+  std::vector<DesignOffer> offers_;
+};
+
+}  // namespace tessilo

@@ -1,0 +1,577 @@
+#include "app/game_save/frm_game_save.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/desktop/services.h"
+#include "app/game_save/design_picture.h"
+#include "app/game_save/open_save.h"
+#include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
+#include "core/gamesave/collection_name.h"
+#include "core/gamesave/game_charset.h"
+#include "core/gamesave/save_write.h"
+#include "media/file/code_page.h"
+#include "media/file/failure_text.h"
+#include "media/picture/qt_colour.h"
+
+namespace tessilo {
+
+namespace {
+
+// What each line of a grid holds besides its caption and icon.
+constexpr int kSlotRole = Qt::UserRole;         // the index of its slot in designSlots
+constexpr int kBlankRole = Qt::UserRole + 1;    // whether it is marked blank
+constexpr int kPictureRole = Qt::UserRole + 2;  // the 32 x 32 picture shown
+
+QString Text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+QString Name(const SlotId& slot) {
+  return Text(SlotName(slot));
+}
+
+QString DesignName(const SlotDesign& design) {
+  return Text(TrimmedGameText(design.name));
+}
+
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// A collection name without its trailing blanks.
+QString CollectionText(const EntryName& name) {
+  QString text = NameText(name);
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
+// A blank slot: the window's background in a dotted frame, no design.
+QImage BlankPicture(const QColor& background, const QColor& frame) {
+  QImage picture(kSide, kSide, QImage::Format_RGB32);
+  picture.fill(background);
+  for (int i = 0; i < kSide; i += 2) {
+    for (const QPoint at :
+         {QPoint(i, 0), QPoint(i, kSide - 1), QPoint(0, i), QPoint(kSide - 1, i)}) {
+      picture.setPixelColor(at, frame);
+    }
+  }
+  return picture;
+}
+
+QString Plural(qsizetype count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+}  // namespace
+
+QItemSelectionModel::SelectionFlags SlotList::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  if (command.testFlag(QItemSelectionModel::Clear))
+    emit const_cast<SlotList*>(this)->SelectsAlone();
+  return command;
+}
+
+frmGameSave::frmGameSave(Workspace& ws, Services& services, DesignOffers offers)
+    : QWidget(nullptr),
+      ws_(ws),
+      services_(services),
+      offers_(std::move(offers)),
+      writer_(SaveBackupFolder(services.dataFolder)) {
+  setObjectName(QStringLiteral("frmGameSave"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Game Save"));
+  CloseOnEscape(this);
+  BuildLayout();
+}
+
+frmGameSave::~frmGameSave() = default;
+
+void frmGameSave::BuildLayout() {
+  auto* column = new QVBoxLayout(this);
+  lblTown = Named(new QLabel(this), "lblTown");
+  QFont big = lblTown->font();
+  big.setBold(true);
+  big.setPointSizeF(big.pointSizeF() * 1.4);
+  lblTown->setFont(big);
+  lblPlayers = Named(new QLabel(this), "lblPlayers");
+  lblFile = Named(new QLabel(this), "lblFile");
+  lblFile->setWordWrap(true);
+  lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblEmulator = Named(
+      new QLabel(QStringLiteral("Close Dolphin before you change this save. While the emulator "
+                                "runs, it keeps the memory card in memory and later writes it "
+                                "back, over any design written here."),
+                 this),
+      "lblEmulator");
+  lblEmulator->setWordWrap(true);
+  lblEmulator->setFrameShape(QFrame::StyledPanel);
+  lblEmulator->setMargin(6);
+  QFont bold = lblEmulator->font();
+  bold.setBold(true);
+  lblEmulator->setFont(bold);
+
+  Scroller = Named(new QScrollArea(this), "Scroller");
+  Scroller->setWidgetResizable(true);
+  Scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  groups_ = new QWidget(Scroller);
+  groupLayout_ = new QVBoxLayout(groups_);
+  Scroller->setWidget(groups_);
+
+  cmdDesignView =
+      Named(new QPushButton(QStringLiteral("Open in &Design View"), this), "cmdDesignView");
+  cmdAddToCollection =
+      Named(new QPushButton(QStringLiteral("&Add to Collection"), this), "cmdAddToCollection");
+  cmdPutDesign =
+      Named(new QPushButton(QStringLiteral("&Put Design Here\u2026"), this), "cmdPutDesign");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdDesignView);
+  buttons->addWidget(cmdAddToCollection);
+  buttons->addWidget(cmdPutDesign);
+  buttons->addStretch();
+  lblStatus = Named(new QLabel(this), "lblStatus");
+  lblStatus->setWordWrap(true);
+
+  column->addWidget(lblTown);
+  column->addWidget(lblPlayers);
+  column->addWidget(lblFile);
+  column->addWidget(lblEmulator);
+  column->addWidget(Scroller, 1);
+  column->addLayout(buttons);
+  column->addWidget(lblStatus);
+
+  connect(cmdDesignView, &QPushButton::clicked, this, [this] { cmdDesignView_Click(); });
+  connect(cmdAddToCollection, &QPushButton::clicked, this, [this] { cmdAddToCollection_Click(); });
+  connect(cmdPutDesign, &QPushButton::clicked, this, [this] { cmdPutDesign_Click(); });
+  ShowButtons();
+}
+
+const TownSave& frmGameSave::Town() const {
+  return opened_.save.towns[town_].save;
+}
+
+void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
+  opened_ = std::move(opened);
+  town_ = town;
+  const TownSave& save = Town();
+  const QString townName = Text(TrimmedGameText(save.townName));
+  setWindowTitle(QStringLiteral("Game Save: %1").arg(townName));
+  lblTown->setText(townName);
+  QStringList players;
+  for (int p = 1; p <= kPlayers; ++p) {
+    if (save.players[p - 1].present) {
+      players << QStringLiteral("%1 %2").arg(p).arg(
+          Text(TrimmedGameText(save.players[p - 1].name)));
+    }
+  }
+  lblPlayers->setText(QStringLiteral("Players: %1").arg(players.join(QStringLiteral(", "))));
+  QString form = QStringLiteral("%1, %2").arg(Text(std::string(SaveFormName(opened_.save.form))),
+                                              Text(opened_.save.towns[town_].file.entry.gameCode));
+  if (opened_.save.towns.size() > 1) {
+    form += QStringLiteral(", town %1 of %2").arg(town_ + 1).arg(opened_.save.towns.size());
+  }
+  QString file = QStringLiteral("%1 (%2)").arg(Native(opened_.path), form);
+  if (save.secondCopyDiffers) {
+    file += QStringLiteral(
+        "\nIts second save copy differs from the first (the game was saving): "
+        "a change replaces it with the first.");
+  }
+  lblFile->setText(file);
+  lblStatus->clear();
+  BuildGroups();
+  const std::vector<SlotId> shown = ShownSlots();
+  if (!shown.empty()) Select({shown.front()});
+
+  if (isVisible()) return;
+  // Wide enough for a grid, as tall as the screen allows.
+  const int width = groups_->sizeHint().width() + 2 * Scroller->frameWidth() +
+                    Scroller->verticalScrollBar()->sizeHint().width() +
+                    layout()->contentsMargins().left() + layout()->contentsMargins().right();
+  const int height =
+      std::min(sizeHint().height() + 480, screen()->availableGeometry().height() - 80);
+  resize(std::max(width, this->width()), std::max(height, 300));
+}
+
+void frmGameSave::BuildGroups() {
+  for (QLabel* heading : lblGroups) delete heading;
+  for (SlotList* grid : Grids) delete grid;
+  lblGroups.clear();
+  Grids.clear();
+  while (QLayoutItem* item = groupLayout_->takeAt(0)) delete item;
+
+  const TownSave& save = Town();
+  const auto slotsWhere = [&save](auto keep) {
+    std::vector<SlotId> ids;
+    for (const TownSlot& slot : save.designSlots) {
+      if (keep(slot.id)) ids.push_back(slot.id);
+    }
+    return ids;
+  };
+  for (int p = 1; p <= kPlayers; ++p) {
+    if (!save.players[p - 1].present) continue;
+    AddGroup(
+        QStringLiteral("Player %1: %2").arg(p).arg(Text(TrimmedGameText(save.players[p - 1].name))),
+        "lstSlots", p, slotsWhere([p](const SlotId& id) {
+          return id.kind == SlotKind::Player && id.player == p;
+        }));
+  }
+  AddGroup(QStringLiteral("Able Sisters (4 clothes, then 4 umbrellas)"), "lstSisters", 0,
+           slotsWhere([](const SlotId& id) { return id.kind == SlotKind::Sisters; }));
+  if (save.storageProblem) {
+    auto* heading = Named(
+        new QLabel(QStringLiteral("Card storage cannot be used: %1. The game ignores it too, so "
+                                  "its designs are not shown.")
+                       .arg(ReasonText(*save.storageProblem)),
+                   groups_),
+        "lblStorage");
+    heading->setWordWrap(true);
+    lblGroups.push_back(heading);
+    groupLayout_->addWidget(heading);
+  } else {
+    AddGroup(QStringLiteral("Card storage (in the order of the file; the game most likely shows "
+                            "them in its 8 folders, 12 each)"),
+             "lstStorage", 0,
+             slotsWhere([](const SlotId& id) { return id.kind == SlotKind::Storage; }));
+  }
+  groupLayout_->addStretch();
+}
+
+void frmGameSave::AddGroup(const QString& heading, const char* name, int index,
+                           const std::vector<SlotId>& ids) {
+  auto* label = new QLabel(heading, groups_);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  lblGroups.push_back(label);
+
+  auto* grid = new SlotList(groups_);
+  if (index > 0) {
+    Named(grid, name, index);
+  } else {
+    Named(grid, name);
+  }
+  grid->setViewMode(QListView::IconMode);
+  grid->setMovement(QListView::Static);
+  grid->setResizeMode(QListView::Fixed);
+  grid->setWrapping(true);
+  grid->setWordWrap(false);
+  grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setIconSize(QSize(kSide * kScale, kSide * kScale));
+  const QSize cell = CellSize(grid->font());
+  grid->setGridSize(cell);
+  const int rows = (static_cast<int>(ids.size()) + kColumns - 1) / kColumns;
+  grid->setFixedSize(kColumns * cell.width() + 2 * grid->frameWidth() + 4,
+                     rows * cell.height() + 2 * grid->frameWidth() + 4);
+
+  const TownSave& save = Town();
+  for (const SlotId& id : ids) {
+    const auto at = std::find_if(save.designSlots.begin(), save.designSlots.end(),
+                                 [&id](const TownSlot& slot) { return slot.id == id; });
+    auto* item = new QListWidgetItem(grid);
+    item->setData(kSlotRole, static_cast<int>(at - save.designSlots.begin()));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setSizeHint(cell - QSize(4, 4));
+    ShowSlot(item);
+  }
+  Grids.push_back(grid);
+
+  connect(grid, &SlotList::SelectsAlone, this, [this, grid] {
+    for (SlotList* other : Grids) {
+      if (other != grid) other->clearSelection();
+    }
+  });
+  connect(grid, &QListWidget::itemSelectionChanged, this, [this] { ShowButtons(); });
+  connect(grid, &QListWidget::itemDoubleClicked, this, [this] { cmdDesignView_Click(); });
+
+  groupLayout_->addWidget(label);
+  groupLayout_->addWidget(grid);
+}
+
+QSize frmGameSave::CellSize(const QFont& font) const {
+  // As wide as the widest line of a caption (a name of 16 characters, most of them narrow).
+  const QFontMetrics metrics(font);
+  int widest =
+      std::max(kSide * kScale, metrics.averageCharWidth() * static_cast<int>(kDesignNameLength));
+  for (const TownSlot& slot : Town().designSlots) {
+    widest = std::max({widest, metrics.horizontalAdvance(Name(slot.id)),
+                       metrics.horizontalAdvance(DesignName(slot.design))});
+  }
+  return {widest + 16, kSide * kScale + 3 * metrics.lineSpacing() + 16};
+}
+
+const TownSlot* frmGameSave::SlotOf(const QListWidgetItem* item) const {
+  if (item == nullptr) return nullptr;
+  return &Town().designSlots[static_cast<std::size_t>(item->data(kSlotRole).toInt())];
+}
+
+void frmGameSave::ShowSlot(QListWidgetItem* item) const {
+  const TownSlot& slot = *SlotOf(item);
+  const SlotDesign& design = slot.design;
+  const bool blank = IsBlank(design);
+  item->setData(kBlankRole, blank);
+  item->setText(blank ? QStringLiteral("%1\nblank").arg(Name(slot.id))
+                      : QStringLiteral("%1\n%2\npalette %3")
+                            .arg(Name(slot.id), DesignName(design))
+                            .arg(design.palette));
+  item->setToolTip(blank ? QStringLiteral("Slot %1: blank").arg(Name(slot.id))
+                         : QStringLiteral("Slot %1: \"%2\", palette %3")
+                               .arg(Name(slot.id), DesignName(design))
+                               .arg(design.palette));
+  DrawSlot(item);
+}
+
+void frmGameSave::DrawSlot(QListWidgetItem* item) const {
+  const SlotDesign& design = SlotOf(item)->design;
+  const QImage picture =
+      IsBlank(design)
+          ? BlankPicture(palette().color(QPalette::Window), palette().color(QPalette::Mid))
+          : DesignPicture(ws_.PaletteColor, design.cells, design.palette);
+  item->setData(kPictureRole, picture);
+  // The same pixels when selected: the style would tint them, and the colours are the point.
+  const QPixmap shown = Enlarged(picture, kScale);
+  QIcon icon(shown);
+  icon.addPixmap(shown, QIcon::Selected);
+  item->setIcon(icon);
+}
+
+void frmGameSave::RepaintSlots() {
+  for (SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) DrawSlot(grid->item(i));
+  }
+}
+
+std::vector<SlotId> frmGameSave::ShownSlots() const {
+  std::vector<SlotId> ids;
+  for (const SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) ids.push_back(SlotOf(grid->item(i))->id);
+  }
+  return ids;
+}
+
+std::vector<SlotId> frmGameSave::SelectedSlots() const {
+  std::vector<SlotId> ids;
+  for (const SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) {
+      if (grid->item(i)->isSelected()) ids.push_back(SlotOf(grid->item(i))->id);
+    }
+  }
+  return ids;
+}
+
+void frmGameSave::Select(const std::vector<SlotId>& ids) {
+  for (SlotList* grid : Grids) grid->clearSelection();
+  bool first = true;
+  for (const SlotId& slot : ids) {
+    QListWidgetItem* item = Item(slot);
+    if (item == nullptr) continue;
+    if (first) {
+      item->listWidget()->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+      item->listWidget()->setFocus();
+      first = false;
+    }
+    item->setSelected(true);
+  }
+  ShowButtons();
+}
+
+QListWidgetItem* frmGameSave::Item(const SlotId& slot) const {
+  for (const SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) {
+      if (SlotOf(grid->item(i))->id == slot) return grid->item(i);
+    }
+  }
+  return nullptr;
+}
+
+QImage frmGameSave::Thumbnail(const SlotId& slot) const {
+  const QListWidgetItem* item = Item(slot);
+  return item == nullptr ? QImage() : item->data(kPictureRole).value<QImage>();
+}
+
+bool frmGameSave::MarkedBlank(const SlotId& slot) const {
+  const QListWidgetItem* item = Item(slot);
+  return item != nullptr && item->data(kBlankRole).toBool();
+}
+
+void frmGameSave::ShowButtons() {
+  const std::size_t selected = SelectedSlots().size();
+  cmdDesignView->setEnabled(selected == 1);
+  cmdAddToCollection->setEnabled(selected >= 1);
+  cmdPutDesign->setEnabled(selected == 1);
+}
+
+void frmGameSave::cmdDesignView_Click() {
+  const std::vector<SlotId> selected = SelectedSlots();
+  if (selected.size() != 1) return;
+  const TownSlot* slot = Town().Slot(selected.front());
+  lblStatus->setText(QStringLiteral("Slot %1 is open in the Design View.").arg(Name(slot->id)));
+  emit DesignOpened(CollectionEntryOf(slot->design).entry);
+}
+
+void frmGameSave::cmdAddToCollection_Click() {
+  QStringList added;
+  QStringList changed;
+  int blanks = 0;
+  bool full = false;
+  for (const SlotId& id : SelectedSlots()) {
+    const SlotDesign& design = Town().Slot(id)->design;
+    if (IsBlank(design)) {
+      ++blanks;
+      continue;
+    }
+    const CollectionEntryFromSlot entry = CollectionEntryOf(design);
+    if (!ws_.Collection.Append(entry.entry)) {
+      full = true;
+      break;
+    }
+    added << Name(id);
+    if (entry.nameChanged) {
+      changed << QStringLiteral("%1: \"%2\" became \"%3\"")
+                     .arg(Name(id), DesignName(design), CollectionText(entry.entry.Name));
+    }
+  }
+  QString status = added.isEmpty() ? QStringLiteral("Nothing was added to the collection.")
+                                   : QStringLiteral("%1 added to the collection (%2).")
+                                         .arg(Plural(added.size(), "design", "designs"),
+                                              added.join(QStringLiteral(", ")));
+  if (blanks > 0) {
+    status += QStringLiteral(" %1 left out: a blank slot holds no design.")
+                  .arg(Plural(blanks, "blank slot", "blank slots"));
+  }
+  lblStatus->setText(status);
+  if (!added.isEmpty()) emit CollectionChanged();
+  if (!changed.isEmpty()) {
+    services_.messages.Show(
+        QStringLiteral("The collection's names cannot hold every character of the game's, so "
+                       "these names changed (each character it lacks is now \"?\"):\n\n%1")
+            .arg(changed.join(QLatin1Char('\n'))));
+  }
+  if (full) {
+    services_.messages.Show(
+        QStringLiteral("The collection is full: it already holds %1 designs, the most a "
+                       "collection can hold. %2 added before it was full.")
+            .arg(QLocale(QLocale::English).toString(kMaxEntries),
+                 added.isEmpty() ? QStringLiteral("None was")
+                                 : Plural(added.size(), "design was", "designs were")));
+  }
+}
+
+void frmGameSave::cmdPutDesign_Click() {
+  const std::vector<SlotId> selected = SelectedSlots();
+  if (selected.size() != 1) return;
+  const SlotId slot = selected.front();
+  std::vector<DesignOffer> offers = offers_ ? offers_() : std::vector<DesignOffer>();
+  if (offers.empty()) {
+    services_.messages.Show(
+        QStringLiteral("There is no design to put into slot %1. Open one in the Design View (a "
+                       "result, a collection entry or a slot), or select an entry in the "
+                       "collection window.")
+            .arg(Name(slot)));
+    return;
+  }
+  // The dialog runs an event loop: should the window go in the meantime, so does the dialog.
+  QPointer<frmGameSave> self(this);
+  QPointer<dlgPutDesign> dialog = new dlgPutDesign(
+      ws_.PaletteColor, Name(slot), Town().Slot(slot)->design, std::move(offers), this);
+  const int answer = dialog->exec();
+  if (!self || !dialog) return;
+  const DesignOffer offer = dialog->Chosen();
+  const GameName name = dialog->ChosenName();
+  delete dialog.data();
+  if (answer == QDialog::Accepted) PutDesign(slot, offer, name);
+}
+
+void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name) {
+  const QString townName = Text(TrimmedGameText(Town().townName));
+  const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
+  const auto refused = [&](const Failure& failure) {
+    services_.messages.Show(QStringLiteral("The design was not put into slot %1 of %2: %3.")
+                                .arg(Name(slot), QuotedPath(opened_.path), ReasonText(failure)));
+  };
+  // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
+  if (Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(opened_.bytes, write); !planned) {
+    refused(planned.Error());
+    return;
+  }
+  const SlotDesign& now = Town().Slot(slot)->design;
+  const QString nowWords =
+      IsBlank(now) ? QStringLiteral("blank")
+                   : QStringLiteral("\"%1\", palette %2").arg(DesignName(now)).arg(now.palette);
+  const QString kept = writer_.BackupOf(opened_.path);
+  const QString question =
+      QStringLiteral(
+          "Replace the design in slot %1 of %2?\n\nNow: %3\nNew: \"%4\", palette %5\n\nFile: %6\n"
+          "%7\n\nClose Dolphin first.")
+          .arg(Name(slot), townName, nowWords, DesignName(write.design))
+          .arg(write.design.palette)
+          .arg(Native(opened_.path),
+               kept.isEmpty()
+                   ? QStringLiteral("Before the change, Tessilo keeps a copy of the file as it "
+                                    "is now in %1.")
+                         .arg(Native(SaveBackupFolder(services_.dataFolder)))
+                   : QStringLiteral("The copy of the file as it was before the first change "
+                                    "stays in %1.")
+                         .arg(Native(kept)));
+  if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    return;
+  }
+  const Result<SlotWritten> written = writer_.WriteSlot(opened_.path, write, opened_.bytes);
+  if (!written) {
+    refused(written.Error());
+    return;
+  }
+  QString said = QStringLiteral(
+                     "Slot %1 of %2 now holds \"%3\" (palette %4), in %5.\n\nThe copy "
+                     "of the file as it was before its first change is kept in %6.")
+                     .arg(Name(slot), townName, DesignName(write.design))
+                     .arg(write.design.palette)
+                     .arg(Native(opened_.path), Native(written.Value().backup));
+  for (const QString& note : written.Value().notes) said += QLatin1Char('\n') + note;
+  ReadAgain();
+  Select({slot});
+  lblStatus->setText(
+      QStringLiteral("\"%1\" was written into slot %2.").arg(DesignName(write.design), Name(slot)));
+  services_.messages.Show(said);
+}
+
+bool frmGameSave::ReadAgain() {
+  Result<OpenedGameSave> read = OpenGameSave(opened_.path);
+  if (!read || town_ >= read.Value().save.towns.size() ||
+      !read.Value().save.towns[town_].Usable()) {
+    services_.messages.Show(
+        QStringLiteral("%1 was written, but it cannot be read again%2; the window still shows "
+                       "it as it was.")
+            .arg(SaveFileWords(opened_.path),
+                 read ? QString() : QStringLiteral(": ") + ReasonText(read.Error())));
+    return false;
+  }
+  // A write changes no player nor card storage: the same slots, shown anew in place.
+  const std::vector<SlotId> before = ShownSlots();
+  opened_ = std::move(read).Value();
+  std::vector<SlotId> now;
+  for (const TownSlot& slot : Town().designSlots) now.push_back(slot.id);
+  if (now != before) {
+    ShowSave(std::move(opened_), town_);
+    return true;
+  }
+  for (SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) ShowSlot(grid->item(i));
+  }
+  return true;
+}
+
+}  // namespace tessilo

@@ -1,0 +1,150 @@
+#pragma once
+// The Game Save window: one town of a game save, its players and every design slot as a
+// thumbnail in the colour set in use, with its slot name (SlotName), design name and palette;
+// blank slots are marked. From it a slot's design opens in the Design View, selected designs
+// join the collection, and a design goes into a slot (the put dialog, a question, then the safe
+// write of media/gamesave/game_save_file.h). It says once, in a line of its own, that Dolphin
+// must be closed while a save is changed.
+//
+// Made on first use by the composition root, deletes itself when closed; opening another save
+// shows that one in the same window. It knows no other window: opening a design in the Design
+// View and a change of the collection are signals, and the designs it can put into a slot come
+// from a function the composition root hands it. One GameSaveWriter serves the window's life,
+// so each file gets one kept copy, before its first change. Every message goes through
+// Services.
+//
+// The slots stand in one grid of thumbnails per group (each present player's 8, the Able
+// Sisters' 8, card storage's 96, 8 to a row), in one scrolling column. A selection may span the
+// groups: a click (or arrow key) alone selects in its group and clears the others, Ctrl and
+// Shift add to it.
+
+#include <QImage>
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/game_save/dlg_put_design.h"
+#include "core/gamesave/slots.h"
+#include "core/model/workspace.h"
+#include "media/gamesave/game_save_file.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tessilo {
+
+struct Services;
+
+// One group's grid of slots, a list of thumbnails. It says when a selection made in it is to
+// stand alone (a click or an arrow key without Ctrl or Shift), so that the window clears the
+// other grids' selections.
+class SlotList : public QListWidget {
+  Q_OBJECT
+ public:
+  using QListWidget::QListWidget;
+
+ signals:
+  void SelectsAlone();
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+};
+
+class frmGameSave : public QWidget {
+  Q_OBJECT
+ public:
+  // The designs that can be put into a slot now (the Design View's, the collection entry
+  // selected); empty when there is none.
+  using DesignOffers = std::function<std::vector<DesignOffer>()>;
+
+  // Thumbnails are 2 screen pixels a cell.
+  static constexpr int kScale = 2;
+  static constexpr int kColumns = 8;
+
+  frmGameSave(Workspace& ws, Services& services, DesignOffers offers);
+  ~frmGameSave() override;
+
+  // Shows town `town` of the save, in place of what the window showed; the first slot is
+  // selected.
+  void ShowSave(OpenedGameSave opened, std::size_t town);
+  // The save shown and its town.
+  const OpenedGameSave& Opened() const { return opened_; }
+  const TownSave& Town() const;
+
+  // Draws every thumbnail again from the colour table (after a change of the colour set).
+  void RepaintSlots();
+
+  // The slots shown, in the order of their groups; the selected ones, in the same order.
+  std::vector<SlotId> ShownSlots() const;
+  std::vector<SlotId> SelectedSlots() const;
+  // Selects exactly these slots (and makes the first current).
+  void Select(const std::vector<SlotId>& ids);
+  // The line of a slot in its grid, and the 32 x 32 picture its thumbnail shows; null when the
+  // window shows no such slot.
+  QListWidgetItem* Item(const SlotId& slot) const;
+  QImage Thumbnail(const SlotId& slot) const;
+  // Whether the thumbnail marks the slot as blank.
+  bool MarkedBlank(const SlotId& slot) const;
+
+  // The buttons' handlers, callable as a click would.
+  void cmdDesignView_Click();
+  void cmdAddToCollection_Click();
+  void cmdPutDesign_Click();
+
+  // Controls, each carrying its name as its object name. The grids are lstSlots(1)..(4) for
+  // the players (those present), lstSisters and lstStorage (none when card storage cannot be
+  // used: lblStorage says why).
+  QLabel* lblTown = nullptr;
+  QLabel* lblPlayers = nullptr;
+  QLabel* lblFile = nullptr;
+  QLabel* lblEmulator = nullptr;  // close Dolphin first
+  QScrollArea* Scroller = nullptr;
+  std::vector<QLabel*> lblGroups;
+  std::vector<SlotList*> Grids;
+  QPushButton* cmdDesignView = nullptr;
+  QPushButton* cmdAddToCollection = nullptr;
+  QPushButton* cmdPutDesign = nullptr;
+  QLabel* lblStatus = nullptr;  // what the last action did
+
+ signals:
+  // "Open in Design View": the design to open (as a collection entry: its name in the
+  // collection's code page, its palette and cells).
+  void DesignOpened(const DesignEntry& design);
+  // Designs were added to the collection.
+  void CollectionChanged();
+
+ private:
+  void BuildLayout();
+  void BuildGroups();
+  void AddGroup(const QString& heading, const char* name, int index,
+                const std::vector<SlotId>& ids);
+  void ShowButtons();
+  // The room of one slot in a grid: its thumbnail above three lines of caption.
+  QSize CellSize(const QFont& font) const;
+  // The slot's caption, tooltip and thumbnail from the save shown; its picture alone.
+  void ShowSlot(QListWidgetItem* item) const;
+  void DrawSlot(QListWidgetItem* item) const;
+  const TownSlot* SlotOf(const QListWidgetItem* item) const;
+  // The save read again after a write: the window shows it, its selection kept. False, with a
+  // message, when it cannot be read.
+  bool ReadAgain();
+  // The write's steps after the dialog: check, ask, write, say.
+  void PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name);
+
+  Workspace& ws_;
+  Services& services_;
+  DesignOffers offers_;
+  GameSaveWriter writer_;
+  OpenedGameSave opened_;
+  std::size_t town_ = 0;
+  QWidget* groups_ = nullptr;
+  QVBoxLayout* groupLayout_ = nullptr;
+};
+
+}  // namespace tessilo

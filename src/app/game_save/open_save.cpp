@@ -1,0 +1,66 @@
+#include "app/game_save/open_save.h"
+
+#include <QDir>
+
+#include "app/desktop/services.h"
+#include "core/gamesave/game_save.h"
+#include "media/file/failure_text.h"
+
+namespace tessilo {
+
+std::optional<QString> ChooseGameSaveFile(Services& services) {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Open;
+  request.title = QStringLiteral("Open Game Save");
+  request.nameFilters = kGameSaveFilters;
+  request.startFolder = services.folders.StartFolder(Folders::Kind::GameSaves);
+  const std::optional<QString> chosen = services.dialogs.Run(request);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  services.folders.Remember(Folders::Kind::GameSaves, *chosen);
+  return chosen;
+}
+
+QString QuotedPath(const QString& path) {
+  return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+QString SaveFileWords(const QString& path) {
+  return QStringLiteral("The file %1").arg(QuotedPath(path));
+}
+
+std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path) {
+  Result<OpenedGameSave> read = OpenGameSave(path);
+  if (!read) {
+    services.messages.Show(QStringLiteral("%1 cannot be opened as a game save: %2.")
+                               .arg(SaveFileWords(path), ReasonText(read.Error())));
+    return std::nullopt;
+  }
+  OpenedTown opened{std::move(read).Value(), 0};
+  const std::vector<Town>& towns = opened.opened.save.towns;
+  std::optional<int> number;
+  if (towns.size() > 1) {
+    QStringList items;
+    for (std::size_t i = 0; i < towns.size(); ++i) {
+      items << QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(TownLabel(towns[i])));
+    }
+    const std::optional<int> chosen = services.choices.Choose(
+        QStringLiteral("%1 is a memory card with %2 town saves. Which town do you open?")
+            .arg(SaveFileWords(path))
+            .arg(towns.size()),
+        items);
+    if (!chosen) return std::nullopt;
+    number = *chosen + 1;
+  }
+  const Result<std::size_t> town = ChooseTown(opened.opened.save, number);
+  if (!town) {
+    services.messages.Show(QStringLiteral("%1: town %2 cannot be used: %3.")
+                               .arg(SaveFileWords(path))
+                               .arg(number.value_or(1))
+                               .arg(ReasonText(town.Error())));
+    return std::nullopt;
+  }
+  opened.town = town.Value();
+  return opened;
+}
+
+}  // namespace tessilo
