@@ -64,8 +64,19 @@ dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const
     : QDialog(parent), paletteColour_(paletteColour), offers_(std::move(offers)) {
   setObjectName(QStringLiteral("dlgPutDesign"));
   setWindowTitle(QStringLiteral("Put Design into Slot %1").arg(slotName));
-  auto* grid = new QGridLayout(this);
+  BuildDesigns(slotName, current);
+  BuildName();
+  LayOut();
+  connect(cmbSource, &QComboBox::currentIndexChanged, this, [this] { ShowOffer(); });
+  connect(txtName, &QLineEdit::textChanged, this, [this] { CheckName(); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  ShowOffer();
+  txtName->setFocus();
+  txtName->selectAll();
+}
 
+void dlgPutDesign::BuildDesigns(const QString& slotName, const SlotDesign& current) {
   lblCurrent =
       Named(new QLabel(QStringLiteral("Now in slot %1:").arg(slotName), this), "lblCurrent");
   picCurrent = Named(new QLabel(this), "picCurrent");
@@ -76,25 +87,29 @@ dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const
                                                        : DesignWords(currentName, current.palette),
                                       this),
                            "lblCurrentDesign");
-
   lblNew = Named(new QLabel(QStringLiteral("To put there:"), this), "lblNew");
   cmbSource = Named(new QComboBox(this), "cmbSource");
   for (const DesignOffer& offer : offers_) cmbSource->addItem(offer.source);
   cmbSource->setEnabled(offers_.size() > 1);
   picNew = Named(new QLabel(this), "picNew");
   lblNewDesign = Named(new QLabel(this), "lblNewDesign");
+}
 
+void dlgPutDesign::BuildName() {
   lblName = Named(new QLabel(QStringLiteral("&Name in the game:"), this), "lblName");
   txtName = Named(new QLineEdit(this), "txtName");
   lblName->setBuddy(txtName);
   lblNameCheck = Named(new QLabel(this), "lblNameCheck");
-
   buttons = Named(new QDialogButtonBox(this), "buttons");
   cmdPut = buttons->addButton(QStringLiteral("&Put Design"), QDialogButtonBox::AcceptRole);
   cmdPut->setObjectName(QStringLiteral("cmdPut"));
   cmdPut->setDefault(true);
   buttons->addButton(QDialogButtonBox::Cancel);
+}
 
+void dlgPutDesign::LayOut() {
+  // The two designs side by side, the name below across both.
+  auto* grid = new QGridLayout(this);
   grid->addWidget(lblCurrent, 0, 0);
   grid->addWidget(lblNew, 0, 1);
   grid->addWidget(picCurrent, 1, 0);
@@ -108,14 +123,6 @@ dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const
   grid->addWidget(txtName, 4, 0, 1, 2);
   grid->addWidget(lblNameCheck, 5, 0, 1, 2);
   grid->addWidget(buttons, 6, 0, 1, 2);
-
-  connect(cmbSource, &QComboBox::currentIndexChanged, this, [this] { ShowOffer(); });
-  connect(txtName, &QLineEdit::textChanged, this, [this] { CheckName(); });
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  ShowOffer();
-  txtName->setFocus();
-  txtName->selectAll();
 }
 
 int dlgPutDesign::ChosenOffer() const {

@@ -68,6 +68,9 @@ class dlgPutDesign : public QDialog {
   QPushButton* cmdPut = nullptr;
 
  private:
+  void BuildDesigns(const QString& slotName, const SlotDesign& current);
+  void BuildName();  // the name box, its check line and the buttons
+  void LayOut();
   void ShowOffer();
   void CheckName();
 

@@ -1,11 +1,9 @@
 #include "app/game_save/frm_game_save.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -79,8 +77,9 @@ QString Plural(qsizetype count, const char* one, const char* many) {
 QItemSelectionModel::SelectionFlags SlotList::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {
   const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-  if (command.testFlag(QItemSelectionModel::Clear))
+  if (command.testFlag(QItemSelectionModel::Clear)) {
     emit const_cast<SlotList*>(this)->SelectsAlone();
+  }
   return command;
 }
 
@@ -273,9 +272,11 @@ void frmGameSave::AddGroup(const QString& heading, const char* name, int index,
   grid->setIconSize(QSize(kSide * kScale, kSide * kScale));
   const QSize cell = CellSize(grid->font());
   grid->setGridSize(cell);
+  grid->setSpacing(0);
+  // Room for every line, so that the grid never scrolls inside the window's scrolling column.
   const int rows = (static_cast<int>(ids.size()) + kColumns - 1) / kColumns;
-  grid->setFixedSize(kColumns * cell.width() + 2 * grid->frameWidth() + 4,
-                     rows * cell.height() + 2 * grid->frameWidth() + 4);
+  const int margin = 2 * grid->frameWidth() + 8;
+  grid->setFixedSize(kColumns * cell.width() + margin, rows * cell.height() + margin);
 
   const TownSave& save = Town();
   for (const SlotId& id : ids) {
