@@ -3,7 +3,10 @@
 # driven from outside: open a picture through the real file dialog (Ctrl+O), "Closest Color"
 # from the Convert menu, check the palette suggestion and a result thumbnail on screen, open the
 # result in the Design View, paint a cell, keep the design, export its chart through the real
-# save dialog and read the PDF back with pdftotext, open the collection window, save through
+# save dialog and read the PDF back with pdftotext; open a copy of the game's real town save
+# through File, Open Game Save… (skipped, saying so, when the game's files are missing), put the
+# design into slot 1:3, confirm, and check with --list-save and --chart --slot that the slot
+# holds it and that a copy of the original was kept; open the collection window, save through
 # the real save dialog (File, Save Collection As): Return on what it offers writes
 # nothing and leaves the photo alone, a name without an extension gets ".acs"; check the bytes
 # of the saved file. Then keep another design and close with the close key: the question comes
@@ -12,9 +15,10 @@
 # collection window with Escape, keeps two more designs and is killed with SIGKILL; a third run
 # offers them back, and a save writes their exact bytes. Every step checks its effect, so a
 # broken step fails the run.
-# Usage: road.sh path/to/tessilo
+# Usage: road.sh path/to/tessilo [GAME_DATA_FOLDER]
 set -euo pipefail
 tessilo="$(realpath "$1")"
+game_data="${2:-}"
 convert=/usr/bin/convert
 work="$(mktemp -d)"
 pids=()
@@ -273,6 +277,50 @@ rows="$(awk 'NF == 34 && $1 == $34' "$work/chart.txt" | wc -l)"
 row1="$(awk 'NF == 34 && $1 == 1' "$work/chart.txt" | tr -s ' ' | sed 's/^ //')"
 expected="1 15$(printf ' 1%.0s' $(seq 15))$(printf ' 11%.0s' $(seq 16)) 1"
 [ "$row1" = "$expected" ] || fail "row 1 of the chart reads \"$row1\""
+
+step "File, Open Game Save…: the design into slot 1:3 of a copy of the real town save"
+real_gci="$game_data/01-GAFE-DobutsunomoriP_MURA.gci.gz"
+if [ -n "$game_data" ] && [ -f "$real_gci" ]; then
+  save="$work/01-GAFE-DobutsunomoriP_MURA.gci"
+  gzip -dc "$real_gci" >"$save"
+  save_sum="$(md5sum <"$save")"
+  focus_main
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key g
+  dialog="$(window 'Open Game Save' || true)"
+  [ -n "$dialog" ] || fail "the game save dialog did not appear"
+  type_path "$dialog" "$save"
+  gone "$dialog" || fail "the game save dialog did not close"
+  game="$(window 'Game Save: Duckland')" || fail "the Game Save window did not open"
+  activate "$game"
+  xdotool key Right Right  # from 1:1, selected at first
+  xdotool key alt+p
+  put="$(window 'Put Design into Slot 1:3')" || fail "Put Design Here… did not open its dialog for 1:3"
+  activate "$put"
+  xdotool type --delay 20 "Road test"
+  xdotool key Return
+  box="$(question)" || fail "no question before the slot is replaced"
+  answer "$box" alt+y
+  gone "$box" || fail "the question did not go on Yes"
+  box="$(question)" || fail "no message said what was written"
+  answer "$box" Return
+  gone "$box" || fail "the message did not go"
+  listed="$("$tessilo" --list-save "$save" | grep '^1:3	')"
+  [ "$listed" = "$(printf '1:3\t1\tRoad test')" ] || fail "--list-save says \"$listed\" for slot 1:3"
+  "$tessilo" --chart "$work/slot.pdf" --slot 1:3 "$save" || fail "the slot cannot be charted"
+  pdftotext -layout "$work/slot.pdf" "$work/slot.txt" || fail "pdftotext cannot read the slot's chart"
+  row1="$(awk 'NF == 34 && $1 == 1' "$work/slot.txt" | tr -s ' ' | sed 's/^ //')"
+  [ "$row1" = "$expected" ] || fail "row 1 of the slot reads \"$row1\""
+  kept=("$work"/data/Tessilo/save-backups/01-GAFE-DobutsunomoriP_MURA-*.gci)
+  [ "${#kept[@]}" -eq 1 ] && [ -f "${kept[0]}" ] || fail "no copy of the save was kept"
+  [ "$(md5sum <"${kept[0]}")" = "$save_sum" ] || fail "the kept copy is not the save as it was"
+  activate "$game"
+  xdotool key Escape
+  gone "$game" || fail "Escape did not close the Game Save window"
+else
+  echo "-- skipped: the game's real files are not in \"$game_data\" (a clone without ../shared/data/game)"
+fi
 
 step "Show ACS Form: its title marks the unsaved design"
 click "$main" 212 "$(area 312)"
