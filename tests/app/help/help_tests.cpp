@@ -12,15 +12,35 @@ namespace {
 
 TEST(Help, TellsEveryStepAndWhatEachMouseButtonDoesOnTheSource) {
   const QString text = frmHelp().Text->toPlainText();
-  for (const char* part : {"Take a picture",  "Convert",       "Open a result",
-                           "Touch it up",     "Keep it",       "Collect",
-                           "Left click",      "Right click",   "Middle click",
-                           "Ctrl+O",          "Ctrl+V",        "Ctrl+Z",
-                           "Ctrl+S",          "Tab",           "Shift+F10",
-                           "Escape",          "drop",          "Print",
-                           "Ctrl+P",          "Export Chart",  "Ctrl+E",
-                           "Save Picture",    "Choose Square", "Perceptual Closest",
-                           "Error Diffusion", "Game Data"}) {
+  for (const char* part : {"Take a picture",
+                           "Convert",
+                           "Open a result",
+                           "Touch it up",
+                           "Keep it",
+                           "Collect",
+                           "Left click",
+                           "Right click",
+                           "Middle click",
+                           "Ctrl+O",
+                           "Ctrl+V",
+                           "Ctrl+Z",
+                           "Ctrl+S",
+                           "Tab",
+                           "Shift+F10",
+                           "Escape",
+                           "drop",
+                           "Print",
+                           "Ctrl+P",
+                           "Export Chart",
+                           "Ctrl+E",
+                           "Save Picture",
+                           "Choose Square",
+                           "Perceptual Closest",
+                           "Error Diffusion",
+                           "Game Data",
+                           "Into the game",
+                           "Open Game Save",
+                           "Put Design Here"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
   }
 }
