@@ -36,14 +36,21 @@ class ScopedEnvironment {
   std::optional<QByteArray> old_;
 };
 
-TEST(QtFolders, StandardFoldersWhileTheyExistThenTheLastUsedOneKeptBetweenRuns) {
+// A home folder of the test's own, its settings and data under it, and a settings file.
+class QtFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(home.isValid() && settings.isValid()); }
   QTemporaryDir home;
   QTemporaryDir settings;
-  ASSERT_TRUE(home.isValid() && settings.isValid());
-  const ScopedEnvironment homeVariable("HOME", home.path());
-  const ScopedEnvironment configVariable("XDG_CONFIG_HOME", home.filePath(".config"));
+  const ScopedEnvironment homeVariable{"HOME", home.path()};
+  const ScopedEnvironment configVariable{"XDG_CONFIG_HOME", home.filePath(".config")};
+  const ScopedEnvironment dataVariable{"XDG_DATA_HOME", home.filePath(".local/share")};
   const QString file = settings.filePath(QStringLiteral("tessilo.conf"));
-  using Kind = Folders::Kind;
+};
+
+using Kind = Folders::Kind;
+
+TEST_F(QtFoldersTest, StandardFoldersWhileTheyExistThenTheLastUsedOneKeptBetweenRuns) {
   QDir root(home.path());
 
   QtFolders folders(file);
@@ -64,14 +71,7 @@ TEST(QtFolders, StandardFoldersWhileTheyExistThenTheLastUsedOneKeptBetweenRuns) 
   EXPECT_EQ(QtFolders(file).StartFolder(Kind::Pictures), home.filePath(QStringLiteral("Pictures")));
 }
 
-TEST(QtFolders, GameSavesStartInDolphinsFoldersThenInTheLastUsedOne) {
-  QTemporaryDir home;
-  QTemporaryDir settings;
-  ASSERT_TRUE(home.isValid() && settings.isValid());
-  const ScopedEnvironment homeVariable("HOME", home.path());
-  const ScopedEnvironment dataVariable("XDG_DATA_HOME", home.filePath(".local/share"));
-  const QString file = settings.filePath(QStringLiteral("tessilo.conf"));
-  using Kind = Folders::Kind;
+TEST_F(QtFoldersTest, GameSavesStartInDolphinsFoldersThenInTheLastUsedOne) {
   const QString gc = home.filePath(QStringLiteral(".local/share/dolphin-emu/GC"));
   QtFolders folders(file);
 
