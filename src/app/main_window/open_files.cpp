@@ -17,6 +17,8 @@ bool IsCollectionFileName(const QString& path) {
 }
 
 bool IsGameSaveFile(const QString& path) {
+  const std::string name = path.toStdString();
+  if (!HasSaveEnding(name)) return false;  // a picture is not opened twice
   QFile file;
   if (!OpenRegularFile(path, file)) return false;
   std::vector<std::uint8_t> start(kSaveSniffBytes);
@@ -24,7 +26,7 @@ bool IsGameSaveFile(const QString& path) {
       file.read(reinterpret_cast<char*>(start.data()), static_cast<qint64>(start.size()));
   if (read < 0) return false;
   start.resize(static_cast<std::size_t>(read));
-  return LooksLikeSaveFile(QFile::encodeName(path).toStdString(), start);
+  return LooksLikeSaveFile(name, start);
 }
 
 FileRole RoleOfFile(const QString& path) {

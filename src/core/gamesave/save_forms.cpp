@@ -194,14 +194,18 @@ Result<SaveLayout> LocateTownFiles(std::span<const std::uint8_t> bytes) {
   return ShapeOfOther(bytes);
 }
 
-bool LooksLikeSaveFile(std::string_view fileName, std::span<const std::uint8_t> start) {
+bool HasSaveEnding(std::string_view fileName) {
   const auto endsIn = [fileName](std::string_view ending) {
     return fileName.size() >= ending.size() &&
            std::equal(
                ending.begin(), ending.end(), fileName.end() - ending.size(),
                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
   };
-  if (!std::any_of(std::begin(kSaveEndings), std::end(kSaveEndings), endsIn)) return false;
+  return std::any_of(std::begin(kSaveEndings), std::end(kSaveEndings), endsIn);
+}
+
+bool LooksLikeSaveFile(std::string_view fileName, std::span<const std::uint8_t> start) {
+  if (!HasSaveEnding(fileName)) return false;
   const auto startsWith = [start](std::string_view magic) {
     return start.size() >= magic.size() && std::equal(magic.begin(), magic.end(), start.begin());
   };

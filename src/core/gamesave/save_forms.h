@@ -68,5 +68,8 @@ constexpr std::size_t kSaveSniffBytes = kBlockSize;
 // picture begins with its own magic, which none of these is, so it is never taken for a save
 // whatever its name; a save under another ending is taken for a picture.
 bool LooksLikeSaveFile(std::string_view fileName, std::span<const std::uint8_t> start);
+// Its first half: whether the name ends as a save's does, for a caller that reads the start only
+// then.
+bool HasSaveEnding(std::string_view fileName);
 
 }  // namespace tessilo
