@@ -184,9 +184,11 @@ TEST_F(RealSaveWindow, ADesignViewDesignGoesIntoASlotOnYesAndReadsBack) {
   EXPECT_EQ(TrimmedGameText(written.name), "Bee \u2665");
   EXPECT_EQ(written.palette, 5);
   EXPECT_EQ(written.cells, entry.Data);
-  for (const TownSlot& slot : window->Town().designSlots) {
+  const Result<GameSave> was = ReadGameSave(original);
+  ASSERT_TRUE(was.Ok());
+  for (const TownSlot& slot : was.Value().towns[0].save.designSlots) {
     if (!(slot.id == Slot("1:3"))) {
-      EXPECT_EQ(town.Slot(slot.id)->design, slot.design);
+      EXPECT_EQ(town.Slot(slot.id)->design, slot.design) << SlotName(slot.id);
     }
   }
   // It says which slot was written and where the copy of the original is; the copy is the file
@@ -389,7 +391,8 @@ TEST_F(MadeUpSaveWindow, TheCollectionEntrySelectedIsTheOtherDesignToPut) {
     EXPECT_TRUE(
         ShowsDesign(answer.shown.scaled(kSide, kSide), DesignOfEntry(kept, {}), ws().PaletteColor));
   }
-  const SlotDesign& written = TownIn(path).Slot(Slot("storage:40"))->design;
+  const TownSave town = TownIn(path);
+  const SlotDesign& written = town.Slot(Slot("storage:40"))->design;
   EXPECT_EQ(TrimmedGameText(written.name), "Kept ? euro");
   EXPECT_EQ(written.palette, 12);
   EXPECT_EQ(written.cells, kept.Data);
