@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 #include "app/cli/command_line.h"
 #include "app/composition/window_hub.h"
+#include "app/desktop/display.h"
 #include "app/desktop/qt_services.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
@@ -12,7 +14,9 @@
 int main(int argc, char* argv[]) {
   // Batch work runs without a window (and without a display) before any application object.
   if (tessilo::IsCommandLine(argc, argv)) return tessilo::RunCommandLine(argc, argv);
-  QApplication app(argc, argv);
+  // Without a display: one line and exit status 1, not Qt's abort.
+  const std::unique_ptr<QApplication> application = tessilo::StartWindowsApplication(argc, argv);
+  QApplication& app = *application;
   tessilo::UseResources();
   QApplication::setApplicationName(QStringLiteral("Tessilo"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessilo/tessilo.png")));

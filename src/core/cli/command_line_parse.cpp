@@ -284,6 +284,68 @@ bool IsOptionLike(std::string_view argument) {
   return argument.size() > 1 && argument.front() == '-';
 }
 
+// Qt's own options (QGuiApplication's, the X11 plugin's, QApplication's), each between blanks.
+// Qt takes them with one dash or two ("-style", "--platform"): they start the windows.
+constexpr std::string_view kQtOptions =
+    " platform platformpluginpath platformtheme plugin qmljsdebugger reverse session testability"
+    " qwindowgeometry qwindowicon qwindowtitle"
+    " display geometry icon title visual ncols cmap nograb dograb sync"
+    " style stylesheet widgetcount ";
+
+bool IsQtOption(std::string_view name) {
+  while (!name.empty() && name.front() == '-') name.remove_prefix(1);
+  return !name.empty() && kQtOptions.find(" " + std::string(name) + " ") != std::string_view::npos;
+}
+
+// The number of single-character edits (insert, delete, replace, swap two neighbours) between
+// two words: "--chrat" is 1 from "--chart".
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t replace = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, replace});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The option a mistyped name most likely meant: the nearest by EditDistance in any case, when
+// it is near enough to be a slip (1 edit for a word of up to 4 letters, 2 for a longer one),
+// or the only option that the name (3 letters or more) begins ("--list" for --list-save).
+// Null for a name that is no slip of any option ("--bogus").
+const OptionSpec* MeantOption(std::string_view name) {
+  const std::string typed = Lowered(name);
+  std::string_view letters = typed;
+  while (!letters.empty() && letters.front() == '-') letters.remove_prefix(1);
+  const std::size_t allowed = letters.size() <= 4 ? 1 : 2;
+  const OptionSpec* nearest = nullptr;
+  std::size_t nearestDistance = allowed + 1;
+  std::vector<const OptionSpec*> begun;
+  for (const OptionSpec& option : kOptions) {
+    const std::size_t distance = EditDistance(typed, option.name);
+    if (distance < nearestDistance) {
+      nearest = &option;
+      nearestDistance = distance;
+    }
+    if (letters.size() >= 3 && option.name.substr(2).starts_with(letters)) begun.push_back(&option);
+  }
+  if (nearest == nullptr && begun.size() == 1) return begun.front();
+  return nearest;
+}
+
+Failure UnknownOption(std::string_view argument) {
+  const OptionSpec* meant = MeantOption(OptionName(argument));
+  return Wrong("unknown option " + Quoted(argument) +
+               (meant != nullptr ? " (did you mean " + std::string(meant->name) + "?)"
+                                 : std::string(" (see --help)")));
+}
+
 // One form's usage, wrapped before 90 columns under its first option.
 std::string FormLine(unsigned form, std::string_view input) {
   constexpr std::size_t kWidth = 89;
@@ -310,101 +372,119 @@ std::string FormLine(unsigned form, std::string_view input) {
   return text + line + "\n";
 }
 
-}  // namespace
+// The steps of ParseCommandLine, in their order; each says what is wrong in one line.
 
-std::string_view ColourSetWord(ColourSet set) {
-  return NameOfValue(kSetWords, set);
-}
-
-bool AsksForCommandLine(const std::vector<std::string>& arguments) {
-  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-    return FindOption(OptionName(argument)) != nullptr;
-  });
-}
-
-Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
-  // --help and --version answer whatever else is given.
+// --help or --version anywhere before "--": they answer whatever else is given.
+std::optional<CommandAction> AnswerFirst(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
-    if (argument == "--help" || argument == "--version") {
-      line.action = argument == "--help" ? CommandAction::Help : CommandAction::Version;
-      return line;
-    }
+    if (argument == "--help") return CommandAction::Help;
+    if (argument == "--version") return CommandAction::Version;
   }
+  return std::nullopt;
+}
 
-  std::vector<const OptionSpec*> given;
+// What the arguments give: the options, each stored in the request, and the inputs.
+struct Given {
+  std::vector<const OptionSpec*> options;
   std::vector<std::string> inputs;
+  bool Has(std::string_view name) const {
+    return std::any_of(options.begin(), options.end(),
+                       [&](const OptionSpec* option) { return option->name == name; });
+  }
+};
+
+// The value of the option `argument` (arguments[i]): after its "=", else the next argument
+// when that is no option (i then moves on to it).
+Result<std::string_view> OptionValue(const OptionSpec& option,
+                                     const std::vector<std::string>& arguments, std::size_t& i) {
+  const std::string_view argument = arguments[i];
+  const std::string name(option.name);
+  const bool inlineValue = option.name.size() < argument.size();
+  if (option.value.empty()) {
+    if (inlineValue) return Wrong(name + " takes no value");
+    return std::string_view();
+  }
+  if (inlineValue) return argument.substr(option.name.size() + 1);
+  if (i + 1 < arguments.size() && FindOption(OptionName(arguments[i + 1])) == nullptr) {
+    return std::string_view(arguments[++i]);
+  }
+  return Wrong(name + " needs a value: " + name + " " + std::string(option.value));
+}
+
+Result<Given> ReadArguments(const std::vector<std::string>& arguments, CommandLine& line) {
+  Given given;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (optionsEnded || !IsOptionLike(argument)) {
-      inputs.emplace_back(argument);
+      given.inputs.emplace_back(argument);
       continue;
     }
     if (argument == "--") {
       optionsEnded = true;
       continue;
     }
-    const std::string_view name = OptionName(argument);
-    const OptionSpec* option = FindOption(name);
-    if (option == nullptr) return Wrong("unknown option " + Quoted(argument) + " (see --help)");
-    if (std::find(given.begin(), given.end(), option) != given.end()) {
-      return Wrong(std::string(name) + " is given twice");
+    const OptionSpec* option = FindOption(OptionName(argument));
+    if (option == nullptr) return UnknownOption(argument);
+    if (std::find(given.options.begin(), given.options.end(), option) != given.options.end()) {
+      return Wrong(std::string(option->name) + " is given twice");
     }
-    given.push_back(option);
-    std::string_view value;
-    const bool inlineValue = name.size() < argument.size();
-    if (option->value.empty()) {
-      if (inlineValue) return Wrong(std::string(name) + " takes no value");
-    } else if (inlineValue) {
-      value = argument.substr(name.size() + 1);
-    } else if (i + 1 < arguments.size() && FindOption(OptionName(arguments[i + 1])) == nullptr) {
-      value = arguments[++i];
-    } else {
-      return Wrong(std::string(name) + " needs a value: " + std::string(name) + " " +
-                   std::string(option->value));
-    }
-    if (Result<void> stored = option->store(line, value); !stored) return stored.Error();
+    given.options.push_back(option);
+    const Result<std::string_view> value = OptionValue(*option, arguments, i);
+    if (!value) return value.Error();
+    if (Result<void> stored = option->store(line, value.Value()); !stored) return stored.Error();
   }
+  return given;
+}
 
-  const auto isGiven = [&](std::string_view name) {
-    return std::any_of(given.begin(), given.end(),
-                       [&](const OptionSpec* option) { return option->name == name; });
-  };
-  const int actions = isGiven("--chart") + isGiven("--list-save") + isGiven("--into-save");
-  if (actions > 1) return Wrong("give one of --chart, --list-save and --into-save");
-  if (actions == 0) return Wrong("--chart OUT is missing");
+// Exactly one of the commands.
+Result<void> CheckOneCommand(const Given& given) {
+  const int commands = given.Has("--chart") + given.Has("--list-save") + given.Has("--into-save");
+  if (commands > 1) return Wrong("give one of --chart, --list-save and --into-save");
+  if (commands == 0) return Wrong("--chart OUT is missing");
+  return {};
+}
 
+// The one input, or none for --list-save.
+Result<void> TakeInput(const Given& given, CommandLine& line) {
+  const std::vector<std::string>& inputs = given.inputs;
   if (line.action == CommandAction::ListSave) {
-    if (!inputs.empty()) {
-      return Wrong("--list-save takes no input besides its SAVE, but " + Quoted(inputs[0]) +
-                   " is given");
-    }
-  } else {
-    if (inputs.empty()) {
-      return Wrong(isGiven("--slot") && line.action == CommandAction::Chart
-                       ? "no input: give the save whose slot to chart"
-                       : "no input: give a collection file (.acs) or a picture");
-    }
-    if (inputs.size() > 1) {
-      return Wrong("one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
-                   " are given");
-    }
-    line.inputPath = inputs.front();
+    if (inputs.empty()) return {};
+    return Wrong("--list-save takes no input besides its SAVE, but " + Quoted(inputs[0]) +
+                 " is given");
   }
-  unsigned form = kListSave;
-  if (line.action == CommandAction::Chart && isGiven("--slot")) {
-    form = kChartSave;
+  if (inputs.empty()) {
+    return Wrong(given.Has("--slot") && line.action == CommandAction::Chart
+                     ? "no input: give the save whose slot to chart"
+                     : "no input: give a collection file (.acs) or a picture");
+  }
+  if (inputs.size() > 1) {
+    return Wrong("one input only, but both " + Quoted(inputs[0]) + " and " + Quoted(inputs[1]) +
+                 " are given");
+  }
+  line.inputPath = inputs.front();
+  return {};
+}
+
+// The form the command and its input make; a chart of a slot reads its save from the input.
+unsigned SettleForm(const Given& given, CommandLine& line) {
+  if (line.action == CommandAction::ListSave) return kListSave;
+  if (line.action == CommandAction::Chart && given.Has("--slot")) {
     line.savePath = line.inputPath;
-  } else if (line.action != CommandAction::ListSave) {
-    line.collectionInput = NamesCollectionFile(line.inputPath);
-    const bool chart = line.action == CommandAction::Chart;
-    form = line.collectionInput ? (chart ? kChartCollection : kIntoCollection)
-                                : (chart ? kChartPicture : kIntoPicture);
+    return kChartSave;
   }
+  line.collectionInput = NamesCollectionFile(line.inputPath);
+  const bool chart = line.action == CommandAction::Chart;
+  return line.collectionInput ? (chart ? kChartCollection : kIntoCollection)
+                              : (chart ? kChartPicture : kIntoPicture);
+}
+
+// Every option the form needs is given, and every one given belongs to it.
+Result<void> CheckOptionsOfForm(const Given& given, unsigned form) {
   for (const OptionSpec& option : kOptions) {
-    const bool present = std::find(given.begin(), given.end(), &option) != given.end();
+    const bool present =
+        std::find(given.options.begin(), given.options.end(), &option) != given.options.end();
     if ((option.requiredIn & form) != 0 && !present) {
       return Wrong(std::string(option.name) + " " + std::string(option.value) + " is missing");
     }
@@ -418,9 +498,48 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     }
     return Wrong(name + " does not apply to " + std::string(FormName(form)));
   }
+  return {};
+}
+
+Result<void> CheckOutputs(const CommandLine& line) {
   if (!line.picturePath.empty() && line.picturePath == line.chartPath) {
     return Wrong("--chart and --picture name the same file: " + Quoted(line.chartPath));
   }
+  return {};
+}
+
+}  // namespace
+
+std::string_view ColourSetWord(ColourSet set) {
+  return NameOfValue(kSetWords, set);
+}
+
+bool AsksForCommandLine(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    const std::string_view name = OptionName(argument);
+    if (FindOption(name) != nullptr) return true;
+    // A mistyped option is the command line's to refuse, not a file to open.
+    if (name.size() > 2 && name.starts_with("--") && !IsQtOption(name)) return true;
+  }
+  return false;
+}
+
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  if (const std::optional<CommandAction> answer = AnswerFirst(arguments)) {
+    line.action = *answer;
+    return line;
+  }
+  Result<Given> given = ReadArguments(arguments, line);
+  if (!given) return given.Error();
+  if (Result<void> one = CheckOneCommand(given.Value()); !one) return one.Error();
+  if (Result<void> input = TakeInput(given.Value(), line); !input) return input.Error();
+  const unsigned form = SettleForm(given.Value(), line);
+  if (Result<void> options = CheckOptionsOfForm(given.Value(), form); !options) {
+    return options.Error();
+  }
+  if (Result<void> outputs = CheckOutputs(line); !outputs) return outputs.Error();
   return line;
 }
 

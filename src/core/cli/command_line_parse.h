@@ -64,12 +64,15 @@ struct CommandLine {
 };
 
 // The arguments after the program's name: the request, or one line (no newline) that says what
-// is wrong with them.
+// is wrong with them. An unknown option names the option it most likely stands for, when it is
+// a slip of one: "unknown option "--chrat" (did you mean --chart?)"; else "(see --help)".
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
-// Whether the arguments ask for the command line rather than the windows: any of them is one
-// of the command line's options (with or without "=value"). Other arguments belong to Qt
-// ("-platform xcb", "-style fusion") and start the windows as before.
+// Whether the arguments ask for the command line rather than the windows: any of them before a
+// "--" is one of the command line's options (with or without "=value"), or starts with "--"
+// and is none of Qt's options, so that the command line refuses a mistyped option instead of
+// the windows opening it as a file. Qt's options, with one dash or two ("-platform xcb",
+// "--style=fusion"), other single-dash words and the files start the windows.
 bool AsksForCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help, and of --version for a version "1.0".

@@ -29,8 +29,10 @@ class CommandLineRun : public ::testing::Test {
 
   QString Path(const QString& name) const { return dir.filePath(name); }
 
-  // The program in a terminal without a display; `locale` is what LC_ALL says.
-  Finished Tessilo(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+  // The program in a terminal without a display; `locale` is what LC_ALL says, and `more`
+  // ("NAME=value") is set besides.
+  Finished Tessilo(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
+                   const QStringList& more = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
@@ -39,6 +41,10 @@ class CommandLineRun : public ::testing::Test {
     environment.insert(QStringLiteral("LC_ALL"), locale);
     // The data folder, where the copies of saves go, inside the test's folder.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("data")));
+    for (const QString& setting : more) {
+      environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                         setting.section(QLatin1Char('='), 1));
+    }
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     process.start(QStringLiteral(TESSILO_BINARY), arguments);

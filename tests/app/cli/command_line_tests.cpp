@@ -46,6 +46,67 @@ TEST_F(CommandLineRun, HelpAndVersionWithoutADisplay) {
   EXPECT_EQ(version.err, QString());
 }
 
+// A mistyped option is refused before any window: with a display at hand (offscreen) the
+// windows would open and the run would not end.
+TEST_F(CommandLineRun, AMistypedOptionIsRefusedWithoutAWindow) {
+  const QString picture = Picture(QStringLiteral("pic.png"), QSize(40, 40));
+  const QStringList before = Files();
+  struct Case {
+    QStringList arguments;
+    QString says;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--bogus")}, QStringLiteral("unknown option \"--bogus\" (see --help)")},
+      {{QStringLiteral("--chrat"), QStringLiteral("x.pdf"), picture},
+       QStringLiteral("unknown option \"--chrat\" (did you mean --chart?)")},
+      {{picture, QStringLiteral("--entyr=2")},
+       QStringLiteral("unknown option \"--entyr=2\" (did you mean --entry?)")},
+  };
+  for (const Case& c : cases) {
+    for (const QString& platform : {QString(), QStringLiteral("QT_QPA_PLATFORM=offscreen")}) {
+      const Finished run = Tessilo(c.arguments, QStringLiteral("C"),
+                                   platform.isEmpty() ? QStringList() : QStringList{platform});
+      EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+      EXPECT_EQ(run.err, QStringLiteral("tessilo: ") + c.says + QLatin1Char('\n'));
+      EXPECT_EQ(run.out, QString());
+      EXPECT_EQ(Files(), before) << "x.pdf is not written";
+    }
+  }
+}
+
+// The windows without a display: one line that says so and what works without one, exit 1,
+// and no abort (Tessilo() checks that the program exits normally).
+TEST_F(CommandLineRun, TheWindowsWithoutADisplaySaySoInOneLine) {
+  const QString picture = Picture(QStringLiteral("pic.png"), QSize(40, 40));
+  const QString works = QStringLiteral(
+      "; the command line's --chart, --list-save and --into-save work without one\n");
+  struct Case {
+    QStringList arguments;
+    QStringList environment;
+    QString reason;
+  };
+  const Case cases[] = {
+      {{}, {}, QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set")},
+      {{picture, QStringLiteral("-style"), QStringLiteral("fusion")},
+       {QStringLiteral("DISPLAY=")},
+       QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set")},
+      // A display named that does not answer: the platform plugin cannot start.
+      {{picture},
+       {QStringLiteral("DISPLAY=:32767")},
+       QStringLiteral("could not connect to display :32767")},
+      {{QStringLiteral("-platform"), QStringLiteral("xcb")},
+       {QStringLiteral("DISPLAY=:32767")},
+       QStringLiteral("could not connect to display :32767")},
+  };
+  for (const Case& c : cases) {
+    const Finished run = Tessilo(c.arguments, QStringLiteral("C"), c.environment);
+    EXPECT_EQ(run.exitCode, 1) << c.environment.join(' ').toStdString();
+    EXPECT_EQ(run.err, QStringLiteral("tessilo: no display to open the windows on (") + c.reason +
+                           QLatin1Char(')') + works);
+    EXPECT_EQ(run.out, QString());
+  }
+}
+
 TEST_F(CommandLineRun, AChartOfACollectionEntry) {
   const QString acs = Collection(
       {testing::SampleEntry("Apple tree", 3, 1), testing::SampleEntry("  Bee  ", 12, 2)});

@@ -143,7 +143,8 @@ TEST(CommandLineParse, WrongArgumentsGiveOneLineThatNamesTheProblem) {
        "--fit: not a picture fit (stretch, crop): \"square\""},
       {{"--chart", "o.pdf", "--fit", "crop", "a.acs"},
        "--fit applies to a picture, not to a collection file"},
-      {{"--chart", "o.pdf", "--colour", "p.png"}, "unknown option \"--colour\" (see --help)"},
+      {{"--chart", "o.pdf", "--colour", "p.png"},
+       "unknown option \"--colour\" (did you mean --colours?)"},
       {{"--chart", "o.pdf", "--colours", "16", "p.png"},
        "--colours: not a number of colours (1 to 15): \"16\""},
       {{"--chart", "o.pdf", "--colours", "0", "p.png"},
@@ -279,6 +280,59 @@ TEST(CommandLineParse, OnlyTheCommandLinesOwnOptionsLeaveTheWindows) {
   EXPECT_TRUE(AsksForCommandLine({"--version"}));
   EXPECT_TRUE(AsksForCommandLine({"--chart=o.pdf", "a.acs"}));
   EXPECT_TRUE(AsksForCommandLine({"a.acs", "--entry", "2"}));
+}
+
+// An option mistyped is the command line's to refuse, not a file for the windows; Qt's options
+// go to Qt with one dash or two, and after "--" every argument is a file.
+TEST(CommandLineParse, AMistypedOptionIsRefusedNotOpened) {
+  for (const Args& args : std::vector<Args>{{"--bogus"},
+                                            {"--chrat", "x.pdf", "pic.png"},
+                                            {"pic.png", "--Chart=x.pdf"},
+                                            {"-style", "fusion", "--stlye", "fusion"}}) {
+    EXPECT_TRUE(AsksForCommandLine(args)) << args[0];
+  }
+  for (const Args& args : std::vector<Args>{{"--platform", "offscreen"},
+                                            {"--style=fusion", "pic.png"},
+                                            {"-qwindowgeometry", "100x100", "--reverse"},
+                                            {"-bogus"},
+                                            {"--", "--bogus.png"},
+                                            {"pic.png", "--", "--chart"},
+                                            {"-"}}) {
+    EXPECT_FALSE(AsksForCommandLine(args)) << args[0];
+  }
+
+  struct Case {
+    Args args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\" (see --help)"},
+      {{"--chrat", "x.pdf", "pic.png"}, "unknown option \"--chrat\" (did you mean --chart?)"},
+      {{"--chart=x.pdf", "--CHART=y.pdf", "p.png"},
+       "unknown option \"--CHART=y.pdf\" (did you mean --chart?)"},
+      {{"--chart", "x.pdf", "-chart", "p.png"},
+       "unknown option \"-chart\" (did you mean --chart?)"},
+      {{"--chart", "x.pdf", "--entyr=2", "a.acs"},
+       "unknown option \"--entyr=2\" (did you mean --entry?)"},
+      {{"--chart", "x.pdf", "--pallete", "3", "p.png"},
+       "unknown option \"--pallete\" (did you mean --palette?)"},
+      {{"--chart", "x.pdf", "--sets", "velkin", "p.png"},
+       "unknown option \"--sets\" (did you mean --set?)"},
+      {{"--chart", "x.pdf", "--fut", "crop", "p.png"},
+       "unknown option \"--fut\" (did you mean --fit?)"},
+      {{"--verison"}, "unknown option \"--verison\" (did you mean --version?)"},
+      // The only option a name begins.
+      {{"--list", "t.gci"}, "unknown option \"--list\" (did you mean --list-save?)"},
+      {{"--into", "t.gci"}, "unknown option \"--into\" (did you mean --into-save?)"},
+      // Too far from every option to be a slip of one, or too short a beginning.
+      {{"--chart", "x.pdf", "--x", "p.png"}, "unknown option \"--x\" (see --help)"},
+      {{"--chart", "x.pdf", "--sharpen", "p.png"}, "unknown option \"--sharpen\" (see --help)"},
+      {{"--pa", "x"}, "unknown option \"--pa\" (see --help)"},
+      // Qt's own options are no options of the command line.
+      {{"--chart", "x.pdf", "--platform", "xcb", "p.png"},
+       "unknown option \"--platform\" (see --help)"},
+  };
+  for (const Case& c : cases) ExpectError(c.args, c.error);
 }
 
 }  // namespace
