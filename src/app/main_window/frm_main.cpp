@@ -143,6 +143,17 @@ void frmMain::BuildConversions(QWidget* area) {
                         "cmdClosestTwo", 24, 136, 81, 33);
   lblBest = Named(MakeLabel(area, QString(), Qt::AlignHCenter, 16, 176, 97, 49), "lblBest");
   lblBest->setWordWrap(true);
+  // Below lblBest, as wide as the column left of the results.
+  lblOtherPicture = Named(MakeLabel(area, QStringLiteral("Not this picture's results"),
+                                    Qt::AlignHCenter, 0, 225, 130, 15),
+                          "lblOtherPicture");
+  QFont italic = lblOtherPicture->font();
+  italic.setItalic(true);
+  lblOtherPicture->setFont(italic);
+  lblOtherPicture->setToolTip(QStringLiteral(
+      "The 16 results were converted from the picture taken before this one. Convert again "
+      "for this picture's."));
+  lblOtherPicture->hide();
   connect(cmdClosest, &QPushButton::clicked, this, [this] { cmdClosest_Click(); });
   connect(cmdClosestTwo, &QPushButton::clicked, this, [this] { cmdClosestTwo_Click(); });
   // Tab goes from the source to the conversions and on to their results.

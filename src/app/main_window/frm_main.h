@@ -22,6 +22,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "core/colour/colour_sets.h"
@@ -82,6 +83,17 @@ class frmMain : public QMainWindow {
   int ColourCap() const { return colourCap_; }
   void SetColourCap(int most);
 
+  // Whether the 16 results shown were converted from another picture than the source holds
+  // now (a picture was taken in, or the fit changed, since the last conversion). Such results
+  // are drawn dimmed, with their best-palette frames and lblBest, and lblOtherPicture says so;
+  // their colour numbers and pixels stay, and a click opens them as ever. False before the
+  // first conversion, and again after each one.
+  bool ResultsOfOtherPicture() const;
+  // The conversion that made the results shown, checked in the Convert menu; nothing before
+  // the first conversion.
+  std::optional<ConversionMethod> ShownMethod() const { return shownMethod_; }
+  QAction* ConversionItem(ConversionMethod method) const;
+
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
 
@@ -112,6 +124,8 @@ class frmMain : public QMainWindow {
   QPushButton* cmdClosest = nullptr;
   QPushButton* cmdClosestTwo = nullptr;
   QLabel* lblBest = nullptr;
+  // Under lblBest, shown while the results are of another picture (ResultsOfOtherPicture).
+  QLabel* lblOtherPicture = nullptr;
   QGroupBox* frmColorSet = nullptr;
   QRadioButton* optFernhollow = nullptr;
   QRadioButton* optBrasswickNew = nullptr;
@@ -252,6 +266,14 @@ class frmMain : public QMainWindow {
   void ShowResultNow(int p, const CandidateTable& designs);
   // lblBest names the ranking's two palettes, and their result boxes are framed.
   void ShowBest(const PaletteRanking& ranking);
+  // The four conversions' items made checkable, to mark the one which made the results
+  // (BuildMenu); none is checked at first.
+  void MakeConversionItemsCheckable();
+  // Dims the results or not (ResultsOfOtherPicture) and checks the conversion that made them;
+  // after every conversion and every new source.
+  void ShowWhoseResults();
+  std::optional<PackedPicture> convertedSource_;  // the source of the results shown
+  std::optional<ConversionMethod> shownMethod_;
 
   Workspace& ws_;
   Services& services_;

@@ -1,8 +1,11 @@
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
+#include "app/main_window/thumbnail_frame.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/convert/conversion_method.h"
 
@@ -55,6 +58,57 @@ void frmMain::Convert(ConversionMethod method) {
   ws.PaletteError = result.errors;
   ws.ConversionDone = true;
   ShowBest(RankPalettes(ws.PaletteError));
+  convertedSource_ = source;
+  shownMethod_ = method;
+  ShowWhoseResults();
+}
+
+namespace {
+
+constexpr std::array kMenuConversions = {ConversionMethod::Closest, ConversionMethod::SemiRandom,
+                                         ConversionMethod::Perceptual, ConversionMethod::Diffusion};
+
+}  // namespace
+
+void frmMain::MakeConversionItemsCheckable() {
+  // Checks, not an exclusive group's dots: an item runs a conversion, it chooses no mode.
+  for (const ConversionMethod method : kMenuConversions) ConversionItem(method)->setCheckable(true);
+}
+
+QAction* frmMain::ConversionItem(ConversionMethod method) const {
+  switch (method) {
+    case ConversionMethod::Closest:
+      return mnuClosest;
+    case ConversionMethod::SemiRandom:
+      return mnuClosestTwo;
+    case ConversionMethod::Perceptual:
+      return mnuPerceptual;
+    case ConversionMethod::Diffusion:
+      break;
+  }
+  return mnuDiffusion;
+}
+
+bool frmMain::ResultsOfOtherPicture() const {
+  return convertedSource_ && *convertedSource_ != ReadSource(*picTureD[0]);
+}
+
+void frmMain::ShowWhoseResults() {
+  const bool other = ResultsOfOtherPicture();
+  for (int p = 1; p <= kPalettes; ++p) {
+    picTureD[p]->SetDimmed(other);
+    Frames[p]->SetDimmed(other);
+  }
+  lblOtherPicture->setVisible(other);
+  QPalette caption = lblBest->palette();
+  caption.setColor(
+      QPalette::WindowText,
+      palette().color(other ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
+  lblBest->setPalette(caption);
+  // Setting a check is no trigger: it converts nothing. A triggered item checked itself.
+  for (const ConversionMethod method : kMenuConversions) {
+    ConversionItem(method)->setChecked(method == shownMethod_);
+  }
 }
 
 void frmMain::cmdClosest_Click() {

@@ -91,6 +91,7 @@ void frmMain::TakePictureData(QImage picture, const char* missing) {
 void frmMain::ReduceHeldPicture() {
   Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
                                          ToPictureRect(chosenSquare_)));
+  ShowWhoseResults();
 }
 
 void frmMain::PaintStartPicture() {

@@ -67,7 +67,8 @@ void frmMain::BuildMenu() {
     const WaitCursor wait;
     Convert(ConversionMethod::Diffusion);
   });
-  BuildConvertOptions();  // frm_main_convert_options.cpp
+  MakeConversionItemsCheckable();  // frm_main_convert.cpp
+  BuildConvertOptions();           // frm_main_convert_options.cpp
 
   mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
   mnuDesignView =

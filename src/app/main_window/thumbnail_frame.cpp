@@ -32,6 +32,12 @@ void ThumbnailFrame::SetBest(bool best) {
   update();
 }
 
+void ThumbnailFrame::SetDimmed(bool dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = dimmed;
+  update();
+}
+
 bool ThumbnailFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == thumbnail_ &&
       (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
@@ -44,7 +50,11 @@ void ThumbnailFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Rings counted outward from the box: 1 pixel of the area's own colour, then the mark.
   const QRect box = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  if (best_) FillRing(painter, box.adjusted(-4, -4, 4, 4), 3, QColor(230, 150, 0));
+  if (best_) {
+    QColor orange(230, 150, 0);
+    if (dimmed_) orange.setAlphaF(0.35f);
+    FillRing(painter, box.adjusted(-4, -4, 4, 4), 3, orange);
+  }
   if (thumbnail_->hasFocus()) {
     FillRing(painter, rect(), 2, palette().color(QPalette::Highlight));
   }

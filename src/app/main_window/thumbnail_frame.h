@@ -2,7 +2,8 @@
 // The marks around a main-window thumbnail, drawn outside its 34 x 34 box so that the box and
 // its 32 x 32 pixels stay exactly as drawn: a ring while the thumbnail has the keyboard focus,
 // and a frame while its palette is one of the two that lblBest names. It lies behind the
-// thumbnail, covers kMargin pixels around the box and lets every mouse event through.
+// thumbnail, covers kMargin pixels around the box and lets every mouse event through. Dimmed
+// (with its results), the frame is drawn faded.
 
 #include <QWidget>
 
@@ -18,6 +19,7 @@ class ThumbnailFrame : public QWidget {
 
   void SetBest(bool best);
   bool Best() const { return best_; }
+  void SetDimmed(bool dimmed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +28,7 @@ class ThumbnailFrame : public QWidget {
  private:
   QWidget* thumbnail_;
   bool best_ = false;
+  bool dimmed_ = false;
 };
 
 }  // namespace tessilo

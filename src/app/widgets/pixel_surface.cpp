@@ -48,12 +48,23 @@ void PixelSurface::Present() {
   update();
 }
 
+void PixelSurface::SetDimmed(bool dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = dimmed;
+  update();
+}
+
 void PixelSurface::paintEvent(QPaintEvent*) {
+  constexpr double kDimmedOpacity = 0.3;
   QPainter painter(this);
   const int inset = bordered_ ? 1 : 0;
   if (bordered_) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(0, 0, width() - 1, height() - 1);
+  }
+  if (dimmed_) {
+    painter.fillRect(QRect(QPoint(inset, inset), image_.size()), palette().color(QPalette::Window));
+    painter.setOpacity(kDimmedOpacity);
   }
   painter.drawImage(inset, inset, image_);
 }

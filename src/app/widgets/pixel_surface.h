@@ -6,6 +6,9 @@
 // Given a focus policy, it takes the keyboard as a button does: Space or Enter is a left
 // press, the menu key or Shift+F10 a right press (MouseDown with that button's code). Keys
 // held down do not repeat the press.
+//
+// Dimmed, it draws its pixels faded into the window's colour; the pixels themselves (Pixel,
+// Image) stay as they were written.
 
 #include <QImage>
 #include <QWidget>
@@ -32,6 +35,8 @@ class PixelSurface : public QWidget {
   // The 32 x 32 picture as drawn.
   const QImage& Image() const { return image_; }
   bool Bordered() const { return bordered_; }
+  void SetDimmed(bool dimmed);
+  bool Dimmed() const { return dimmed_; }
 
  signals:
   void MouseDown(int button);
@@ -47,6 +52,7 @@ class PixelSurface : public QWidget {
  private:
   QImage image_;
   bool bordered_;
+  bool dimmed_ = false;
 };
 
 }  // namespace tessilo

@@ -17,7 +17,9 @@ TEST(NoDisplay, OnlyWhenNothingNamesADisplayOrAPlatform) {
   };
   const Case cases[] = {
       {{}, {}, true},
-      {{QStringLiteral("cat.jpg")}, {QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY=")}, true},
+      {{QStringLiteral("cat.jpg")},
+       {QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY=")},
+       true},
       {{}, {QStringLiteral("DISPLAY=:0")}, false},
       {{}, {QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, false},
       {{}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, false},

@@ -1,0 +1,208 @@
+// Results of another picture: after a new source (any intake, a fit that reduces the held
+// picture again) the 16 results are those of the picture before until the next conversion,
+// and the main window shows it: the results dimmed, a line under the buttons, and the Convert
+// menu's check on the conversion that made them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+
+#include "app/main_window/frm_main.h"
+#include "app/widgets/pixel_surface.h"
+#include "media/picture/qt_colour.h"
+#include "support/test_support.h"
+
+namespace tessilo {
+namespace {
+
+// Every pixel different enough that another fit reduces to other colours.
+QImage Picture(int width, int height, int shift = 0) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + 3 * y + shift) % 256));
+    }
+  }
+  return image;
+}
+
+class ResultsOfAPicture : public testing::MainWindowTest {
+ protected:
+  void Paste(const QImage& image) {
+    Fakes().clipboard.image = image;
+    Main().mnuPastePicture->trigger();
+  }
+
+  // Every result dimmed or none, the line under the buttons shown or not, as `other` says.
+  void ExpectMarked(bool other, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(Main().ResultsOfOtherPicture(), other);
+    for (int p = 1; p <= kPalettes; ++p) EXPECT_EQ(Main().picTureD[p]->Dimmed(), other) << p;
+    EXPECT_FALSE(Main().picTureD[0]->Dimmed()) << "the source is never dimmed";
+    EXPECT_EQ(Main().lblOtherPicture->isVisible(), other);
+  }
+
+  // The item of the Convert menu checked, or null.
+  QAction* Checked() {
+    QAction* checked = nullptr;
+    for (QAction* item :
+         {Main().mnuClosest, Main().mnuClosestTwo, Main().mnuPerceptual, Main().mnuDiffusion}) {
+      EXPECT_TRUE(item->isCheckable());
+      if (!item->isChecked()) continue;
+      EXPECT_EQ(checked, nullptr) << "one item checked at most";
+      checked = item;
+    }
+    return checked;
+  }
+};
+
+TEST_F(ResultsOfAPicture, BeforeAnyConversionNothingIsMarked) {
+  ExpectMarked(false, "at the start");
+  EXPECT_EQ(Checked(), nullptr);
+  EXPECT_FALSE(Main().ShownMethod().has_value());
+  Paste(Picture(300, 200));
+  ExpectMarked(false, "a picture taken before any conversion: the results are of none");
+  EXPECT_EQ(Checked(), nullptr);
+  Main().cmdClosest->click();
+  ExpectMarked(false, "converted");
+  EXPECT_EQ(Checked(), Main().mnuClosest);
+}
+
+TEST_F(ResultsOfAPicture, EveryNewSourceMarksTheResultsUntilTheNextConversion) {
+  const QString file = WritePicture(QStringLiteral("other.png"), Picture(90, 60, 77));
+  struct Case {
+    const char* intake;
+    std::function<void()> take;
+  };
+  const Case cases[] = {
+      {"the open dialog",
+       [&] {
+         Fakes().dialogs.answers.push_back(file);
+         QTest::mouseClick(Main().picTureD[0], Qt::LeftButton);
+       }},
+      {"the clipboard", [&] { Paste(Picture(20, 7)); }},
+      {"a file from outside (a drop, the command line)", [&] { Main().OpenPictureFile(file); }},
+      {"dropped data", [&] { Main().TakePicture(Picture(40, 40, 9)); }},
+      {"another fit", [&] { Main().mnuCropToSquare->trigger(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intake);
+    Main().mnuStretch->trigger();
+    Paste(Picture(300, 200));
+    Main().mnuPerceptual->trigger();
+    ExpectMarked(false, "converted");
+    const CandidateTable results = program.ws.CandidateDesigns;
+    const QString best = Main().lblBest->text();
+    const QImage drawn = Main().picTureD[5]->Image();
+
+    c.take();
+    ExpectMarked(true, "after the new source");
+    EXPECT_EQ(Main().lblOtherPicture->text(), QStringLiteral("Not this picture's results"));
+    // Only marked: the results, their pixels and the caption are the conversion's.
+    EXPECT_EQ(program.ws.CandidateDesigns, results);
+    EXPECT_EQ(Main().picTureD[5]->Image(), drawn);
+    EXPECT_EQ(Main().lblBest->text(), best);
+    EXPECT_EQ(Checked(), Main().mnuPerceptual) << "the results shown are still its results";
+    EXPECT_TRUE(Fakes().messages.shown.empty());
+    // A click opens the result as ever.
+    QTest::mouseClick(Main().picTureD[5], Qt::LeftButton);
+    EXPECT_EQ(program.ws.DesignGrid, DesignOfPalette(results, 5));
+
+    Main().cmdClosestTwo->click();
+    ExpectMarked(false, "converted again");
+    EXPECT_EQ(Checked(), Main().mnuClosestTwo);
+  }
+}
+
+// The mark tells whether the results are of the source shown, not whether a picture came in:
+// the same picture again, or the fit it was converted with, shows its own results.
+TEST_F(ResultsOfAPicture, TheSourceTheResultsWereConvertedFromIsNoOtherPicture) {
+  const QImage wide = Picture(300, 200);
+  Paste(wide);
+  Main().cmdClosest->click();
+  Paste(wide);
+  ExpectMarked(false, "the same picture again");
+  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  ExpectMarked(false, "reduced again alike");
+  Main().mnuCropToSquare->trigger();
+  ExpectMarked(true, "another fit");
+  Main().mnuStretch->trigger();
+  ExpectMarked(false, "back to the fit it was converted with");
+
+  // A small picture, converted while centred, then stretched by a middle press.
+  Paste(Picture(20, 7));
+  Main().mnuDiffusion->trigger();
+  Main().optStretch->setChecked(true);
+  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  ExpectMarked(true, "stretched");
+  EXPECT_EQ(Checked(), Main().mnuDiffusion);
+}
+
+TEST_F(ResultsOfAPicture, TheConvertMenuChecksTheConversionOfTheResultsShown) {
+  struct Case {
+    std::function<void(frmMain&)> convert;
+    QAction* frmMain::*item;
+  };
+  const Case cases[] = {
+      {[](frmMain& main) { main.cmdClosest->click(); }, &frmMain::mnuClosest},
+      {[](frmMain& main) { main.mnuDiffusion->trigger(); }, &frmMain::mnuDiffusion},
+      {[](frmMain& main) { main.cmdClosestTwo->click(); }, &frmMain::mnuClosestTwo},
+      {[](frmMain& main) { main.mnuPerceptual->trigger(); }, &frmMain::mnuPerceptual},
+      // Its own item again: it stays checked.
+      {[](frmMain& main) { main.mnuPerceptual->trigger(); }, &frmMain::mnuPerceptual},
+      {[](frmMain& main) { main.mnuClosestTwo->trigger(); }, &frmMain::mnuClosestTwo},
+      {[](frmMain& main) { main.mnuClosest->trigger(); }, &frmMain::mnuClosest},
+  };
+  for (const Case& c : cases) {
+    c.convert(Main());
+    EXPECT_EQ(Checked(), Main().*c.item) << qPrintable((Main().*c.item)->text());
+  }
+  // Checking shows; it converts nothing.
+  const CandidateTable results = program.ws.CandidateDesigns;
+  Paste(Picture(64, 64));
+  Main().LoadColorSet(ColourSet::Velkin);
+  EXPECT_EQ(program.ws.CandidateDesigns, results);
+  EXPECT_EQ(Checked(), Main().mnuClosest);
+}
+
+// Dimmed results are drawn faded into the window's colour; what a right click copies is the
+// result's own picture.
+TEST_F(ResultsOfAPicture, DimmedResultsAreDrawnFadedAndCopiedAsConverted) {
+  Main().cmdClosest->click();
+  PixelSurface& result = *Main().picTureD[12];  // Brasswick's New palette 12 is dark and purple
+  const QImage own = result.Image();
+  const auto inside = [&result, &own] {
+    return result.grab().toImage().copy(1, 1, kSide, kSide).convertToFormat(own.format());
+  };
+  EXPECT_EQ(inside(), own) << "undimmed, the pixels as they are";
+
+  Paste(Picture(50, 50));
+  ASSERT_TRUE(result.Dimmed());
+  const QImage faded = inside();
+  const QColor window = result.palette().color(QPalette::Window);
+  int closer = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const QColor was(own.pixel(x, y));
+      const QColor now(faded.pixel(x, y));
+      const auto distance = [&window](const QColor& colour) {
+        return std::abs(colour.red() - window.red()) + std::abs(colour.green() - window.green()) +
+               std::abs(colour.blue() - window.blue());
+      };
+      if (distance(now) < distance(was)) ++closer;
+      ASSERT_LE(distance(now), distance(was)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(closer, kCells * 9 / 10) << "the pixels nearer the window's colour";
+
+  QTest::mouseClick(&result, Qt::RightButton);
+  EXPECT_EQ(Fakes().clipboard.image, own);
+}
+
+}  // namespace
+}  // namespace tessilo
