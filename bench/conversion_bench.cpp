@@ -139,8 +139,9 @@ template <typename Start>
 void RunThroughWindow(benchmark::State& state, Start start) {
   FakeServices fakes;
   ClockSeededRandom random(17);
-  Services services{fakes.messages, fakes.dialogs,  fakes.clipboard, fakes.decoder,    random,
-                    fakes.folders,  fakes.printing, fakes.choices,   fakes.data.path()};
+  Services services{fakes.messages, fakes.dialogs,    fakes.clipboard, fakes.decoder,
+                    random,         fakes.folders,    fakes.options,   fakes.printing,
+                    fakes.choices,  fakes.data.path()};
   Workspace ws;
   WindowHub hub(ws, services);
   frmMain& main = hub.Main();

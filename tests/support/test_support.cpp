@@ -11,7 +11,8 @@
 
 namespace tessilo::testing {
 
-Program::Program() : hub(std::make_unique<WindowHub>(ws, fakes.Get())) {}
+Program::Program(const QString& settingsFile)
+    : fakes(settingsFile), hub(std::make_unique<WindowHub>(ws, fakes.Get())) {}
 Program::~Program() = default;
 frmMain& Program::Main() {
   return hub->Main();

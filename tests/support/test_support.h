@@ -27,7 +27,9 @@ class PixelSurface;
 namespace tessilo::testing {
 
 struct Program {
-  Program();
+  // The remembered options in `settingsFile` (a later start with the same file restores them),
+  // or without one in a fresh file of the program's own.
+  explicit Program(const QString& settingsFile = QString());
   ~Program();
   FakeServices fakes;
   Workspace ws;

@@ -1,5 +1,6 @@
 #include "app/composition/window_hub.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLocale>
 
@@ -9,6 +10,7 @@
 #include "app/credits/frm_thanks.h"
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/frm_template.h"
+#include "app/desktop/remembered_options.h"
 #include "app/game_save/frm_game_save.h"
 #include "app/game_save/open_save.h"
 #include "app/help/frm_help.h"
@@ -186,6 +188,10 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub] { ShowCopyGuideOfDesign(hub); });
     QObject::connect(view, &frmTemplate::Tidied, view,
                      [&hub](int changed) { hub.services.messages.Show(TidiedMessage(changed)); });
+    // "In colour" as it was last left, also in an earlier run.
+    view->chkChartColour->setChecked(hub.services.options.ChartInColour().value_or(false));
+    QObject::connect(view->chkChartColour, &QCheckBox::toggled, view,
+                     [&hub](bool inColour) { hub.services.options.KeepChartInColour(inColour); });
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());

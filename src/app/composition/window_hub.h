@@ -87,7 +87,8 @@ void ShowHelp(WindowHub& hub);
 void ShowDesignView(WindowHub& hub);
 // Draws DesignGrid in palette DesignPalette by the main window's Design View Options, read
 // and corrected now; makes the Design View on first use (wired to keep its design and to
-// draw anew on its own request) and shows it.
+// draw anew on its own request, its "In colour" as it was last left, RememberedOptions) and
+// shows it.
 void DrawDesignView(WindowHub& hub);
 // The Design View's chart as it stands now, for the chart actions of app/design_view/chart_actions.
 ChartSource ChartSourceOf(WindowHub& hub);

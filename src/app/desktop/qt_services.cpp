@@ -199,9 +199,10 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{
-          messages_, dialogs_, clipboard_,
-          decoder_,  random_,  folders_,
-          printing_, choices_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)} {}
+    : services_{messages_,  dialogs_,
+                clipboard_, decoder_,
+                random_,    folders_,
+                options_,   printing_,
+                choices_,   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)} {}
 
 }  // namespace tessilo

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 
 class QSettings;
@@ -77,6 +78,7 @@ class QtServices {
   QtPictureDecoder decoder_;
   ClockSeededRandom random_;
   QtFolders folders_;
+  RememberedOptions options_;
   QtPrintDialogs printing_;
   QtChoices choices_;
   Services services_;

@@ -17,6 +17,8 @@
 
 namespace tessilo {
 
+class RememberedOptions;  // app/desktop/remembered_options.h
+
 // Message boxes. Show has a single OK button and returns when the user has pressed it. Ask puts
 // a question with some of the standard buttons (Save, Discard, Cancel; Yes, No) and returns the
 // one pressed; the first of Save and Yes is the default, and closing the box or Escape answers
@@ -123,6 +125,8 @@ struct Services {
   PictureDecoder& decoder;
   RandomSource& random;
   Folders& folders;
+  // The options kept between runs; a settings file of its own in tests.
+  RememberedOptions& options;
   PrintDialogs& printing;
   Choices& choices;
   // The folder of the program's own data (recovery files, the copies of game saves kept before

@@ -2,7 +2,8 @@
 // Choosing Stretch or Crop to Square reduces the held picture again at once, so that the
 // source shows what the fit gives; Choose Square... first asks for the square, and Escape
 // there leaves the fit and the source as they were. While Choose Square is the fit, every
-// picture taken in asks for its square before it is held.
+// picture taken in asks for its square before it is held. The fit chosen is remembered, and
+// the next start begins with it (RememberedOptions).
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <optional>
 
 #include "app/choose_square/frm_choose_square.h"
+#include "app/desktop/remembered_options.h"
+#include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 
 namespace tessilo {
@@ -33,6 +36,7 @@ void frmMain::BuildFitMenu() {
   mnuChooseSquare->setToolTip(
       QStringLiteral("A square you move and resize on the picture; needs a picture larger than "
                      "32 \u00d7 32 pixels"));
+  fit_ = services_.options.Fit().value_or(PictureFit::Stretch);
   ShowFit();
 }
 
@@ -57,6 +61,7 @@ void frmMain::ChooseFit(PictureFit fit) {
     chosenSquare_ = *square;
   }
   fit_ = fit;
+  services_.options.KeepFit(fit);
   ShowFit();
   if (HoldsLargePicture()) ReduceHeldPicture();
 }

@@ -72,8 +72,10 @@ Result<QImage> ProbedDecoder::Decode(const QString& path) {
   return real.Decode(path);
 }
 
-FakeServices::FakeServices()
-    : services_{messages, dialogs,  clipboard, decoder,    random,
-                folders,  printing, choices,   data.path()} {}
+FakeServices::FakeServices(const QString& settingsFile)
+    : options(settingsFile.isEmpty() ? data.filePath(QStringLiteral("settings.conf"))
+                                     : settingsFile),
+      services_{messages, dialogs, clipboard, decoder, random,
+                folders,  options, printing,  choices, data.path()} {}
 
 }  // namespace tessilo

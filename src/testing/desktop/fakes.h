@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/desktop/qt_services.h"
+#include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "media/picture/picture_decoder.h"
 #include "testing/core/scripted_random.h"
@@ -109,10 +110,11 @@ class ScriptedChoices final : public Choices {
 };
 
 // Every service scripted except picture decoding, which is the real decoder. The data folder
-// is a fresh temporary folder of its own.
+// is a fresh temporary folder of its own; the remembered options are kept in `settingsFile`,
+// or without one in a file of that folder (a fresh start).
 class FakeServices {
  public:
-  FakeServices();
+  explicit FakeServices(const QString& settingsFile = QString());
   Services& Get() { return services_; }
   QTemporaryDir data;
   RecordingMessageBoxes messages;
@@ -121,6 +123,7 @@ class FakeServices {
   ProbedDecoder decoder;
   ScriptedRandom random;
   ScriptedFolders folders;
+  RememberedOptions options;
   ScriptedPrintDialogs printing;
   ScriptedChoices choices;
 

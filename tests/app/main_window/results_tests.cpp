@@ -171,8 +171,9 @@ class FailingClipboard final : public Clipboard {
 TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
   FakeServices fakes;
   FailingClipboard clipboard;
-  Services services{fakes.messages, fakes.dialogs,  clipboard,     fakes.decoder,    fakes.random,
-                    fakes.folders,  fakes.printing, fakes.choices, fakes.data.path()};
+  Services services{fakes.messages, fakes.dialogs,    clipboard,     fakes.decoder,
+                    fakes.random,   fakes.folders,    fakes.options, fakes.printing,
+                    fakes.choices,  fakes.data.path()};
   Workspace ws;
   WindowHub hub(ws, services);
   Press(hub.Main(), 3, Qt::RightButton);

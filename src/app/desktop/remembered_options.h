@@ -1,0 +1,43 @@
+#pragma once
+// The options a user chose that the program's start does not set, kept in the settings between
+// runs and given back at the next start: the picture fit of the Picture menu and the chart's
+// "In colour" of the Design View. What the start sets (the colour set "Brasswick's New", the
+// Design View Options, "Center it") is never kept. Kept in the user's settings
+// (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in the given
+// file (tests).
+//
+// A value is read as it was written; one that is missing, or that this program did not write
+// (another version's, a hand-edited one), reads as nothing, and the window keeps its own start.
+// Each write reaches the file at once, so that a crash loses none.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "core/intake/picture_fit.h"
+
+class QSettings;
+
+namespace tessilo {
+
+class RememberedOptions {
+ public:
+  RememberedOptions();
+  explicit RememberedOptions(const QString& settingsFile);
+  ~RememberedOptions();
+  RememberedOptions(const RememberedOptions&) = delete;
+  RememberedOptions& operator=(const RememberedOptions&) = delete;
+
+  std::optional<PictureFit> Fit() const;
+  void KeepFit(PictureFit fit);
+
+  std::optional<bool> ChartInColour() const;
+  void KeepChartInColour(bool inColour);
+
+ private:
+  std::optional<QString> Word(const QString& key) const;
+  void KeepWord(const QString& key, const QString& word);
+  std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace tessilo
