@@ -211,6 +211,12 @@ namespace {
 void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
   if (!hub.CopyGuide) {
     hub.CopyGuide = new frmCopyGuide(hub.services);
+    // The zoom as it was last left, also in an earlier run.
+    if (const std::optional<double> zoom = hub.services.options.GuideZoom()) {
+      hub.CopyGuide->SetZoom(*zoom);
+    }
+    QObject::connect(hub.CopyGuide, &frmCopyGuide::ZoomChanged, hub.CopyGuide,
+                     [&hub](double zoom) { hub.services.options.KeepGuideZoom(zoom); });
     PlaceBeside(hub.CopyGuide, &hub.Main());
   }
   BringToFront(hub.CopyGuide);

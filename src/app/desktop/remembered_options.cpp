@@ -4,12 +4,18 @@
 #include <array>
 #include <utility>
 
+#include "core/convert/conversion_options.h"
+#include "core/copy_guide/guide_look.h"
+
 namespace tessilo {
 
 namespace {
 
 const QString kFitKey = QStringLiteral("Options/PictureFit");
+const QString kColourCapKey = QStringLiteral("Options/ColourCap");
+const QString kTidyKey = QStringLiteral("Options/TidyLoneCells");
 const QString kChartInColourKey = QStringLiteral("Options/ChartInColour");
+const QString kGuideZoomKey = QStringLiteral("Options/CopyGuideZoom");
 
 // The settings' words for the fits; the command line's words do not name a chosen square.
 constexpr std::array<std::pair<PictureFit, const char*>, 3> kFitWords = {{
@@ -55,15 +61,53 @@ void RememberedOptions::KeepFit(PictureFit fit) {
   }
 }
 
-std::optional<bool> RememberedOptions::ChartInColour() const {
-  const std::optional<QString> word = Word(kChartInColourKey);
+std::optional<bool> RememberedOptions::Flag(const QString& key) const {
+  const std::optional<QString> word = Word(key);
   if (word == QStringLiteral("true")) return true;
   if (word == QStringLiteral("false")) return false;
   return std::nullopt;
 }
 
+void RememberedOptions::KeepFlag(const QString& key, bool on) {
+  KeepWord(key, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+std::optional<int> RememberedOptions::ColourCap() const {
+  bool number = false;
+  const int most = Word(kColourCapKey).value_or(QString()).toInt(&number);
+  if (!number || most < 1 || most > kNoColourCap) return std::nullopt;
+  return most;
+}
+
+void RememberedOptions::KeepColourCap(int most) {
+  KeepWord(kColourCapKey, QString::number(most));
+}
+
+std::optional<bool> RememberedOptions::TidyLoneCells() const {
+  return Flag(kTidyKey);
+}
+
+void RememberedOptions::KeepTidyLoneCells(bool tidy) {
+  KeepFlag(kTidyKey, tidy);
+}
+
+std::optional<bool> RememberedOptions::ChartInColour() const {
+  return Flag(kChartInColourKey);
+}
+
 void RememberedOptions::KeepChartInColour(bool inColour) {
-  KeepWord(kChartInColourKey, inColour ? QStringLiteral("true") : QStringLiteral("false"));
+  KeepFlag(kChartInColourKey, inColour);
+}
+
+std::optional<double> RememberedOptions::GuideZoom() const {
+  bool number = false;
+  const double zoom = Word(kGuideZoomKey).value_or(QString()).toDouble(&number);
+  if (!number || !(zoom >= kGuideZooms.front() && zoom <= kGuideZooms.back())) return std::nullopt;
+  return zoom;
+}
+
+void RememberedOptions::KeepGuideZoom(double zoom) {
+  KeepWord(kGuideZoomKey, QString::number(zoom));
 }
 
 }  // namespace tessilo

@@ -1,7 +1,8 @@
 #pragma once
 // The options a user chose that the program's start does not set, kept in the settings between
-// runs and given back at the next start: the picture fit of the Picture menu and the chart's
-// "In colour" of the Design View. What the start sets (the colour set "Brasswick's New", the
+// runs and given back at the next start: the picture fit of the Picture menu, the Convert
+// menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the chart's "In colour" of the
+// Design View and the Copy Guide's zoom. What the start sets (the colour set "Brasswick's New", the
 // Design View Options, "Center it") is never kept. Kept in the user's settings
 // (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in the given
 // file (tests).
@@ -31,12 +32,25 @@ class RememberedOptions {
   std::optional<PictureFit> Fit() const;
   void KeepFit(PictureFit fit);
 
+  // 1..15 (kNoColourCap: all).
+  std::optional<int> ColourCap() const;
+  void KeepColourCap(int most);
+
+  std::optional<bool> TidyLoneCells() const;
+  void KeepTidyLoneCells(bool tidy);
+
   std::optional<bool> ChartInColour() const;
   void KeepChartInColour(bool inColour);
+
+  // Within kGuideZooms' range.
+  std::optional<double> GuideZoom() const;
+  void KeepGuideZoom(double zoom);
 
  private:
   std::optional<QString> Word(const QString& key) const;
   void KeepWord(const QString& key, const QString& word);
+  std::optional<bool> Flag(const QString& key) const;
+  void KeepFlag(const QString& key, bool on);
   std::unique_ptr<QSettings> settings_;
 };
 

@@ -1,11 +1,14 @@
 // The Convert menu's options, which every conversion after them runs with: at most N colours a
 // palette, and the tidy of lone cells in every result. Changing one converts nothing: the
-// results stay until the next conversion.
+// results stay until the next conversion. Both are remembered, and the next start begins with
+// them (RememberedOptions).
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <algorithm>
 
+#include "app/desktop/remembered_options.h"
+#include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 
 namespace tessilo {
@@ -27,7 +30,10 @@ void frmMain::BuildConvertOptions() {
                              "best: fewer colours to switch between when copying")
                   .arg(most));
     mnuColourCaps->addAction(item);
-    connect(item, &QAction::triggered, this, [this, most] { SetColourCap(most); });
+    connect(item, &QAction::triggered, this, [this, most] {
+      SetColourCap(most);
+      services_.options.KeepColourCap(most);
+    });
     mnuAtMost[static_cast<std::size_t>(most)] = item;
   }
   mnuTidy = mnuConvert->addAction(QStringLiteral("&Tidy Lone Cells"));
@@ -35,7 +41,10 @@ void frmMain::BuildConvertOptions() {
   mnuTidy->setToolTip(
       QStringLiteral("After converting, repaint every cell that shares its colour with none of "
                      "its four neighbours in the colour most of them have"));
-  SetColourCap(kNoColourCap);
+  mnuTidy->setChecked(services_.options.TidyLoneCells().value_or(false));
+  connect(mnuTidy, &QAction::toggled, this,
+          [this](bool tidy) { services_.options.KeepTidyLoneCells(tidy); });
+  SetColourCap(services_.options.ColourCap().value_or(kNoColourCap));
 }
 
 void frmMain::SetColourCap(int most) {

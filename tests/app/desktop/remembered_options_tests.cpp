@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,10 +16,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/design_view/frm_template.h"
 #include "app/desktop/remembered_options.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
+#include "core/convert/conversion_options.h"
+#include "core/copy_guide/guide_look.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
 
@@ -37,26 +42,57 @@ TEST_F(Remembered, TheStoreReadsWhatItWroteAndNothingElse) {
   {
     RememberedOptions fresh(SettingsFile());
     EXPECT_FALSE(fresh.Fit().has_value());
+    EXPECT_FALSE(fresh.ColourCap().has_value());
+    EXPECT_FALSE(fresh.TidyLoneCells().has_value());
     EXPECT_FALSE(fresh.ChartInColour().has_value());
+    EXPECT_FALSE(fresh.GuideZoom().has_value());
   }
   for (const PictureFit fit :
        {PictureFit::CropToSquare, PictureFit::ChooseSquare, PictureFit::Stretch}) {
     RememberedOptions(SettingsFile()).KeepFit(fit);
     EXPECT_EQ(RememberedOptions(SettingsFile()).Fit(), fit) << "read by the next run";
   }
-  for (const bool inColour : {true, false}) {
-    RememberedOptions(SettingsFile()).KeepChartInColour(inColour);
-    EXPECT_EQ(RememberedOptions(SettingsFile()).ChartInColour(), inColour);
+  for (const bool on : {true, false}) {
+    RememberedOptions(SettingsFile()).KeepChartInColour(on);
+    EXPECT_EQ(RememberedOptions(SettingsFile()).ChartInColour(), on);
+    RememberedOptions(SettingsFile()).KeepTidyLoneCells(on);
+    EXPECT_EQ(RememberedOptions(SettingsFile()).TidyLoneCells(), on);
+  }
+  for (const int most : {1, 7, kNoColourCap}) {
+    RememberedOptions(SettingsFile()).KeepColourCap(most);
+    EXPECT_EQ(RememberedOptions(SettingsFile()).ColourCap(), most);
+  }
+  for (const double zoom : {kGuideZooms.front(), 2.5, kGuideZooms.back()}) {
+    RememberedOptions(SettingsFile()).KeepGuideZoom(zoom);
+    EXPECT_EQ(RememberedOptions(SettingsFile()).GuideZoom(), zoom);
   }
   // Values this program did not write: another version's, or edited by hand.
-  {
-    QSettings other(SettingsFile(), QSettings::IniFormat);
-    other.setValue(QStringLiteral("Options/PictureFit"), QStringLiteral("sideways"));
-    other.setValue(QStringLiteral("Options/ChartInColour"), 1);
+  struct Edit {
+    const char* key;
+    QVariant value;
+  };
+  const Edit edits[] = {
+      {"PictureFit", QStringLiteral("sideways")},
+      {"ChartInColour", 1},
+      {"TidyLoneCells", QStringLiteral("yes")},
+      {"ColourCap", 0},
+      {"ColourCap", 16},
+      {"ColourCap", QStringLiteral("few")},
+      {"CopyGuideZoom", 0.5},
+      {"CopyGuideZoom", 9},
+      {"CopyGuideZoom", QStringLiteral("big")},
+  };
+  for (const Edit& edit : edits) {
+    {
+      QSettings other(SettingsFile(), QSettings::IniFormat);
+      other.clear();  // this one value alone
+      other.setValue(QStringLiteral("Options/") + QLatin1String(edit.key), edit.value);
+    }
+    RememberedOptions edited(SettingsFile());
+    EXPECT_FALSE(edited.Fit() || edited.ChartInColour() || edited.TidyLoneCells() ||
+                 edited.ColourCap() || edited.GuideZoom())
+        << edit.key << " " << edit.value.toString().toStdString();
   }
-  RememberedOptions edited(SettingsFile());
-  EXPECT_FALSE(edited.Fit().has_value());
-  EXPECT_FALSE(edited.ChartInColour().has_value());
 }
 
 // A picture whose fits reduce to different sources.
@@ -119,6 +155,33 @@ TEST_F(Remembered, ThePictureFitComesBackAtTheNextStart) {
   EXPECT_EQ(testing::Pixels(*main.picTureD[0]), before);
 }
 
+TEST_F(Remembered, TheConvertMenusOptionsComeBackAtTheNextStart) {
+  {
+    Program first(SettingsFile());
+    frmMain& main = first.Main();
+    EXPECT_EQ(main.ColourCap(), kNoColourCap) << "all 15 at first";
+    EXPECT_FALSE(main.mnuTidy->isChecked());
+    main.mnuAtMost[5]->trigger();
+    main.mnuTidy->trigger();
+  }
+  {
+    Program next(SettingsFile());
+    frmMain& main = next.Main();
+    EXPECT_EQ(main.ColourCap(), 5);
+    EXPECT_TRUE(main.mnuAtMost[5]->isChecked());
+    EXPECT_TRUE(main.mnuTidy->isChecked());
+    const ConversionOptions options = main.CurrentConversionOptions();
+    EXPECT_EQ(options.mostColours, 5);
+    EXPECT_TRUE(options.tidy);
+    ExpectTheStartsOwn(main);
+    main.mnuAtMost[kNoColourCap]->trigger();
+    main.mnuTidy->trigger();
+  }
+  Program last(SettingsFile());
+  EXPECT_EQ(last.Main().ColourCap(), kNoColourCap);
+  EXPECT_FALSE(last.Main().mnuTidy->isChecked());
+}
+
 TEST_F(Remembered, TheChartsInColourComesBackInTheDesignViewAndAtTheNextStart) {
   const auto openResult = [](Program& program) -> frmTemplate& {
     program.Main().cmdClosest->click();
@@ -146,6 +209,37 @@ TEST_F(Remembered, TheChartsInColourComesBackInTheDesignViewAndAtTheNextStart) {
   }
   Program last(SettingsFile());
   EXPECT_FALSE(openResult(last).chkChartColour->isChecked());
+}
+
+TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) {
+  const auto openGuide = [](Program& program) -> frmCopyGuide& {
+    if (!program.hub->DesignView) {
+      program.Main().cmdClosest->click();
+      QTest::mouseClick(program.Main().picTureD[9], Qt::LeftButton);
+    }
+    ShowCopyGuideOfDesign(*program.hub);
+    EXPECT_TRUE(program.hub->CopyGuide);
+    return *program.hub->CopyGuide;
+  };
+  {
+    Program first(SettingsFile());
+    frmCopyGuide& guide = openGuide(first);
+    EXPECT_EQ(guide.Zoom(), kGuideZooms.front()) << "the window fitted at first";
+    QTest::mouseClick(guide.cmdZoomIn, Qt::LeftButton);
+    QTest::mouseClick(guide.cmdZoomIn, Qt::LeftButton);
+    ASSERT_EQ(guide.Zoom(), kGuideZooms[2]);
+    delete first.hub->CopyGuide.data();
+    EXPECT_EQ(openGuide(first).Zoom(), kGuideZooms[2]) << "made anew in the same run";
+  }
+  {
+    Program next(SettingsFile());
+    frmCopyGuide& guide = openGuide(next);
+    EXPECT_EQ(guide.Zoom(), kGuideZooms[2]);
+    EXPECT_EQ(guide.lblZoom->text(), QStringLiteral("Zoom 150 %"));
+    QTest::mouseClick(guide.cmdZoomOut, Qt::LeftButton);
+  }
+  Program last(SettingsFile());
+  EXPECT_EQ(openGuide(last).Zoom(), kGuideZooms[1]);
 }
 
 }  // namespace
