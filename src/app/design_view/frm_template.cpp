@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -86,7 +87,8 @@ class DesignClient final : public QWidget {
     auto* help = static_cast<QHelpEvent*>(event);
     QWidget* under = childAt(help->pos());
     const QString text = view_.lblToolTipText->toolTip();
-    if ((under == nullptr || under == view_.lblToolTipText || under == view_.Canvas) &&
+    if ((under == nullptr || under == view_.lblToolTipText || under == view_.Canvas ||
+         under == view_.Backdrop()) &&
         !text.isEmpty()) {
       QToolTip::showText(help->globalPos(), text, this);
     } else {
@@ -98,6 +100,29 @@ class DesignClient final : public QWidget {
  private:
   frmTemplate& view_;
 };
+
+namespace {
+
+// The window's background behind the controls while they stand still over the grid. Presses,
+// double-clicks and tooltips go on to the client, as on the background.
+class ControlsBackdrop final : public QWidget {
+ public:
+  ControlsBackdrop(const frmTemplate& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("Backdrop"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(event->rect(), ToQColor(view_.BackColour()));
+  }
+
+ private:
+  const frmTemplate& view_;
+};
+
+}  // namespace
 
 frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource paintOptions)
     : QWidget(nullptr), ws_(ws), random_(random), paintOptions_(std::move(paintOptions)) {
@@ -119,6 +144,15 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(scroller_);
+  QScrollBar* across = scroller_->horizontalScrollBar();
+  connect(across, &QScrollBar::valueChanged, this, [this, across](int value) {
+    acrossAtEnd_ = value == across->maximum();
+    PinControls();
+  });
+  connect(across, &QScrollBar::rangeChanged, this, [this, across](int, int maximum) {
+    if (acrossAtEnd_) across->setValue(maximum);
+    PinControls();
+  });
   BuildControls();
 }
 
@@ -136,7 +170,7 @@ void frmTemplate::BuildControls() {
   BuildChartTools(sizes);
   // Only the background passes presses and double-clicks on to the window.
   for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child != lblToolTipText && child != Canvas) {
+    if (child != lblToolTipText && child != Canvas && child != backdrop_) {
       child->setAttribute(Qt::WA_NoMousePropagation);
     }
   }
@@ -154,6 +188,7 @@ void frmTemplate::BuildBackground() {
   connect(Canvas, &CellCanvas::CellPressedAgain, this,
           [this](int n, int button) { lblCell_PressedAgain(n, button); });
   connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
+  backdrop_ = new ControlsBackdrop(*this, client_);
 }
 
 void frmTemplate::BuildLegendTemplates(const DesignViewControls& sizes) {
@@ -347,6 +382,7 @@ void frmTemplate::SetBackColour(std::int32_t packed) {
   backColour_ = packed;
   update();
   client_->update();
+  backdrop_->update();
 }
 
 void frmTemplate::closeEvent(QCloseEvent* event) {

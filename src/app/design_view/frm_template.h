@@ -20,6 +20,14 @@
 //   scroll area that fills the window: the window takes the client's size where the screen's
 //   available area allows and is kept inside that area, so a drawing larger than the screen
 //   (large cells, a display scale of 2) scrolls. The window stays resizable.
+// - Scrolling never hides the controls. While the client is wider than the window shows, a
+//   drawing of a new size opens scrolled across to its end, where every control stands at its
+//   own place; scrolling back moves the grid alone, while everything right of it (the colour
+//   column, the palette box, the legend and its boxes, the little images, the tools) stands
+//   still at the window's right edge on a backdrop of the window's background (Backdrop()).
+//   Scrolled to the end the view stays there when the window's width changes. Only where the
+//   grid would keep less than kGridShownAtLeast pixels in view does all of the client scroll
+//   together. Scrolling down moves everything alike.
 // - Hiding during a drawing. The window is not taken off the screen while it is drawn (a
 //   desktop would then place it anew and take its focus): nothing is painted before the
 //   drawing returns to the event loop, so no half-drawn state is ever seen either way. The
@@ -77,9 +85,15 @@ class frmTemplate : public QWidget {
   // beside `openBeside` (if any) when it was not on the screen yet.
   void Draw(const DesignViewOptions& options, const QWidget* openBeside = nullptr);
 
-  // The client area: every control below stands on it, at the layout's client coordinates.
+  // The client area: every control below stands on it, at the layout's client coordinates
+  // (less PinShift() across).
   QWidget* Client() const { return client_; }
   QScrollArea* Scroller() const { return scroller_; }
+  // How far left of their own places the controls right of the grid stand now: what scrolling
+  // across has yet to bring into view of the client, while they stand still; 0 otherwise.
+  int PinShift() const { return -pinOffset_; }
+  QWidget* Backdrop() const { return backdrop_; }
+  static constexpr int kGridShownAtLeast = 100;
 
   // Controls, named as in the layout table. Index 0 of each array is the hidden template. Each
   // control carries its name as its object name, "lblColors(3)" for an element of an array;
@@ -188,6 +202,10 @@ class frmTemplate : public QWidget {
   void PlaceTools(const DesignLayout& layout);
   void DrawColourColumn(const DesignLayout& layout, std::int32_t background);
   void ShowDrawn(const QWidget* openBeside);
+  // Moves the controls right of the grid by what scrolling across leaves hidden (PinShift),
+  // after a drawing, a scroll and a new width of the window.
+  void PinControls();
+  void MoveControls(int offset);
 
   bool ColourShown(int value) const;  // the show/hide box of a colour number; false for others
   void SetLittlePixels(CellAddress cell, std::int32_t colour, LittleImageLayout layout);
@@ -213,6 +231,10 @@ class frmTemplate : public QWidget {
   RandomSource& random_;
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
+  QWidget* backdrop_ = nullptr;  // under the controls, over the grid
+  int gridRight_ = 0;            // the grid's right edge in the client
+  int pinOffset_ = 0;            // how far the controls stand right of their places (<= 0)
+  bool acrossAtEnd_ = true;      // scrolled across to the end, and to stay there
   PaintOptionsSource paintOptions_;
   std::int32_t backColour_ = 0;
   bool closing_ = false;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <array>
 
@@ -39,6 +41,7 @@ void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
 
 void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBeside) {
   drawnOptions_ = options;
+  MoveControls(0);  // every control at its own place while it is placed anew
   SetBackColour(options.Background);
   if (!RunTimeControlsMade()) MakeRunTimeControls();  // once per life of the window
   const DesignLayout layout = LayOutDesignView(options, MeasureControls(options.CellFontSize));
@@ -52,10 +55,36 @@ void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBesi
   // The window's size, given to the client area; the window takes it where the screen allows
   // (see the header).
   const QSize client(PixelEdge(layout.Window.Width), PixelEdge(layout.Window.Height));
+  if (client != client_->size()) acrossAtEnd_ = true;
   client_->resize(client);
+  gridRight_ = PixelEdge(layout.Cell({kSide, kSide}).Left + layout.Side);
   resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside),
                              style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
   ShowDrawn(openBeside);
+  QScrollBar* across = scroller_->horizontalScrollBar();
+  if (acrossAtEnd_) across->setValue(across->maximum());
+  PinControls();
+}
+
+void frmTemplate::MoveControls(int offset) {
+  if (offset == pinOffset_) return;
+  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != lblToolTipText && child != Canvas && child != backdrop_) {
+      child->move(child->x() + offset - pinOffset_, child->y());
+    }
+  }
+  pinOffset_ = offset;
+}
+
+void frmTemplate::PinControls() {
+  // What the client has beyond the window's right edge; scrolled, the grid moves beneath.
+  const QScrollBar* across = scroller_->horizontalScrollBar();
+  const int hidden = across->maximum();
+  const bool pin = hidden > 0 && gridRight_ - hidden >= kGridShownAtLeast;
+  MoveControls(pin ? across->value() - hidden : 0);
+  // The part of the grid the controls now stand over.
+  backdrop_->setGeometry(gridRight_ + pinOffset_, 0, -pinOffset_, Canvas->height());
+  backdrop_->setVisible(pinOffset_ < 0);
 }
 
 DesignViewControls frmTemplate::MeasureControls(double fontSize) {

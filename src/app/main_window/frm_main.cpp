@@ -75,6 +75,7 @@ frmMain::frmMain(Workspace& ws, Services& services, CdlgEx& dialog)
   setWindowTitle(QStringLiteral("Tessilo"));
   setAcceptDrops(true);
   auto* area = new QWidget(this);
+  area_ = area;
   area->setObjectName(QStringLiteral("frmMainArea"));
   area->setAttribute(Qt::WA_StaticContents);
   area->setFixedSize(kAreaWidth, kAreaHeight);

@@ -8,13 +8,16 @@
 //
 // A desktop main window: the menu bar on top and, below it, the 385 x 517 area of the layout
 // table as the central widget (Area()); every control's place is relative to that area. Each
-// menu item runs the handler of the button or mouse action it stands for.
+// menu item runs the handler of the button or mouse action it stands for. On a screen whose
+// available area is smaller than the window (a small screen, a display scale of 2), the area
+// lies in a scroll area instead (FitScreen), keeping its size and every place in it.
 //
 // The class is defined across several files by responsibility: frm_main.cpp (layout, start-up,
 // colour sets), frm_main_menu.cpp (the menu bar), frm_main_intake.cpp (picture intake),
 // frm_main_convert.cpp (conversions), frm_main_results.cpp (result thumbnail actions),
 // frm_main_options.cpp (the Design View Options), frm_main_fit.cpp (the picture fit),
 // frm_main_colours.cpp (the Colors menu, kept in step with the option buttons),
+// frm_main_screen.cpp (the window on a small screen),
 // frm_main_convert_options.cpp (the Convert menu's options: at most N colours, the tidy).
 
 #include <QImage>
@@ -42,6 +45,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace tessilo {
 
@@ -62,8 +66,18 @@ class frmMain : public QMainWindow {
   frmMain(Workspace& ws, Services& services, CdlgEx& dialog);
   ~frmMain() override;
 
-  // The central widget that holds every control of the layout table.
-  QWidget* Area() const { return centralWidget(); }
+  // The widget that holds every control of the layout table: the central widget, or the
+  // scroll area's widget on a small screen.
+  QWidget* Area() const { return area_; }
+
+  // Fits the window to a screen whose available area leaves `available` for the window inside
+  // its frame: where the menu bar and the area fit, the area is the central widget and the
+  // window exactly as large as both (not resizable); else the area scrolls in a frameless
+  // scroll area (Scroller(), null otherwise) and the window takes the available size,
+  // resizable up to what shows the whole area. The window fits itself to its own screen when
+  // it is first shown, and again when its screen or the screen's available area changes.
+  void FitScreen(QSize available);
+  QScrollArea* Scroller() const { return scroller_; }
 
   // Start-up steps 1..7: seed, empty collection, all colours usable, results filled with
   // colour 15, "Brasswick's New" selected, SelectedColor 15.
@@ -223,6 +237,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Drops of a picture file, a collection file or picture data anywhere on the window
   // (frm_main_drop.cpp). A drop is taken in once the drag has ended, so that no message box
   // holds the program it came from.
@@ -278,6 +293,11 @@ class frmMain : public QMainWindow {
   Workspace& ws_;
   Services& services_;
   CdlgEx& dialog_;
+  QWidget* area_ = nullptr;
+  QScrollArea* scroller_ = nullptr;  // while the area scrolls
+  bool fittedOnce_ = false;
+  QMetaObject::Connection screenArea_;  // to the available area of the window's screen
+  void FitOwnScreen();
   // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
   // the first intake.
   QImage heldPicture_;
