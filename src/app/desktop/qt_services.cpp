@@ -168,13 +168,9 @@ QString DolphinFolder() {
 
 }  // namespace
 
-QtFolders::QtFolders()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Tessilo"), QStringLiteral("Tessilo"))) {
-}
+QtFolders::QtFolders() : settings_(ProgramSettings()) {}
 
-QtFolders::QtFolders(const QString& settingsFile)
-    : settings_(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)) {}
+QtFolders::QtFolders(const QString& settingsFile) : settings_(ProgramSettings(settingsFile)) {}
 
 QtFolders::~QtFolders() = default;
 

@@ -26,13 +26,15 @@ constexpr std::array<std::pair<PictureFit, const char*>, 3> kFitWords = {{
 
 }  // namespace
 
-RememberedOptions::RememberedOptions()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Tessilo"), QStringLiteral("Tessilo"))) {
+std::unique_ptr<QSettings> ProgramSettings(const QString& settingsFile) {
+  if (!settingsFile.isEmpty())
+    return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     QStringLiteral("Tessilo"), QStringLiteral("Tessilo"));
 }
 
 RememberedOptions::RememberedOptions(const QString& settingsFile)
-    : settings_(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)) {}
+    : settings_(ProgramSettings(settingsFile)) {}
 
 RememberedOptions::~RememberedOptions() = default;
 

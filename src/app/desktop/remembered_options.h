@@ -21,10 +21,14 @@ class QSettings;
 
 namespace tessilo {
 
+// The program's settings: the user's (~/.config/Tessilo/Tessilo.conf), or with a file name
+// that file (tests). The dialogs' folders (QtFolders) and the options below are kept there.
+std::unique_ptr<QSettings> ProgramSettings(const QString& settingsFile = QString());
+
 class RememberedOptions {
  public:
-  RememberedOptions();
-  explicit RememberedOptions(const QString& settingsFile);
+  // In ProgramSettings(settingsFile).
+  explicit RememberedOptions(const QString& settingsFile = QString());
   ~RememberedOptions();
   RememberedOptions(const RememberedOptions&) = delete;
   RememberedOptions& operator=(const RememberedOptions&) = delete;

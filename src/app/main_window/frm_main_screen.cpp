@@ -44,7 +44,8 @@ void frmMain::FitScreen(QSize available) {
   }
   const QSize client =
       ScrollingClientSize(area, available - QSize(0, bar), thickness) + QSize(0, bar);
-  setMinimumSize(std::min(client.width(), 4 * thickness), std::min(client.height(), bar + 4 * thickness));
+  setMinimumSize(std::min(client.width(), 4 * thickness),
+                 std::min(client.height(), bar + 4 * thickness));
   setMaximumSize(area + QSize(thickness, thickness + bar));
   resize(client);
 }
@@ -67,8 +68,8 @@ void frmMain::showEvent(QShowEvent* event) {
   const auto follow = [this](QScreen* screen) {
     disconnect(screenArea_);
     if (screen != nullptr) {
-      screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this,
-                            [this] { FitOwnScreen(); });
+      screenArea_ =
+          connect(screen, &QScreen::availableGeometryChanged, this, [this] { FitOwnScreen(); });
     }
     FitOwnScreen();
   };

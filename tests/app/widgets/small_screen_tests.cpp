@@ -111,7 +111,8 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
   EXPECT_EQ(main.centralWidget(), main.Area());
   EXPECT_TRUE(main.Area()->isVisible());
   QApplication::processEvents();
-  EXPECT_EQ(main.size(), QSize(frmMain::kAreaWidth, frmMain::kAreaHeight + main.menuBar()->height()));
+  EXPECT_EQ(main.size(),
+            QSize(frmMain::kAreaWidth, frmMain::kAreaHeight + main.menuBar()->height()));
 }
 
 TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
@@ -126,8 +127,8 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   QScrollArea& scroller = *view.Scroller();
   QScrollBar& across = *scroller.horizontalScrollBar();
   const int pitch = 14;
-  QWidget* const controls[] = {view.frmSelectedColor, view.cmbPalette,   view.lblColors[1],
-                               view.chkColors[15],    view.picTureDT,    view.optSingle,
+  QWidget* const controls[] = {view.frmSelectedColor, view.cmbPalette,     view.lblColors[1],
+                               view.chkColors[15],    view.picTureDT,      view.optSingle,
                                view.cmdRefresh,       view.chkChartColour, view.cmdCopyGuide};
   if (Fits()) {
     EXPECT_EQ(across.maximum(), 0);
