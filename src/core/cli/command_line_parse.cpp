@@ -315,35 +315,47 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return d[a.size()][b.size()];
 }
 
-// The option a mistyped name most likely meant: the nearest by EditDistance in any case, when
-// it is near enough to be a slip (1 edit for a word of up to 4 letters, 2 for a longer one),
-// or the only option that the name (3 letters or more) begins ("--list" for --list-save).
-// Null for a name that is no slip of any option ("--bogus").
-const OptionSpec* MeantOption(std::string_view name) {
+// The option nearest to a mistyped name by EditDistance in any case (the first of equals), and
+// whether it is near enough to be a slip (1 edit for a word of up to 4 letters, 2 for a longer
+// one). The only option that the name (3 letters or more) begins is a slip of it too ("--list"
+// for --list-save).
+struct NearestOption {
+  const OptionSpec* option = nullptr;
+  bool slip = false;
+};
+
+NearestOption NearestOptionTo(std::string_view name) {
   const std::string typed = Lowered(name);
   std::string_view letters = typed;
   while (!letters.empty() && letters.front() == '-') letters.remove_prefix(1);
   const std::size_t allowed = letters.size() <= 4 ? 1 : 2;
-  const OptionSpec* nearest = nullptr;
-  std::size_t nearestDistance = allowed + 1;
+  NearestOption nearest;
+  std::size_t nearestDistance = 0;
   std::vector<const OptionSpec*> begun;
   for (const OptionSpec& option : kOptions) {
     const std::size_t distance = EditDistance(typed, option.name);
-    if (distance < nearestDistance) {
-      nearest = &option;
+    if (nearest.option == nullptr || distance < nearestDistance) {
+      nearest.option = &option;
       nearestDistance = distance;
     }
     if (letters.size() >= 3 && option.name.substr(2).starts_with(letters)) begun.push_back(&option);
   }
-  if (nearest == nullptr && begun.size() == 1) return begun.front();
+  nearest.slip = nearestDistance <= allowed;
+  if (!nearest.slip && begun.size() == 1) nearest = {begun.front(), true};
   return nearest;
 }
 
+// A slip names the option meant; any other name starting with "--" names the nearest option
+// all the same, so that the line always points somewhere; a single-dash word only --help.
 Failure UnknownOption(std::string_view argument) {
-  const OptionSpec* meant = MeantOption(OptionName(argument));
-  return Wrong("unknown option " + Quoted(argument) +
-               (meant != nullptr ? " (did you mean " + std::string(meant->name) + "?)"
-                                 : std::string(" (see --help)")));
+  const NearestOption nearest = NearestOptionTo(OptionName(argument));
+  std::string hint = " (see --help)";
+  if (nearest.slip) {
+    hint = " (did you mean " + std::string(nearest.option->name) + "?)";
+  } else if (argument.starts_with("--") && nearest.option != nullptr) {
+    hint = " (the nearest option is " + std::string(nearest.option->name) + "; see --help)";
+  }
+  return Wrong("unknown option " + Quoted(argument) + hint);
 }
 
 // One form's usage, wrapped before 90 columns under its first option.

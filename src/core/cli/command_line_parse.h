@@ -65,7 +65,9 @@ struct CommandLine {
 
 // The arguments after the program's name: the request, or one line (no newline) that says what
 // is wrong with them. An unknown option names the option it most likely stands for, when it is
-// a slip of one: "unknown option "--chrat" (did you mean --chart?)"; else "(see --help)".
+// a slip of one: "unknown option "--chrat" (did you mean --chart?)"; any other starting with
+// "--" the nearest one all the same: "unknown option "--bogus" (the nearest option is --town;
+// see --help)"; a single-dash word "(see --help)".
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Whether the arguments ask for the command line rather than the windows: any of them before a

@@ -56,7 +56,8 @@ TEST_F(CommandLineRun, AMistypedOptionIsRefusedWithoutAWindow) {
     QString says;
   };
   const Case cases[] = {
-      {{QStringLiteral("--bogus")}, QStringLiteral("unknown option \"--bogus\" (see --help)")},
+      {{QStringLiteral("--bogus")},
+       QStringLiteral("unknown option \"--bogus\" (the nearest option is --town; see --help)")},
       {{QStringLiteral("--chrat"), QStringLiteral("x.pdf"), picture},
        QStringLiteral("unknown option \"--chrat\" (did you mean --chart?)")},
       {{picture, QStringLiteral("--entyr=2")},

@@ -306,7 +306,7 @@ TEST(CommandLineParse, AMistypedOptionIsRefusedNotOpened) {
     const char* error;
   };
   const Case cases[] = {
-      {{"--bogus"}, "unknown option \"--bogus\" (see --help)"},
+      {{"--bogus"}, "unknown option \"--bogus\" (the nearest option is --town; see --help)"},
       {{"--chrat", "x.pdf", "pic.png"}, "unknown option \"--chrat\" (did you mean --chart?)"},
       {{"--chart=x.pdf", "--CHART=y.pdf", "p.png"},
        "unknown option \"--CHART=y.pdf\" (did you mean --chart?)"},
@@ -324,13 +324,16 @@ TEST(CommandLineParse, AMistypedOptionIsRefusedNotOpened) {
       // The only option a name begins.
       {{"--list", "t.gci"}, "unknown option \"--list\" (did you mean --list-save?)"},
       {{"--into", "t.gci"}, "unknown option \"--into\" (did you mean --into-save?)"},
-      // Too far from every option to be a slip of one, or too short a beginning.
-      {{"--chart", "x.pdf", "--x", "p.png"}, "unknown option \"--x\" (see --help)"},
-      {{"--chart", "x.pdf", "--sharpen", "p.png"}, "unknown option \"--sharpen\" (see --help)"},
-      {{"--pa", "x"}, "unknown option \"--pa\" (see --help)"},
+      // Too far from every option to be a slip of one, or too short a beginning: the nearest is
+      // named all the same.
+      {{"--chart", "x.pdf", "--x", "p.png"},
+       "unknown option \"--x\" (the nearest option is --set; see --help)"},
+      {{"--chart", "x.pdf", "--sharpen", "p.png"},
+       "unknown option \"--sharpen\" (the nearest option is --chart; see --help)"},
+      {{"--pa", "x"}, "unknown option \"--pa\" (the nearest option is --name; see --help)"},
       // Qt's own options are no options of the command line.
       {{"--chart", "x.pdf", "--platform", "xcb", "p.png"},
-       "unknown option \"--platform\" (see --help)"},
+       "unknown option \"--platform\" (the nearest option is --picture; see --help)"},
   };
   for (const Case& c : cases) ExpectError(c.args, c.error);
 }
