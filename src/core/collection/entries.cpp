@@ -41,11 +41,13 @@ void LoadDesign(Workspace& ws, const DesignEntry& entry) {
   ws.DesignPalette = entry.Palette;
   ws.DesignName = entry.Name;
   UnpackData(entry.Data, ws.DesignGrid);
+  ws.DesignChanged = false;
 }
 
 void LoadEntryIntoDesign(Workspace& ws, int index) {
   if (index < 0) return;
   LoadDesign(ws, ws.Collection.Entry(index));
+  ws.Collection.FollowEntry(index);
 }
 
 int KeptNameDigit(float u) {
@@ -77,8 +79,20 @@ bool KeepDesign(Workspace& ws, RandomSource& random) {
   if (ws.Collection.Full()) return false;
   std::array<int, 5> digits{};
   for (int& digit : digits) digit = KeptNameDigit(random.Next());
-  return ws.Collection.Append(
-      EntryFromDesign(KeptEntryName(digits), ws.DesignPalette, ws.DesignGrid));
+  if (!ws.Collection.Append(
+          EntryFromDesign(KeptEntryName(digits), ws.DesignPalette, ws.DesignGrid))) {
+    return false;
+  }
+  ws.DesignChanged = false;
+  return true;
+}
+
+bool UpdateEntryFromDesign(Workspace& ws) {
+  const int entry = ws.Collection.FollowedEntry();
+  if (entry < 0) return false;
+  ws.Collection.ReplaceDesign(entry, ws.DesignPalette, PackGrid(ws.DesignGrid));
+  ws.DesignChanged = false;
+  return true;
 }
 
 }  // namespace tessilo

@@ -29,6 +29,7 @@ void DesignCollection::Changed() {
 }
 
 void DesignCollection::Clear() {
+  followed_ = -1;
   if (Empty()) return;
   Resize(-1);
   Changed();
@@ -40,6 +41,7 @@ bool DesignCollection::ReplaceAll(std::vector<DesignEntry> entries) {
     Clear();
     return true;
   }
+  followed_ = -1;
   lastEntry_ = static_cast<std::int16_t>(entries.size() - 1);
   records_ = std::make_shared<std::vector<DesignEntry>>(std::move(entries));
   Changed();
@@ -60,6 +62,11 @@ int DesignCollection::Remove(int i) {
   for (int k = i; k < lastEntry_; ++k) {
     std::swap(records[static_cast<std::size_t>(k)], records[static_cast<std::size_t>(k) + 1]);
   }
+  if (followed_ == i) {
+    followed_ = -1;
+  } else if (followed_ > i) {
+    --followed_;
+  }
   Resize(lastEntry_ - 1);
   Changed();
   return i <= lastEntry_ ? i : lastEntry_;
@@ -70,6 +77,11 @@ void DesignCollection::SwapEntries(int a, int b) {
   if (Entry(a) == Entry(b)) return;
   std::vector<DesignEntry>& records = Own();
   std::swap(records[static_cast<std::size_t>(a)], records[static_cast<std::size_t>(b)]);
+  if (followed_ == a) {
+    followed_ = b;
+  } else if (followed_ == b) {
+    followed_ = a;
+  }
   Changed();
 }
 
@@ -77,6 +89,20 @@ void DesignCollection::Rename(int i, const EntryName& name) {
   if (Entry(i).Name == name) return;
   Own()[static_cast<std::size_t>(i)].Name = name;
   Changed();
+}
+
+void DesignCollection::ReplaceDesign(int i, std::int16_t palette, const EntryData& data) {
+  const DesignEntry& held = Entry(i);
+  if (held.Palette == palette && held.Data == data) return;
+  DesignEntry& entry = Own()[static_cast<std::size_t>(i)];
+  entry.Palette = palette;
+  entry.Data = data;
+  Changed();
+}
+
+void DesignCollection::FollowEntry(int i) {
+  assert(i >= -1 && i <= lastEntry_);
+  followed_ = i;
 }
 
 void DesignCollection::ResizeEntries(int newLast) {
@@ -87,6 +113,7 @@ void DesignCollection::ResizeEntries(int newLast) {
 
 void DesignCollection::Resize(int newLast) {
   assert(newLast >= -1 && newLast < kMaxEntries);
+  if (followed_ > newLast) followed_ = -1;
   if (newLast < 0) {
     records_ = std::make_shared<std::vector<DesignEntry>>(1);
     lastEntry_ = -1;

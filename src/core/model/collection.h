@@ -9,6 +9,9 @@
 // operation that changes an entry counts as a change (one that leaves everything as it was,
 // such as a rename to the same name, does not), and MarkSaved makes it unchanged again.
 //
+// It also follows one entry through the changes that move entries (FollowedEntry): the entry
+// the Design View's design was opened from, so that the design can be written back over it.
+//
 // The records are shared on copy and copied on the first change (copy on write), so Snapshot
 // costs nothing at any size and another thread may read a snapshot while this thread goes on
 // changing the collection. Only one thread changes a collection.
@@ -66,6 +69,8 @@ class DesignCollection {
   // Exchanges the complete records a and b (name, palette and data).
   void SwapEntries(int a, int b);
   void Rename(int i, const EntryName& name);
+  // Entry i takes `palette` and `data` and keeps its name. One change, unless it held them.
+  void ReplaceDesign(int i, std::int16_t palette, const EntryData& data);
   // The collection gets the indices 0..newLast (-1..kMaxEntries - 1) and LastEntry becomes
   // newLast: records that stay keep their content and place, new records at the end are
   // empty, records beyond newLast are dropped.
@@ -80,6 +85,12 @@ class DesignCollection {
   const std::string& FileName() const { return file_; }
   // Counts every change; a snapshot taken at the same count holds the same entries.
   std::uint64_t Changes() const { return changes_; }
+
+  // The entry followed, -1 for none. It moves with its record when entries are swapped or an
+  // entry before it is removed, and becomes -1 when it is removed itself, cut off by
+  // ResizeEntries, or the collection is cleared or replaced. Following is no change.
+  int FollowedEntry() const { return followed_; }
+  void FollowEntry(int i);
 
   // The entries held now; O(1). The first change afterwards copies the records once (O(n))
   // while a snapshot still holds them.
@@ -96,6 +107,7 @@ class DesignCollection {
 
   std::shared_ptr<std::vector<DesignEntry>> records_;
   std::int16_t lastEntry_ = -1;
+  int followed_ = -1;
   std::uint64_t changes_ = 0;
   std::uint64_t savedAt_ = 0;
   std::string file_;

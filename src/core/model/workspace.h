@@ -31,6 +31,12 @@ struct Workspace {
   // The name of the collection entry the design was opened from, as stored then, kept while
   // the design is edited; none for a design opened from a result. Printed on its chart.
   std::optional<EntryName> DesignName;
+  // Whether the design holds edits that no collection entry holds: set by every edit that
+  // changes a cell (PaintCell), cleared when a design is opened or the design is kept.
+  // DesignEdits counts those edits, so that a copy of the design can tell it is out of date.
+  // The entry it was opened from is Collection.FollowedEntry().
+  bool DesignChanged = false;
+  std::uint64_t DesignEdits = 0;
 
   // The collection (Entries, LastEntry), changed only through its operations.
   DesignCollection Collection;

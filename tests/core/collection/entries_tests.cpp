@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/collection_fixtures.h"
+#include "testing/core/scripted_random.h"
 
 namespace tessilo {
 namespace {
@@ -135,6 +136,52 @@ TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
   LoadEntryIntoDesign(back, 1);
   EXPECT_EQ(back.DesignGrid, ws.DesignGrid);
   EXPECT_EQ(back.DesignPalette, 11);
+}
+
+TEST(DesignChanged, OpeningAnEntryOrKeepingClearsItAndUpdateWritesOverTheEntryOpened) {
+  Workspace ws;
+  ASSERT_TRUE(ws.Collection.ReplaceAll(SampleEntries(3)));
+  ws.DesignChanged = true;
+  LoadEntryIntoDesign(ws, 1);
+  EXPECT_FALSE(ws.DesignChanged);
+  EXPECT_EQ(ws.Collection.FollowedEntry(), 1);
+
+  // Edited, the entry moved up, then written back: over the entry it came from, name kept.
+  ws.DesignGrid(32, 32) = 9;
+  ws.DesignPalette = 4;
+  ws.DesignChanged = true;
+  ws.Collection.SwapEntries(0, 1);
+  ASSERT_TRUE(UpdateEntryFromDesign(ws));
+  EXPECT_FALSE(ws.DesignChanged);
+  EXPECT_EQ(ws.Collection.Entry(0).Name, SampleEntries(3)[1].Name);
+  EXPECT_EQ(ws.Collection.Entry(0).Palette, 4);
+  EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(ws.DesignGrid));
+  EXPECT_EQ(ws.Collection.Entry(1), SampleEntries(3)[0]);
+  EXPECT_EQ(ws.Collection.Entry(2), SampleEntries(3)[2]);
+
+  // Kept as a new entry: unchanged, and still from the entry it was opened from.
+  ws.DesignChanged = true;
+  ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(KeepDesign(ws, random));
+  EXPECT_FALSE(ws.DesignChanged);
+  EXPECT_EQ(ws.Collection.FollowedEntry(), 0);
+
+  // Its entry removed: nothing to update, nothing changed.
+  ws.Collection.Remove(0);
+  ws.DesignChanged = true;
+  const std::uint64_t changes = ws.Collection.Changes();
+  EXPECT_FALSE(UpdateEntryFromDesign(ws));
+  EXPECT_TRUE(ws.DesignChanged);
+  EXPECT_EQ(ws.Collection.Changes(), changes);
+}
+
+TEST(DesignChanged, AFullCollectionKeepsNothingAndTheDesignStaysChanged) {
+  Workspace ws;
+  ASSERT_TRUE(ws.Collection.ReplaceAll(std::vector<DesignEntry>(kMaxEntries)));
+  ws.DesignChanged = true;
+  ScriptedRandom random({0.5f});
+  EXPECT_FALSE(KeepDesign(ws, random));
+  EXPECT_TRUE(ws.DesignChanged);
 }
 
 TEST(DrawnColour, OutsideTheColourTableDrawsInOneFixedColour) {

@@ -210,6 +210,84 @@ TEST(DesignCollection, EveryChangeAndEverySaveIsHeardOnce) {
   EXPECT_EQ(collection.Changes(), 2u);
 }
 
+TEST(DesignCollection, TheFollowedEntryMovesWithItsRecordAndGoesWithIt) {
+  // Five entries a..e, entry c (index 2) followed; each step from there, and where c is then.
+  struct Case {
+    const char* what;
+    std::function<void(DesignCollection&)> change;
+    int followed;  // -1: c is gone
+  };
+  const Case cases[] = {
+      {"swapped up", [](DesignCollection& c) { c.SwapEntries(1, 2); }, 1},
+      {"swapped down", [](DesignCollection& c) { c.SwapEntries(2, 3); }, 3},
+      {"others swapped", [](DesignCollection& c) { c.SwapEntries(0, 4); }, 2},
+      {"an entry before it removed", [](DesignCollection& c) { c.Remove(0); }, 1},
+      {"an entry after it removed", [](DesignCollection& c) { c.Remove(4); }, 2},
+      {"the last entry removed while it is last",
+       [](DesignCollection& c) {
+         c.Remove(3);
+         c.Remove(3);
+         c.Remove(0);
+       },
+       1},
+      {"removed itself", [](DesignCollection& c) { c.Remove(2); }, -1},
+      {"renamed",
+       [](DesignCollection& c) {
+         EntryName name = c.Entry(2).Name;
+         name[1] = 'c';
+         c.Rename(2, name);
+       },
+       2},
+      {"its design replaced", [](DesignCollection& c) { c.ReplaceDesign(2, 7, {}); }, 2},
+      {"an entry appended", [](DesignCollection& c) { c.Append(Sample(9)); }, 2},
+      {"resized above it", [](DesignCollection& c) { c.ResizeEntries(2); }, 2},
+      {"resized below it", [](DesignCollection& c) { c.ResizeEntries(1); }, -1},
+      {"cleared", [](DesignCollection& c) { c.Clear(); }, -1},
+      {"replaced by other entries", [](DesignCollection& c) { c.ReplaceAll(Samples(5)); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignCollection collection;
+    ASSERT_TRUE(collection.ReplaceAll(Samples(5)));
+    collection.FollowEntry(2);
+    const std::uint64_t changes = collection.Changes();
+    c.change(collection);
+    EXPECT_EQ(collection.FollowedEntry(), c.followed);
+    if (c.followed >= 0) {
+      EXPECT_EQ(collection.Entry(c.followed).Name[0], 'c');
+    }
+    EXPECT_NE(collection.Changes(), changes);
+  }
+  DesignCollection none;
+  EXPECT_EQ(none.FollowedEntry(), -1);
+  const std::uint64_t changes = none.Changes();
+  ASSERT_TRUE(none.Append(Sample(0)));
+  none.FollowEntry(0);
+  none.FollowEntry(-1);
+  EXPECT_EQ(none.Changes(), changes + 1) << "following is no change";
+}
+
+TEST(DesignCollection, ReplaceDesignKeepsTheNameAndCountsOnlyAChange) {
+  DesignCollection collection;
+  ASSERT_TRUE(collection.ReplaceAll(Samples(2)));
+  collection.MarkSaved("/designs/two.acs");
+  collection.ReplaceDesign(1, Sample(1).Palette, Sample(1).Data);
+  EXPECT_FALSE(collection.Modified()) << "what it held already";
+  EntryData data{};
+  data[511] = 0x9F;
+  collection.ReplaceDesign(1, 12, data);
+  EXPECT_TRUE(collection.Modified());
+  DesignEntry expected = Sample(1);
+  expected.Palette = 12;
+  expected.Data = data;
+  EXPECT_EQ(Held(collection), std::vector<DesignEntry>({Sample(0), expected}));
+  // A snapshot taken before keeps the design it took.
+  const CollectionSnapshot before = collection.Snapshot();
+  collection.ReplaceDesign(1, 3, data);
+  EXPECT_EQ(before.Entries()[1].Palette, 12);
+  EXPECT_EQ(collection.Entry(1).Palette, 3);
+}
+
 TEST(DesignCollection, ASnapshotKeepsWhatItTookWhileTheCollectionChanges) {
   DesignCollection collection;
   ASSERT_TRUE(collection.ReplaceAll(Samples(4)));
