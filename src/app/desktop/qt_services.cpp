@@ -24,7 +24,8 @@ void QtMessageBoxes::Show(const QString& text) {
 }
 
 QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
-                                                QMessageBox::StandardButtons buttons) {
+                                                QMessageBox::StandardButtons buttons,
+                                                const std::vector<ButtonCaption>& captions) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessilo"), text, buttons);
   // Access keys for every answer but Cancel, which is Escape.
   const std::pair<QMessageBox::StandardButton, QString> keys[] = {
@@ -35,6 +36,9 @@ QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
   };
   for (const auto& [button, caption] : keys) {
     if (QAbstractButton* shown = box.button(button)) shown->setText(caption);
+  }
+  for (const ButtonCaption& caption : captions) {
+    if (QAbstractButton* shown = box.button(caption.button)) shown->setText(caption.text);
   }
   box.setDefaultButton(buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes);
   const QMessageBox::StandardButton escape =

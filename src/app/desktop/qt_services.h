@@ -14,9 +14,10 @@ namespace tessilo {
 
 class QtMessageBoxes final : public MessageBoxes {
  public:
+  using MessageBoxes::Ask;
   void Show(const QString& text) override;
-  QMessageBox::StandardButton Ask(const QString& text,
-                                  QMessageBox::StandardButtons buttons) override;
+  QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                  const std::vector<ButtonCaption>& captions) override;
 };
 
 // The extension a save dialog adds to a name typed without one while filter `filterIndex` is

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/model/random_source.h"
 #include "media/picture/picture_decoder.h"
@@ -19,16 +20,27 @@ namespace tessilo {
 
 class RememberedOptions;  // app/desktop/remembered_options.h
 
+// A caption shown on a standard button in place of its own, "&" access key included: for a
+// question whose answers the standard captions do not name ("&Keep" on Save).
+struct ButtonCaption {
+  QMessageBox::StandardButton button;
+  QString text;
+};
+
 // Message boxes. Show has a single OK button and returns when the user has pressed it. Ask puts
-// a question with some of the standard buttons (Save, Discard, Cancel; Yes, No) and returns the
-// one pressed; the first of Save and Yes is the default, and closing the box or Escape answers
-// Cancel when it is offered, else No.
+// a question with some of the standard buttons (Save, Discard, Cancel; Yes, No), each under its
+// own caption or the one `captions` gives it, and returns the one pressed; the first of Save
+// and Yes is the default, and closing the box or Escape answers Cancel when it is offered,
+// else No.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   virtual void Show(const QString& text) = 0;
-  virtual QMessageBox::StandardButton Ask(const QString& text,
-                                          QMessageBox::StandardButtons buttons) = 0;
+  virtual QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                          const std::vector<ButtonCaption>& captions) = 0;
+  QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons) {
+    return Ask(text, buttons, {});
+  }
 };
 
 struct FileDialogRequest {

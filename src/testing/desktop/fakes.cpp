@@ -12,9 +12,17 @@ void RecordingMessageBoxes::Show(const QString& text) {
   if (onShow) onShow(text);
 }
 
+QString RecordingMessageBoxes::Question::CaptionOf(QMessageBox::StandardButton button) const {
+  for (const ButtonCaption& caption : captions) {
+    if (caption.button == button) return caption.text;
+  }
+  return {};
+}
+
 QMessageBox::StandardButton RecordingMessageBoxes::Ask(const QString& text,
-                                                       QMessageBox::StandardButtons buttons) {
-  asked.push_back({text, buttons});
+                                                       QMessageBox::StandardButtons buttons,
+                                                       const std::vector<ButtonCaption>& captions) {
+  asked.push_back({text, buttons, captions});
   if (answers.empty()) {
     return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   }

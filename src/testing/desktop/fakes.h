@@ -24,10 +24,14 @@ class RecordingMessageBoxes final : public MessageBoxes {
   struct Question {
     QString text;
     QMessageBox::StandardButtons buttons;
+    std::vector<ButtonCaption> captions;
+    // The caption the box shows on `button`: its own from `captions`, else none (the standard).
+    QString CaptionOf(QMessageBox::StandardButton button) const;
   };
+  using MessageBoxes::Ask;
   void Show(const QString& text) override;
-  QMessageBox::StandardButton Ask(const QString& text,
-                                  QMessageBox::StandardButtons buttons) override;
+  QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                  const std::vector<ButtonCaption>& captions) override;
   std::vector<QString> shown;
   std::function<void(const QString&)> onShow;
   std::vector<Question> asked;

@@ -205,5 +205,31 @@ TEST(QuestionBox, TheAnswersHaveAccessKeysAndEscapeIsCancelOrNo) {
   }
 }
 
+TEST(QuestionBox, ACaptionOfItsOwnStandsOnItsButtonWhichAnswersAsBefore) {
+  // "Keep the changed design …?": Keep is the Save button under another caption.
+  const QMessageBox::StandardButtons buttons =
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+  for (const auto pressed : {QMessageBox::Save, QMessageBox::Discard}) {
+    QStringList captions;
+    QString defaultCaption;
+    Script user({[&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) return false;
+      for (QAbstractButton* button : box->buttons()) captions << button->text();
+      if (box->defaultButton() != nullptr) defaultCaption = box->defaultButton()->text();
+      box->button(pressed)->click();
+      return true;
+    }});
+    EXPECT_EQ(QtMessageBoxes().Ask(QStringLiteral("Keep it?"), buttons,
+                                   {{QMessageBox::Save, QStringLiteral("&Keep")}}),
+              pressed);
+    EXPECT_TRUE(user.Done());
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("&Discard"), QStringLiteral("&Keep"),
+                                     QStringLiteral("Cancel")}));
+    EXPECT_EQ(defaultCaption, QStringLiteral("&Keep"));
+  }
+}
+
 }  // namespace
 }  // namespace tessilo
