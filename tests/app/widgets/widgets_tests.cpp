@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "app/widgets/notice.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/push_button.h"
 
@@ -66,6 +67,30 @@ TEST(PixelSurface, PackedColoursRoundTripAndReachTheImageRedFirst) {
   surface.SetPixel(-1, 1, 0xFFFFFF);
   EXPECT_EQ(surface.Pixel(0, 1), 0);
   EXPECT_EQ(surface.Pixel(31, 0), 0x00FF00);
+}
+
+TEST(Notice, ShowsOverTheBottomOfItsWindowThenFadesAndANewTextStartsAgain) {
+  QWidget window;
+  window.resize(400, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Notice* notice = Notice::Show(&window, QStringLiteral("Kept"), 150);
+  EXPECT_EQ(notice->text(), QStringLiteral("Kept"));
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks go through";
+  EXPECT_EQ(notice->geometry().bottom(), window.height() - 1 - 10);
+  EXPECT_LT(notice->geometry().center().x() - window.width() / 2, 2);
+  // Another text: the same notice, shown for its whole time again.
+  QTest::qWait(100);
+  EXPECT_EQ(Notice::Show(&window, QStringLiteral("Kept again"), 150), notice);
+  EXPECT_EQ(window.findChildren<Notice*>().size(), 1);
+  QTest::qWait(100);
+  EXPECT_TRUE(notice->isVisible()) << "the time started again";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 150 + Notice::kFadeMs + 2000));
+  // It follows the window's size while it shows.
+  Notice::Show(&window, QStringLiteral("Kept"), 5000);
+  window.resize(500, 400);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return notice->geometry().bottom() == 400 - 1 - 10; }));
 }
 
 TEST(ButtonCode, LeftRightMiddleAndOthers) {
