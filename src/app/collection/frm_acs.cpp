@@ -68,6 +68,9 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
   setAttribute(Qt::WA_DeleteOnClose);
   // "ACS", or "ACS*" while the collection has unsaved changes.
   setWindowTitle(QStringLiteral("ACS[*]"));
+  MayReplaceCollection = [this] {
+    return SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion);
+  };
   CloseOnEscape(this);
   BuildLayout();
   ShowModified();
@@ -204,8 +207,7 @@ void frmACS::cmdRemove_Click() {
 void frmACS::cmdDesignView_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  LoadEntryIntoDesign(ws_, i);
-  emit EntryLoadedIntoDesign();
+  emit EntryOpenRequested(i);
 }
 
 void frmACS::ShowModified() {
@@ -217,7 +219,7 @@ void frmACS::cmdLoad_Click() {
   // The dialog runs an event loop; should the window go in the meantime, its work ends there.
   QPointer<frmACS> self(this);
   // Cancel, or a save that did not happen, leaves everything as it was.
-  if (!SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion) || !self) return;
+  if (!MayReplaceCollection() || !self) return;
   cmdSave->setEnabled(false);
   dialog_.CancelError = false;
   dialog_.Filter = kCollectionFilter;
@@ -235,7 +237,7 @@ void frmACS::cmdLoad_Click() {
 
 void frmACS::LoadFile(const QString& path) {
   QPointer<frmACS> self(this);
-  if (!SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion) || !self) return;
+  if (!MayReplaceCollection() || !self) return;
   LoadCollectionFile(path);
   FillList();
 }

@@ -4,7 +4,8 @@
 // read and write the whole collection as a collection file. The window keeps no data of its
 // own: the collection is Workspace::Collection, so closing the window loses nothing. Made on
 // first use by ShowCollectionWindow, deletes itself when closed. It knows no other window:
-// opening an entry in the Design View is a signal.
+// opening an entry in the Design View is a signal, and what is asked before a load replaces
+// the collection is handed in (MayReplaceCollection).
 //
 // The list's selected position is the index of the selected entry (-1: none). Any change of
 // the selection, by mouse, keyboard or the window's own code, shows that entry: its name
@@ -12,6 +13,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "core/model/workspace.h"
 
@@ -56,7 +58,11 @@ class frmACS : public QWidget {
   void cmdMoveDown_Click();
   void cmdRemove_Click();
   void cmdDesignView_Click();
-  // With unsaved changes, "&Load ACS" first asks whether to save them (Save, Discard, Cancel).
+  // Asked before a load replaces the collection; a load goes on only on true. At first: with
+  // unsaved changes, whether to save them (Save, Discard, Cancel; SavedOrDiscarded).
+  std::function<bool()> MayReplaceCollection;
+
+  // "&Load ACS" first asks MayReplaceCollection.
   void cmdLoad_Click();
   // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
   // file given from outside: the command line, a drop).
@@ -79,8 +85,8 @@ class frmACS : public QWidget {
   QPushButton* cmdCopyGuide = nullptr;
 
  signals:
-  // An entry was copied into DesignGrid and DesignPalette: the Design View is to draw it.
-  void EntryLoadedIntoDesign();
+  // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
+  void EntryOpenRequested(int index);
   // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
   // Design View's design is left alone.
   void CopyGuideRequested(int index);

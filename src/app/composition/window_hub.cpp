@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLocale>
+#include <QPushButton>
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
@@ -18,8 +19,10 @@
 #include "app/main_window/open_files.h"
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/bring_to_front.h"
+#include "app/widgets/notice.h"
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
+#include "core/convert/conversion.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/recovery/recovery.h"
@@ -32,9 +35,17 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
+  Recovery->SetDesignSource([this]() -> std::optional<RecoveryFile::UnkeptDesign> {
+    if (!ws.DesignChanged) return std::nullopt;
+    return RecoveryFile::UnkeptDesign{
+        EntryFromDesign(ws.DesignName.value_or(PaddedName("")), ws.DesignPalette, ws.DesignGrid),
+        ws.DesignEdits};
+  });
   ws.Collection.SetChangeListener([this] {
     Recovery->CollectionChanged();
     if (Collection) Collection->ShowModified();
+    // The entry the design comes from may have gone.
+    if (DesignView) DesignView->ShowDesignState();
   });
 }
 
@@ -50,10 +61,24 @@ void WindowHub::WireMain() {
   const auto answer = [this, main](auto request, auto procedure) {
     QObject::connect(main, request, main, [this, procedure] { procedure(*this); });
   };
-  // A result is drawn inside the thumbnails' failure trap: the connection is direct, so a
+  // A result is opened inside the thumbnails' failure trap: the connection is direct, so a
   // failure of the drawing is reported there.
-  answer(&frmMain::ResultLoadedIntoDesign, DrawDesignView);
+  QObject::connect(main, &frmMain::ResultOpenRequested, main, [this](int index) {
+    OpenInDesignView(*this, [index](Workspace& loaded) {
+      loaded.DesignPalette = static_cast<std::int16_t>(index);
+      loaded.DesignGrid = DesignOfPalette(loaded.CandidateDesigns, index);
+    });
+  });
   answer(&frmMain::DesignViewRequested, ShowDesignView);
+  QObject::connect(main, &frmMain::KeepDesignRequested, main, [this, main] {
+    if (ws.DesignPalette == 0) {
+      services.messages.Show(kNoDesignToKeepMessage);
+      return;
+    }
+    KeepCurrentDesign(*this, main);
+  });
+  QObject::connect(main, &frmMain::UpdateEntryRequested, main,
+                   [this, main] { UpdateEntry(*this, main); });
   answer(&frmMain::CollectionWindowRequested, ShowCollectionWindow);
   answer(&frmMain::OpenCollectionRequested, OpenCollection);
   answer(&frmMain::SaveCollectionRequested,
@@ -132,8 +157,15 @@ void ShowDesignView(WindowHub& hub) {
 void ShowCollectionWindow(WindowHub& hub) {
   if (!hub.Collection) {
     hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
-    QObject::connect(hub.Collection, &frmACS::EntryLoadedIntoDesign, hub.Collection,
-                     [&hub] { DrawDesignView(hub); });
+    QObject::connect(
+        hub.Collection, &frmACS::EntryOpenRequested, hub.Collection, [&hub](int index) {
+          OpenInDesignView(hub, [index](Workspace& loaded) { LoadEntryIntoDesign(loaded, index); });
+        });
+    // The design first: keeping it changes the collection, which may then be saved.
+    hub.Collection->MayReplaceCollection = [&hub] {
+      return ChangedDesignKeptOrDiscarded(hub) &&
+             SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeLoadingQuestion);
+    };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
     PlaceBeside(hub.Collection, &hub.Main());
@@ -151,16 +183,119 @@ void RefreshEntryList(WindowHub& hub) {
   if (hub.Collection) hub.Collection->FillList();
 }
 
-void KeepCurrentDesign(WindowHub& hub) {
-  if (KeepDesign(hub.ws, hub.services.random)) {
-    RefreshEntryList(hub);
+namespace {
+
+// "name" as a notice quotes it: the stored name without its trailing blanks.
+QString QuotedName(const EntryName& name) {
+  QString text = NameText(name);
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
+// Where a notice of `hub`'s design goes when the caller names no window: the Design View, when
+// it is open.
+QWidget* NoticeWindow(WindowHub& hub, QWidget* named) {
+  if (named != nullptr) return named;
+  if (hub.DesignView && !hub.DesignView->Closing()) return hub.DesignView;
+  return nullptr;
+}
+
+// In the Design View beside its keep buttons, elsewhere over the bottom of the window.
+void ShowEntryNotice(WindowHub& hub, QWidget* noticeOn, const QString& what, int index) {
+  QWidget* window = NoticeWindow(hub, noticeOn);
+  if (window == nullptr) return;
+  const QString text = QStringLiteral("%1 \"%2\", design %3 of the collection")
+                           .arg(what, QuotedName(hub.ws.Collection.Entry(index).Name))
+                           .arg(index + 1);
+  if (window == hub.DesignView) {
+    Notice::ShowBeside(hub.DesignView->cmdUpdateEntry, text);
+  } else {
+    Notice::Show(window, text);
+  }
+}
+
+}  // namespace
+
+bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn) {
+  if (!KeepDesign(hub.ws, hub.services.random)) {
+    hub.services.messages.Show(
+        QStringLiteral("The collection is full: it already holds %1 designs, the most a "
+                       "collection can hold. Remove a design in the collection window before "
+                       "keeping another.")
+            .arg(QLocale(QLocale::English).toString(kMaxEntries)));
+    return false;
+  }
+  RefreshEntryList(hub);
+  DesignStateChanged(hub);
+  ShowEntryNotice(hub, noticeOn, QStringLiteral("Kept as"), hub.ws.Collection.LastEntry());
+  return true;
+}
+
+void UpdateEntry(WindowHub& hub, QWidget* noticeOn) {
+  Workspace& ws = hub.ws;
+  if (ws.DesignPalette == 0) {
+    hub.services.messages.Show(kNoDesignToKeepMessage);
     return;
   }
-  hub.services.messages.Show(
-      QStringLiteral("The collection is full: it already holds %1 designs, the most a "
-                     "collection can hold. Remove a design in the collection window before "
-                     "keeping another.")
-          .arg(QLocale(QLocale::English).toString(kMaxEntries)));
+  const int entry = ws.Collection.FollowedEntry();
+  if (entry < 0) {
+    hub.services.messages.Show(
+        QStringLiteral("The design in the Design View was not opened from the collection (or "
+                       "its entry was removed since), so there is no entry to update. \"Keep "
+                       "Design\" keeps it as a new entry."));
+    return;
+  }
+  const QString question = QStringLiteral(
+                               "Write the design in the Design View over \"%1\", design %2 of the "
+                               "collection?\nThe entry keeps its name; its design and palette are "
+                               "replaced.")
+                               .arg(QuotedName(ws.Collection.Entry(entry).Name))
+                               .arg(entry + 1);
+  if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    return;
+  }
+  // The entry may have moved or gone while the question was up.
+  if (!UpdateEntryFromDesign(ws)) return;
+  const int updated = ws.Collection.FollowedEntry();
+  const int selected = hub.Collection ? hub.Collection->SelectedIndex() : -1;
+  RefreshEntryList(hub);
+  // Shown again with its new design when it was the one shown.
+  if (hub.Collection && selected == updated) hub.Collection->Select(updated);
+  DesignStateChanged(hub);
+  ShowEntryNotice(hub, noticeOn, QStringLiteral("Updated"), updated);
+}
+
+bool ChangedDesignKeptOrDiscarded(WindowHub& hub) {
+  if (!hub.ws.DesignChanged) return true;
+  switch (hub.services.messages.Ask(kKeepChangedDesignQuestion,
+                                    kKeepAnswer | QMessageBox::Discard | QMessageBox::Cancel,
+                                    {{kKeepAnswer, QStringLiteral("&Keep")}})) {
+    case kKeepAnswer:
+      return KeepCurrentDesign(hub);
+    case QMessageBox::Discard:
+      hub.ws.DesignChanged = false;
+      DesignStateChanged(hub);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DesignStateChanged(WindowHub& hub) {
+  if (hub.DesignView) hub.DesignView->ShowDesignState();
+  hub.Recovery->DesignChanged();
+}
+
+bool OpenInDesignView(WindowHub& hub, const DesignLoader& load) {
+  if (!ChangedDesignKeptOrDiscarded(hub)) return false;
+  Workspace& ws = hub.ws;
+  ws.DesignChanged = false;
+  ws.DesignName.reset();
+  ws.Collection.FollowEntry(-1);
+  load(ws);
+  DrawDesignView(hub);
+  DesignStateChanged(hub);
+  return true;
 }
 
 ChartSource ChartSourceOf(WindowHub& hub) {
@@ -174,7 +309,11 @@ void DrawDesignView(WindowHub& hub) {
     auto* view = new frmTemplate(hub.ws, hub.services.random,
                                  [&main] { return main.CellPaintOptionsNow(); });
     QObject::connect(view, &frmTemplate::KeepDesignRequested, view,
-                     [&hub] { KeepCurrentDesign(hub); });
+                     [&hub, view] { KeepCurrentDesign(hub, view); });
+    QObject::connect(view, &frmTemplate::UpdateEntryRequested, view,
+                     [&hub, view] { UpdateEntry(hub, view); });
+    QObject::connect(view, &frmTemplate::DesignEdited, view,
+                     [&hub] { hub.Recovery->DesignChanged(); });
     QObject::connect(view, &frmTemplate::DrawingRequested, view, [&hub] { DrawDesignView(hub); });
     QObject::connect(view, &frmTemplate::PrintRequested, view,
                      [&hub, view] { PrintChart(ChartSourceOf(hub), view->ChosenChartLook()); });
@@ -240,7 +379,8 @@ void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
 }
 
 bool MayEndProgram(WindowHub& hub) {
-  return SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeClosingQuestion);
+  return ChangedDesignKeptOrDiscarded(hub) &&
+         SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeClosingQuestion);
 }
 
 void OpenFile(WindowHub& hub, const QString& path) {
@@ -279,9 +419,8 @@ void OpenFiles(WindowHub& hub, const QStringList& paths) {
   }
 }
 
-void OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
-  LoadDesign(hub.ws, design);
-  DrawDesignView(hub);
+bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
+  return OpenInDesignView(hub, [&design](Workspace& loaded) { LoadDesign(loaded, design); });
 }
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
@@ -336,32 +475,81 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
   return offers;
 }
 
+namespace {
+
+QString LastChanged(const QDateTime& written) {
+  return QLocale(QLocale::English).toString(written, QLocale::ShortFormat);
+}
+
+// Offers the orphan's collection; true when it was restored. One declined, or with nothing in
+// it to restore, is discarded.
+bool OfferCollection(WindowHub& hub, RecoveryFile::Orphan& orphan) {
+  Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.path);
+  if (!read) {
+    RecoveryFile::Discard(orphan, RecoveryFile::Part::Collection);
+    return false;
+  }
+  std::vector<DesignEntry>& entries = read.Value();
+  const int count = static_cast<int>(entries.size());
+  const QString question =
+      QStringLiteral(
+          "Tessilo ended without saving a collection of %1.\nLast changed: %2.\n\n"
+          "Restore it? \"No\" discards it.")
+          .arg(count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count),
+               LastChanged(orphan.written));
+  if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    RecoveryFile::Discard(orphan, RecoveryFile::Part::Collection);
+    return false;
+  }
+  hub.ws.Collection.ReplaceAll(std::move(entries));
+  // A file that cannot be moved stays where it is and is offered again at the next start; the
+  // designs are restored either way.
+  static_cast<void>(hub.Recovery->TakeOver(orphan, RecoveryFile::Part::Collection));
+  RefreshEntryList(hub);
+  return true;
+}
+
+// Offers the orphan's design; true when it was opened in the Design View.
+bool OfferDesign(WindowHub& hub, RecoveryFile::Orphan& orphan) {
+  Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.designPath);
+  if (!read || read.Value().size() != 1) {
+    RecoveryFile::Discard(orphan, RecoveryFile::Part::Design);
+    return false;
+  }
+  const DesignEntry design = read.Value().front();
+  const QString question =
+      QStringLiteral(
+          "Tessilo ended while the Design View held a changed design that was not kept in the "
+          "collection.\nLast changed: %1.\n\nOpen it in the Design View? \"No\" discards it.")
+          .arg(LastChanged(orphan.designWritten));
+  if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    RecoveryFile::Discard(orphan, RecoveryFile::Part::Design);
+    return false;
+  }
+  const bool opened = OpenInDesignView(hub, [&design](Workspace& loaded) {
+    LoadDesign(loaded, design);
+    if (design.Name == PaddedName("")) loaded.DesignName.reset();  // it came from no entry
+    // Still changed: no entry holds it.
+    loaded.DesignChanged = true;
+    ++loaded.DesignEdits;
+  });
+  if (opened) static_cast<void>(hub.Recovery->TakeOver(orphan, RecoveryFile::Part::Design));
+  return opened;
+}
+
+}  // namespace
+
 void OfferRecovery(WindowHub& hub) {
+  bool collectionRestored = false;
+  bool designRestored = false;
   for (RecoveryFile::Orphan& orphan : RecoveryFile::FindOrphans(hub.services.dataFolder)) {
-    Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.path);
-    if (!read) {
-      RecoveryFile::Discard(orphan);  // nothing in it can be restored
-      continue;
+    if (!collectionRestored && !orphan.path.isEmpty()) {
+      collectionRestored = OfferCollection(hub, orphan);
     }
-    std::vector<DesignEntry>& entries = read.Value();
-    const int count = static_cast<int>(entries.size());
-    const QString question =
-        QStringLiteral(
-            "Tessilo ended without saving a collection of %1.\nLast changed: %2.\n\n"
-            "Restore it? \"No\" discards it.")
-            .arg(count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count),
-                 QLocale(QLocale::English).toString(orphan.written, QLocale::ShortFormat));
-    if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes) {
-      RecoveryFile::Discard(orphan);
-      continue;
+    if (!designRestored && !orphan.designPath.isEmpty()) {
+      designRestored = OfferDesign(hub, orphan);
     }
-    hub.ws.Collection.ReplaceAll(std::move(entries));
-    // A file that cannot be moved stays where it is and is offered again at the next start; the
-    // designs are restored either way.
-    static_cast<void>(hub.Recovery->TakeOver(orphan));
-    RefreshEntryList(hub);
-    return;
+    if (collectionRestored && designRestored) return;
   }
 }
 

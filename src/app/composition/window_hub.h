@@ -7,9 +7,11 @@
 // next time. The procedures that reach across windows (DrawDesignView, RefreshEntryList,
 // KeepCurrentDesign, ...) are free functions over WindowHub, declared at the end of this file.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/design_view/chart_actions.h"
@@ -17,6 +19,8 @@
 #include "app/dialogs/cdlg_ex.h"
 #include "app/game_save/dlg_put_design.h"
 #include "core/model/workspace.h"
+
+class QWidget;
 
 namespace tessilo {
 
@@ -79,6 +83,10 @@ inline const QString kNoDesignYetMessage = QStringLiteral(
     "There is no design to show yet. Convert a picture and click one of the 16 results, or "
     "open a design in the collection window.");
 
+inline const QString kNoDesignToKeepMessage = QStringLiteral(
+    "There is no design to keep yet. Convert a picture and click one of the 16 results, or "
+    "open a design in the collection window.");
+
 // Shows the help window "How to Use Tessilo" without blocking, as ShowThanks does.
 void ShowHelp(WindowHub& hub);
 // The Design View on request (the Window menu): an open one comes to the front as it is; a
@@ -90,6 +98,32 @@ void ShowDesignView(WindowHub& hub);
 // draw anew on its own request, its "In colour" as it was last left, RememberedOptions) and
 // shows it.
 void DrawDesignView(WindowHub& hub);
+
+// What opening a design writes into the workspace: DesignGrid and DesignPalette, and where it
+// applies DesignName and the entry followed (LoadEntryIntoDesign for an entry). It runs after
+// the design was marked unchanged, from no entry and without a name.
+using DesignLoader = std::function<void(Workspace&)>;
+// The one way a design comes into the Design View: a result, a collection entry, a design of
+// a game save, one restored after a crash. While the design held holds edits no entry holds,
+// first asks whether to keep it (ChangedDesignKeptOrDiscarded); then `load` fills the design
+// and DrawDesignView draws it. False, with everything as it was, when the user cancelled.
+// UndoGrid, "&Undo" and SelectedColor are left alone.
+bool OpenInDesignView(WindowHub& hub, const DesignLoader& load);
+
+// The question asked before a changed design would be dropped (another design opened, the
+// program ended, a collection loaded over it), with Keep (QMessageBox::Save captioned
+// "&Keep"), Discard and Cancel.
+inline const QString kKeepChangedDesignQuestion =
+    QStringLiteral("Keep the changed design in the collection?");
+inline constexpr QMessageBox::StandardButton kKeepAnswer = QMessageBox::Save;
+// With the design changed (Workspace::DesignChanged), asks kKeepChangedDesignQuestion: Keep
+// keeps it as KeepCurrentDesign does, Discard lets its edits go (the design stays as it is,
+// unchanged from now on). True when going on loses nothing unasked; false on Cancel, and when
+// a full collection refused to keep it. Nothing is asked of an unchanged design.
+bool ChangedDesignKeptOrDiscarded(WindowHub& hub);
+// After the design or the entry it comes from changed other than by the Design View's tools:
+// the Design View's title and "Up&date Entry", and the recovery file, follow.
+void DesignStateChanged(WindowHub& hub);
 // The Design View's chart as it stands now, for the chart actions of app/design_view/chart_actions.
 ChartSource ChartSourceOf(WindowHub& hub);
 
@@ -112,10 +146,17 @@ void OpenCollection(WindowHub& hub);
 // nothing to fill (it is filled when shown).
 void RefreshEntryList(WindowHub& hub);
 // Keeps the Design View's design as a new entry at the end of the collection (KeepDesign) and
-// refills the list; nothing is shown or selected. A full collection is refused with a message.
-void KeepCurrentDesign(WindowHub& hub);
-// Closing the main window: with unsaved changes in the collection, asks Save / Discard /
-// Cancel. True when the program may end.
+// refills the list; nothing is selected. A notice on `noticeOn` (the Design View when null and
+// open) names the entry and its number: Kept as "temp 3 5 1 9 2", design 4 of the collection.
+// A full collection is refused with a message. True when the design was kept.
+bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
+// "Up&date Entry", File > Update Entry: asks, then writes the design over the entry it was
+// opened from (UpdateEntryFromDesign), which keeps its name; a notice on `noticeOn` says so.
+// Without a design, or a design from no entry, a message says what to do instead.
+void UpdateEntry(WindowHub& hub, QWidget* noticeOn);
+// Closing the main window: a changed design is asked about first
+// (ChangedDesignKeptOrDiscarded), then unsaved changes of the collection (Save / Discard /
+// Cancel). True when the program may end.
 bool MayEndProgram(WindowHub& hub);
 // Opens one file handed in from outside the dialogs (opened from the command line, dropped on
 // the main window): a collection file through the collection window (shown), as "&Load ACS"
@@ -128,10 +169,10 @@ void OpenFile(WindowHub& hub, const QString& path);
 // Save window).
 void OpenFiles(WindowHub& hub, const QStringList& paths);
 
-// The one place where a design is opened in the Design View from elsewhere than the main
-// window's results and the collection window: copied into DesignGrid, DesignPalette and
-// DesignName (LoadDesign), then drawn by DrawDesignView.
-void OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
+// A design of elsewhere (a slot of a game save) opened in the Design View through
+// OpenInDesignView: copied into DesignGrid, DesignPalette and DesignName (LoadDesign), from no
+// entry. False when the user cancelled the question about a changed design.
+bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 
 // File > Open Game Save...: its dialog (ChooseGameSaveFile), then OpenGameSaveFile.
 void ChooseAndOpenGameSave(WindowHub& hub);
@@ -146,7 +187,8 @@ void ShowGameSaveWindow(WindowHub& hub);
 std::vector<DesignOffer> DesignOffersOf(WindowHub& hub);
 // At start, once the main window shows: offers each collection that an ended run left unsaved,
 // newest first, until one is restored (its designs then count as unsaved); one declined is
-// discarded.
+// discarded. The same for a changed design an ended run left unkept: restored, it opens in the
+// Design View still marked changed.
 void OfferRecovery(WindowHub& hub);
 
 }  // namespace tessilo

@@ -154,6 +154,7 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
     PinControls();
   });
   BuildControls();
+  ShowDesignState();
 }
 
 frmTemplate::~frmTemplate() = default;
@@ -168,6 +169,7 @@ void frmTemplate::BuildControls() {
   BuildLittleImages();
   BuildTools(sizes);
   BuildChartTools(sizes);
+  BuildKeepTools(sizes);
   // Only the background passes presses and double-clicks on to the window.
   for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child != lblToolTipText && child != Canvas && child != backdrop_) {
@@ -184,9 +186,9 @@ void frmTemplate::BuildBackground() {
   cellTemplate.Geometry = QRectF(0, 0, 25, 25);
   Canvas = Named(new CellCanvas(cellTemplate, client_), "Canvas");
   connect(Canvas, &CellCanvas::CellMouseDown, this,
-          [this](int n, int button) { lblCell_MouseDown(n, button); });
+          [this](int n, int button) { Edit([&] { lblCell_MouseDown(n, button); }); });
   connect(Canvas, &CellCanvas::CellPressedAgain, this,
-          [this](int n, int button) { lblCell_PressedAgain(n, button); });
+          [this](int n, int button) { Edit([&] { lblCell_PressedAgain(n, button); }); });
   connect(Canvas, &CellCanvas::LineDoubleClicked, this, [this] { DivisorTry(); });
   backdrop_ = new ControlsBackdrop(*this, client_);
 }
@@ -243,6 +245,9 @@ void frmTemplate::BuildLittleImages() {
   picTureDT3 = Named(new PixelSurface(client_, false), "picTureDT3");
   picTureDT4 = Named(new PixelSurface(client_, false), "picTureDT4");
   for (PixelSurface* hidden : {picTureDT2, picTureDT3, picTureDT4}) hidden->hide();
+  picTureDT->setToolTip(
+      QStringLiteral("Double-click to keep this design in the collection as a new entry "
+                     "(Ctrl+K)"));
   connect(picTureDT, &PixelSurface::DoubleClicked, this, &frmTemplate::KeepDesignRequested);
 }
 
@@ -276,10 +281,12 @@ void frmTemplate::BuildTools(const DesignViewControls& sizes) {
       Named(Sized(new PushButton(QStringLiteral("&Refresh"), client_), tool[7]), "cmdRefresh");
   cmdUndo->setEnabled(false);
   connect(cmdMirrorHorizontal, &QPushButton::clicked, this,
-          [this] { cmdMirrorHorizontal_Click(); });
-  connect(cmdMirrorVertical, &QPushButton::clicked, this, [this] { cmdMirrorVertical_Click(); });
-  connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
-  connect(cmdUndo, &QPushButton::clicked, this, [this] { RestoreUndo(ws_, this); });
+          [this] { Edit([this] { cmdMirrorHorizontal_Click(); }); });
+  connect(cmdMirrorVertical, &QPushButton::clicked, this,
+          [this] { Edit([this] { cmdMirrorVertical_Click(); }); });
+  connect(cmdClear, &QPushButton::clicked, this, [this] { Edit([this] { cmdClear_Click(); }); });
+  connect(cmdUndo, &QPushButton::clicked, this,
+          [this] { Edit([this] { RestoreUndo(ws_, this); }); });
   // Ctrl+Z does nothing while "&Undo" is disabled.
   ClickOnKeys(this, cmdUndo, QKeySequence::keyBindings(QKeySequence::Undo));
   connect(cmdRefresh, &QPushButton::clicked, this, &frmTemplate::DrawingRequested);
@@ -331,6 +338,36 @@ void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
   connect(cmdSavePicture, &QPushButton::clicked, this, &frmTemplate::SavePictureRequested);
   ClickOnKeys(this, cmdPrint, QKeySequence::keyBindings(QKeySequence::Print));
   ClickOnKeys(this, cmdExportChart, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+}
+
+void frmTemplate::BuildKeepTools(const DesignViewControls& sizes) {
+  const auto& keep = sizes.KeepTools;
+  cmdKeepDesign = Named(Sized(new PushButton(QStringLiteral("&Keep Design"), client_), keep[0]),
+                        "cmdKeepDesign");
+  cmdUpdateEntry = Named(Sized(new PushButton(QStringLiteral("Up&date Entry"), client_), keep[1]),
+                         "cmdUpdateEntry");
+  cmdKeepDesign->setToolTip(
+      QStringLiteral("Keep this design as a new entry at the end of the collection (Ctrl+K)"));
+  cmdUpdateEntry->setToolTip(
+      QStringLiteral("Write this design over the collection entry it was opened from"));
+  connect(cmdKeepDesign, &QPushButton::clicked, this, &frmTemplate::KeepDesignRequested);
+  connect(cmdUpdateEntry, &QPushButton::clicked, this, &frmTemplate::UpdateEntryRequested);
+  ClickOnKeys(this, cmdKeepDesign, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+}
+
+void frmTemplate::ShowDesignState() {
+  const QString title =
+      ws_.DesignChanged ? QStringLiteral("Design View*") : QStringLiteral("Design View");
+  if (windowTitle() != title) setWindowTitle(title);
+  cmdUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0);
+}
+
+void frmTemplate::Edit(const std::function<void()>& tool) {
+  const std::uint64_t before = ws_.DesignEdits;
+  tool();
+  if (ws_.DesignEdits == before) return;
+  ShowDesignState();
+  emit DesignEdited();
 }
 
 ChartLook frmTemplate::ChosenChartLook() const {

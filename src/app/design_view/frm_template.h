@@ -132,6 +132,11 @@ class frmTemplate : public QWidget {
   // Ctrl+G).
   QPushButton* cmdTidy = nullptr;
   QPushButton* cmdCopyGuide = nullptr;
+  // Under the grid: "&Keep Design" (also Ctrl+K) keeps the design as the double-click on
+  // picTureDT does; "Up&date Entry" writes it over the entry it was opened from, enabled while
+  // there is one.
+  QPushButton* cmdKeepDesign = nullptr;
+  QPushButton* cmdUpdateEntry = nullptr;
 
   // The pending start of a line; 0 while none is begun.
   int LineStartColumn = 0;
@@ -144,6 +149,12 @@ class frmTemplate : public QWidget {
   // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
   // with "Numbers" and the layout as the options say at this moment.
   void RedrawCell(CellAddress cell);
+
+  // Shows what the workspace says of the design: the title "Design View", "Design View*" while
+  // the design holds edits no entry holds (DesignChanged); "Up&date Entry" enabled while it
+  // comes from an entry. The window's own edits show at once; to be called after any other
+  // change of either (a design opened or kept, the collection changed).
+  void ShowDesignState();
 
   // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
   bool Closing() const { return closing_; }
@@ -158,8 +169,13 @@ class frmTemplate : public QWidget {
   std::array<bool, kColours + 1> ColoursShown() const;
 
  signals:
-  // A double-click on picTureDT: keep the design shown in the collection.
+  // A double-click on picTureDT, "&Keep Design" or Ctrl+K: keep the design shown in the
+  // collection.
   void KeepDesignRequested();
+  // "Up&date Entry": write the design over the entry it was opened from.
+  void UpdateEntryRequested();
+  // An editing tool changed cells of the design (DesignGrid, DesignEdits).
+  void DesignEdited();
   // "&Refresh", or a palette picked in the palette box (DesignPalette already set): the window
   // wants a whole drawing.
   void DrawingRequested();
@@ -189,6 +205,7 @@ class frmTemplate : public QWidget {
   void BuildLittleImages();
   void BuildTools(const DesignViewControls& sizes);
   void BuildChartTools(const DesignViewControls& sizes);
+  void BuildKeepTools(const DesignViewControls& sizes);
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
 
@@ -211,6 +228,8 @@ class frmTemplate : public QWidget {
   void SetLittlePixels(CellAddress cell, std::int32_t colour, LittleImageLayout layout);
   std::array<PixelSurface*, 4> LittleImages() const;
 
+  // Runs an editing tool; when it changed a cell, the title shows it and DesignEdited goes out.
+  void Edit(const std::function<void()>& tool);
   void lblCell_MouseDown(int n, int button);
   void lblCell_PressedAgain(int n, int button);  // the second press of a double-click
   void FillTool(CellAddress pressed);
@@ -247,7 +266,7 @@ void ApplyLook(const CellLook& look, int value, CellLabel& cell);
 
 // The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open
 // (`view` not null), redraws it and its pixels in the little images by the layout marked at
-// this moment.
+// this moment. A new value marks the design changed (DesignChanged, DesignEdits).
 void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour);
 // UndoGrid = DesignGrid; enables "&Undo" of an open Design View.
 void SaveUndo(Workspace& ws, frmTemplate* view);

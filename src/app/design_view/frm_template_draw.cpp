@@ -51,6 +51,7 @@ void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBesi
   DrawLegend(layout, options);
   DrawDivisors(layout, options);
   PlaceTools(layout);
+  ShowDesignState();
   DrawColourColumn(layout, options.Background);
   // The window's size, given to the client area; the window takes it where the screen allows
   // (see the header).
@@ -208,6 +209,8 @@ void frmTemplate::PlaceTools(const DesignLayout& layout) {
                                                    cmdCopyChart,   cmdSavePicture, cmdTidy,
                                                    cmdCopyGuide};
   for (std::size_t i = 0; i < chart.size(); ++i) Place(chart[i], layout.ChartTools[i]);
+  Place(cmdKeepDesign, layout.KeepTools[0]);
+  Place(cmdUpdateEntry, layout.KeepTools[1]);
 }
 
 void frmTemplate::DrawColourColumn(const DesignLayout& layout, std::int32_t background) {

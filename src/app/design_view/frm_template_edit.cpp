@@ -42,7 +42,12 @@ TriedColour DrawColour(RandomSource& random) {
 }  // namespace
 
 void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour) {
-  ws.DesignGrid(row, column) = colour;
+  short& cell = ws.DesignGrid(row, column);
+  if (cell != colour) {
+    ws.DesignChanged = true;
+    ++ws.DesignEdits;
+  }
+  cell = colour;
   if (view) view->RedrawCell({.Row = row, .Column = column});
 }
 
@@ -168,10 +173,12 @@ void frmTemplate::cmdTidy_Click() {
   }
   const std::vector<CellPaint> paints = TidyLoneCells(ws_.DesignGrid, palette);
   if (!paints.empty()) {
-    SaveUndo(ws_, this);
-    for (const CellPaint& paint : paints) {
-      PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
-    }
+    Edit([&] {
+      SaveUndo(ws_, this);
+      for (const CellPaint& paint : paints) {
+        PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
+      }
+    });
   }
   emit Tidied(static_cast<int>(paints.size()));
 }

@@ -175,6 +175,8 @@ class frmMain : public QMainWindow {
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuOpenGameSave = nullptr;
+  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
+  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
   QAction* mnuQuit = nullptr;
   // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
   QMenu* mnuPicture = nullptr;
@@ -212,10 +214,12 @@ class frmMain : public QMainWindow {
   QAction* mnuAbout = nullptr;
 
  signals:
-  // A left press on result N copied it into DesignGrid and DesignPalette: the Design View is to
-  // draw it. Emitted inside the thumbnails' failure trap, which a failure of the drawing
-  // reaches through a direct connection.
-  void ResultLoadedIntoDesign();
+  // A left press on result N (after a conversion): result N is to be opened in the Design
+  // View. Emitted inside the thumbnails' failure trap, which a failure of the opening reaches
+  // through a direct connection.
+  void ResultOpenRequested(int index);
+  void KeepDesignRequested();        // File > Keep Design
+  void UpdateEntryRequested();       // File > Update Entry
   void DesignViewRequested();        // Window > Design View
   void CollectionWindowRequested();  // "Show &ACS Form", Window > Collection
   void OpenCollectionRequested();    // File > Open Collection...: the collection's "&Load ACS"

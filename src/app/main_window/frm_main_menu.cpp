@@ -8,6 +8,7 @@
 #include "app/widgets/keyboard.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
+#include "core/model/workspace.h"
 
 namespace tessilo {
 
@@ -46,6 +47,16 @@ void frmMain::BuildMenu() {
   mnuFile->addSeparator();
   mnuOpenGameSave = AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
                             [this] { emit OpenGameSaveRequested(); });
+  mnuFile->addSeparator();
+  mnuKeepDesign =
+      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); });
+  mnuKeepDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  mnuKeepDesign->setToolTip(
+      QStringLiteral("Keep the Design View's design as a new entry at the end of the collection"));
+  mnuUpdateEntry =
+      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); });
+  connect(mnuFile, &QMenu::aboutToShow, this,
+          [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
   mnuFile->addSeparator();
   mnuQuit = AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); });
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));

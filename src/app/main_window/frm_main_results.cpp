@@ -1,7 +1,6 @@
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
-#include "core/convert/conversion.h"
 
 namespace tessilo {
 
@@ -13,10 +12,7 @@ void frmMain::ResultMouseDown(int index, int button) {
       services_.messages.Show(QStringLiteral("Hey, you haven't converted an image yet."));
       return;
     }
-    ws.DesignPalette = static_cast<std::int16_t>(index);
-    ws.DesignName.reset();
-    ws.DesignGrid = DesignOfPalette(ws.CandidateDesigns, index);
-    emit ResultLoadedIntoDesign();
+    emit ResultOpenRequested(index);
   } else if (button == kRightButton) {
     services_.clipboard.Clear();
     services_.clipboard.PutImage(picTureD[index]->Image());

@@ -1,10 +1,10 @@
 #include "app/widgets/notice.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <algorithm>
 
 namespace tessilo {
 
@@ -15,9 +15,22 @@ constexpr int kMarginBelow = 10;
 
 }  // namespace
 
+Notice* Notice::Of(QWidget* window) {
+  auto* notice =
+      window->findChild<Notice*>(QStringLiteral("lblNotice"), Qt::FindDirectChildrenOnly);
+  return notice != nullptr ? notice : new Notice(window);
+}
+
 Notice* Notice::Show(QWidget* window, const QString& text, int shownMs) {
-  auto* notice = window->findChild<Notice*>(QStringLiteral("lblNotice"), Qt::FindDirectChildrenOnly);
-  if (notice == nullptr) notice = new Notice(window);
+  Notice* notice = Of(window);
+  notice->anchor_ = nullptr;
+  notice->Present(text, shownMs);
+  return notice;
+}
+
+Notice* Notice::ShowBeside(const QWidget* anchor, const QString& text, int shownMs) {
+  Notice* notice = Of(anchor->parentWidget());
+  notice->anchor_ = anchor;
   notice->Present(text, shownMs);
   return notice;
 }
@@ -60,8 +73,16 @@ void Notice::PlaceOnWindow() {
   const int width = std::min(window->width() - 2 * kMarginBelow,
                              fontMetrics().horizontalAdvance(text()) + 2 * kPadding + 2);
   const int height = heightForWidth(width);
-  setGeometry((window->width() - width) / 2, window->height() - height - kMarginBelow, width,
-              height);
+  if (anchor_ == nullptr) {
+    setGeometry((window->width() - width) / 2, window->height() - height - kMarginBelow, width,
+                height);
+    return;
+  }
+  const QRect beside = anchor_->geometry();
+  const int top = beside.center().y() - height / 2;
+  const int right = beside.right() + 1 + kPadding;
+  const int left = right + width <= window->width() ? right : beside.left() - kPadding - width;
+  setGeometry(std::max(0, left), top, width, height);
 }
 
 bool Notice::eventFilter(QObject* watched, QEvent* event) {

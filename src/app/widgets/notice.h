@@ -1,10 +1,11 @@
 #pragma once
-// A short confirmation over the bottom of a window, in place of a message box: it stays a few
-// seconds, then fades out, and needs nothing from the user. Clicks go through it to what lies
-// under it. A window has one notice (object name "lblNotice"); a new text replaces the one shown
-// and starts its time again.
+// A short confirmation in place of a message box, over the bottom of a window or beside the
+// control it tells of: it stays a few seconds, then fades out, and needs nothing from the user.
+// Clicks go through it to what lies under it. A widget holds one notice (object name
+// "lblNotice"); a new text replaces the one shown and starts its time again.
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 class QGraphicsOpacityEffect;
@@ -18,8 +19,12 @@ class Notice final : public QLabel {
   static constexpr int kShownMs = 4000;
   static constexpr int kFadeMs = 600;
 
-  // Shows `text` on `window`, making its notice on first use; `shownMs` before it fades.
+  // Shows `text` centred over the bottom of `window`, making its notice on first use;
+  // `shownMs` before it fades.
   static Notice* Show(QWidget* window, const QString& text, int shownMs = kShownMs);
+  // The same beside `anchor`, in its parent: right of it, level with its middle, or left of it
+  // where the parent has no room on the right.
+  static Notice* ShowBeside(const QWidget* anchor, const QString& text, int shownMs = kShownMs);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,8 +32,11 @@ class Notice final : public QLabel {
 
  private:
   explicit Notice(QWidget* window);
+  static Notice* Of(QWidget* window);
   void Present(const QString& text, int shownMs);
   void PlaceOnWindow();
+
+  QPointer<const QWidget> anchor_;
 
   QTimer shown_;
   QGraphicsOpacityEffect* opacity_ = nullptr;

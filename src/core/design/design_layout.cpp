@@ -63,6 +63,26 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
     toolTop += tool.Height + 2 * g;
   }
 
+  // Keeping, under the grid; or, where that would reach the tool column, under the column.
+  double keepWidth = 2 * g * (kKeepTools - 1);
+  for (const LayoutSize& tool : controls.KeepTools) keepWidth += tool.Width;
+  const bool underGrid = pitch + keepWidth <= toolLeft;
+  double keepLeft = underGrid ? pitch : toolLeft;
+  double keepTop = underGrid ? layout.GridBottom + g : toolTop;
+  for (int i = 0; i < kKeepTools; ++i) {
+    const LayoutSize tool = controls.KeepTools[static_cast<std::size_t>(i)];
+    const LayoutRect place{keepLeft, keepTop, tool.Width, tool.Height};
+    layout.KeepTools[static_cast<std::size_t>(i)] = place;
+    chartRight = std::max(chartRight, place.Right());
+    if (underGrid) {
+      keepLeft = place.Right() + 2 * g;
+    } else {
+      keepTop = place.Bottom() + 2 * g;
+    }
+  }
+  double lowest = layout.ChartTools.back().Bottom();
+  for (const LayoutRect& tool : layout.KeepTools) lowest = std::max(lowest, tool.Bottom());
+
   // The colour column spans the legend; each option is set level with its label.
   const double columnTop = layout.Legend(1).Top;
   const double columnHeight = layout.Legend(kColours).Bottom() - columnTop;
@@ -73,9 +93,8 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
     layout.ColourOptions(k) = {0, top, option.Width, option.Height};
   }
 
-  layout.Window = {
-      15.5 * std::max(layout.Tools[kUndoTool].Right(), chartRight) / 15,
-      std::max((15.72 * layout.GridBottom + 305) / 15, layout.ChartTools.back().Bottom() + pitch)};
+  layout.Window = {15.5 * std::max(layout.Tools[kUndoTool].Right(), chartRight) / 15,
+                   std::max((15.72 * layout.GridBottom + 305) / 15, lowest + pitch)};
   return layout;
 }
 

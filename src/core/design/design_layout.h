@@ -52,6 +52,12 @@ inline constexpr int kUndoTool = 6;  // cmdUndo: its right edge sets the window'
 // window grows, when they reach lower than its height allows, to hold them with one pitch
 // below (and wider only if one is wider than the tool column).
 inline constexpr int kChartTools = 7;
+// Under the grid, level with its left edge and one gap below it, keeping the design:
+// cmdKeepDesign and cmdUpdateEntry side by side, 2 g apart. Where the grid is too narrow for
+// them to end left of the tool column (cells of a pixel or two), they stand under the tool
+// column's last control instead, one below the other. The window grows, when they reach lower
+// than its height allows, to hold them with one pitch below.
+inline constexpr int kKeepTools = 2;
 
 // The sizes of the controls the layout places but does not size. The defaults are the
 // window's fixed sizes; the palette box's height follows its font and the toolkit, so the
@@ -66,6 +72,7 @@ struct DesignViewControls {
   // the column's width, as the mirror buttons do.
   std::array<LayoutSize, kChartTools> ChartTools{
       {{65, 17}, {65, 25}, {65, 33}, {65, 25}, {65, 33}, {65, 33}, {65, 33}}};
+  std::array<LayoutSize, kKeepTools> KeepTools{{{89, 25}, {89, 25}}};
 };
 
 struct DesignLayout {
@@ -92,6 +99,7 @@ struct DesignLayout {
   Table1<LayoutRect, kColours> ColourOptions;  // optColor(1..15), inside the colour column
   std::array<LayoutRect, kTools> Tools;
   std::array<LayoutRect, kChartTools> ChartTools;
+  std::array<LayoutRect, kKeepTools> KeepTools;
   LayoutSize Window;  // outer size, frame and caption included
 };
 

@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QListView>
 #include <QLockFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <optional>
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/window_fixture.h"
 #include "app/composition/window_hub.h"
+#include "app/design_view/frm_template.h"
 #include "core/acs/acs_file.h"
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
@@ -144,6 +147,90 @@ TEST_F(Recovery, OnlyTheFilesOfEndedRunsAreFoundTakenOverOrRemoved) {
   EXPECT_TRUE(RecoveryFile::FindOrphans(data_.path()).empty());
 }
 
+TEST_F(Recovery, AChangedDesignIsOnDiskBesideTheCollectionWhileNoEntryHoldsIt) {
+  QString design;
+  {
+    Run run(data_.path(), 0);
+    std::optional<RecoveryFile::UnkeptDesign> unkept;
+    run.recovery.SetDesignSource([&] { return unkept; });
+    const QString path = run.recovery.DesignPath();
+    EXPECT_TRUE(path.startsWith(Folder()));
+    unkept = RecoveryFile::UnkeptDesign{SampleEntry("bee", 3, 7), 1};
+    run.recovery.DesignChanged();
+    run.recovery.Flush();
+    EXPECT_EQ(ReadBytes(path), FileBytes({SampleEntry("bee", 3, 7)}));
+    EXPECT_FALSE(QFile::exists(run.recovery.Path())) << "the collection has nothing unsaved";
+    // Edited again: written again.
+    unkept = RecoveryFile::UnkeptDesign{SampleEntry("bee", 4, 8), 2};
+    run.recovery.DesignChanged();
+    run.recovery.Flush();
+    EXPECT_EQ(ReadBytes(path), FileBytes({SampleEntry("bee", 4, 8)}));
+    EXPECT_EQ(run.recovery.WrittenDesignEdits(), 2u);
+    // The collection changes too: each file holds its own.
+    ASSERT_TRUE(run.collection.Append(SampleEntry("a", 1, 1)));
+    run.recovery.Flush();
+    EXPECT_EQ(ReadBytes(run.recovery.Path()), FileBytes({SampleEntry("a", 1, 1)}));
+    EXPECT_EQ(ReadBytes(path), FileBytes({SampleEntry("bee", 4, 8)}));
+    // Kept (an entry holds it now): its file goes, the collection's stays.
+    unkept.reset();
+    run.recovery.DesignChanged();
+    run.recovery.Flush();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(run.recovery.Path()));
+    // Saved, and another design changed: only the design's file and the lock.
+    run.collection.MarkSaved("/designs/one.acs");
+    unkept = RecoveryFile::UnkeptDesign{SampleEntry("ant", 5, 9), 3};
+    run.recovery.DesignChanged();
+    run.recovery.Flush();
+    EXPECT_FALSE(QFile::exists(run.recovery.Path()));
+    EXPECT_EQ(ReadBytes(path), FileBytes({SampleEntry("ant", 5, 9)}));
+    EXPECT_EQ(Files().size(), 2);
+    design = path;
+  }
+  // A normal end takes the design's file with the rest.
+  EXPECT_FALSE(QFile::exists(design));
+  EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(Recovery, AnEndedRunsDesignIsFoundWithOrWithoutItsCollectionAndHandledApart) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  const QDateTime now = QDateTime::currentDateTime();
+  WriteFile(InFolder(QStringLiteral("collection-1-1.acs")), FileBytes(SampleEntries(2)),
+            now.addSecs(-600));
+  WriteFile(InFolder(QStringLiteral("collection-1-1.design")), FileBytes(SampleEntries(1)),
+            now.addSecs(-300));
+  WriteFile(InFolder(QStringLiteral("collection-2-2.design")), FileBytes({SampleEntry("d", 2, 5)}),
+            now.addSecs(-60));
+  std::vector<RecoveryFile::Orphan> orphans = RecoveryFile::FindOrphans(data_.path());
+  ASSERT_EQ(orphans.size(), 2u);
+  EXPECT_TRUE(orphans[0].path.isEmpty()) << "a run that left only a design";
+  EXPECT_EQ(orphans[0].designPath, InFolder(QStringLiteral("collection-2-2.design")));
+  EXPECT_EQ(orphans[1].path, InFolder(QStringLiteral("collection-1-1.acs")));
+  EXPECT_EQ(orphans[1].designPath, InFolder(QStringLiteral("collection-1-1.design")));
+  EXPECT_EQ(orphans[1].written.toSecsSinceEpoch(), now.addSecs(-600).toSecsSinceEpoch());
+  EXPECT_EQ(orphans[1].designWritten.toSecsSinceEpoch(), now.addSecs(-300).toSecsSinceEpoch());
+
+  Run restoring(data_.path(), 0);
+  const std::optional<RecoveryFile::UnkeptDesign> unkept =
+      RecoveryFile::UnkeptDesign{SampleEntry("d", 2, 5), 4};
+  restoring.recovery.SetDesignSource([&] { return unkept; });
+  ASSERT_TRUE(restoring.recovery.TakeOver(orphans[0], RecoveryFile::Part::Design));
+  EXPECT_FALSE(QFile::exists(orphans[0].designPath));
+  EXPECT_FALSE(QFile::exists(InFolder(QStringLiteral("collection-2-2.lock"))))
+      << "nothing of it is left";
+  EXPECT_EQ(ReadBytes(restoring.recovery.DesignPath()), FileBytes({SampleEntry("d", 2, 5)}));
+  EXPECT_EQ(restoring.recovery.WrittenDesignEdits(), 4u);
+
+  // One file of a run discarded: the other stays, and the run stays locked until it goes too.
+  RecoveryFile::Discard(orphans[1], RecoveryFile::Part::Design);
+  EXPECT_FALSE(QFile::exists(orphans[1].designPath));
+  EXPECT_TRUE(QFile::exists(orphans[1].path));
+  EXPECT_TRUE(RecoveryFile::FindOrphans(data_.path()).empty());
+  RecoveryFile::Discard(orphans[1], RecoveryFile::Part::Collection);
+  EXPECT_FALSE(QFile::exists(orphans[1].path));
+  EXPECT_FALSE(QFile::exists(InFolder(QStringLiteral("collection-1-1.lock"))));
+}
+
 TEST_F(Recovery, WithoutADataFolderNothingIsWritten) {
   DesignCollection collection;
   RecoveryFile recovery(collection, QString(), 0);
@@ -213,6 +300,89 @@ TEST_F(RecoveryOffer, NoDiscardsAndTheNextOneIsOfferedUntilOneIsRestored) {
   EXPECT_EQ(program_.ws.Collection.Count(), 3);
   // The one not reached stays for a later start.
   EXPECT_TRUE(QFile::exists(oldest));
+}
+
+TEST_F(RecoveryOffer, YesOpensTheDesignInTheDesignViewStillChangedAndNoDiscardsIt) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    Program program;
+    const QString folder = QDir(program.fakes.data.path()).filePath(QStringLiteral("recovery"));
+    QDir().mkpath(folder);
+    const QString orphan = QDir(folder).filePath(QStringLiteral("collection-5-5.design"));
+    const DesignEntry bee = SampleEntry("Bee", 9, 4);
+    WriteFile(orphan, FileBytes({bee}));
+    program.fakes.messages.answers = {yes ? QMessageBox::Yes : QMessageBox::No};
+    OfferRecovery(*program.hub);
+    ASSERT_EQ(program.fakes.messages.asked.size(), 1u);
+    const auto& question = program.fakes.messages.asked[0];
+    EXPECT_TRUE(question.text.contains(QStringLiteral("Open it in the Design View?")))
+        << question.text.toStdString();
+    EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_FALSE(QFile::exists(orphan));
+    EXPECT_TRUE(program.ws.Collection.Empty()) << "a design is no collection";
+    if (!yes) {
+      EXPECT_FALSE(program.hub->DesignView);
+      EXPECT_FALSE(program.ws.DesignChanged);
+      EXPECT_EQ(program.ws.DesignPalette, 0);
+      continue;
+    }
+    EXPECT_EQ(program.ws.DesignPalette, 9);
+    EXPECT_EQ(PackGrid(program.ws.DesignGrid), bee.Data);
+    EXPECT_EQ(program.ws.DesignName, bee.Name);
+    EXPECT_TRUE(program.ws.DesignChanged);
+    ASSERT_TRUE(program.hub->DesignView);
+    EXPECT_EQ(program.hub->DesignView->windowTitle(), QStringLiteral("Design View*"));
+    EXPECT_EQ(program.hub->DesignView->cmdUpdateEntry->isEnabled(), false) << "from no entry";
+    // Still on disk, now as this run's own; and the next close asks about it.
+    EXPECT_EQ(ReadBytes(program.hub->Recovery->DesignPath()), FileBytes({bee}));
+    EXPECT_TRUE(program.hub->Recovery->Active());
+    program.fakes.messages.asked.clear();
+    EXPECT_FALSE(MayEndProgram(*program.hub)) << "unanswered: Cancel";
+    ASSERT_EQ(program.fakes.messages.asked.size(), 1u);
+    EXPECT_EQ(program.fakes.messages.asked[0].text, kKeepChangedDesignQuestion);
+  }
+}
+
+TEST_F(RecoveryOffer, ARunsCollectionIsOfferedBeforeItsDesign) {
+  const QString collection = Orphan(QStringLiteral("collection-5-5.acs"));
+  const QString design = Orphan(QStringLiteral("collection-5-5.design"));
+  WriteFile(collection, FileBytes(SampleEntries(2)));
+  WriteFile(design, FileBytes({SampleEntry("unkept", 4, 3)}));
+  program_.fakes.messages.answers = {QMessageBox::No, QMessageBox::Yes};
+  OfferRecovery(*program_.hub);
+  ASSERT_EQ(program_.fakes.messages.asked.size(), 2u);
+  EXPECT_TRUE(program_.fakes.messages.asked[0].text.contains(QStringLiteral("2 designs.")));
+  EXPECT_TRUE(program_.fakes.messages.asked[1].text.contains(QStringLiteral("Design View")));
+  EXPECT_TRUE(program_.ws.Collection.Empty());
+  EXPECT_EQ(PackGrid(program_.ws.DesignGrid), SampleEntry("unkept", 4, 3).Data);
+  EXPECT_FALSE(QFile::exists(collection));
+  EXPECT_FALSE(QFile::exists(design));
+}
+
+// A crash: the files a run leaves are its recovery files as they stood, under a lock nobody
+// holds any more; copied under another run's name they are what the next start finds.
+TEST_F(RecoveryOffer, TheDesignPaintedBeforeACrashComesBackAtTheNextStart) {
+  Program crashed;
+  crashed.ws.DesignGrid.Fill(2);
+  crashed.ws.DesignGrid(1, 1) = 7;
+  crashed.ws.DesignPalette = 6;
+  DrawDesignView(*crashed.hub);
+  ASSERT_TRUE(crashed.hub->DesignView);
+  QTest::mouseClick(crashed.hub->DesignView->cmdMirrorHorizontal, Qt::LeftButton);
+  ASSERT_EQ(crashed.ws.DesignGrid(1, 32), 7);
+  EXPECT_TRUE(crashed.ws.DesignChanged);
+  EXPECT_EQ(crashed.hub->DesignView->windowTitle(), QStringLiteral("Design View*"));
+  crashed.hub->Recovery->Flush();
+  ASSERT_TRUE(QFile::exists(crashed.hub->Recovery->DesignPath()));
+  ASSERT_TRUE(QFile::copy(crashed.hub->Recovery->DesignPath(),
+                          Orphan(QStringLiteral("collection-9-9.design"))));
+
+  program_.fakes.messages.answers = {QMessageBox::Yes};
+  OfferRecovery(*program_.hub);
+  EXPECT_EQ(program_.ws.DesignGrid, crashed.ws.DesignGrid);
+  EXPECT_EQ(program_.ws.DesignPalette, 6);
+  EXPECT_FALSE(program_.ws.DesignName.has_value()) << "a result has no name";
+  EXPECT_TRUE(program_.ws.DesignChanged);
 }
 
 TEST_F(RecoveryOffer, NothingLeftNothingAsked) {

@@ -77,6 +77,8 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
         {m.mnuSaveCollection, "&Save Collection"},
         {m.mnuSaveCollectionAs, "Save Collection &As\u2026"},
         {m.mnuOpenGameSave, "Open &Game Save\u2026"},
+        {m.mnuKeepDesign, "&Keep Design"},
+        {m.mnuUpdateEntry, "&Update Entry"},
         {m.mnuQuit, "&Quit"}}},
       {m.mnuPicture,
        "P&icture",
@@ -138,6 +140,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
       {m.mnuPastePicture, QKeySequence(Qt::CTRL | Qt::Key_V)},
       {m.mnuSaveCollection, QKeySequence(Qt::CTRL | Qt::Key_S)},
       {m.mnuSaveCollectionAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {m.mnuKeepDesign, QKeySequence(Qt::CTRL | Qt::Key_K)},
       {m.mnuQuit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {m.mnuHowToUse, QKeySequence(Qt::Key_F1)},
   };

@@ -193,7 +193,7 @@ TEST(ResultThumbnails, AFailureOfTheDrawingAResultStartsIsReportedByTheTrap) {
   Program program;
   frmMain& main = program.Main();
   main.cmdClosest->click();
-  QObject::connect(&main, &frmMain::ResultLoadedIntoDesign, &main,
+  QObject::connect(&main, &frmMain::ResultOpenRequested, &main,
                    [] { throw std::runtime_error("The drawing failed."); });
   Press(main, 5, Qt::LeftButton);
   const auto& shown = program.fakes.messages.shown;
