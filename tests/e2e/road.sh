@@ -2,19 +2,22 @@
 # The road of one picture through the real program in a real X window with a window manager,
 # driven from outside: open a picture through the real file dialog (Ctrl+O), "Closest Color"
 # from the Convert menu, check the palette suggestion and a result thumbnail on screen, open the
-# result in the Design View, paint a cell, keep the design, export its chart through the real
-# save dialog and read the PDF back with pdftotext; open a copy of the game's real town save
-# through File, Open Game Save… (skipped, saying so, when the game's files are missing), put the
-# design into slot 1:3, confirm, and check with --list-save and --chart --slot that the slot
-# holds it and that a copy of the original was kept; open the collection window, save through
-# the real save dialog (File, Save Collection As): Return on what it offers writes
-# nothing and leaves the photo alone, a name without an extension gets ".acs"; check the bytes
-# of the saved file. Then keep another design and close with the close key: the question comes
-# up, Cancel keeps the program running; Ctrl+Q asks again and Discard ends it. A second run
-# starts with the saved collection and another picture named on the command line, closes the
-# collection window with Escape, keeps two more designs and is killed with SIGKILL; a third run
-# offers them back, and a save writes their exact bytes. Every step checks its effect, so a
-# broken step fails the run.
+# result in the Design View, paint a cell (the title reads "Design View*"), click another
+# result: the question about the changed design comes up and Cancel keeps it; keep it with
+# Ctrl+K, export its chart through the real save dialog and read the PDF back with pdftotext;
+# open a copy of the game's real town save through File, Open Game Save… (skipped, saying so,
+# when the game's files are missing), put the design into slot 1:3, confirm, and check with
+# --list-save and --chart --slot that the slot holds it and that a copy of the original was
+# kept; open the collection window, save through the real save dialog (File, Save Collection
+# As): Return on what it offers writes nothing and leaves the photo alone, a name without an
+# extension gets ".acs"; check the bytes of the saved file. Then keep another design (a
+# double-click on the little image), paint again and close with the close key: the question
+# about the design comes up, Cancel keeps the program running; Ctrl+Q asks again, Discard, and
+# Discard for the unsaved collection ends it. A second run starts with the saved collection and
+# another picture named on the command line, closes the collection window with Escape, keeps
+# two more designs, paints one more cell and is killed with SIGKILL; a third run offers the
+# collection and the changed design back, a save writes the designs' exact bytes and the close
+# asks about the design. Every step checks its effect, so a broken step fails the run.
 # Usage: road.sh path/to/tessilo [GAME_DATA_FOLDER]
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -216,6 +219,18 @@ keep() {  # keep: a double-click on the little image keeps the design
   click "$design" 507 444 1 2
   sleep 0.5
 }
+paint() {  # paint Y: a click on the cell of column 1 at window y Y paints it in colour 15
+  click "$design" 20 "$1"
+  seen="$(pixel_becomes "$design" 14 "$(($1 - 6))" 255,255,255)" || fail "the cell at y $1 is $seen, not painted in colour 15"
+  window 'Design View\*' >/dev/null || fail "the title does not mark the changed design (Design View*)"
+}
+answer_next() {  # answer_next KEY WHAT: the next question comes up, KEY answers it, it goes
+  local box
+  box="$(question)" || fail "$2: no question came up"
+  answer "$box" "$1"
+  gone "$box" || fail "$2: the question did not go on $1"
+  sleep 0.3
+}
 save_as() {  # save_as PATH_TYPED: File, Save Collection As; Return on what it offers, then PATH
   focus_main
   xdotool key alt+f
@@ -258,11 +273,20 @@ closest_color
 
 step "open result 1 in the Design View and paint cell (1, 1)"
 open_result
-click "$design" 20 20
-seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "cell (1, 1) is $seen, not painted in colour 15"
+window 'Design View' >/dev/null || fail "an unchanged design's title is not \"Design View\""
+paint 20
 
-step "keep the design (double-click on the little image)"
-keep
+step "another result asks about the changed design; Cancel keeps it"
+focus_main  # the Design View lies over the results
+click "$main" 212 "$(area 56)"
+answer_next Escape "opening another result over a changed design"
+seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "Cancel dropped the painted cell: it is $seen"
+window 'Design View\*' >/dev/null || fail "after Cancel the design is no longer marked changed"
+
+step "keep the design with Ctrl+K"
+activate "$design"
+xdotool key ctrl+k
+window 'Design View' >/dev/null || fail "Ctrl+K did not keep the design (the title still marks it changed)"
 
 step "Export Chart… through the real save dialog, read the PDF back"
 click "$design" 614 322  # "Export Chart…", under "Refresh"
@@ -345,22 +369,21 @@ bytes() { od -An -tx1 -j "$1" -N "$2" "$saved" | tr -d ' \n'; }
 [ "$(bytes 19 7)" = "11111111111111" ] || fail "rest of the red half of row 1 is $(bytes 19 7)"
 [ "$(bytes 26 8)" = "bbbbbbbbbbbbbbbb" ] || fail "blue half of row 1 is $(bytes 26 8)"
 
-step "keep another design; closing asks: Cancel keeps the program running, Discard ends it"
+step "keep another design, paint again; closing asks: Cancel keeps the program running, Discard ends it"
 keep
 window 'ACS\*' >/dev/null || fail "the title does not mark the new unsaved design"
 recovery_file 1060 >/dev/null || fail "no recovery file of the two designs"
+paint 34
 focus_main
 xdotool key alt+F4
-box="$(question)" || fail "closing with an unsaved design asked nothing"
-answer "$box" Escape
-gone "$box" || fail "the question did not go on Cancel"
-sleep 0.5
+answer_next Escape "closing with a changed design"
 kill -0 "$tpid" 2>/dev/null || fail "Cancel ended the program"
 xwininfo -id "$main" | grep -q IsViewable || fail "Cancel closed the main window"
+window 'Design View\*' >/dev/null || fail "Cancel dropped the changed design"
 focus_main
 xdotool key ctrl+q
-box="$(question)" || fail "quitting (Ctrl+Q) with an unsaved design asked nothing"
-answer "$box" alt+d
+answer_next alt+d "quitting (Ctrl+Q) with a changed design"
+answer_next alt+d "quitting (Ctrl+Q) with an unsaved collection"
 ended || fail "Discard did not end the program"
 [ -z "$(ls "$recovery")" ] || fail "the discarded collection left files: $(ls "$recovery")"
 
@@ -378,7 +401,7 @@ activate "$acs"
 xdotool key Escape
 gone "$acs" || fail "Escape did not close the collection window"
 
-step "two more designs kept, unsaved, then SIGKILL"
+step "two more designs kept, unsaved, a cell painted, then SIGKILL"
 open_picture
 closest_color
 open_result
@@ -386,14 +409,27 @@ keep
 keep
 kept="$(recovery_file 1590)" || fail "no recovery file of the collection with two kept designs"
 cp "$kept" "$work/kept.acs"
+paint 20
+unkept=""
+for _ in $(seq 100); do
+  for file in "$recovery"/collection-"$tpid"-*.design; do
+    [ -f "$file" ] && [ "$(stat -c %s "$file")" -eq 530 ] && unkept="$file"
+  done
+  [ -n "$unkept" ] && break
+  sleep 0.1
+done
+[ -n "$unkept" ] || fail "no recovery file of the changed design"
 kill -9 "$tpid"
 wait "$tpid" 2>/dev/null || true
 
-step "a third run offers them back; a save writes their exact bytes"
+step "a third run offers them back, the changed design too; a save writes their exact bytes"
 start_tessilo
-box="$(question)" || fail "the designs of the killed run were not offered"
-answer "$box" alt+y
-gone "$box" || fail "the question did not go on Yes"
+answer_next alt+y "the designs of the killed run"
+answer_next alt+y "the changed design of the killed run"
+design="$(window 'Design View\*')" || fail "the changed design did not come back marked changed"
+xdotool windowmove --sync "$design" 400 0 || true
+seen="$(pixel_becomes "$design" 14 14 255,255,255)" || fail "the restored cell (1, 1) is $seen, not the colour 15 painted"
+seen="$(pixel_becomes "$design" 28 14 255,0,0)" || fail "the restored cell (1, 2) is $seen, not colour 1"
 click "$main" 212 "$(area 312)"
 acs="$(window 'ACS\*')" || fail "the restored designs are not marked unsaved"
 save_as "$work/restored"
@@ -409,6 +445,7 @@ for record in 530 1060; do
 done
 focus_main
 xdotool key alt+F4
+answer_next alt+d "closing with the restored design unkept"
 ended || fail "closing a saved collection did not end the program"
 [ -z "$(ls "$recovery")" ] || fail "the run left files: $(ls "$recovery")"
 echo "road: all steps passed"
