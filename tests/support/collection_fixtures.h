@@ -2,6 +2,7 @@
 // Small entries and files for the collection tests.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,11 @@ inline DesignEntry SampleEntry(std::string_view name, std::int16_t palette, int 
   entry.Palette = palette;
   entry.Data = PackGrid(grid);
   return entry;
+}
+
+// The 16 stored characters of a name, as text.
+inline std::string NameString(const EntryName& name) {
+  return std::string(name.begin(), name.end());
 }
 
 // `count` sound entries named "e0", "e1", ... in palettes 1, 2, ...

@@ -259,8 +259,9 @@ class frmMain : public QMainWindow {
   void BuildSmallImages(QWidget* area);
   void BuildWindowButtons(QWidget* area);  // "Show &ACS Form", "Show &Palette Form"
   void BuildDesignViewOptions(QWidget* area);
-  void GroupOptions();  // the option groups, one per frame
-  void BuildMenu();     // frm_main_menu.cpp
+  void GroupOptions();    // the option groups, one per frame
+  void BuildMenu();       // frm_main_menu.cpp
+  void BuildKeepItems();  // File > Keep Design, Update Entry
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
   void BuildColorsMenu();

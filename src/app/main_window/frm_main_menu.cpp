@@ -48,15 +48,7 @@ void frmMain::BuildMenu() {
   mnuOpenGameSave = AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
                             [this] { emit OpenGameSaveRequested(); });
   mnuFile->addSeparator();
-  mnuKeepDesign =
-      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); });
-  mnuKeepDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  mnuKeepDesign->setToolTip(
-      QStringLiteral("Keep the Design View's design as a new entry at the end of the collection"));
-  mnuUpdateEntry =
-      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); });
-  connect(mnuFile, &QMenu::aboutToShow, this,
-          [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
+  BuildKeepItems();
   mnuFile->addSeparator();
   mnuQuit = AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); });
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -97,6 +89,16 @@ void frmMain::BuildMenu() {
   mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
   mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { emit ThanksRequested(); });
   mnuAbout->setMenuRole(QAction::AboutRole);
+}
+
+void frmMain::BuildKeepItems() {
+  mnuKeepDesign =
+      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); });
+  mnuKeepDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  mnuUpdateEntry =
+      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); });
+  connect(mnuFile, &QMenu::aboutToShow, this,
+          [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
 }
 
 }  // namespace tessilo

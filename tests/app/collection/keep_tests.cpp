@@ -12,12 +12,9 @@ namespace {
 
 using testing::CollectionProgram;
 using testing::Line;
+using testing::NameString;
 using testing::Program;
 using testing::SampleEntries;
-
-std::string NameString(const EntryName& name) {
-  return std::string(name.begin(), name.end());
-}
 
 TEST(KeepCurrentDesign, IntoAnEmptyCollectionThenAgainAtTheEnd) {
   Program program;  // the collection window was never opened

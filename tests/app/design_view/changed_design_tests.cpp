@@ -2,8 +2,6 @@
 // View, the end of the program and a load over the collection ask "Keep the changed design in
 // the collection?" while the design holds edits no entry holds, and only then; the title marks
 // such a design.
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -207,12 +205,7 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
       {"Refresh", [&] { Refresh(); }, false},
       {"another palette picked",
        [&] {
-         QComboBox* box = View().cmbPalette;
-         box->showPopup();
-         QAbstractItemView* list = box->view();
-         QTRY_VERIFY(list->isVisible());
-         const QRect item = list->visualRect(list->model()->index(8, 0));
-         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+         PickPalette(9);
          ASSERT_EQ(ws.DesignPalette, 9);
        },
        false},

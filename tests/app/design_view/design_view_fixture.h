@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,6 +46,15 @@ class DesignView : public ::testing::Test {
     ASSERT_TRUE(hub.DesignView);
   }
   void Refresh() { QTest::mouseClick(View().cmdRefresh, Qt::LeftButton); }
+  // Picks "Palette N" in the palette box as the user does: its list opened, the item clicked.
+  void PickPalette(int palette) {
+    QComboBox* box = View().cmbPalette;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect item = list->visualRect(list->model()->index(palette - 1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  }
   void Tick(QCheckBox* box, bool on) {
     if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_EQ(box->isChecked(), on);

@@ -495,15 +495,10 @@ TEST_F(DesignView, LittleImagesMirrorOrRepeatTheDesign) {
 TEST_F(DesignView, PickingAPaletteRedrawsTheSameNumbers) {
   const Grid grid = AllColours();
   Open(grid, 1);
-  QComboBox* box = View().cmbPalette;
-  box->showPopup();
-  QAbstractItemView* list = box->view();
-  QTRY_VERIFY(list->isVisible());
-  const QRect item = list->visualRect(list->model()->index(2, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  PickPalette(3);
   EXPECT_EQ(ws.DesignPalette, 3);
   EXPECT_EQ(ws.DesignGrid, grid);
-  EXPECT_EQ(box->currentText(), "Palette 3");
+  EXPECT_EQ(View().cmbPalette->currentText(), "Palette 3");
   EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(grid(1, 1), 3));
   EXPECT_EQ(View().lblCell(1).Caption, QString::number(grid(1, 1)));
   EXPECT_EQ(WindowColour(View().lblColors[1]), ws.PaletteColor(1, 3));

@@ -16,12 +16,9 @@ namespace {
 
 using namespace designview_testing;
 using testing::FileBytes;
+using testing::NameString;
 using testing::ReadBytes;
 using testing::SampleEntries;
-
-std::string NameString(const EntryName& name) {
-  return std::string(name.begin(), name.end());
-}
 
 TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
   ASSERT_TRUE(testing::Shown(View(), true));

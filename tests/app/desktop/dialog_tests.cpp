@@ -169,13 +169,19 @@ TEST(QuestionBox, TheAnswersHaveAccessKeysAndEscapeIsCancelOrNo) {
     QMessageBox::StandardButtons buttons;
     std::optional<QMessageBox::StandardButton> pressed;  // nothing: Escape
     QMessageBox::StandardButton answer;
+    // A caption of its own on a button ("Keep the changed design …?": Keep is Save), which
+    // answers as the button does.
+    std::vector<ButtonCaption> own = {};
   };
+  const std::vector<ButtonCaption> keep = {{QMessageBox::Save, QStringLiteral("&Keep")}};
   const Case cases[] = {
       {saveDiscardCancel, std::nullopt, QMessageBox::Cancel},
       {saveDiscardCancel, QMessageBox::Discard, QMessageBox::Discard},
       {saveDiscardCancel, QMessageBox::Save, QMessageBox::Save},
       {QMessageBox::Yes | QMessageBox::No, std::nullopt, QMessageBox::No},
       {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes},
+      {saveDiscardCancel, QMessageBox::Save, QMessageBox::Save, keep},
+      {saveDiscardCancel, std::nullopt, QMessageBox::Cancel, keep},
   };
   QtMessageBoxes boxes;
   for (const Case& c : cases) {
@@ -193,41 +199,20 @@ TEST(QuestionBox, TheAnswersHaveAccessKeysAndEscapeIsCancelOrNo) {
       }
       return true;
     }});
-    EXPECT_EQ(boxes.Ask(QStringLiteral("A question?"), c.buttons), c.answer);
+    EXPECT_EQ(boxes.Ask(QStringLiteral("A question?"), c.buttons, c.own), c.answer);
     EXPECT_TRUE(user.Done());
-    EXPECT_EQ(defaultCaption, c.buttons.testFlag(QMessageBox::Save) ? QStringLiteral("&Save")
-                                                                    : QStringLiteral("&Yes"));
+    EXPECT_EQ(defaultCaption, !c.own.empty()                          ? c.own[0].text
+                              : c.buttons.testFlag(QMessageBox::Save) ? QStringLiteral("&Save")
+                                                                      : QStringLiteral("&Yes"));
+    if (!c.own.empty()) {
+      EXPECT_TRUE(captions.contains(c.own[0].text));
+      EXPECT_FALSE(captions.contains(QStringLiteral("&Save"))) << "in place of its own";
+    }
     // Every answer but Cancel (Escape) has an access key.
     for (const QString& caption : captions) {
       EXPECT_TRUE(caption.contains(QLatin1Char('&')) || caption == QStringLiteral("Cancel"))
           << caption.toStdString();
     }
-  }
-}
-
-TEST(QuestionBox, ACaptionOfItsOwnStandsOnItsButtonWhichAnswersAsBefore) {
-  // "Keep the changed design …?": Keep is the Save button under another caption.
-  const QMessageBox::StandardButtons buttons =
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-  for (const auto pressed : {QMessageBox::Save, QMessageBox::Discard}) {
-    QStringList captions;
-    QString defaultCaption;
-    Script user({[&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      if (box == nullptr) return false;
-      for (QAbstractButton* button : box->buttons()) captions << button->text();
-      if (box->defaultButton() != nullptr) defaultCaption = box->defaultButton()->text();
-      box->button(pressed)->click();
-      return true;
-    }});
-    EXPECT_EQ(QtMessageBoxes().Ask(QStringLiteral("Keep it?"), buttons,
-                                   {{QMessageBox::Save, QStringLiteral("&Keep")}}),
-              pressed);
-    EXPECT_TRUE(user.Done());
-    captions.sort();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("&Discard"), QStringLiteral("&Keep"),
-                                     QStringLiteral("Cancel")}));
-    EXPECT_EQ(defaultCaption, QStringLiteral("&Keep"));
   }
 }
 

@@ -12,12 +12,9 @@
 namespace tessilo {
 namespace {
 
+using testing::NameString;
 using testing::SampleEntries;
 using testing::SampleEntry;
-
-std::string NameString(const EntryName& name) {
-  return std::string(name.begin(), name.end());
-}
 
 // Where cells land in Data: the left cell of a pair is the high nibble.
 //   row 1:  | 3 12 | . . | ...      -> byte 0 = 0x3C
