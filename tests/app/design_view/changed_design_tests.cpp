@@ -184,6 +184,7 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
        [&] { QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton); }, true},
       {"Mirror Vertically", [&] { QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton); },
        true},
+      {"Tidy Lone Cells", [&] { QTest::mouseClick(View().cmdTidy, Qt::LeftButton); }, true},
       {"Undo of a paint that was kept",
        [&] {
          pick(9);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QWindow>
+#include <cstdlib>
 #include <string>
 
 #include "app/main_window/frm_main.h"
@@ -67,6 +68,25 @@ TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
     EXPECT_TRUE(Messages().shown.empty());
     EXPECT_TRUE(Messages().asked.empty());
   }
+}
+
+TEST_F(Keeping, TheButtonsStandUnderTheGridAndTheNoticeBesideThem) {
+  // Where the layout puts them at the defaults: under the grid's left edge, 2 g apart.
+  EXPECT_EQ(View().cmdKeepDesign->geometry(), QRect(14, 462, 89, 25));
+  EXPECT_EQ(View().cmdUpdateEntry->geometry(), QRect(107, 462, 89, 25));
+  EXPECT_TRUE(View().cmdKeepDesign->isVisible());
+  EXPECT_TRUE(View().cmdUpdateEntry->isVisible());
+  EXPECT_EQ(View().cmdKeepDesign->text(), QStringLiteral("&Keep Design"));
+  EXPECT_EQ(View().cmdUpdateEntry->text(), QStringLiteral("Up&date Entry"));
+  EXPECT_LE(View().cmdKeepDesign->geometry().bottom() + 14, View().Client()->height());
+  QTest::mouseClick(View().cmdKeepDesign, Qt::LeftButton);
+  const auto* notice = View().Client()->findChild<Notice*>(QStringLiteral("lblNotice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_GT(notice->geometry().left(), View().cmdUpdateEntry->geometry().right());
+  EXPECT_LE(
+      std::abs(notice->geometry().center().y() - View().cmdUpdateEntry->geometry().center().y()), 1)
+      << "level with its middle";
+  EXPECT_LE(notice->geometry().right(), View().Client()->width());
 }
 
 TEST_F(Keeping, TheLittleImageAndTheButtonsSayWhatTheyDo) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/widgets/notice.h"
 #include "app/widgets/pixel_surface.h"
@@ -91,6 +92,17 @@ TEST(Notice, ShowsOverTheBottomOfItsWindowThenFadesAndANewTextStartsAgain) {
   Notice::Show(&window, QStringLiteral("Kept"), 5000);
   window.resize(500, 400);
   EXPECT_TRUE(QTest::qWaitFor([&] { return notice->geometry().bottom() == 400 - 1 - 10; }));
+
+  // Beside a control: right of it where there is room, else left of it; the same notice.
+  QWidget button(&window);
+  button.setGeometry(20, 100, 80, 24);
+  EXPECT_EQ(Notice::ShowBeside(&button, QStringLiteral("Kept beside"), 5000), notice);
+  EXPECT_GT(notice->geometry().left(), button.geometry().right());
+  EXPECT_LE(std::abs(notice->geometry().center().y() - button.geometry().center().y()), 1);
+  button.move(window.width() - 80, 200);
+  Notice::ShowBeside(&button, QStringLiteral("Kept beside"), 5000);
+  EXPECT_LT(notice->geometry().right(), button.geometry().left());
+  EXPECT_GE(notice->geometry().left(), 0);
 }
 
 TEST(ButtonCode, LeftRightMiddleAndOthers) {

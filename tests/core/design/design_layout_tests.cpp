@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "core/design/design_layout.h"
 
@@ -131,6 +132,55 @@ TEST(DesignLayout, TheChartsControlsFollowRefreshAndTheWindowGrowsOnlyWhenItMust
   // leave too little.
   EXPECT_GT(LayOutDesignView(Options(8, 2)).Window.Height,
             (15.72 * LayOutDesignView(Options(8, 2)).GridBottom + 305) / 15);
+}
+
+bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+  return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+
+TEST(DesignLayout, KeepingStandsUnderTheGridClearOfEveryOtherControl) {
+  // At the defaults: under the grid, one gap below it, side by side 2 g apart, inside the
+  // window's 502.41 (checked above).
+  const DesignLayout defaults = LayOutDesignView(DesignViewOptions{});
+  EXPECT_EQ(defaults.KeepTools[0], (LayoutRect{14, 462, 89, 25}));
+  EXPECT_EQ(defaults.KeepTools[1], (LayoutRect{107, 462, 89, 25}));
+  EXPECT_LE(defaults.KeepTools[1].Bottom() + defaults.Pitch, defaults.Window.Height);
+
+  // Whatever the cells: clear of the grid and of every other control, inside the window. Cells
+  // of a pixel or two leave the grid too narrow: they stand under the tool column then.
+  struct Case {
+    double side;
+    double gap;
+    bool underGrid;
+  };
+  const Case cases[] = {{12, 2, true},  {3, 2, true}, {8, 0, true},   {1, 0, false},
+                        {2, 2, false},  {1, 5, true}, {100, 0, true}, {100, 100, true},
+                        {30, 10, true}, {2, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "side " << c.side << ", gap " << c.gap);
+    const DesignLayout layout = LayOutDesignView(Options(c.side, c.gap, LittleImageLayout::Four));
+    const double grid = kSide * layout.Pitch - c.gap;
+    std::vector<LayoutRect> others = {
+        layout.PaletteBox, layout.ColourColumn, {layout.Pitch, layout.Pitch, grid, grid}};
+    for (const LayoutRect& little : layout.LittleImages) others.push_back(little);
+    for (const LayoutRect& tool : layout.Tools) others.push_back(tool);
+    for (const LayoutRect& tool : layout.ChartTools) others.push_back(tool);
+    for (int k = 1; k <= kColours; ++k) {
+      others.push_back(layout.Legend(k));
+      others.push_back(layout.ShowHideBoxes(k));
+    }
+    EXPECT_FALSE(Overlap(layout.KeepTools[0], layout.KeepTools[1]));
+    for (const LayoutRect& keep : layout.KeepTools) {
+      SCOPED_TRACE(::testing::Message() << keep);
+      for (const LayoutRect& other : others) {
+        EXPECT_FALSE(Overlap(keep, other)) << other;
+      }
+      EXPECT_LE(keep.Right(), layout.Window.Width);
+      EXPECT_LE(keep.Bottom() + layout.Pitch, layout.Window.Height);
+      EXPECT_GE(keep.Top, layout.GridBottom);
+    }
+    EXPECT_EQ(layout.KeepTools[0].Left == layout.Pitch, c.underGrid);
+  }
 }
 
 TEST(DesignLayout, TinyCellsGiveNoNegativeHeights) {
