@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
@@ -434,8 +435,15 @@ void OpenGameSaveFile(WindowHub& hub, const QString& path) {
   if (!opened) return;
   if (!hub.GameSave) {
     auto* window = new frmGameSave(hub.ws, hub.services, [&hub] { return DesignOffersOf(hub); });
-    QObject::connect(window, &frmGameSave::DesignOpened, window,
-                     [&hub](const DesignEntry& design) { OpenDesignInDesignView(hub, design); });
+    QObject::connect(
+        window, &frmGameSave::DesignOpened, window, [&hub, window](const DesignEntry& design) {
+          // Cancelled at the question about a changed design: the window's word
+          // that the slot is open no longer holds.
+          if (!OpenDesignInDesignView(hub, design)) {
+            window->lblStatus->setText(
+                QStringLiteral("Nothing was opened: the changed design stays in the Design View."));
+          }
+        });
     QObject::connect(window, &frmGameSave::CollectionChanged, window,
                      [&hub] { RefreshEntryList(hub); });
     QAction* item = hub.Main().mnuGameSave;

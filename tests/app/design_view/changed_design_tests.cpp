@@ -8,9 +8,13 @@
 #include <tuple>
 
 #include "app/collection/saving.h"
+#include "app/game_save/frm_game_save.h"
 #include "app/main_window/frm_main.h"
+#include "core/gamesave/design_record.h"
+#include "core/gamesave/slots.h"
 #include "keeping_fixture.h"
 #include "support/collection_fixtures.h"
+#include "testing/core/game_save_builder.h"
 
 namespace tessilo {
 namespace {
@@ -28,7 +32,16 @@ void ScriptKeptName(FakeServices& fakes) {
 }
 
 TEST_F(Keeping, EveryOpenerAsksOnlyWhenTheDesignChangedAndCancelLeavesEverything) {
-  const Grid fromSave = Sketch(5, {"12", "34"});
+  // A made-up town save, open in the Game Save window: its slot 1:1 holds a blank design.
+  QTemporaryDir dir;
+  const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), MakeTownData());
+  OpenGameSaveFile(hub, testing::WriteFile(dir, "town.gci",
+                                           QByteArray(reinterpret_cast<const char*>(gci.data()),
+                                                      static_cast<qsizetype>(gci.size()))));
+  ASSERT_TRUE(hub.GameSave);
+  frmGameSave& save = *hub.GameSave;
+  save.Select({ParseSlotName("1:1").Value()});
+  const SlotDesign& slot = save.Town().Slot(ParseSlotName("1:1").Value())->design;
   struct Opener {
     const char* what;
     std::function<void()> open;
@@ -39,15 +52,8 @@ TEST_F(Keeping, EveryOpenerAsksOnlyWhenTheDesignChangedAndCancelLeavesEverything
       {"a result", [this] { OpenResult(7); }, ResultDesign(7), 7},
       {"a collection entry", [this] { OpenEntry(2); }, EntryDesign(2),
        ws.Collection.Entry(2).Palette},
-      // The way the Game Save window opens a design of the save.
-      {"a design of a game save",
-       [&] {
-         OpenInDesignView(hub, [&](Workspace& loaded) {
-           loaded.DesignGrid = fromSave;
-           loaded.DesignPalette = 12;
-         });
-       },
-       fromSave, 12},
+      {"a slot of a game save", [&] { QTest::mouseClick(save.cmdDesignView, Qt::LeftButton); },
+       SlotGrid(slot), slot.palette},
   };
   for (const Opener& opener : openers) {
     SCOPED_TRACE(opener.what);
@@ -77,6 +83,8 @@ TEST_F(Keeping, EveryOpenerAsksOnlyWhenTheDesignChangedAndCancelLeavesEverything
     EXPECT_TRUE(ws.DesignChanged);
     EXPECT_EQ(View().windowTitle(), kStarred);
     EXPECT_EQ(View().lblCell(1).Caption, QString::number(painted(1, 1)));
+    EXPECT_EQ(save.lblStatus->text().startsWith(QStringLiteral("Nothing was opened")),
+              std::string(opener.what) == "a slot of a game save");
     EXPECT_EQ(Entries(), SampleEntries(3));
     EXPECT_FALSE(ws.Collection.Modified());
     EXPECT_TRUE(View().isVisible());
