@@ -103,8 +103,8 @@ void DrawDesignView(WindowHub& hub);
 // applies DesignName and the entry followed (LoadEntryIntoDesign for an entry). It runs after
 // the design was marked unchanged, from no entry and without a name.
 using DesignLoader = std::function<void(Workspace&)>;
-// The one way a design comes into the Design View: a result, a collection entry, a design of
-// a game save, one restored after a crash. While the design held holds edits no entry holds,
+// The one way a design comes into the Design View: a result, a collection entry, a slot of a
+// game save, one restored after a crash. While the design held holds edits no entry holds,
 // first asks whether to keep it (ChangedDesignKeptOrDiscarded); then `load` fills the design
 // and DrawDesignView draws it. False, with everything as it was, when the user cancelled.
 // UndoGrid, "&Undo" and SelectedColor are left alone.
@@ -146,8 +146,9 @@ void OpenCollection(WindowHub& hub);
 // nothing to fill (it is filled when shown).
 void RefreshEntryList(WindowHub& hub);
 // Keeps the Design View's design as a new entry at the end of the collection (KeepDesign) and
-// refills the list; nothing is selected. A notice on `noticeOn` (the Design View when null and
-// open) names the entry and its number: Kept as "temp 3 5 1 9 2", design 4 of the collection.
+// refills the list; nothing is selected. A notice names the entry and its number (Kept as
+// "temp 3 5 1 9 2", design 4 of the collection): over the bottom of `noticeOn`, or beside the
+// Design View's keep buttons when that is the window (or `noticeOn` is null and it is open).
 // A full collection is refused with a message. True when the design was kept.
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
 // "Up&date Entry", File > Update Entry: asks, then writes the design over the entry it was
