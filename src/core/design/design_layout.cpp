@@ -4,9 +4,14 @@
 
 namespace tessilo {
 
-DesignLayout LayOutDesignView(const DesignViewOptions& options,
-                              const DesignViewControls& controls) {
-  DesignLayout layout;
+namespace {
+
+// The left edge of the column of palette box, legend and little images.
+double RightColumnLeft(const DesignLayout& layout) {
+  return 35 * layout.Pitch;
+}
+
+void LayOutGrid(DesignLayout& layout, const DesignViewOptions& options) {
   const double s = options.CellSide;
   const double g = options.CellBetween;
   const double pitch = s + g;
@@ -20,19 +25,29 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
   layout.HorizLine = {layout.Cell({.Row = 1, .Column = half}).Right() - 1, pitch, g + 2, length};
   layout.VertLine = {pitch, layout.Cell({.Row = half, .Column = kSide}).Bottom() - 1, length,
                      g + 2};
+}
 
+// Returns the top of the little images, which ends the legend.
+double LayOutLittleImages(DesignLayout& layout, const DesignViewOptions& options) {
   const bool solo = LittleImagesShown(options.LittleImages) == 1;
-  const double littleLeft = 35 * pitch + 1;
+  const double littleLeft = 35 * layout.Pitch + 1;
   const double littleTop = layout.GridBottom - (solo ? kSide : 2 * kSide);
   layout.LittleImages = {{{littleLeft, littleTop, kSide, kSide},
                           {littleLeft + kSide, littleTop, kSide, kSide},
                           {littleLeft, littleTop + kSide, kSide, kSide},
                           {littleLeft + kSide, littleTop + kSide, kSide, kSide}}};
+  return littleTop;
+}
 
-  const double rightLeft = 35 * pitch;  // the column of palette box, legend and images
-  layout.PaletteBox = {rightLeft, pitch, 5 * s + 17, controls.PaletteBoxHeight};
+// The palette box, then the legend filling the space down to `littleTop` in 15 equal slots
+// with g - 2 pixels between neighbours, each show/hide box centred on its label. Returns the
+// height of a legend entry.
+double LayOutLegend(DesignLayout& layout, const DesignViewControls& controls, double littleTop) {
+  const double s = layout.Side;
+  const double g = layout.Gap;
+  const double rightLeft = RightColumnLeft(layout);
+  layout.PaletteBox = {rightLeft, layout.Pitch, 5 * s + 17, controls.PaletteBoxHeight};
 
-  // The legend fills y0 .. y1 in 15 equal slots with g - 2 pixels between neighbours.
   const double y0 = layout.PaletteBox.Bottom() + g;
   const double y1 = littleTop - 1;
   const double legendHeight = std::max(0.0, (y1 - y0) / kColours - (g - 2));
@@ -41,12 +56,22 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
   for (int k = 1; k <= kColours; ++k) {
     const double top = y0 + (y1 - y0) * (k - 1) / kColours;
     layout.Legend(k) = {rightLeft, top, legendWidth, legendHeight};
-    // Centred on its label.
     layout.ShowHideBoxes(k) = {rightLeft + legendWidth + 5, top + (legendHeight - box.Height) / 2,
                                box.Width, box.Height};
   }
+  return legendHeight;
+}
 
-  // The tool column starts level with the first box, each control 2 g below the one above.
+struct ToolColumnEnd {
+  double Left = 0;
+  double Top = 0;    // where a control below the last one would start
+  double Right = 0;  // the right edge of the widest chart tool
+};
+
+// The tool column starts level with the first box, each control 2 g below the one above:
+// the tools, then the chart tools.
+ToolColumnEnd LayOutToolColumn(DesignLayout& layout, const DesignViewControls& controls) {
+  const double g = layout.Gap;
   const LayoutRect& firstBox = layout.ShowHideBoxes(1);
   const double toolLeft = firstBox.Right() + 15;
   double toolTop = firstBox.Top;
@@ -62,39 +87,62 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
     chartRight = std::max(chartRight, toolLeft + tool.Width);
     toolTop += tool.Height + 2 * g;
   }
+  return {toolLeft, toolTop, chartRight};
+}
 
-  // Keeping, under the grid; or, where that would reach the tool column, under the column.
+// Keeping, side by side under the grid; or, where that would reach the tool column, one below
+// the other under the column. Returns the column's end with the keep tools included.
+ToolColumnEnd LayOutKeepTools(DesignLayout& layout, const DesignViewControls& controls,
+                              ToolColumnEnd column) {
+  const double g = layout.Gap;
   double keepWidth = 2 * g * (kKeepTools - 1);
   for (const LayoutSize& tool : controls.KeepTools) keepWidth += tool.Width;
-  const bool underGrid = pitch + keepWidth <= toolLeft;
-  double keepLeft = underGrid ? pitch : toolLeft;
-  double keepTop = underGrid ? layout.GridBottom + g : toolTop;
+  const bool underGrid = layout.Pitch + keepWidth <= column.Left;
+  double keepLeft = underGrid ? layout.Pitch : column.Left;
+  double keepTop = underGrid ? layout.GridBottom + g : column.Top;
   for (int i = 0; i < kKeepTools; ++i) {
     const LayoutSize tool = controls.KeepTools[static_cast<std::size_t>(i)];
     const LayoutRect place{keepLeft, keepTop, tool.Width, tool.Height};
     layout.KeepTools[static_cast<std::size_t>(i)] = place;
-    chartRight = std::max(chartRight, place.Right());
+    column.Right = std::max(column.Right, place.Right());
     if (underGrid) {
       keepLeft = place.Right() + 2 * g;
     } else {
       keepTop = place.Bottom() + 2 * g;
     }
   }
-  double lowest = layout.ChartTools.back().Bottom();
-  for (const LayoutRect& tool : layout.KeepTools) lowest = std::max(lowest, tool.Bottom());
+  return column;
+}
 
-  // The colour column spans the legend; each option is set level with its label.
+// The colour column spans the legend; each option is set level with its label.
+void LayOutColourColumn(DesignLayout& layout, const DesignViewControls& controls,
+                        double legendHeight) {
   const double columnTop = layout.Legend(1).Top;
   const double columnHeight = layout.Legend(kColours).Bottom() - columnTop;
-  layout.ColourColumn = {rightLeft - 20, columnTop, 17, std::max(0.0, columnHeight)};
+  layout.ColourColumn = {RightColumnLeft(layout) - 20, columnTop, 17, std::max(0.0, columnHeight)};
   const LayoutSize option = controls.ColourOption;
   for (int k = 1; k <= kColours; ++k) {
     const double top = (layout.Legend(k).Top - columnTop + (legendHeight - 12) / 2) * 14.95 / 15;
     layout.ColourOptions(k) = {0, top, option.Width, option.Height};
   }
+}
 
-  layout.Window = {15.5 * std::max(layout.Tools[kUndoTool].Right(), chartRight) / 15,
-                   std::max((15.72 * layout.GridBottom + 305) / 15, lowest + pitch)};
+}  // namespace
+
+DesignLayout LayOutDesignView(const DesignViewOptions& options,
+                              const DesignViewControls& controls) {
+  DesignLayout layout;
+  LayOutGrid(layout, options);
+  const double littleTop = LayOutLittleImages(layout, options);
+  const double legendHeight = LayOutLegend(layout, controls, littleTop);
+  const ToolColumnEnd column =
+      LayOutKeepTools(layout, controls, LayOutToolColumn(layout, controls));
+  LayOutColourColumn(layout, controls, legendHeight);
+
+  double lowest = layout.ChartTools.back().Bottom();
+  for (const LayoutRect& tool : layout.KeepTools) lowest = std::max(lowest, tool.Bottom());
+  layout.Window = {15.5 * std::max(layout.Tools[kUndoTool].Right(), column.Right) / 15,
+                   std::max((15.72 * layout.GridBottom + 305) / 15, lowest + layout.Pitch)};
   return layout;
 }
 
