@@ -43,6 +43,60 @@ bool KeepPermissions(const QString& path, QFileDevice::Permissions permissions) 
   return QFile::permissions(path) == permissions;
 }
 
+using ReadBack = std::function<Result<std::vector<std::uint8_t>>(const QString& path)>;
+
+// The bytes of the file once the slot is written: planned by the core from the file as read now,
+// and verified before anything is written. Refused when the file is no longer the one `shown`.
+Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> before,
+                                               const SlotWrite& write,
+                                               std::span<const std::uint8_t> shown) {
+  if (!shown.empty() && !Same(before, shown)) {
+    return FailureOf(FailureKind::Invalid,
+                     QStringLiteral("the file changed since it was opened (the game or another "
+                                    "program wrote it); open it again"));
+  }
+  Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(before, write);
+  if (!planned) return planned.Error();
+  if (Result<void> verified = VerifySlotWrite(before, planned.Value(), write); !verified) {
+    return FailureOf(
+        FailureKind::Corrupt,
+        QStringLiteral("the change was not made: %1").arg(ReasonText(verified.Error())));
+  }
+  return planned;
+}
+
+// What is wrong with the file as it reads back after the write, or nothing: it must hold
+// exactly the planned bytes, and a write the core accepts.
+QString ReadBackProblem(const ReadBack& readBack, const QString& path,
+                        std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                        const SlotWrite& write) {
+  Result<std::vector<std::uint8_t>> back = readBack(path);
+  if (!back) {
+    return QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
+  }
+  if (!Same(back.Value(), after)) {
+    return QStringLiteral("it read back with other bytes than were written (from byte %1)")
+        .arg(Hex(FirstDifference(back.Value(), after)));
+  }
+  if (Result<void> verified = VerifySlotWrite(before, back.Value(), write); !verified) {
+    return ReasonText(verified.Error());
+  }
+  return {};
+}
+
+// Writes `before` back over the file, with its permissions, and checks that it reads back so.
+Result<void> PutBack(const ReadBack& readBack, const QString& path,
+                     std::span<const std::uint8_t> before, QFileDevice::Permissions permissions) {
+  Result<void> restored = SaveWholeFile(path, before);
+  if (!restored) return restored;
+  KeepPermissions(path, permissions);
+  Result<std::vector<std::uint8_t>> again = readBack(path);
+  if (!again || !Same(again.Value(), before)) {
+    return FailureOf(FailureKind::Corrupt, QStringLiteral("it does not read back"));
+  }
+  return {};
+}
+
 }  // namespace
 
 Result<std::vector<std::uint8_t>> ReadSaveFileBytes(const QString& path) {
@@ -126,19 +180,9 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
   Result<std::vector<std::uint8_t>> read = ReadSaveFileBytes(path);
   if (!read) return read.Error();
   const std::vector<std::uint8_t>& before = read.Value();
-  if (!shown.empty() && !Same(before, shown)) {
-    return FailureOf(FailureKind::Invalid,
-                     QStringLiteral("the file changed since it was opened (the game or another "
-                                    "program wrote it); open it again"));
-  }
-  Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(before, write);
+  Result<std::vector<std::uint8_t>> planned = PlannedWrite(before, write, shown);
   if (!planned) return planned.Error();
   const std::vector<std::uint8_t>& after = planned.Value();
-  if (Result<void> verified = VerifySlotWrite(before, after, write); !verified) {
-    return FailureOf(
-        FailureKind::Corrupt,
-        QStringLiteral("the change was not made: %1").arg(ReasonText(verified.Error())));
-  }
   const QFileDevice::Permissions permissions = QFile::permissions(path);
   if (!(permissions & QFileDevice::WriteOwner)) {
     return FailureOf(FailureKind::Unwritable,
@@ -164,27 +208,9 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
   }
   const bool permissionsKept = KeepPermissions(path, permissions);
 
-  // The read-back: exactly the planned bytes, and a write the core accepts.
-  QString problem;
-  Result<std::vector<std::uint8_t>> back = seams_.readBack(path);
-  if (!back) {
-    problem = QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
-  } else if (!Same(back.Value(), after)) {
-    problem = QStringLiteral("it read back with other bytes than were written (from byte %1)")
-                  .arg(Hex(FirstDifference(back.Value(), after)));
-  } else if (Result<void> verified = VerifySlotWrite(before, back.Value(), write); !verified) {
-    problem = ReasonText(verified.Error());
-  }
-  if (!problem.isEmpty()) {
-    Result<void> restored = SaveWholeFile(path, before);
-    if (restored) {
-      KeepPermissions(path, permissions);
-      Result<std::vector<std::uint8_t>> again = seams_.readBack(path);
-      if (!again || !Same(again.Value(), before)) {
-        restored = FailureOf(FailureKind::Corrupt, QStringLiteral("it does not read back"));
-      }
-    }
-    if (!restored) {
+  if (const QString problem = ReadBackProblem(seams_.readBack, path, before, after, write);
+      !problem.isEmpty()) {
+    if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
       return FailureOf(
           FailureKind::Unwritable,
           QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
