@@ -120,9 +120,9 @@ TEST(DesignLayout, TheChartsControlsFollowRefreshAndTheWindowGrowsOnlyWhenItMust
       EXPECT_EQ(tool.Top, above + 2 * options.CellBetween);
       above = tool.Bottom();
     }
-    const double specified = (15.72 * layout.GridBottom + 305) / 15;
-    if (above + layout.Pitch <= specified) {
-      EXPECT_EQ(layout.Window.Height, specified) << "room enough: the height as it was";
+    const double usual = (15.72 * layout.GridBottom + 305) / 15;
+    if (above + layout.Pitch <= usual) {
+      EXPECT_EQ(layout.Window.Height, usual) << "room enough: the height as it was";
     } else {
       EXPECT_EQ(layout.Window.Height, above + layout.Pitch) << "grown to hold them";
     }
