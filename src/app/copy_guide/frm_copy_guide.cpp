@@ -129,7 +129,19 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(3);
+  AddProgress(panel, column);
+  column->addSpacing(4);
+  AddLegend(panel, column);
+  column->addSpacing(6);
+  AddActions(panel, column);
+  AddZoom(panel, column);
+  AddNotes(panel, column);
+  column->addStretch(1);
+  return panel;
+}
 
+// The design's name, its palette and the progress as a bar and in words.
+void frmCopyGuide::AddProgress(QWidget* panel, QVBoxLayout* column) {
   lblDesign = Named(new QLabel(panel), "lblDesign");
   QFont title = lblDesign->font();
   title.setBold(true);
@@ -146,7 +158,10 @@ QWidget* frmCopyGuide::BuildSidePanel() {
                           static_cast<QWidget*>(barDone), static_cast<QWidget*>(lblDone)}) {
     column->addWidget(widget);
   }
-  column->addSpacing(4);
+}
+
+// One entry per colour: a click shows that colour alone, a second click all of them again.
+void frmCopyGuide::AddLegend(QWidget* panel, QVBoxLayout* column) {
   for (int k = 1; k <= kColours; ++k) {
     auto* entry = Named(new GuideLegendEntry(k, panel), "Legend", k);
     connect(entry, &QAbstractButton::clicked, this, [this, k] {
@@ -156,8 +171,9 @@ QWidget* frmCopyGuide::BuildSidePanel() {
     Legend[k] = entry;
     column->addWidget(entry);
   }
-  column->addSpacing(6);
+}
 
+void frmCopyGuide::AddActions(QWidget* panel, QVBoxLayout* column) {
   cmdNextUndone =
       ToolButton("cmdNextUndone", QStringLiteral("&Next Undone"),
                  QStringLiteral("The next cell not done yet, of the colour shown (N)"), panel);
@@ -169,7 +185,9 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   connect(cmdMarkRow, &QPushButton::clicked, this, [this] { MarkRowDone(); });
   connect(cmdStartOver, &QPushButton::clicked, this, [this] { StartOver(); });
   for (QPushButton* button : {cmdNextUndone, cmdMarkRow, cmdStartOver}) column->addWidget(button);
+}
 
+void frmCopyGuide::AddZoom(QWidget* panel, QVBoxLayout* column) {
   auto* zoomRow = new QHBoxLayout();
   cmdZoomOut = ToolButton("cmdZoomOut", QStringLiteral("\u2212"),
                           QStringLiteral("Zoom out (Ctrl+\u2212)"), panel);
@@ -183,7 +201,10 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   zoomRow->addWidget(lblZoom, 1);
   zoomRow->addWidget(cmdZoomIn);
   column->addLayout(zoomRow);
+}
 
+// The note of a progress file that cannot be written (hidden until then) and the keys.
+void frmCopyGuide::AddNotes(QWidget* panel, QVBoxLayout* column) {
   lblNote = Named(new QLabel(panel), "lblNote");
   lblNote->setWordWrap(true);
   lblNote->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -198,8 +219,6 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   small.setPointSizeF(small.pointSizeF() * 0.9);
   keys->setFont(small);
   column->addWidget(keys);
-  column->addStretch(1);
-  return panel;
 }
 
 void frmCopyGuide::AddShortcuts() {

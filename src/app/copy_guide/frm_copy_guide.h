@@ -35,6 +35,7 @@
 
 class QLabel;
 class QProgressBar;
+class QVBoxLayout;
 class QPushButton;
 class QScrollArea;
 
@@ -119,6 +120,12 @@ class frmCopyGuide : public QWidget {
  private:
   void BuildControls();
   QWidget* BuildSidePanel();
+  // The steps of the side panel, top to bottom; each adds its controls to `column`.
+  void AddProgress(QWidget* panel, QVBoxLayout* column);
+  void AddLegend(QWidget* panel, QVBoxLayout* column);
+  void AddActions(QWidget* panel, QVBoxLayout* column);
+  void AddZoom(QWidget* panel, QVBoxLayout* column);
+  void AddNotes(QWidget* panel, QVBoxLayout* column);
   void AddShortcuts();
   void OfferStored();
   void ApplyZoom(std::optional<QPoint> anchor = std::nullopt);
