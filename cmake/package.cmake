@@ -8,7 +8,8 @@ set(TESSILO_PACKAGE_MAINTAINER "Tessilo developers <tessilo@tessilo.org>"
 set(TESSILO_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tessilo)
 
 # A native package's changelog, one entry for this version, dated at SOURCE_DATE_EPOCH
-# (scripts/package: the last commit's time) or else at configure time, compressed the way Debian wants it: gzip -9 without name or time.
+# (scripts/package: the last commit's time) or else at configure time, compressed the way
+# Debian wants it: gzip -9 without name or time.
 string(TIMESTAMP changelogDate "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/doc/changelog CONTENT "\
 tessilo (${PROJECT_VERSION}) unstable; urgency=medium
