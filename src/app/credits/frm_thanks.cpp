@@ -19,6 +19,8 @@ frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {
     label->setWordWrap(true);
     layout->addWidget(label);
   };
+  // The project's version, as --version says it.
+  addText(QStringLiteral("Tessilo " TESSILO_VERSION));
   addText(
       QStringLiteral("Thanks to everyone who sat in front of the game and measured its "
                      "colours, one palette at a time. Tessilo knows the 240 colours only "

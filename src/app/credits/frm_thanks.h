@@ -1,6 +1,6 @@
 #pragma once
-// The credits window "Thanks!": fixed acknowledgement texts and nothing else. Made on first
-// use by ShowThanks, deletes itself when closed.
+// The credits window "Thanks!" (Help, About Tessilo): the version, then fixed acknowledgement
+// texts. Made on first use by ShowThanks, deletes itself when closed.
 
 #include <QWidget>
 

@@ -41,6 +41,7 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   EXPECT_FALSE(first->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
+  EXPECT_TRUE(AllText(*first).contains(QStringLiteral("Tessilo " TESSILO_VERSION "\n")));
   for (const char* name : {"Fernhollow", "Brasswick's New", "Velkin's", "Brasswick's Old"}) {
     EXPECT_TRUE(AllText(*first).contains(QString::fromUtf8(name))) << name;
   }
