@@ -68,8 +68,7 @@ TitleCodes TitleOf(std::string_view text) {
 }
 
 Identity MadeUpIdentity(const MadeUpTown& town, int player) {
-  return {town.townId, NameOf(town.townName),
-          static_cast<std::uint16_t>(kFirstPlayerId + player),
+  return {town.townId, NameOf(town.townName), static_cast<std::uint16_t>(kFirstPlayerId + player),
           NameOf("Player " + std::to_string(player))};
 }
 

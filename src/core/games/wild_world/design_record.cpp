@@ -69,8 +69,8 @@ void WriteDesign(const Design& design, std::span<std::uint8_t, kRecordSize> reco
   WriteIdentity(design.maker, record.subspan<kMakerAt, kIdentitySize>());
   Put(record, kUnknownAt, design.unknown);
   Put(record, kTitleAt, design.title);
-  record[kPaletteAt] = static_cast<std::uint8_t>(((design.palette - 1) & 0x0F) << 4 |
-                                                 (design.paletteLow & 0x0F));
+  record[kPaletteAt] =
+      static_cast<std::uint8_t>(((design.palette - 1) & 0x0F) << 4 | (design.paletteLow & 0x0F));
   record[kLastAt] = design.lastByte;
 }
 
@@ -95,18 +95,22 @@ Design NewDesign(const TitleCodes& title, int palette, const EntryData& cells) {
 }
 
 Result<Design> ReadDesignFile(std::span<const std::uint8_t> bytes) {
-  const auto refused = [](std::string why) { return Failure{FailureKind::Invalid, std::move(why)}; };
+  const auto refused = [](std::string why) {
+    return Failure{FailureKind::Invalid, std::move(why)};
+  };
   switch (bytes.size()) {
     case kRecordSize:
       return ReadDesign(bytes.first<kRecordSize>());
     case kJapaneseRecordSize:
-      return refused("a design file of the Japanese game (544 bytes), whose designs are laid "
-                     "out otherwise; only the North American and European games' (552 bytes) "
-                     "are read");
+      return refused(
+          "a design file of the Japanese game (544 bytes), whose designs are laid "
+          "out otherwise; only the North American and European games' (552 bytes) "
+          "are read");
     case kKoreanRecordSize:
-      return refused("a design file of the Korean game (564 bytes), whose designs are laid out "
-                     "otherwise; only the North American and European games' (552 bytes) are "
-                     "read");
+      return refused(
+          "a design file of the Korean game (564 bytes), whose designs are laid out "
+          "otherwise; only the North American and European games' (552 bytes) are "
+          "read");
     default:
       return refused("not a design file of the DS game: it has " + std::to_string(bytes.size()) +
                      " bytes, and a design file has 552");

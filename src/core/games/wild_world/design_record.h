@@ -42,9 +42,9 @@ struct Design {
   Identity maker;
   std::array<std::uint8_t, 2> unknown{};
   TitleCodes title{};
-  int palette = 1;                  // 1..16
-  std::uint8_t paletteLow = 0;      // the low nibble of 0x226
-  std::uint8_t lastByte = 0;        // 0x227
+  int palette = 1;              // 1..16
+  std::uint8_t paletteLow = 0;  // the low nibble of 0x226
+  std::uint8_t lastByte = 0;    // 0x227
   friend bool operator==(const Design&, const Design&) = default;
 };
 

@@ -10,9 +10,9 @@
 namespace tessilo::wild_world {
 
 // The forms a save comes in.
-constexpr std::size_t kFlashSize = 0x40000;      // the cartridge's flash, a raw .sav
-constexpr std::size_t kShortSize = 0x3FFFF;      // raw, one byte short, as some dumper writes it
-constexpr std::size_t kDsvFooterSize = 0x7A;     // DeSmuME's footer after the flash
+constexpr std::size_t kFlashSize = 0x40000;   // the cartridge's flash, a raw .sav
+constexpr std::size_t kShortSize = 0x3FFFF;   // raw, one byte short, as some dumper writes it
+constexpr std::size_t kDsvFooterSize = 0x7A;  // DeSmuME's footer after the flash
 constexpr std::string_view kDsvFooterEnd = "|-DESMUME SAVE-|";
 
 // The town data, twice: copy 1 at 0, copy 2 right after it; the rest of the flash is left.

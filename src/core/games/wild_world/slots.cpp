@@ -13,7 +13,7 @@ namespace {
 std::optional<int> NumberIn(std::string_view text, int last) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() ) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if (value < 1 || value > last) return std::nullopt;
   return value;
 }

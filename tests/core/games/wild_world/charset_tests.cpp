@@ -34,7 +34,8 @@ TEST(WildWorldCharset, IsTheComparedTableCodeForCode) {
     std::getline(fields, character, '\t');
     std::getline(fields, point, '\t');
     std::getline(fields, agree);
-    const std::u32string expected(1, static_cast<char32_t>(std::stoul(point.substr(2), nullptr, 16)));
+    const std::u32string expected(1,
+                                  static_cast<char32_t>(std::stoul(point.substr(2), nullptr, 16)));
     EXPECT_EQ(character == "\\n" ? "\n" : character, EncodeUtf8(expected)) << line;
     ASSERT_LT(rows, CharacterSet().size());
     const Character& row = CharacterSet()[rows];
@@ -62,8 +63,8 @@ TEST(WildWorldCharset, ReadsNamesUpToTheirEnd) {
 TEST(WildWorldCharset, WritesOnlyWhatTheSourcesAgreeOn) {
   Result<std::vector<std::uint8_t>> codes = CodesOf("Sp\u00e9cial 9!", 16, "the title");
   ASSERT_TRUE(codes) << codes.Error().reason;
-  EXPECT_EQ(codes.Value(), Bytes({0x13, 0x2A, 0x6F, 0x1D, 0x23, 0x1B, 0x26, 0x85, 0x3E, 0x87, 0, 0,
-                                  0, 0, 0, 0}));
+  EXPECT_EQ(codes.Value(),
+            Bytes({0x13, 0x2A, 0x6F, 0x1D, 0x23, 0x1B, 0x26, 0x85, 0x3E, 0x87, 0, 0, 0, 0, 0, 0}));
   // A character listed twice goes to the code the sources agree on: the space to 85, not BA;
   // the comma to 92, not A8; the bullet to B4, not D1.
   codes = CodesOf(" ,\u2022", 3, "the title");

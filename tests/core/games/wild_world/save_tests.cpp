@@ -90,7 +90,8 @@ TEST(WildWorldSave, RefusesACopyThatFailsItsChecksumSayingWhich) {
   read = ReadSave(second);
   ASSERT_TRUE(read) << read.Error().reason;
   ASSERT_TRUE(read.Value().unwritable);
-  EXPECT_TRUE(Starts(read.Value().unwritable->reason, "copy 2 of the town data fails its checksum"));
+  EXPECT_TRUE(
+      Starts(read.Value().unwritable->reason, "copy 2 of the town data fails its checksum"));
 }
 
 TEST(WildWorldSave, RefusesToWriteWhenTheCopiesDiffer) {
@@ -130,11 +131,19 @@ TEST(WildWorldSave, NamesSlotsAsTheCommandLineWritesThem) {
     const char* text;
     std::optional<SlotId> slot;
   } cases[] = {
-      {"1:1", SlotId{SlotKind::Player, 1, 1}},     {"4:8", SlotId{SlotKind::Player, 4, 8}},
-      {"SISTERS:3", SlotId{SlotKind::Sisters, 1, 3}}, {"Flag", SlotId{SlotKind::Flag, 1, 1}},
-      {"5:1", std::nullopt},  {"1:9", std::nullopt},  {"0:1", std::nullopt},
-      {"1:", std::nullopt},   {":1", std::nullopt},   {"1:-1", std::nullopt},
-      {"storage:1", std::nullopt}, {"flag:1", std::nullopt}, {"", std::nullopt},
+      {"1:1", SlotId{SlotKind::Player, 1, 1}},
+      {"4:8", SlotId{SlotKind::Player, 4, 8}},
+      {"SISTERS:3", SlotId{SlotKind::Sisters, 1, 3}},
+      {"Flag", SlotId{SlotKind::Flag, 1, 1}},
+      {"5:1", std::nullopt},
+      {"1:9", std::nullopt},
+      {"0:1", std::nullopt},
+      {"1:", std::nullopt},
+      {":1", std::nullopt},
+      {"1:-1", std::nullopt},
+      {"storage:1", std::nullopt},
+      {"flag:1", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) {
     Result<SlotId> slot = ParseSlotName(c.text);

@@ -50,12 +50,12 @@ TEST(WildWorldSaveWrite, ChangesTheRecordAndTheChecksumOfBothCopiesOnly) {
       for (const std::size_t at : Differences(before, after)) {
         const std::size_t inCopy = at % kTownDataSize;
         ASSERT_LT(at, 2 * kTownDataSize) << slotName << ": byte " << at << " outside the copies";
-        EXPECT_TRUE((inCopy >= record && inCopy < record + kRecordSize) ||
-                    inCopy == kChecksumAt || inCopy == kChecksumAt + 1)
+        EXPECT_TRUE((inCopy >= record && inCopy < record + kRecordSize) || inCopy == kChecksumAt ||
+                    inCopy == kChecksumAt + 1)
             << slotName << ": byte " << at;
       }
-      EXPECT_TRUE(std::equal(after.begin(), after.begin() + kTownDataSize,
-                             after.begin() + kCopyAt[1]));
+      EXPECT_TRUE(
+          std::equal(after.begin(), after.begin() + kTownDataSize, after.begin() + kCopyAt[1]));
       EXPECT_EQ(CopySum(TownCopy(after, 0)), 0);
       const Result<void> verified = VerifySlotWrite(before, after, write);
       EXPECT_TRUE(verified) << verified.Error().reason;
@@ -80,7 +80,8 @@ TEST(WildWorldSaveWrite, APlayersSlotCarriesThatPlayersIdentityAndKeepsItsUnknow
     EXPECT_EQ(now.lastByte, old.lastByte);
     EXPECT_FALSE(save.unwritable);
     // DeSmuME's footer byte for byte.
-    EXPECT_TRUE(std::equal(before.end() - kDsvFooterSize, before.end(), after.end() - kDsvFooterSize));
+    EXPECT_TRUE(
+        std::equal(before.end() - kDsvFooterSize, before.end(), after.end() - kDsvFooterSize));
   }
 }
 
@@ -90,7 +91,10 @@ TEST(WildWorldSaveWrite, TheSistersAndTheFlagAreSignedByTheWritingPlayer) {
     const char* slot;
     int writer;
     int signer;
-  } cases[] = {{"sisters:1", 0, 1}, {"sisters:8", 2, 2}, {"flag", 0, 1}, {"flag", 2, 2},
+  } cases[] = {{"sisters:1", 0, 1},
+               {"sisters:8", 2, 2},
+               {"flag", 0, 1},
+               {"flag", 2, 2},
                {"1:1", 2, 1}};  // a player's slot is always its player's
   for (const Case& c : cases) {
     const SlotWrite write = Write(c.slot, c.writer);
@@ -126,8 +130,9 @@ TEST(WildWorldSaveWrite, RefusesWithAReasonAndChangesNothing) {
        "copy 1 of the town data fails its checksum"},
       {"copy 2 damaged", with([](auto& b) { b[kCopyAt[1] + 0x40] ^= 1; }), written(same),
        "copy 2 of the town data fails its checksum"},
-      {"copies differ", with([](auto& b) { std::swap(b[kCopyAt[1] + 0x40], b[kCopyAt[1] + 0x42]); }),
-       written(same), "the two copies of the town data differ"},
+      {"copies differ",
+       with([](auto& b) { std::swap(b[kCopyAt[1] + 0x40], b[kCopyAt[1] + 0x42]); }), written(same),
+       "the two copies of the town data differ"},
       // A save of another layout: its sum covers other bytes, so it does not hold under this one.
       {"another layout", with([](auto& b) {
          b[kChecksumAt] = 0;
@@ -137,16 +142,19 @@ TEST(WildWorldSaveWrite, RefusesWithAReasonAndChangesNothing) {
        written(same), "copy 1 of the town data fails its checksum"},
       {"a size no form has", std::vector<std::uint8_t>(0x20000, 0), written(same),
        "no save of the DS game"},
-      {"absent player", with(none), written([](SlotWrite& w) { w.slot = {SlotKind::Player, 3, 1}; }),
+      {"absent player", with(none), written([](SlotWrite& w) {
+         w.slot = {SlotKind::Player, 3, 1};
+       }),
        "player 3 is not in the save"},
-      {"absent writer", with(none),
-       written([](SlotWrite& w) { w = Write("flag", 4); }),
+      {"absent writer", with(none), written([](SlotWrite& w) { w = Write("flag", 4); }),
        "player 4, who is to sign the design, is not in the save"},
       {"palette 17", with(none), written([](SlotWrite& w) { w.palette = 17; }),
        "palette 17 is no palette"},
       {"palette 0", with(none), written([](SlotWrite& w) { w.palette = 0; }), "palette 0 is no"},
-      {"cells without a colour", with(none),
-       written([](SlotWrite& w) { w.cells[5] = 0x10; w.cells[9] = 0x00; }),
+      {"cells without a colour", with(none), written([](SlotWrite& w) {
+         w.cells[5] = 0x10;
+         w.cells[9] = 0x00;
+       }),
        "the design has 3 cells without a colour"},
       {"disputed character", with(none), written([](SlotWrite& w) { w.title = "5\u20AC"; }),
        "the title holds \"\u20AC\", whose code in the game the sources dispute"},
@@ -189,7 +197,10 @@ TEST(WildWorldSaveWrite, TheCheckFindsWhatThePlanDidNotDo) {
        },
        "byte 0x20 of the file, outside the design, changed"},
       {"copy 2 left as it was",
-       [](auto& b, std::size_t r) { b[kCopyAt[1] + r] = static_cast<std::uint8_t>(b[r] + 1); SetBothChecksums(b); },
+       [](auto& b, std::size_t r) {
+         b[kCopyAt[1] + r] = static_cast<std::uint8_t>(b[r] + 1);
+         SetBothChecksums(b);
+       },
        "the two copies of the town data differ"},
       {"a checksum that fails", [](auto& b, std::size_t) { b[kChecksumAt] ^= 1; },
        "copy 1 of the town data fails its checksum"},
