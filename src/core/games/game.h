@@ -48,9 +48,9 @@ struct GameSlot {
 
 struct GameTown {
   std::string label;  // "Duckland", with whatever tells it apart
-  // Why the town cannot be written (or read: then `slots` is empty); unset when it can.
+  // Why the town cannot be written (or read: then `designSlots` is empty); unset when it can.
   std::optional<Failure> problem;
-  std::vector<GameSlot> slots;
+  std::vector<GameSlot> designSlots;
 };
 
 struct GameSaveListing {

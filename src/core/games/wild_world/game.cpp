@@ -77,8 +77,8 @@ Result<GameSaveListing> WildWorldGame::ReadSave(std::span<const std::uint8_t> by
   if (!read) return read.Error();
   const Save& save = read.Value();
   GameTown town{TextOf(save.townName), save.unwritable, {}};
-  for (const Slot& slot : save.slots) {
-    town.slots.push_back({SlotName(slot.id), ShownDesign(slot.design)});
+  for (const Slot& slot : save.designSlots) {
+    town.designSlots.push_back({SlotName(slot.id), ShownDesign(slot.design)});
   }
   return GameSaveListing{SaveFormName(save.form), {std::move(town)}};
 }

@@ -106,7 +106,7 @@ Result<Save> ReadSave(std::span<const std::uint8_t> bytes) {
     present[p - 1] = read.present;
   }
   for (const SlotId& id : TownSlots(present)) {
-    save.slots.push_back({id, ReadDesign(At<kRecordSize>(first, SlotRecordAt(id)))});
+    save.designSlots.push_back({id, ReadDesign(At<kRecordSize>(first, SlotRecordAt(id)))});
   }
   if (const std::uint16_t sum = CopySum(second); sum != 0) {
     save.unwritable = ChecksumFails(1, sum);

@@ -55,7 +55,7 @@ struct Save {
   NameCodes townName{};
   std::array<Player, kPlayers> players{};
   // The present players' slots, the sisters' and the flag, in TownSlots' order.
-  std::vector<Slot> slots;
+  std::vector<Slot> designSlots;
   // Why nothing may be written although copy 1 reads (copy 2 fails its checksum, or differs
   // from copy 1); unset when a write may go ahead.
   std::optional<Failure> unwritable;

@@ -37,17 +37,17 @@ TEST(WildWorldGame, ListsASavesSlotsAndWritesOneByName) {
   const GameTown& town = listing.Value().towns[0];
   EXPECT_EQ(town.label, "Duckland");
   EXPECT_FALSE(town.problem);
-  ASSERT_EQ(town.slots.size(), 8u + 8 + 1);
-  EXPECT_EQ(town.slots[0].name, "1:1");
-  EXPECT_EQ(town.slots[0].design.maker, "Player 1 of Duckland");
-  EXPECT_TRUE(town.slots[1].design.blank);
-  EXPECT_EQ(town.slots[16].name, "flag");
+  ASSERT_EQ(town.designSlots.size(), 8u + 8 + 1);
+  EXPECT_EQ(town.designSlots[0].name, "1:1");
+  EXPECT_EQ(town.designSlots[0].design.maker, "Player 1 of Duckland");
+  EXPECT_TRUE(town.designSlots[1].design.blank);
+  EXPECT_EQ(town.designSlots[16].name, "flag");
 
   const GameSlotWrite write{0, "1:2", "Bee", 3, PackGrid(AllColours()), 0};
   Result<std::vector<std::uint8_t>> after = game.PlanWrite(before, write);
   ASSERT_TRUE(after) << after.Error().reason;
   EXPECT_TRUE(game.VerifyWrite(before, after.Value(), write));
-  const GameDesign written = game.ReadSave(after.Value()).Value().towns[0].slots[1].design;
+  const GameDesign written = game.ReadSave(after.Value()).Value().towns[0].designSlots[1].design;
   EXPECT_EQ(written.title, "Bee");
   EXPECT_EQ(written.maker, "Player 1 of Duckland");
   EXPECT_EQ(written.palette, 3);

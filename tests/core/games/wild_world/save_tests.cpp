@@ -61,15 +61,15 @@ TEST(WildWorldSave, ReadsTheTownThePlayersAndTheSlots) {
     EXPECT_EQ(save.players[1].identity, MadeUpIdentity(town, 2));
     EXPECT_EQ(MakerText(save.players[1].identity), "Player 2 of Duckland");
     // Two players' 8, the sisters' 8 and the flag.
-    ASSERT_EQ(save.slots.size(), 2u * 8 + 8 + 1);
-    EXPECT_EQ(SlotName(save.slots[0].id), "1:1");
-    EXPECT_EQ(SlotName(save.slots[16].id), "sisters:1");
-    EXPECT_EQ(SlotName(save.slots.back().id), "flag");
-    EXPECT_EQ(TextOf(save.slots[2].design.title), "made 1:3");
-    EXPECT_EQ(save.slots[2].design.maker, MadeUpIdentity(town, 1));
-    EXPECT_TRUE(IsBlank(save.slots[1].design));
-    EXPECT_EQ(MakerText(save.slots[16].design.maker), "Mabel of Faraway");
-    EXPECT_EQ(TextOf(save.slots.back().design.title), "Sp\u00e9cial Tortimer");
+    ASSERT_EQ(save.designSlots.size(), 2u * 8 + 8 + 1);
+    EXPECT_EQ(SlotName(save.designSlots[0].id), "1:1");
+    EXPECT_EQ(SlotName(save.designSlots[16].id), "sisters:1");
+    EXPECT_EQ(SlotName(save.designSlots.back().id), "flag");
+    EXPECT_EQ(TextOf(save.designSlots[2].design.title), "made 1:3");
+    EXPECT_EQ(save.designSlots[2].design.maker, MadeUpIdentity(town, 1));
+    EXPECT_TRUE(IsBlank(save.designSlots[1].design));
+    EXPECT_EQ(MakerText(save.designSlots[16].design.maker), "Mabel of Faraway");
+    EXPECT_EQ(TextOf(save.designSlots.back().design.title), "Sp\u00e9cial Tortimer");
   }
 }
 

@@ -31,7 +31,7 @@ std::vector<std::size_t> Differences(std::span<const std::uint8_t> a,
 }
 
 const Slot& SlotOf(const Save& save, const SlotId& id) {
-  for (const Slot& slot : save.slots) {
+  for (const Slot& slot : save.designSlots) {
     if (slot.id == id) return slot;
   }
   throw std::out_of_range("no slot " + SlotName(id));
