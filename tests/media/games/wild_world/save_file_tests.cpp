@@ -113,7 +113,8 @@ TEST_F(WildWorldSaveFileTest, ARefusedWriteChangesNothingAndKeepsNoCopy) {
     const char* reason;
   } cases[] = {
       {"an absent player", Bee("3:1"), "player 3 is not in the save"},
-      {"a disputed character", {Bee("1:1").slot, "\u20AC", 4, Bee("1:1").cells, 0},
+      {"a disputed character",
+       {Bee("1:1").slot, "\u20AC", 4, Bee("1:1").cells, 0},
        "the title holds \"\u20AC\", whose code in the game the sources dispute"},
   };
   for (const Case& c : cases) {
@@ -170,7 +171,8 @@ TEST_F(WildWorldSaveFileTest, DesignFilesAreWrittenAndReadOnDisk) {
   const Result<GameDesign> large = ReadDesignFileOf(game, save);
   ASSERT_FALSE(large);
   EXPECT_EQ(large.Error().kind, FailureKind::TooLarge);
-  const Result<GameDesign> missing = ReadDesignFileOf(game, dir.filePath(QStringLiteral("no.acww")));
+  const Result<GameDesign> missing =
+      ReadDesignFileOf(game, dir.filePath(QStringLiteral("no.acww")));
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.Error().kind, FailureKind::Missing);
 
