@@ -39,6 +39,10 @@ struct GameDesign {
   int palette = 1;     // 1..16
   EntryData cells{};   // as a DesignEntry holds them; 0 where the game's cell is transparent
   bool blank = false;  // the slot holds no design
+  // The game's own bytes the design was read from (a design file's, a slot's record); a design
+  // file written of it keeps everything the program does not change (a maker, unknown bytes,
+  // a title it leaves as it was). Empty for a design of the program's.
+  std::vector<std::uint8_t> source;
 };
 
 struct GameSlot {
@@ -84,7 +88,8 @@ class Game {
   // and then the two below fail.
   virtual std::string_view DesignFileEnding() const = 0;
   virtual Result<GameDesign> ReadDesignFile(std::span<const std::uint8_t> bytes) const = 0;
-  // The design file of `design`: the title must be writable (CheckTitle), the palette 1..16.
+  // The design file of `design`: the title must be writable (CheckTitle) unless it is the one
+  // `source` holds, the palette 1..16.
   virtual Result<std::vector<std::uint8_t>> DesignFileBytes(const GameDesign& design) const = 0;
 
   // Whether the bytes have the shape of one of the game's save forms (its size and marks), before

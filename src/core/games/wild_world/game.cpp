@@ -18,6 +18,8 @@ GameDesign ShownDesign(const Design& design) {
   shown.palette = design.palette;
   shown.cells = design.cells;
   shown.blank = IsBlank(design);
+  const std::array<std::uint8_t, kRecordSize> record = RecordOf(design);
+  shown.source.assign(record.begin(), record.end());
   return shown;
 }
 
@@ -57,15 +59,21 @@ Result<GameDesign> WildWorldGame::ReadDesignFile(std::span<const std::uint8_t> b
 }
 
 Result<std::vector<std::uint8_t>> WildWorldGame::DesignFileBytes(const GameDesign& design) const {
-  Result<std::vector<std::uint8_t>> title = CodesOf(design.title, kTitleLength, "the title");
-  if (!title) return title.Error();
   if (design.palette < 1 || design.palette > 16) {
     return Failure{FailureKind::Invalid,
                    "palette " + std::to_string(design.palette) + " is no palette (1 to 16)"};
   }
-  TitleCodes codes{};
-  std::copy(title.Value().begin(), title.Value().end(), codes.begin());
-  return wild_world::DesignFileBytes(NewDesign(codes, design.palette, design.cells));
+  const bool fromRecord = design.source.size() == kRecordSize;
+  Design written = fromRecord ? ReadDesign(std::span(design.source).first<kRecordSize>())
+                              : NewDesign({}, design.palette, design.cells);
+  if (!fromRecord || TextOf(written.title) != design.title) {
+    Result<std::vector<std::uint8_t>> title = CodesOf(design.title, kTitleLength, "the title");
+    if (!title) return title.Error();
+    std::copy(title.Value().begin(), title.Value().end(), written.title.begin());
+  }
+  written.palette = design.palette;
+  written.cells = design.cells;
+  return wild_world::DesignFileBytes(written);
 }
 
 bool WildWorldGame::LooksLikeSave(std::span<const std::uint8_t> bytes) const {

@@ -4,9 +4,10 @@
 // save_write.h) and its character set (charset.h). Pure code.
 //
 // Its town list holds the one town; the slots are the present players' (P:N), the sisters'
-// (sisters:N) and the flag. A design file written from the program carries no maker (id 0,
-// empty names); a design written into the sisters' slots or the flag is signed by the writing
-// player (GameSlotWrite::writer, or the first present player).
+// (sisters:N) and the flag. A design file written of a design read from a file or a slot keeps
+// that record's maker and unknown bytes; one of the program's own carries no maker (id 0, empty
+// names). A design written into the sisters' slots or the flag is signed by the writing player
+// (GameSlotWrite::writer, or the first present player).
 
 #include "core/games/game.h"
 

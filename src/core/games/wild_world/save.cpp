@@ -26,8 +26,8 @@ Failure ChecksumFails(int copy, std::uint16_t sum) {
   return {FailureKind::Corrupt,
           "copy " + std::to_string(copy + 1) + " of the town data fails its checksum (its words " +
               "sum to " + Hex(sum) +
-              ", not 0): the save is damaged, or it is one of the Japanese or Korean game, "
-              "whose save is laid out otherwise and is not read"};
+              ", not 0): the file is damaged, holds another game's save, or is a save of the "
+              "Japanese or Korean game, which is laid out otherwise and is not read"};
 }
 
 template <std::size_t N>

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/collection/entries.h"
+#include "core/games/wild_world/charset.h"
 #include "core/games/wild_world/colours.h"
 #include "core/games/wild_world/game.h"
+#include "core/games/wild_world/save.h"
 #include "support/ds_data.h"
 #include "support/grid_sketch.h"
 #include "testing/core/wild_world_save_builder.h"
@@ -68,7 +70,7 @@ TEST(WildWorldGame, ListsASavesSlotsAndWritesOneByName) {
 
 TEST(WildWorldGame, ReadsAndWritesDesignFiles) {
   const WildWorldGame game;
-  const GameDesign design{"Bee", "", 7, PackGrid(AllColours()), false};
+  const GameDesign design{"Bee", "", 7, PackGrid(AllColours()), false, {}};
   Result<std::vector<std::uint8_t>> bytes = game.DesignFileBytes(design);
   ASSERT_TRUE(bytes) << bytes.Error().reason;
   ASSERT_EQ(bytes.Value().size(), 552u);
@@ -93,6 +95,38 @@ TEST(WildWorldGame, ReadsAndWritesDesignFiles) {
   EXPECT_EQ(real.Value().title, "hat design");
   EXPECT_EQ(real.Value().maker, "11 of 11111");
   EXPECT_EQ(real.Value().palette, 7);
+  // Written again as it was read, it is the same file; changed, it keeps its maker and its
+  // unknown bytes.
+  EXPECT_EQ(game.DesignFileBytes(real.Value()).Value(), *hat.bytes);
+  GameDesign changed = real.Value();
+  changed.title = "cap";
+  changed.palette = 2;
+  const std::vector<std::uint8_t> bytes2 = game.DesignFileBytes(changed).Value();
+  const Design before = wild_world::ReadDesignFile(*hat.bytes).Value();
+  const Design after = wild_world::ReadDesignFile(bytes2).Value();
+  EXPECT_EQ(after.maker, before.maker);
+  EXPECT_EQ(after.unknown, before.unknown);
+  EXPECT_EQ(after.paletteLow, before.paletteLow);
+  EXPECT_EQ(after.lastByte, before.lastByte);
+  EXPECT_EQ(TextOf(after.title), "cap");
+  EXPECT_EQ(after.palette, 2);
+}
+
+// A slot's title the game's sources dispute is written into a design file as it stands when it
+// is left as it was, and refused once it is changed to another such title.
+TEST(WildWorldGame, KeepsADisputedTitleItDidNotChange) {
+  const WildWorldGame game;
+  std::vector<std::uint8_t> flash = MakeFlash({0x3A9C, "Duckland", 1});
+  for (const std::size_t copy : kCopyAt)
+    flash[copy + SlotRecordAt({SlotKind::Player, 1, 1}) + 0x216] = 0xA7;
+  SetBothChecksums(flash);
+  GameDesign slot = game.ReadSave(flash).Value().towns[0].designSlots[0].design;
+  ASSERT_EQ(slot.title.rfind("\u20AC", 0), 0u) << slot.title;
+  Result<std::vector<std::uint8_t>> bytes = game.DesignFileBytes(slot);
+  ASSERT_TRUE(bytes) << bytes.Error().reason;
+  EXPECT_EQ(bytes.Value()[0x216], 0xA7);
+  slot.title = "\u20AC";
+  EXPECT_FALSE(game.DesignFileBytes(slot));
 }
 
 }  // namespace

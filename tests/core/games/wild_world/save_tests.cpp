@@ -82,7 +82,7 @@ TEST(WildWorldSave, RefusesACopyThatFailsItsChecksumSayingWhich) {
   EXPECT_TRUE(Starts(read.Error().reason,
                      "copy 1 of the town data fails its checksum (its words sum to 0xFFFF, not 0)"))
       << read.Error().reason;
-  EXPECT_NE(read.Error().reason.find("Japanese or Korean"), std::string::npos);
+  EXPECT_NE(read.Error().reason.find("Japanese or Korean game"), std::string::npos);
 
   // Copy 2 damaged: the save reads from copy 1, but nothing may be written.
   std::vector<std::uint8_t> second = MakeFlash();

@@ -160,7 +160,7 @@ TEST_F(WildWorldSaveFileTest, TheGameInterfaceListsAndWritesTheSameWay) {
 TEST_F(WildWorldSaveFileTest, DesignFilesAreWrittenAndReadOnDisk) {
   const WildWorldGame game;
   const QString path = dir.filePath(QStringLiteral("bee.acww"));
-  const GameDesign bee{"bee", "", 4, PackGrid(Sketch(2, {"11", "1f"})), false};
+  const GameDesign bee{"bee", "", 4, PackGrid(Sketch(2, {"11", "1f"})), false, {}};
   ASSERT_TRUE(SaveDesignFileOf(game, path, bee));
   EXPECT_EQ(QFileInfo(path).size(), 552);
   const Result<GameDesign> back = ReadDesignFileOf(game, path);
