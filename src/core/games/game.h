@@ -26,6 +26,9 @@
 
 namespace tessilo {
 
+// How much of a file's start Game::LooksLikeSave reads (a memory card's header block).
+constexpr std::size_t kGameSaveSniffBytes = 0x2000;
+
 // One colour set a game offers: its name as a list shows it, and its 16 x 15 colours.
 struct GameColourSet {
   std::string_view name;
@@ -81,8 +84,10 @@ class Game {
   // "Wild World (DS)", as menus and titles show it; and its word on the command line.
   virtual std::string_view Name() const = 0;
   virtual std::string_view Word() const = 0;
-  // The colour sets, the first the one a first start uses; never empty.
+  // The colour sets in the order lists show them; never empty. And the index of the one a first
+  // start loads.
   virtual std::span<const GameColourSet> ColourSets() const = 0;
+  virtual std::size_t StartColourSet() const = 0;
 
   // The ending of the game's design files without the dot ("acww"); empty when it has none,
   // and then the two below fail.
@@ -92,9 +97,12 @@ class Game {
   // `source` holds, the palette 1..16.
   virtual Result<std::vector<std::uint8_t>> DesignFileBytes(const GameDesign& design) const = 0;
 
-  // Whether the bytes have the shape of one of the game's save forms (its size and marks), before
-  // any deeper check, to tell a dropped file's kind.
-  virtual bool LooksLikeSave(std::span<const std::uint8_t> bytes) const = 0;
+  // Whether a file handed in from outside the dialogs (dropped, named at start) is taken for one
+  // of the game's saves rather than a picture, from its name, its size and `start`, its first
+  // kGameSaveSniffBytes bytes (all of a shorter file), before any deeper check: ReadSave then says
+  // what is wrong with it.
+  virtual bool LooksLikeSave(std::string_view fileName, std::uint64_t size,
+                             std::span<const std::uint8_t> start) const = 0;
   virtual Result<GameSaveListing> ReadSave(std::span<const std::uint8_t> bytes) const = 0;
   // The file's new bytes with `write` made, or why it is refused (nothing changed).
   virtual Result<std::vector<std::uint8_t>> PlanWrite(std::span<const std::uint8_t> before,

@@ -6,6 +6,7 @@
 #include "core/games/wild_world/colours.h"
 #include "core/games/wild_world/save.h"
 #include "core/games/wild_world/save_write.h"
+#include "core/model/ascii_case.h"
 
 namespace tessilo::wild_world {
 
@@ -48,6 +49,10 @@ std::span<const GameColourSet> WildWorldGame::ColourSets() const {
   return kSets;
 }
 
+std::size_t WildWorldGame::StartColourSet() const {
+  return 0;
+}
+
 std::string_view WildWorldGame::DesignFileEnding() const {
   return "acww";
 }
@@ -76,8 +81,14 @@ Result<std::vector<std::uint8_t>> WildWorldGame::DesignFileBytes(const GameDesig
   return wild_world::DesignFileBytes(written);
 }
 
-bool WildWorldGame::LooksLikeSave(std::span<const std::uint8_t> bytes) const {
-  return SaveFormOf(bytes).Ok();
+bool WildWorldGame::LooksLikeSave(std::string_view fileName, std::uint64_t size,
+                                  std::span<const std::uint8_t> /*start*/) const {
+  // The town data begins with no mark of its own, and a .dsv's is at its end; its size and
+  // name are what a dropped file shows before it is read.
+  const bool formSize =
+      size == kFlashSize || size == kShortSize || size == kFlashSize + kDsvFooterSize;
+  return formSize &&
+         (EndsWithIgnoringCase(fileName, ".sav") || EndsWithIgnoringCase(fileName, ".dsv"));
 }
 
 Result<GameSaveListing> WildWorldGame::ReadSave(std::span<const std::uint8_t> bytes) const {

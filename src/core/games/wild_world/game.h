@@ -19,10 +19,13 @@ class WildWorldGame final : public Game {
   std::string_view Name() const override;
   std::string_view Word() const override;
   std::span<const GameColourSet> ColourSets() const override;
+  std::size_t StartColourSet() const override;
   std::string_view DesignFileEnding() const override;
   Result<GameDesign> ReadDesignFile(std::span<const std::uint8_t> bytes) const override;
   Result<std::vector<std::uint8_t>> DesignFileBytes(const GameDesign& design) const override;
-  bool LooksLikeSave(std::span<const std::uint8_t> bytes) const override;
+  // A file of the size of one of the forms whose name ends in ".sav" or ".dsv" (in any case).
+  bool LooksLikeSave(std::string_view fileName, std::uint64_t size,
+                     std::span<const std::uint8_t> start) const override;
   Result<GameSaveListing> ReadSave(std::span<const std::uint8_t> bytes) const override;
   Result<std::vector<std::uint8_t>> PlanWrite(std::span<const std::uint8_t> before,
                                               const GameSlotWrite& write) const override;

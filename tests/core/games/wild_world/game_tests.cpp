@@ -30,8 +30,10 @@ TEST(WildWorldGame, NamesItselfAndOffersItsColours) {
 TEST(WildWorldGame, ListsASavesSlotsAndWritesOneByName) {
   const WildWorldGame game;
   const std::vector<std::uint8_t> before = DsvOf(MakeFlash({0x3A9C, "Duckland", 1}));
-  EXPECT_TRUE(game.LooksLikeSave(before));
-  EXPECT_FALSE(game.LooksLikeSave(std::vector<std::uint8_t>(552)));
+  EXPECT_TRUE(game.LooksLikeSave("Wild World.DSV", before.size(), before));
+  EXPECT_TRUE(game.LooksLikeSave("town.sav", 0x3FFFF, before));
+  EXPECT_FALSE(game.LooksLikeSave("town.png", before.size(), before));
+  EXPECT_FALSE(game.LooksLikeSave("town.sav", 0x40001, before));
   Result<GameSaveListing> listing = game.ReadSave(before);
   ASSERT_TRUE(listing) << listing.Error().reason;
   EXPECT_EQ(listing.Value().form, "a DeSmuME save (.dsv)");
