@@ -1,5 +1,6 @@
 #include "core/games/gamecube/game.h"
 
+#include "core/colour/colour_sets.h"
 #include "core/gamesave/design_record.h"
 #include "core/gamesave/game_charset.h"
 #include "core/gamesave/game_save.h"
