@@ -53,8 +53,14 @@ struct GameSlot {
   GameDesign design;
 };
 
+struct GamePlayer {
+  int number = 1;    // 1..4, as slot names count players
+  std::string name;  // UTF-8
+};
+
 struct GameTown {
-  std::string label;  // "Duckland", with whatever tells it apart
+  std::string label;                // "Duckland", with whatever tells it apart
+  std::vector<GamePlayer> players;  // the present ones, in their order
   // Why the town cannot be written (or read: then `designSlots` is empty); unset when it can.
   std::optional<Failure> problem;
   std::vector<GameSlot> designSlots;

@@ -57,6 +57,9 @@ TEST(Games, TheGameCubeGameListsAndWritesThroughTheInterface) {
   ASSERT_EQ(listing.Value().towns.size(), 1u);
   const GameTown& town = listing.Value().towns[0];
   EXPECT_EQ(town.label, "Testtown (GAFE)");
+  ASSERT_EQ(town.players.size(), 2u);
+  EXPECT_EQ(town.players[1].number, 2);
+  EXPECT_EQ(town.players[1].name, "Player 2");
   EXPECT_EQ(town.designSlots.front().name, "1:1");
   EXPECT_EQ(town.designSlots.back().name, "storage:96");
 

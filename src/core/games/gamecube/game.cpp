@@ -76,11 +76,21 @@ Result<GameSaveListing> GameCubeGame::ReadSave(std::span<const std::uint8_t> byt
   if (!read) return read.Error();
   GameSaveListing listing{std::string(SaveFormName(read.Value().form)), {}};
   for (const Town& town : read.Value().towns) {
-    GameTown shown{TownLabel(town), town.problem, {}};
+    GameTown shown{TownLabel(town), {}, town.problem, {}};
+    for (int p = 1; p <= kPlayers; ++p) {
+      const PlayerInfo& player = town.save.players[p - 1];
+      if (town.Usable() && player.present) {
+        shown.players.push_back({p, TrimmedGameText(player.name)});
+      }
+    }
     for (const TownSlot& slot : town.save.designSlots) {
       shown.designSlots.push_back({SlotName(slot.id),
-                                   {TrimmedGameText(slot.design.name), {}, slot.design.palette,
-                                    slot.design.cells, IsBlank(slot.design), {}}});
+                                   {TrimmedGameText(slot.design.name),
+                                    {},
+                                    slot.design.palette,
+                                    slot.design.cells,
+                                    IsBlank(slot.design),
+                                    {}}});
     }
     listing.towns.push_back(std::move(shown));
   }

@@ -95,7 +95,11 @@ Result<GameSaveListing> WildWorldGame::ReadSave(std::span<const std::uint8_t> by
   Result<Save> read = wild_world::ReadSave(bytes);
   if (!read) return read.Error();
   const Save& save = read.Value();
-  GameTown town{TextOf(save.townName), save.unwritable, {}};
+  GameTown town{TextOf(save.townName), {}, save.unwritable, {}};
+  for (int p = 1; p <= kPlayers; ++p) {
+    const Player& player = save.players[p - 1];
+    if (player.present) town.players.push_back({p, TextOf(player.identity.playerName)});
+  }
   for (const Slot& slot : save.designSlots) {
     town.designSlots.push_back({SlotName(slot.id), ShownDesign(slot.design)});
   }

@@ -40,6 +40,9 @@ TEST(WildWorldGame, ListsASavesSlotsAndWritesOneByName) {
   ASSERT_EQ(listing.Value().towns.size(), 1u);
   const GameTown& town = listing.Value().towns[0];
   EXPECT_EQ(town.label, "Duckland");
+  ASSERT_EQ(town.players.size(), 1u);
+  EXPECT_EQ(town.players[0].number, 1);
+  EXPECT_EQ(town.players[0].name, "Player 1");
   EXPECT_FALSE(town.problem);
   ASSERT_EQ(town.designSlots.size(), 8u + 8 + 1);
   EXPECT_EQ(town.designSlots[0].name, "1:1");

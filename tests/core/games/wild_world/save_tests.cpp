@@ -73,6 +73,20 @@ TEST(WildWorldSave, ReadsTheTownThePlayersAndTheSlots) {
   }
 }
 
+TEST(WildWorldSave, AnAbsentPlayerBetweenOthersKeepsTheirNumbers) {
+  std::vector<std::uint8_t> bytes = MakeFlash({0x3A9C, "Duckland", 3});
+  for (const std::size_t copy : kCopyAt) {
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(copy + PlayerAt(2)), kPlayerSize, 0);
+  }
+  SetBothChecksums(bytes);
+  Result<Save> read = ReadSave(bytes);
+  ASSERT_TRUE(read) << read.Error().reason;
+  EXPECT_FALSE(read.Value().players[1].present);
+  EXPECT_TRUE(read.Value().players[2].present);
+  ASSERT_EQ(read.Value().designSlots.size(), 2u * 8 + 9);
+  EXPECT_EQ(SlotName(read.Value().designSlots[8].id), "3:1");
+}
+
 TEST(WildWorldSave, RefusesACopyThatFailsItsChecksumSayingWhich) {
   std::vector<std::uint8_t> first = MakeFlash();
   first[kCopyAt[0] + 0x100] ^= 0x01;
