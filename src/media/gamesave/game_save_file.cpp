@@ -48,16 +48,16 @@ using ReadBack = std::function<Result<std::vector<std::uint8_t>>(const QString& 
 // The bytes of the file once the slot is written: planned by the core from the file as read now,
 // and verified before anything is written. Refused when the file is no longer the one `shown`.
 Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> before,
-                                               const SlotWrite& write,
+                                               const SaveChange& change,
                                                std::span<const std::uint8_t> shown) {
   if (!shown.empty() && !Same(before, shown)) {
     return FailureOf(FailureKind::Invalid,
                      QStringLiteral("the file changed since it was opened (the game or another "
                                     "program wrote it); open it again"));
   }
-  Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(before, write);
+  Result<std::vector<std::uint8_t>> planned = change.plan(before);
   if (!planned) return planned.Error();
-  if (Result<void> verified = VerifySlotWrite(before, planned.Value(), write); !verified) {
+  if (Result<void> verified = change.verify(before, planned.Value()); !verified) {
     return FailureOf(
         FailureKind::Corrupt,
         QStringLiteral("the change was not made: %1").arg(ReasonText(verified.Error())));
@@ -69,7 +69,7 @@ Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> bef
 // exactly the planned bytes, and a write the core accepts.
 QString ReadBackProblem(const ReadBack& readBack, const QString& path,
                         std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
-                        const SlotWrite& write) {
+                        const SaveChange& change) {
   Result<std::vector<std::uint8_t>> back = readBack(path);
   if (!back) {
     return QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
@@ -78,7 +78,7 @@ QString ReadBackProblem(const ReadBack& readBack, const QString& path,
     return QStringLiteral("it read back with other bytes than were written (from byte %1)")
         .arg(Hex(FirstDifference(back.Value(), after)));
   }
-  if (Result<void> verified = VerifySlotWrite(before, back.Value(), write); !verified) {
+  if (Result<void> verified = change.verify(before, back.Value()); !verified) {
     return ReasonText(verified.Error());
   }
   return {};
@@ -177,10 +177,33 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
 
 Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWrite& write,
                                               std::span<const std::uint8_t> shown) {
+  bool secondCopyDiffered = false;
+  const SaveChange change{
+      [&](std::span<const std::uint8_t> before) {
+        Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(before, write);
+        secondCopyDiffered = planned && SlotInSave(write.slot) &&
+                             ReadGameSave(before).Value().towns[write.town].save.secondCopyDiffers;
+        return planned;
+      },
+      [&](std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+        return VerifySlotWrite(before, after, write);
+      }};
+  Result<SlotWritten> written = WriteChange(path, change, shown);
+  if (written && secondCopyDiffered) {
+    std::vector<QString>& notes = written.Value().notes;
+    notes.insert(notes.begin(),
+                 QStringLiteral("The save's second copy differed from the first, as it does only "
+                                "while the game is saving; it now holds the first copy."));
+  }
+  return written;
+}
+
+Result<SlotWritten> GameSaveWriter::WriteChange(const QString& path, const SaveChange& change,
+                                                std::span<const std::uint8_t> shown) {
   Result<std::vector<std::uint8_t>> read = ReadSaveFileBytes(path);
   if (!read) return read.Error();
   const std::vector<std::uint8_t>& before = read.Value();
-  Result<std::vector<std::uint8_t>> planned = PlannedWrite(before, write, shown);
+  Result<std::vector<std::uint8_t>> planned = PlannedWrite(before, change, shown);
   if (!planned) return planned.Error();
   const std::vector<std::uint8_t>& after = planned.Value();
   const QFileDevice::Permissions permissions = QFile::permissions(path);
@@ -208,7 +231,7 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
   }
   const bool permissionsKept = KeepPermissions(path, permissions);
 
-  if (const QString problem = ReadBackProblem(seams_.readBack, path, before, after, write);
+  if (const QString problem = ReadBackProblem(seams_.readBack, path, before, after, change);
       !problem.isEmpty()) {
     if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
       return FailureOf(
@@ -223,12 +246,6 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
                          .arg(problem, keptAt));
   }
 
-  const GameSave old = ReadGameSave(before).Value();
-  if (SlotInSave(write.slot) && old.towns[write.town].save.secondCopyDiffers) {
-    result.notes.push_back(
-        QStringLiteral("The save's second copy differed from the first, as it does only while "
-                       "the game is saving; it now holds the first copy."));
-  }
   if (!permissionsKept) {
     result.notes.push_back(
         QStringLiteral("The file's permissions could not be set back as they were."));

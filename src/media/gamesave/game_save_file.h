@@ -4,7 +4,7 @@
 // window and no message: failures carry a reason (a phrase, without the file's name) for the
 // caller to show.
 //
-// A write (GameSaveWriter::WriteSlot), in order:
+// A write (GameSaveWriter::WriteSlot, or WriteChange for any game's save), in order:
 //   1. reads the file again and plans the change in the core (PlanSlotWrite), which validates
 //      everything first, and verifies the plan (VerifySlotWrite): a refusal changes nothing;
 //   2. before the first change to a file in the writer's life, keeps a copy of it as it was in
@@ -57,6 +57,17 @@ struct GameSaveSeams {
   std::function<QDateTime()> now;
 };
 
+// One change of a save file as a game's core plans and checks it: for the GameCube game
+// PlanSlotWrite and VerifySlotWrite, for the DS game those of core/games/wild_world/save_write.h.
+struct SaveChange {
+  // The file's new bytes from the bytes it holds now; a failure refuses the write.
+  std::function<Result<std::vector<std::uint8_t>>(std::span<const std::uint8_t> before)> plan;
+  // Whether `after` is `before` with only this change made.
+  std::function<Result<void>(std::span<const std::uint8_t> before,
+                             std::span<const std::uint8_t> after)>
+      verify;
+};
+
 struct SlotWritten {
   // The copy of the file as it was before the writer first changed it (made by this write, or
   // by an earlier one of the same writer).
@@ -82,6 +93,11 @@ class GameSaveWriter {
   // and where the kept copy is). Cost: two reads and two writes of the file (16 MB at most).
   Result<SlotWritten> WriteSlot(const QString& path, const SlotWrite& write,
                                 std::span<const std::uint8_t> shown = {});
+
+  // The same steps for a change of any game's save: WriteSlot is this with the GameCube game's
+  // plan and check, and a note of its own.
+  Result<SlotWritten> WriteChange(const QString& path, const SaveChange& change,
+                                  std::span<const std::uint8_t> shown = {});
 
   // The copy kept of `path` by this writer, or an empty text.
   QString BackupOf(const QString& path) const;

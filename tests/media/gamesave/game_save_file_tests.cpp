@@ -250,3 +250,38 @@ TEST_F(GameSaveFileTest, ACardOfSixteenMegabytesIsWrittenInItsTownsBlocksOnly) {
 
 }  // namespace
 }  // namespace tessilo
+
+namespace tessilo {
+namespace {
+
+// The note that a save's stale second copy was replaced comes with a write into the save, and
+// only then.
+TEST(GameSaveWriterNotes, SayThatAStaleSecondCopyWasReplaced) {
+  QTemporaryDir dir;
+  std::vector<std::uint8_t> data = MakeTownData();
+  data[kSaveCopyAt + 0x100] ^= 0x01;
+  SetTownChecksums(data);
+  const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), data);
+  const QString path = dir.filePath(QStringLiteral("town.gci"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(Bytes(gci)), static_cast<qint64>(gci.size()));
+  }
+  GameSaveWriter writer(SaveBackupFolder(dir.filePath(QStringLiteral("data"))));
+  Result<SlotWritten> written = writer.WriteSlot(path, Bee("storage:1"));
+  ASSERT_TRUE(written) << written.Error().reason;
+  EXPECT_TRUE(written.Value().notes.empty());
+  written = writer.WriteSlot(path, Bee("1:1"));
+  ASSERT_TRUE(written) << written.Error().reason;
+  ASSERT_EQ(written.Value().notes.size(), 1u);
+  EXPECT_EQ(written.Value().notes[0],
+            QStringLiteral("The save's second copy differed from the first, as it does only while "
+                           "the game is saving; it now holds the first copy."));
+  written = writer.WriteSlot(path, Bee("1:2"));
+  ASSERT_TRUE(written) << written.Error().reason;
+  EXPECT_TRUE(written.Value().notes.empty());
+}
+
+}  // namespace
+}  // namespace tessilo
