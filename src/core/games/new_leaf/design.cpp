@@ -89,8 +89,9 @@ Result<void> CheckName(std::string_view text, int most, std::string_view what) {
   }
   for (const char32_t c : characters) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-      return Refused(std::string(what) + " holds a control character, which the game cannot "
-                                         "show.");
+      return Refused(std::string(what) +
+                     " holds a control character, which the game cannot "
+                     "show.");
     }
     if (c > 0xFFFF || c == kReplacement) {
       return Refused(std::string(what) + " holds the character \"" + EncodeUtf8({&c, 1}) +
@@ -103,9 +104,9 @@ Result<void> CheckName(std::string_view text, int most, std::string_view what) {
 Result<Design> ReadDesign(std::span<const std::uint8_t> bytes) {
   const std::size_t size = bytes.size();
   if (size != kNormalDesignBytes && size != kProDesignBytes) {
-    return Failure{size < kNormalDesignBytes ? FailureKind::CutShort : FailureKind::Invalid,
-                   "It holds " + std::to_string(size) +
-                       " bytes; a design holds 620 (a pro design 2160)."};
+    return Failure{
+        size < kNormalDesignBytes ? FailureKind::CutShort : FailureKind::Invalid,
+        "It holds " + std::to_string(size) + " bytes; a design holds 620 (a pro design 2160)."};
   }
   Design design;
   std::copy_n(bytes.begin(), kHeaderBytes, design.storedHeader.begin());
@@ -151,9 +152,9 @@ Result<std::vector<std::uint8_t>> WriteDesign(const Design& design) {
   }
   std::vector<std::uint8_t> bytes(parts == 1 ? kNormalDesignBytes : kProDesignBytes, 0);
   std::copy(design.storedHeader.begin(), design.storedHeader.end(), bytes.begin());
-  for (const auto& [field, text] : {std::pair{kTitleField, &design.title},
-                                    std::pair{kCreatorField, &design.creatorName},
-                                    std::pair{kTownField, &design.townName}}) {
+  for (const auto& [field, text] :
+       {std::pair{kTitleField, &design.title}, std::pair{kCreatorField, &design.creatorName},
+        std::pair{kTownField, &design.townName}}) {
     if (Result<void> written = WriteName(bytes, field, *text); !written) return written.Error();
   }
   Write16(bytes, kCreatorIdAt, design.creatorId);

@@ -14,14 +14,15 @@ namespace {
 const std::filesystem::path kData = TESSILO_NEWLEAF_DATA;
 
 // The picker's blocks by the names colours.csv gives them, in the order of their rows.
-const char* const kBlockNames[] = {
-    "Pink",  "Red",        "Orange",      "Peach",      "Purple",     "Fuchsia",
-    "Brown", "Yellow",     "Indigo",      "Blue",       "Dark Green", "Light Green",
-    "Slate Blue", "Light Blue", "Ocean Blue", "Bright Green"};
+const char* const kBlockNames[] = {"Pink",       "Red",        "Orange",     "Peach",
+                                   "Purple",     "Fuchsia",    "Brown",      "Yellow",
+                                   "Indigo",     "Blue",       "Dark Green", "Light Green",
+                                   "Slate Blue", "Light Blue", "Ocean Blue", "Bright Green"};
 
 TEST(NewLeafColours, AreTheTableOfTheGameAsStored) {
   const std::filesystem::path csv = kData / "colours.csv";
-  if (!std::filesystem::exists(csv)) GTEST_SKIP() << csv << " is missing: the game's data is not beside the project";
+  if (!std::filesystem::exists(csv))
+    GTEST_SKIP() << csv << " is missing: the game's data is not beside the project";
   std::ifstream in(csv);
   std::string line;
   std::getline(in, line);
@@ -41,8 +42,7 @@ TEST(NewLeafColours, AreTheTableOfTheGameAsStored) {
     // "Pink Block: Color 3", "Grey Block: Color 15 (Black)"
     const PickerPlace place = PickerPlaceOf(colour.index);
     const std::string name = place.block == kGreyBlock ? "Grey" : kBlockNames[place.block];
-    EXPECT_EQ(block.rfind(name + " Block: Color " + std::to_string(place.position), 0), 0u)
-        << line;
+    EXPECT_EQ(block.rfind(name + " Block: Color " + std::to_string(place.position), 0), 0u) << line;
     const std::string after = block.substr(name.size() + 14);
     EXPECT_TRUE(after == std::to_string(place.position) ||
                 after.rfind(std::to_string(place.position) + " ", 0) == 0)

@@ -40,11 +40,20 @@ TEST(NewLeafDesign, TheRealFilesReadToTheirTitlesAndPalettesAndWriteBackExactly)
     std::array<std::uint8_t, kPaletteEntries> palette;
   };
   const Case cases[] = {
-      {"LeafEdit.acnl", "LeafEdit", "StackZ", "Universal",
+      {"LeafEdit.acnl",
+       "LeafEdit",
+       "StackZ",
+       "Universal",
        {0xC4, 0xB2, 0xB3, 0xF2, 0xE7, 0xB0, 0xD5, 0x20, 0xD2, 0xF5, 0xB1, 0xC5, 0xA5, 0x60, 0xD6}},
-      {"StackZ.acnl", "StackZ", "StackZ", "StakLand",
+      {"StackZ.acnl",
+       "StackZ",
+       "StackZ",
+       "StakLand",
        {0xEF, 0x32, 0x62, 0x60, 0xC6, 0xC2, 0x00, 0x08, 0xA5, 0x20, 0x61, 0x1F, 0x25, 0x35, 0xD7}},
-      {"bigbruh.acnl", ":bigbruh:", "StackZ", "Universal",
+      {"bigbruh.acnl",
+       ":bigbruh:",
+       "StackZ",
+       "Universal",
        {0xDF, 0x08, 0x65, 0x38, 0x16, 0x15, 0x11, 0x34, 0xCF, 0x62, 0x37, 0x35, 0x01, 0x18, 0xBF}},
   };
   for (const Case& c : cases) {
@@ -168,9 +177,11 @@ TEST(NewLeafDesign, WritingRefusesWhatTheGameCannotHold) {
       {"bad UTF-8", [](Design& d) { d.title = "\xC3"; }, "The title is not well-formed UTF-8."},
       {"FF", [](Design& d) { d.palette[2] = 0xFF; },
        "Palette entry 3 holds the byte FF, which is no colour of the game."},
-      {"an unused column", [](Design& d) { d.palette[0] = 0x39; }, "Palette entry 1 holds the byte 39"},
+      {"an unused column", [](Design& d) { d.palette[0] = 0x39; },
+       "Palette entry 1 holds the byte 39"},
       {"a cell of 16", [](Design& d) { d.parts[0][7] = 16; }, "A cell holds the value 16"},
-      {"two parts", [](Design& d) { d.parts.resize(2); }, "A design has 1 part or 4; this one has 2."},
+      {"two parts", [](Design& d) { d.parts.resize(2); },
+       "A design has 1 part or 4; this one has 2."},
       {"kind 0A", [](Design& d) { d.kind = 0x0A; }, "The kind byte 0A"},
   };
   for (const Case& c : cases) {
@@ -184,7 +195,7 @@ TEST(NewLeafDesign, WritingRefusesWhatTheGameCannotHold) {
   // What the game holds: 20 and 9 characters, accents and the game's own scripts.
   Design d = Sample();
   d.title = "\xC3\xA9t\xC3\xA9 " + std::string(16, 'x');  // "été " and 16 more: 20
-  d.creatorName = "\xE3\x81\x82" + std::string(8, 'y');  // a kana and 8 more: 9
+  d.creatorName = "\xE3\x81\x82" + std::string(8, 'y');   // a kana and 8 more: 9
   const Result<Bytes> written = WriteDesign(d);
   ASSERT_TRUE(written) << written.Error().reason;
   EXPECT_EQ(ReadDesign(written.Value()).Value().title, d.title);
