@@ -87,9 +87,8 @@ std::vector<Point> MedianCut(const std::vector<Point>& points, const std::vector
   while (static_cast<int>(boxes.size()) < count) {
     // The box of the longest side (the first of equal ones); none left to split when every
     // box holds one colour.
-    const auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-      return a.side < b.side;
-    });
+    const auto widest = std::max_element(
+        boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.side < b.side; });
     if (widest->side <= 0.0) break;
     Box box = std::move(*widest);
     boxes.erase(widest);
@@ -190,8 +189,9 @@ std::vector<int> KMeansPalette(const PackedPicture& source, const UsableGameColo
                                int count) {
   const SourceColours distinct = DistinctColours(source);
   const std::vector<Point> points = PointsOf(distinct, ColourSpace::Lab);
-  return NearestGameColours(KMeans(points, distinct.cells, MedianCut(points, distinct.cells, count)),
-                            ColourSpace::Lab, usable);
+  return NearestGameColours(
+      KMeans(points, distinct.cells, MedianCut(points, distinct.cells, count)), ColourSpace::Lab,
+      usable);
 }
 
 }  // namespace tessilo::new_leaf

@@ -72,8 +72,8 @@ struct Costs {
   double At(std::size_t s, std::size_t c) const { return cost[c * source.colours.size() + s]; }
 };
 
-Costs CostsOf(const SourceColours& source, const UsableGameColours& usable,
-              ChoiceMeasure measure, int threads) {
+Costs CostsOf(const SourceColours& source, const UsableGameColours& usable, ChoiceMeasure measure,
+              int threads) {
   Costs costs{source, {}, {}};
   for (int c = 0; c < kGameColours; ++c) {
     if (usable.usable[c]) costs.candidates.push_back(c);
@@ -134,7 +134,8 @@ Nearest NearestOf(const Costs& costs, const std::vector<int>& palette) {
 
 double CostOf(const Costs& costs, const Nearest& nearest) {
   double sum = 0.0;
-  for (std::size_t s = 0; s < nearest.best.size(); ++s) sum += costs.source.cells[s] * nearest.best[s];
+  for (std::size_t s = 0; s < nearest.best.size(); ++s)
+    sum += costs.source.cells[s] * nearest.best[s];
   return sum;
 }
 
@@ -232,8 +233,8 @@ std::vector<int> Kicked(const Costs& costs, std::vector<int> palette) {
       double change = 0.0;
       for (std::size_t s = 0; s < points; ++s) {
         const double d = costs.At(s, c);
-        const double kept = nearest.slot[s] == static_cast<int>(slot) ? nearest.second[s]
-                                                                       : nearest.best[s];
+        const double kept =
+            nearest.slot[s] == static_cast<int>(slot) ? nearest.second[s] : nearest.best[s];
         change += costs.source.cells[s] * (std::min(kept, d) - nearest.best[s]);
       }
       swaps.emplace_back(change, static_cast<int>(c));
@@ -275,7 +276,8 @@ ChosenPalette Choose(const Costs& costs, const UsableGameColours& usable, Choice
   const std::vector<Point> cut = MedianCut(points, costs.source.cells, count);
   std::vector<std::vector<int>> seeds = {
       AsCandidates(costs, NearestGameColours(cut, space, usable)),
-      AsCandidates(costs, NearestGameColours(KMeans(points, costs.source.cells, cut), space, usable)),
+      AsCandidates(costs,
+                   NearestGameColours(KMeans(points, costs.source.cells, cut), space, usable)),
       Greedy(costs, count)};
   std::vector<int> best;
   double bestCost = kInfinity;
@@ -319,8 +321,7 @@ double PaletteCost(const PackedPicture& source, const std::vector<int>& places,
 
 ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours& usable,
                             ChoiceMeasure measure, int count, int threads) {
-  return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure,
-                count);
+  return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure, count);
 }
 
 NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameColours& usable,
@@ -333,9 +334,9 @@ NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameCol
   std::array<ChosenPalette, 2 * kCounts> choices;
   RunTasks(2 * kCounts, threads, [&](int i) {
     const bool isRgb = i < kCounts;
-    choices[i] = Choose(isRgb ? rgb : perceptual, usable,
-                        isRgb ? ChoiceMeasure::Rgb : ChoiceMeasure::Ciede2000,
-                        kColourCounts[i % kCounts]);
+    choices[i] =
+        Choose(isRgb ? rgb : perceptual, usable,
+               isRgb ? ChoiceMeasure::Rgb : ChoiceMeasure::Ciede2000, kColourCounts[i % kCounts]);
   });
 
   constexpr ConversionMethod kMethodOrder[kMethods] = {

@@ -101,8 +101,7 @@ void EveryPalette(const std::vector<int>& usable, int count, std::vector<int>& p
 TEST(NewLeafPaletteChoice, FindsThePlainSearchsBestOnSmallCases) {
   // Twelve colours of every hue and some greys; palettes of 2, 3 and 4 of them.
   std::vector<int> usable;
-  for (const int index :
-       {0x02, 0x13, 0x24, 0x35, 0x46, 0x57, 0x68, 0x70, 0x81, 0x3F, 0x7F, 0xBF}) {
+  for (const int index : {0x02, 0x13, 0x24, 0x35, 0x46, 0x57, 0x68, 0x70, 0x81, 0x3F, 0x7F, 0xBF}) {
     usable.push_back(ColourPlace(static_cast<std::uint8_t>(index)));
   }
   const PackedPicture source = Ramps();
@@ -148,10 +147,10 @@ TEST(NewLeafPaletteChoice, NeverCostsMoreThanTheBaselinesAndComesInPickerOrder) 
     const ChosenPalette rgb = ChoosePalette(source, all, ChoiceMeasure::Rgb, count);
     const ChosenPalette lab = ChoosePalette(source, all, ChoiceMeasure::Ciede2000, count);
     ASSERT_EQ(rgb.places.size(), static_cast<std::size_t>(count));
-    EXPECT_LE(rgb.cost, PaletteCost(source, MedianCutPalette(source, all, count),
-                                    ChoiceMeasure::Rgb));
-    EXPECT_LE(lab.cost, PaletteCost(source, KMeansPalette(source, all, count),
-                                    ChoiceMeasure::Ciede2000));
+    EXPECT_LE(rgb.cost,
+              PaletteCost(source, MedianCutPalette(source, all, count), ChoiceMeasure::Rgb));
+    EXPECT_LE(lab.cost,
+              PaletteCost(source, KMeansPalette(source, all, count), ChoiceMeasure::Ciede2000));
     const auto rank = [&](int place) {
       return std::find(order.begin(), order.end(), kGameColourTable[place].index) - order.begin();
     };
@@ -190,8 +189,8 @@ TEST(NewLeafPlaces, EachConversionRunsOverItsOwnChoiceAndCountsItsOwnError) {
       EXPECT_EQ(places[p + 3].palette, place.palette);
     }
     if (place.method == ConversionMethod::Perceptual) {
-      EXPECT_NEAR(place.error,
-                  std::sqrt(PaletteCost(source, chosen, ChoiceMeasure::Ciede2000)), 1e-6);
+      EXPECT_NEAR(place.error, std::sqrt(PaletteCost(source, chosen, ChoiceMeasure::Ciede2000)),
+                  1e-6);
       EXPECT_EQ(places[p + 3].palette, place.palette);
     }
   }
