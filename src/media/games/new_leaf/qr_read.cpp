@@ -63,7 +63,8 @@ std::vector<CodeReading> ReadDesignCodes(const QImage& picture) {
   // zbar wants the rows without padding.
   std::vector<unsigned char> pixels(static_cast<std::size_t>(grey.width()) * grey.height());
   for (int y = 0; y < grey.height(); ++y) {
-    std::copy_n(grey.constScanLine(y), grey.width(), pixels.begin() + std::ptrdiff_t{y} * grey.width());
+    std::copy_n(grey.constScanLine(y), grey.width(),
+                pixels.begin() + std::ptrdiff_t{y} * grey.width());
   }
   const std::unique_ptr<zbar_image_scanner_t, ScannerFree> scanner(zbar_image_scanner_create());
   zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
@@ -83,8 +84,8 @@ std::vector<CodeReading> ReadDesignCodes(const QImage& picture) {
   for (const zbar_symbol_t* s = zbar_image_first_symbol(image.get()); s; s = zbar_symbol_next(s)) {
     // A joined sequence carries the codes it was joined from.
     const bool sequence = zbar_symbol_get_components(s) != nullptr;
-    found.push_back(Placed(
-        ReadingOf(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s), sequence), s));
+    found.push_back(
+        Placed(ReadingOf(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s), sequence), s));
   }
   // Rows of codes, top to bottom: a code starts a new row when it lies wholly below the codes
   // of the row before; in a row, left to right.

@@ -22,9 +22,8 @@ struct StructFree {
 };
 
 Failure NotEncoded(const char* what) {
-  return {FailureKind::Unwritable,
-          std::string("The QR code could not be made (") + what + ": " + std::strerror(errno) +
-              ")."};
+  return {FailureKind::Unwritable, std::string("The QR code could not be made (") + what + ": " +
+                                       std::strerror(errno) + ")."};
 }
 
 QrModules ModulesOf(const QRcode& code) {
@@ -103,8 +102,9 @@ QImage CodePicture(const QrModules& code) {
     for (int x = 0; x < code.side; ++x) {
       if (!code.dark[static_cast<std::size_t>(y) * code.side + x]) continue;
       for (int py = 0; py < scale; ++py) {
-        std::memset(picture.scanLine((y + kQuietModules) * scale + py) + (x + kQuietModules) * scale,
-                    0, static_cast<std::size_t>(scale));
+        std::memset(
+            picture.scanLine((y + kQuietModules) * scale + py) + (x + kQuietModules) * scale, 0,
+            static_cast<std::size_t>(scale));
       }
     }
   }

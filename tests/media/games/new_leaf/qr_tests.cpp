@@ -14,6 +14,7 @@
 #include "core/games/new_leaf/colours.h"
 #include "media/games/new_leaf/qr_read.h"
 #include "media/games/new_leaf/qr_write.h"
+#include "media/picture/png_writer.h"
 
 namespace tessilo::new_leaf {
 namespace {
@@ -33,8 +34,8 @@ std::vector<Decoded> ZxingDecode(const QImage& picture) {
   const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                              static_cast<int>(grey.bytesPerLine()));
+  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
+                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
   std::vector<Decoded> decoded;
   for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
     if (!r.isValid()) continue;
@@ -88,6 +89,12 @@ TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) 
   EXPECT_EQ(decoded[0].bytes, bytes);
   EXPECT_EQ(decoded[0].index, -1);  // no structured append
   EXPECT_EQ(DesignCodePicture(design).Value(), picture);
+  // Saved as a PNG by the program's writer, it reads back the same.
+  const Result<QByteArray> png = WritePng(picture);
+  ASSERT_TRUE(png);
+  const std::vector<Decoded> fromPng = ZxingDecode(QImage::fromData(png.Value(), "PNG"));
+  ASSERT_EQ(fromPng.size(), 1u);
+  EXPECT_EQ(fromPng[0].bytes, bytes);
 }
 
 TEST(NewLeafQrWrite, AProDesignIsFourCodesOfVersion18ThatZxingReadsToTheirBytes) {
@@ -102,8 +109,8 @@ TEST(NewLeafQrWrite, AProDesignIsFourCodesOfVersion18ThatZxingReadsToTheirBytes)
     EXPECT_GE(picture.width(), kCameraPixels);
     const std::vector<Decoded> decoded = ZxingDecode(picture);
     ASSERT_EQ(decoded.size(), 1u) << i;
-    EXPECT_EQ(decoded[0].bytes, Bytes(bytes.begin() + i * kProCodeBytes,
-                                      bytes.begin() + (i + 1) * kProCodeBytes))
+    EXPECT_EQ(decoded[0].bytes,
+              Bytes(bytes.begin() + i * kProCodeBytes, bytes.begin() + (i + 1) * kProCodeBytes))
         << i;
     EXPECT_EQ(decoded[0].index, i);
     EXPECT_EQ(decoded[0].size, 4);
@@ -164,9 +171,9 @@ TEST(NewLeafQrRead, SeveralCodesInOnePictureGiveSeveralDesignsAndOtherCodesSaySo
   const Design pro = Made(kProParts, 5);
   // The pro design's codes out of their order: 2, 0, 3, 1.
   const std::vector<QrModules> proCodes = DesignCodes(WriteDesign(pro).Value()).Value();
-  const QImage picture = SideBySide({DesignCodePicture(normal).Value(), OtherCode("hello"),
-                                     CodePicture(proCodes[2]), CodePicture(proCodes[0]),
-                                     CodePicture(proCodes[3]), CodePicture(proCodes[1])});
+  const QImage picture =
+      SideBySide({DesignCodePicture(normal).Value(), OtherCode("hello"), CodePicture(proCodes[2]),
+                  CodePicture(proCodes[0]), CodePicture(proCodes[3]), CodePicture(proCodes[1])});
   const std::vector<CodeReading> readings = ReadDesignCodes(picture);
   ASSERT_EQ(readings.size(), 3u);
   ASSERT_TRUE(readings[0]) << readings[0].Error().reason;
@@ -201,10 +208,14 @@ TEST(NewLeafQrRead, AProDesignWithACodeMissingSaysSo) {
 QPoint ProSheetPixel(int part, CellAddress cell) {
   const int x = cell.X(), y = cell.Y(), half = kSide / 2;
   switch (part) {
-    case 0: return {kSide + x, y};
-    case 1: return {x, y};
-    case 2: return y < half ? QPoint(x, 3 * half + y) : QPoint(kSide + x, 2 * half + y);
-    default: return y < half ? QPoint(kSide + x, 2 * half + y) : QPoint(x, half + y);
+    case 0:
+      return {kSide + x, y};
+    case 1:
+      return {x, y};
+    case 2:
+      return y < half ? QPoint(x, 3 * half + y) : QPoint(kSide + x, 2 * half + y);
+    default:
+      return y < half ? QPoint(kSide + x, 2 * half + y) : QPoint(x, half + y);
   }
 }
 
