@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/games/new_leaf/design.h"
+#include "support/new_leaf_design.h"
 
 namespace tessilo::new_leaf {
 namespace {
@@ -18,17 +19,6 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-Design Sample() {
-  Design d;
-  d.title = "Tessilo";
-  d.creatorName = "Ann";
-  d.townName = "Elm";
-  d.creatorId = 0x1234;
-  d.townId = 0xBEEF;
-  for (int e = 0; e < kPaletteEntries; ++e) d.palette[e] = static_cast<std::uint8_t>(e * 0x10);
-  return d;
 }
 
 TEST(NewLeafDesign, TheRealFilesReadToTheirTitlesAndPalettesAndWriteBackExactly) {
@@ -78,7 +68,7 @@ TEST(NewLeafDesign, TheRealFilesReadToTheirTitlesAndPalettesAndWriteBackExactly)
 }
 
 TEST(NewLeafDesign, CellsArePackedTwoAByteTheLeftOneLow) {
-  Design d = Sample();
+  Design d = SampleDesign();
   d.parts[0](CellAddress{1, 1}) = 3;
   d.parts[0](CellAddress{1, 2}) = 10;
   d.parts[0](CellAddress{32, 32}) = kTransparentCell;
@@ -114,7 +104,7 @@ TEST(NewLeafDesign, AProDesignHasFourPartsInOrderAndKeepsItsPadding) {
 }
 
 TEST(NewLeafDesign, UnknownBytesAndUnchangedNamesAreKept) {
-  Bytes bytes = WriteDesign(Sample()).Value();
+  Bytes bytes = WriteDesign(SampleDesign()).Value();
   for (const std::size_t at : {0x3E, 0x3F, 0x54, 0x57, 0x67, 0x68, 0x6A, 0x6B}) {
     bytes[at] = static_cast<std::uint8_t>(0xC0 + at % 16);
   }
@@ -185,7 +175,7 @@ TEST(NewLeafDesign, WritingRefusesWhatTheGameCannotHold) {
       {"kind 0A", [](Design& d) { d.kind = 0x0A; }, "The kind byte 0A"},
   };
   for (const Case& c : cases) {
-    Design d = Sample();
+    Design d = SampleDesign();
     c.change(d);
     const Result<Bytes> written = WriteDesign(d);
     ASSERT_FALSE(written) << c.what;
@@ -193,7 +183,7 @@ TEST(NewLeafDesign, WritingRefusesWhatTheGameCannotHold) {
     EXPECT_EQ(written.Error().reason.rfind(c.reason, 0), 0u) << written.Error().reason;
   }
   // What the game holds: 20 and 9 characters, accents and the game's own scripts.
-  Design d = Sample();
+  Design d = SampleDesign();
   d.title = "\xC3\xA9t\xC3\xA9 " + std::string(16, 'x');  // "été " and 16 more: 20
   d.creatorName = "\xE3\x81\x82" + std::string(8, 'y');   // a kana and 8 more: 9
   const Result<Bytes> written = WriteDesign(d);

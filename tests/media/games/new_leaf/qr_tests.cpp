@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <random>
 
 #include "core/games/new_leaf/colours.h"
 #include "media/games/new_leaf/qr_read.h"
 #include "media/games/new_leaf/qr_write.h"
 #include "media/picture/png_writer.h"
+#include "support/new_leaf_design.h"
 
 namespace tessilo::new_leaf {
 namespace {
@@ -47,28 +47,8 @@ std::vector<Decoded> ZxingDecode(const QImage& picture) {
   return decoded;
 }
 
-// A design of every cell value, names and palette of the game's, in a seeded disorder.
-Design Made(int parts, unsigned seed) {
-  Design d;
-  d.title = "Tessilo \xC3\xA9t\xC3\xA9";
-  d.creatorName = "Ann";
-  d.townName = "Elm";
-  d.creatorId = 0x1234;
-  d.townId = 0x5678;
-  d.kind = parts == 1 ? kNormalKind : 0x02;
-  std::mt19937 random(seed);
-  for (int e = 0; e < kPaletteEntries; ++e) {
-    d.palette[e] = kGameColourTable[random() % kGameColours].index;
-  }
-  d.parts.assign(static_cast<std::size_t>(parts), Cells{});
-  for (Cells& cells : d.parts) {
-    for (std::uint8_t& c : cells) c = static_cast<std::uint8_t>(random() % 16);
-  }
-  return d;
-}
-
 TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) {
-  const Design design = Made(1, 1);
+  const Design design = SampleDesign(1, 1);
   const Bytes bytes = WriteDesign(design).Value();
   const Result<std::vector<QrModules>> codes = DesignCodes(bytes);
   ASSERT_TRUE(codes) << codes.Error().reason;
@@ -98,7 +78,7 @@ TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) 
 }
 
 TEST(NewLeafQrWrite, AProDesignIsFourCodesOfVersion18ThatZxingReadsToTheirBytes) {
-  const Design design = Made(kProParts, 2);
+  const Design design = SampleDesign(kProParts, 2);
   const Bytes bytes = WriteDesign(design).Value();
   const Result<std::vector<QrModules>> codes = DesignCodes(bytes);
   ASSERT_TRUE(codes) << codes.Error().reason;
@@ -133,7 +113,7 @@ TEST(NewLeafQrWrite, RefusesWhatIsNoDesign) {
   const Result<std::vector<QrModules>> codes = DesignCodes(Bytes(100, 1));
   ASSERT_FALSE(codes);
   EXPECT_EQ(codes.Error().kind, FailureKind::Invalid);
-  Design design = Made(1, 3);
+  Design design = SampleDesign(1, 3);
   design.title = std::string(21, 'x');
   const Result<QImage> picture = DesignCodePicture(design);
   ASSERT_FALSE(picture);
@@ -167,8 +147,8 @@ QImage OtherCode(const char* text) {
 }
 
 TEST(NewLeafQrRead, SeveralCodesInOnePictureGiveSeveralDesignsAndOtherCodesSaySo) {
-  const Design normal = Made(1, 4);
-  const Design pro = Made(kProParts, 5);
+  const Design normal = SampleDesign(1, 4);
+  const Design pro = SampleDesign(kProParts, 5);
   // The pro design's codes out of their order: 2, 0, 3, 1.
   const std::vector<QrModules> proCodes = DesignCodes(WriteDesign(pro).Value()).Value();
   const QImage picture =
@@ -190,7 +170,7 @@ TEST(NewLeafQrRead, SeveralCodesInOnePictureGiveSeveralDesignsAndOtherCodesSaySo
 }
 
 TEST(NewLeafQrRead, AProDesignWithACodeMissingSaysSo) {
-  const Design pro = Made(kProParts, 6);
+  const Design pro = SampleDesign(kProParts, 6);
   const std::vector<QrModules> codes = DesignCodes(WriteDesign(pro).Value()).Value();
   const std::vector<CodeReading> readings = ReadDesignCodes(
       SideBySide({CodePicture(codes[3]), CodePicture(codes[0]), CodePicture(codes[2])}));
