@@ -375,13 +375,38 @@ NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameCol
       ConvertSemiRandom(source, components, usableOf[1], before, random),
       ConvertPerceptual(source, colours, usableOf[2], before, nullptr, threads),
       ConvertDiffusion(source, colours, usableOf[3], before, kDiffusionSpace, nullptr, threads)};
-  for (int p = 1; p <= kPalettes; ++p) {
-    NewLeafPlace& place = places[p - 1];
-    const ConversionResult& result = results[(p - 1) / kCounts];
+  RunTasks(kPalettes, threads, [&](int i) {
+    const int p = i + 1;
+    NewLeafPlace& place = places[i];
+    const ConversionResult& result = results[i / kCounts];
     place.design = DesignOfPalette(result.designs, p);
     place.error = result.errors(p);
-  }
+    std::vector<Lab> entries;
+    for (const std::uint8_t index : place.palette) {
+      entries.push_back(LabFromPacked(PackedOfPlace(ColourPlace(index))));
+    }
+    double sum = 0.0;
+    ForEachCell([&](CellAddress cell) {
+      const short n = place.design(cell.Row, cell.Column);
+      sum +=
+          entries.empty() ? kDeltaEBound : Ciede2000(LabFromPacked(source(cell)), entries[n - 1]);
+    });
+    place.meanDifference = sum / kCells;
+  });
   return places;
+}
+
+std::array<int, kColourCounts.size()> BestPlaces(const NewLeafPlaces& places) {
+  constexpr int kCounts = static_cast<int>(kColourCounts.size());
+  std::array<int, kColourCounts.size()> best{};
+  for (int k = 0; k < kCounts; ++k) {
+    best[k] = k + 1;
+    for (int m = 1; m < kMethods; ++m) {
+      const int p = m * kCounts + k + 1;
+      if (places[p - 1].meanDifference < places[best[k] - 1].meanDifference) best[k] = p;
+    }
+  }
+  return best;
 }
 
 }  // namespace tessilo::new_leaf

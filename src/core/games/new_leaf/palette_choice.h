@@ -59,14 +59,21 @@ struct NewLeafPlace {
   std::vector<std::uint8_t> palette;  // the index bytes chosen, in the picker's order
   Grid design;                        // colour numbers 1..palette.size(): entry number + 1
   double error = 0.0;                 // the conversion's own errors(p)
+  // The mean CIEDE2000 per cell between the picture and the design in the game's colours: the
+  // one measure that ranks the places of different conversions against each other (their
+  // own errors are of different kinds).
+  double meanDifference = 0.0;
 };
 using NewLeafPlaces = std::array<NewLeafPlace, kPalettes>;
 
 // The main window's 16 places: place p = 4 m + k + 1 holds conversion m (closest,
 // semi-random, perceptual, diffusion) at kColourCounts[k] colours, each over the palette
-// chosen for its measure; errors as each conversion counts them, so that the places of one
-// count rank against each other. `random` is drawn from by the semi-random conversion only.
+// chosen for its measure. `random` is drawn from by the semi-random conversion only.
 NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameColours& usable,
                                 RandomSource& random, int threads = 0);
+
+// For each colour count of kColourCounts, the place (1..16) of least meanDifference among
+// that count's four; of equal ones the lower place.
+std::array<int, kColourCounts.size()> BestPlaces(const NewLeafPlaces& places);
 
 }  // namespace tessilo::new_leaf

@@ -194,6 +194,21 @@ TEST(NewLeafPlaces, EachConversionRunsOverItsOwnChoiceAndCountsItsOwnError) {
       EXPECT_EQ(places[p + 3].palette, place.palette);
     }
   }
+  // The best of each count by the one measure all share: here the perceptual conversion's.
+  for (std::size_t k = 0; k < kColourCounts.size(); ++k) {
+    const int best = BestPlaces(places)[k];
+    EXPECT_EQ((best - 1) % 4, static_cast<int>(k));
+    for (int m = 0; m < 4; ++m) {
+      EXPECT_LE(places[best - 1].meanDifference, places[m * 4 + k].meanDifference);
+    }
+    EXPECT_EQ(places[best - 1].method, ConversionMethod::Perceptual) << k;
+  }
+  double sum = 0.0;
+  ForEachCell([&](CellAddress cell) {
+    const std::uint8_t index = places[8].palette[places[8].design(cell.Row, cell.Column) - 1];
+    sum += Ciede2000(LabFromPacked(source(cell)), LabFromPacked(Packed(ColourPlace(index))));
+  });
+  EXPECT_NEAR(places[8].meanDifference, sum / kCells, 1e-9);
   ClockSeededRandom again(7);
   const NewLeafPlaces oneThread = ConvertForNewLeaf(source, usable, again, 1);
   for (int p = 0; p < kPalettes; ++p) {
