@@ -29,6 +29,7 @@ struct Decoded {
   int index = -1;
   int size = -1;
   std::string id;
+  std::string level;  // of the error correction
 };
 std::vector<Decoded> ZxingDecode(const QImage& picture) {
   const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
@@ -40,7 +41,7 @@ std::vector<Decoded> ZxingDecode(const QImage& picture) {
   for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
     if (!r.isValid()) continue;
     decoded.push_back({Bytes(r.bytes().begin(), r.bytes().end()), r.sequenceIndex(),
-                       r.sequenceSize(), r.sequenceId()});
+                       r.sequenceSize(), r.sequenceId(), r.ecLevel()});
   }
   std::sort(decoded.begin(), decoded.end(),
             [](const Decoded& a, const Decoded& b) { return a.index < b.index; });
@@ -68,6 +69,7 @@ TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) 
   ASSERT_EQ(decoded.size(), 1u);
   EXPECT_EQ(decoded[0].bytes, bytes);
   EXPECT_EQ(decoded[0].index, -1);  // no structured append
+  EXPECT_EQ(decoded[0].level, "M");
   EXPECT_EQ(DesignCodePicture(design).Value(), picture);
   // Saved as a PNG by the program's writer, it reads back the same.
   const Result<QByteArray> png = WritePng(picture);
@@ -94,6 +96,7 @@ TEST(NewLeafQrWrite, AProDesignIsFourCodesOfVersion18ThatZxingReadsToTheirBytes)
         << i;
     EXPECT_EQ(decoded[0].index, i);
     EXPECT_EQ(decoded[0].size, 4);
+    EXPECT_EQ(decoded[0].level, "M");
   }
   // All four in one picture, one sequence: the parity of all 2160 bytes, shared.
   const std::vector<Decoded> sheet = ZxingDecode(DesignCodePicture(design).Value());
