@@ -80,29 +80,28 @@ Costs CostsOf(const SourceColours& source, const UsableGameColours& usable, Choi
   }
   const std::size_t points = source.colours.size(), n = costs.candidates.size();
   costs.cost.resize(points * n);
+  if (measure == ChoiceMeasure::Rgb) {  // a few hundred thousand products: no thread pays
+    for (std::size_t c = 0; c < n; ++c) {
+      const std::int32_t colour = PackedOfPlace(costs.candidates[c]);
+      for (std::size_t s = 0; s < points; ++s) {
+        costs.cost[c * points + s] = RgbSquared(source.colours[s], colour);
+      }
+    }
+    return costs;
+  }
   std::vector<PreparedLab> game(n);
   for (std::size_t c = 0; c < n; ++c) {
     game[c] = Prepare(LabFromPacked(PackedOfPlace(costs.candidates[c])));
   }
-  constexpr int kRowsATask = 64;
-  const int tasks = static_cast<int>((points + kRowsATask - 1) / kRowsATask);
-  RunTasks(measure == ChoiceMeasure::Rgb ? std::min(tasks, 1) : tasks,
-           measure == ChoiceMeasure::Rgb ? 1 : threads, [&](int task) {
-             const std::size_t first = measure == ChoiceMeasure::Rgb ? 0 : task * kRowsATask;
-             const std::size_t last =
-                 measure == ChoiceMeasure::Rgb ? points : std::min(points, first + kRowsATask);
-             for (std::size_t s = first; s < last; ++s) {
-               const std::int32_t pixel = source.colours[s];
-               const PreparedLab lab =
-                   measure == ChoiceMeasure::Rgb ? PreparedLab{} : Prepare(LabFromPacked(pixel));
-               for (std::size_t c = 0; c < n; ++c) {
-                 costs.cost[c * points + s] =
-                     measure == ChoiceMeasure::Rgb
-                         ? RgbSquared(pixel, PackedOfPlace(costs.candidates[c]))
-                         : Ciede2000Squared(lab, game[c]);
-               }
-             }
-           });
+  constexpr std::size_t kRowsATask = 64;
+  RunTasks(static_cast<int>((points + kRowsATask - 1) / kRowsATask), threads, [&](int task) {
+    const std::size_t first = static_cast<std::size_t>(task) * kRowsATask;
+    for (std::size_t s = first; s < std::min(points, first + kRowsATask); ++s) {
+      const PreparedLab lab = Prepare(LabFromPacked(source.colours[s]));
+      for (std::size_t c = 0; c < n; ++c)
+        costs.cost[c * points + s] = Ciede2000Squared(lab, game[c]);
+    }
+  });
   return costs;
 }
 

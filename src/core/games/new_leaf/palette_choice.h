@@ -57,8 +57,8 @@ struct NewLeafPlace {
   ConversionMethod method = ConversionMethod::Closest;
   int colours = 15;                   // asked for; the palette holds fewer if fewer are usable
   std::vector<std::uint8_t> palette;  // the index bytes chosen, in the picker's order
-  Grid design;                        // colour numbers 1..palette.size(): entry number + 1
-  double error = 0.0;                 // the conversion's own errors(p)
+  Grid design;         // colour numbers 1..palette.size(), entry number + 1 (all 1 for no palette)
+  double error = 0.0;  // the conversion's own errors(p)
   // The mean CIEDE2000 per cell between the picture and the design in the game's colours: the
   // one measure that ranks the places of different conversions against each other (their
   // own errors are of different kinds).
@@ -68,7 +68,8 @@ using NewLeafPlaces = std::array<NewLeafPlace, kPalettes>;
 
 // The main window's 16 places: place p = 4 m + k + 1 holds conversion m (closest,
 // semi-random, perceptual, diffusion) at kColourCounts[k] colours, each over the palette
-// chosen for its measure. `random` is drawn from by the semi-random conversion only.
+// chosen for its measure (none when no colour is usable). `random` is drawn from by the
+// semi-random conversion only.
 NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameColours& usable,
                                 RandomSource& random, int threads = 0);
 

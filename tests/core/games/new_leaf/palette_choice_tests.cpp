@@ -161,6 +161,21 @@ TEST(NewLeafPaletteChoice, NeverCostsMoreThanTheBaselinesAndComesInPickerOrder) 
   }
 }
 
+TEST(NewLeafPlaces, OneUsableColourOrNoneGivesDesignsOfIt) {
+  ClockSeededRandom random(3);
+  const int red = ColourPlace(0x14);
+  const NewLeafPlaces one = ConvertForNewLeaf(Ramps(), OnlyThese({red}), random);
+  const NewLeafPlaces none = ConvertForNewLeaf(Ramps(), OnlyThese({}), random);
+  for (int p = 0; p < kPalettes; ++p) {
+    EXPECT_EQ(one[p].palette, std::vector<std::uint8_t>{0x14}) << p;
+    EXPECT_TRUE(none[p].palette.empty()) << p;
+    ForEachCell([&](CellAddress cell) {
+      EXPECT_EQ(one[p].design(cell.Row, cell.Column), 1) << p;
+      EXPECT_EQ(none[p].design(cell.Row, cell.Column), 1) << p;
+    });
+  }
+}
+
 TEST(NewLeafPlaces, EachConversionRunsOverItsOwnChoiceAndCountsItsOwnError) {
   const PackedPicture source = Ramps();
   UsableGameColours usable;
