@@ -67,7 +67,8 @@ double RgbSquared(std::int32_t a, std::int32_t b) {
 struct Costs {
   SourceColours source;
   std::vector<int> candidates;  // places in kGameColourTable
-  // [c * colours + s]: the searches sweep over the picture's colours for one candidate.
+  // [c * colours + s], each times the cells of colour s: the summed error of those cells. The
+  // searches sweep over the picture's colours for one candidate.
   std::vector<double> cost;
   double At(std::size_t s, std::size_t c) const { return cost[c * source.colours.size() + s]; }
 };
@@ -84,7 +85,7 @@ Costs CostsOf(const SourceColours& source, const UsableGameColours& usable, Choi
     for (std::size_t c = 0; c < n; ++c) {
       const std::int32_t colour = PackedOfPlace(costs.candidates[c]);
       for (std::size_t s = 0; s < points; ++s) {
-        costs.cost[c * points + s] = RgbSquared(source.colours[s], colour);
+        costs.cost[c * points + s] = source.cells[s] * RgbSquared(source.colours[s], colour);
       }
     }
     return costs;
@@ -98,8 +99,9 @@ Costs CostsOf(const SourceColours& source, const UsableGameColours& usable, Choi
     const std::size_t first = static_cast<std::size_t>(task) * kRowsATask;
     for (std::size_t s = first; s < std::min(points, first + kRowsATask); ++s) {
       const PreparedLab lab = Prepare(LabFromPacked(source.colours[s]));
-      for (std::size_t c = 0; c < n; ++c)
-        costs.cost[c * points + s] = Ciede2000Squared(lab, game[c]);
+      for (std::size_t c = 0; c < n; ++c) {
+        costs.cost[c * points + s] = source.cells[s] * Ciede2000Squared(lab, game[c]);
+      }
     }
   });
   return costs;
@@ -131,10 +133,9 @@ Nearest NearestOf(const Costs& costs, const std::vector<int>& palette) {
   return nearest;
 }
 
-double CostOf(const Costs& costs, const Nearest& nearest) {
+double CostOf(const Nearest& nearest) {
   double sum = 0.0;
-  for (std::size_t s = 0; s < nearest.best.size(); ++s)
-    sum += costs.source.cells[s] * nearest.best[s];
+  for (std::size_t s = 0; s < nearest.best.size(); ++s) sum += nearest.best[s];
   return sum;
 }
 
@@ -151,7 +152,7 @@ std::vector<int> Greedy(const Costs& costs, int count) {
       if (chosen[c]) continue;
       double sum = 0.0;
       for (std::size_t s = 0; s < points && sum < pickCost; ++s) {
-        sum += costs.source.cells[s] * std::min(best[s], costs.At(s, c));
+        sum += std::min(best[s], costs.At(s, c));
       }
       if (sum < pickCost) {
         pickCost = sum;
@@ -167,9 +168,10 @@ std::vector<int> Greedy(const Costs& costs, int count) {
 
 // Swaps one entry for one candidate, the first swap of a candidate that lowers the cost taken
 // at once, until a whole pass over the candidates finds none. For candidate c the change of
-// removing entry j is, over the distinct colours s (weights w):
-//   sum_s w min(0, d(s, c) - best(s))  +  sum_{s nearest to j, d(s, c) >= best(s)}
-//                                         w (min(second(s), d(s, c)) - best(s)),
+// putting it in place of entry j is, over the distinct colours s (their errors d weighted by
+// their cells, as Costs holds them):
+//   sum_s min(0, d(s, c) - best(s))  +  sum_{s nearest to j, d(s, c) >= best(s)}
+//                                       min(second(s), d(s, c)) - best(s),
 // one sweep over s for all j at once.
 std::vector<int> LocalSearch(const Costs& costs, std::vector<int> palette) {
   const std::size_t points = costs.source.colours.size(), n = costs.candidates.size();
@@ -178,7 +180,7 @@ std::vector<int> LocalSearch(const Costs& costs, std::vector<int> palette) {
   std::vector<bool> inPalette(n, false);
   for (const int c : palette) inPalette[c] = true;
   Nearest nearest = NearestOf(costs, palette);
-  double cost = CostOf(costs, nearest);
+  double cost = CostOf(nearest);
   std::vector<double> removal(k);
   for (int pass = 0; pass < kMostPasses; ++pass) {
     bool swapped = false;
@@ -186,13 +188,13 @@ std::vector<int> LocalSearch(const Costs& costs, std::vector<int> palette) {
       if (inPalette[c]) continue;
       double shared = 0.0;
       std::fill(removal.begin(), removal.end(), 0.0);
+      const double* column = &costs.cost[c * points];
       for (std::size_t s = 0; s < points; ++s) {
-        const double d = costs.At(s, c);
-        const double w = costs.source.cells[s];
-        if (d < nearest.best[s]) {
-          shared += w * (d - nearest.best[s]);
+        const double d = column[s], best = nearest.best[s];
+        if (d < best) {
+          shared += d - best;
         } else {
-          removal[nearest.slot[s]] += w * (std::min(nearest.second[s], d) - nearest.best[s]);
+          removal[nearest.slot[s]] += std::min(nearest.second[s], d) - best;
         }
       }
       const auto least = std::min_element(removal.begin(), removal.end());
@@ -204,7 +206,7 @@ std::vector<int> LocalSearch(const Costs& costs, std::vector<int> palette) {
       palette[slot] = static_cast<int>(c);
       inPalette[c] = true;
       nearest = NearestOf(costs, palette);
-      cost = CostOf(costs, nearest);
+      cost = CostOf(nearest);
       swapped = true;
     }
     if (!swapped) break;
@@ -221,7 +223,7 @@ std::vector<int> Kicked(const Costs& costs, std::vector<int> palette) {
   const std::size_t points = costs.source.colours.size(), n = costs.candidates.size();
   const std::size_t k = palette.size();
   if (k == 0 || k == n) return palette;
-  double cost = CostOf(costs, NearestOf(costs, palette));
+  double cost = CostOf(NearestOf(costs, palette));
   for (std::size_t slot = 0; slot < k; ++slot) {
     const Nearest nearest = NearestOf(costs, palette);
     std::vector<std::pair<double, int>> swaps;
@@ -234,7 +236,7 @@ std::vector<int> Kicked(const Costs& costs, std::vector<int> palette) {
         const double d = costs.At(s, c);
         const double kept =
             nearest.slot[s] == static_cast<int>(slot) ? nearest.second[s] : nearest.best[s];
-        change += costs.source.cells[s] * (std::min(kept, d) - nearest.best[s]);
+        change += std::min(kept, d) - nearest.best[s];
       }
       swaps.emplace_back(change, static_cast<int>(c));
     }
@@ -244,7 +246,7 @@ std::vector<int> Kicked(const Costs& costs, std::vector<int> palette) {
       std::vector<int> trial = palette;
       trial[slot] = swaps[t].second;
       trial = LocalSearch(costs, trial);
-      const double trialCost = CostOf(costs, NearestOf(costs, trial));
+      const double trialCost = CostOf(NearestOf(costs, trial));
       if (trialCost < cost * (1.0 - 1e-9)) {
         cost = trialCost;
         palette = trial;
@@ -290,14 +292,14 @@ ChosenPalette Choose(const Costs& costs, const UsableGameColours& usable, Choice
       seed.push_back(static_cast<int>(free - in.begin()));
     }
     const std::vector<int> found = LocalSearch(costs, seed);
-    const double cost = CostOf(costs, NearestOf(costs, found));
+    const double cost = CostOf(NearestOf(costs, found));
     if (cost < bestCost) {
       bestCost = cost;
       best = found;
     }
   }
   best = Kicked(costs, best);
-  bestCost = CostOf(costs, NearestOf(costs, best));
+  bestCost = CostOf(NearestOf(costs, best));
   ChosenPalette chosen{{}, bestCost};
   for (const int c : best) chosen.places.push_back(costs.candidates[c]);
   const std::array<std::uint8_t, kGameColours> order = PickerOrder();
@@ -315,7 +317,7 @@ double PaletteCost(const PackedPicture& source, const std::vector<int>& places,
                    ChoiceMeasure measure) {
   UsableGameColours all;
   const Costs costs = CostsOf(DistinctColours(source), all, measure, 1);
-  return CostOf(costs, NearestOf(costs, places));  // every colour usable: candidate = place
+  return CostOf(NearestOf(costs, places));  // every colour usable: candidate = place
 }
 
 ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours& usable,
