@@ -101,13 +101,14 @@ Result<void> CheckName(std::string_view text, int most, std::string_view what) {
   return {};
 }
 
+Failure WrongDesignSize(std::size_t size) {
+  return {size < kNormalDesignBytes ? FailureKind::CutShort : FailureKind::Invalid,
+          "It holds " + std::to_string(size) + " bytes; a design holds 620 (a pro design 2160)."};
+}
+
 Result<Design> ReadDesign(std::span<const std::uint8_t> bytes) {
   const std::size_t size = bytes.size();
-  if (size != kNormalDesignBytes && size != kProDesignBytes) {
-    return Failure{
-        size < kNormalDesignBytes ? FailureKind::CutShort : FailureKind::Invalid,
-        "It holds " + std::to_string(size) + " bytes; a design holds 620 (a pro design 2160)."};
-  }
+  if (size != kNormalDesignBytes && size != kProDesignBytes) return WrongDesignSize(size);
   Design design;
   std::copy_n(bytes.begin(), kHeaderBytes, design.storedHeader.begin());
   design.title = ReadName(bytes, kTitleField);

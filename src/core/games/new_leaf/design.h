@@ -61,6 +61,10 @@ inline bool IsPro(const Design& design) {
   return design.parts.size() == kProParts;
 }
 
+// The failure of a design of `size` bytes, any but 620 and 2160: CutShort below 620, Invalid
+// above ("It holds 700 bytes; a design holds 620 (a pro design 2160).").
+Failure WrongDesignSize(std::size_t size);
+
 // A design of 620 or 2160 bytes. Fails CutShort below 620, Invalid for any other size or a
 // kind byte past 09, Corrupt for a palette entry that is no colour of the game (the reason
 // names the entry and the byte). Names are read as they stand (a lone surrogate as U+FFFD).
