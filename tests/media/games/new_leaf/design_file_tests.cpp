@@ -17,9 +17,9 @@ TEST(NewLeafDesignFile, TheRealFilesOpenToTheirTitles) {
   if (!std::filesystem::exists(kData / "LeafEdit.acnl")) {
     GTEST_SKIP() << kData << " is missing: the game's data is not beside the project";
   }
-  for (const auto& [file, title] : {std::pair{"LeafEdit.acnl", "LeafEdit"},
-                                    std::pair{"StackZ.acnl", "StackZ"},
-                                    std::pair{"bigbruh.acnl", ":bigbruh:"}}) {
+  for (const auto& [file, title] :
+       {std::pair{"LeafEdit.acnl", "LeafEdit"}, std::pair{"StackZ.acnl", "StackZ"},
+        std::pair{"bigbruh.acnl", ":bigbruh:"}}) {
     const Result<Design> read = ReadDesignFile(QString::fromStdString(kData / file));
     ASSERT_TRUE(read) << file << ": " << read.Error().reason;
     EXPECT_EQ(read.Value().title, title);
@@ -54,7 +54,8 @@ TEST(NewLeafDesignFile, WrittenWholeAndReadBackAndWhatIsNoDesignRefused) {
   const Result<Design> tooLarge = ReadDesignFile(large);
   ASSERT_FALSE(tooLarge);
   EXPECT_EQ(tooLarge.Error().kind, FailureKind::Invalid);
-  EXPECT_EQ(tooLarge.Error().reason, "It holds 5000 bytes; a design holds 620 (a pro design 2160).");
+  EXPECT_EQ(tooLarge.Error().reason,
+            "It holds 5000 bytes; a design holds 620 (a pro design 2160).");
   EXPECT_EQ(ReadDesignFile(folder.filePath(QStringLiteral("missing.acnl"))).Error().kind,
             FailureKind::Missing);
   EXPECT_EQ(ReadDesignFile(folder.path()).Error().kind, FailureKind::Folder);
