@@ -18,7 +18,14 @@
 //
 //   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
 //   photo_quality DIR --game-colours
+// With --new-leaf it measures the 3DS game's free palettes: at each colour count, the two
+// usual choices (median cut in RGB with each cell's nearest colour in RGB, as the web tools
+// do; k-means in CIELAB with each cell's nearest by CIEDE2000) beside the program's own
+// choice for each conversion, each design drawn in the game's colours against the reduced
+// photograph.
+//
 //   photo_quality DIR --copying
+//   photo_quality DIR --new-leaf
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,6 +46,8 @@
 #include "core/convert/diffusion.h"
 #include "core/convert/perceptual.h"
 #include "core/design/tidy.h"
+#include "core/games/new_leaf/palette_baselines.h"
+#include "core/games/new_leaf/palette_choice.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
 #include "media/picture/picture_decoder.h"
@@ -371,6 +380,93 @@ int RunCopying(const QString& folder) {
   return 0;
 }
 
+// The design of each cell's nearest colour of `places` (RGB or CIEDE2000), drawn in them.
+PackedPicture NearestDesign(const PackedPicture& source, const std::vector<int>& places,
+                            new_leaf::ChoiceMeasure measure) {
+  PackedPicture drawn{};
+  for (int i = 0; i < kCells; ++i) {
+    double best = 1e300;
+    for (const int place : places) {
+      const std::int32_t colour = FromRrggbb(new_leaf::kGameColourTable[place].rgb);
+      const Rgb a = SplitColour(source[i]), b = SplitColour(colour);
+      const double d = measure == new_leaf::ChoiceMeasure::Rgb
+                           ? (a.Red - b.Red) * (a.Red - b.Red) +
+                                 (a.Green - b.Green) * (a.Green - b.Green) +
+                                 (a.Blue - b.Blue) * (a.Blue - b.Blue)
+                           : Ciede2000(LabFromPacked(source[i]), LabFromPacked(colour));
+      if (d < best) {
+        best = d;
+        drawn[i] = colour;
+      }
+    }
+  }
+  return drawn;
+}
+
+PackedPicture DrawnPlace(const new_leaf::NewLeafPlace& place) {
+  PackedPicture drawn{};
+  ForEachCell([&](CellAddress cell) {
+    const int entry = place.design(cell.Row, cell.Column) - 1;
+    drawn(cell) =
+        FromRrggbb(new_leaf::kGameColourTable[new_leaf::ColourPlace(place.palette[entry])].rgb);
+  });
+  return drawn;
+}
+
+int RunNewLeaf(const QString& folder) {
+  const QStringList photos = Photos(folder);
+  if (photos.isEmpty()) return 1;
+  const std::vector<PackedPicture> sources = Reduced(folder, photos);
+  if (sources.size() != static_cast<std::size_t>(photos.size())) return 1;
+  const char* const kColumns[] = {
+      "median cut + nearest", "k-means + nearest", "Tessilo: Closest Color",
+      "Semi-Random",          "Perceptual",        "Diffusion"};
+  constexpr int kColumnCount = 6;
+  const new_leaf::UsableGameColours usable;
+  std::vector<new_leaf::NewLeafPlaces> converted;
+  for (const PackedPicture& source : sources) {
+    ClockSeededRandom random(kSeed);
+    converted.push_back(new_leaf::ConvertForNewLeaf(source, usable, random));
+  }
+  for (std::size_t k = 0; k < new_leaf::kColourCounts.size(); ++k) {
+    const int count = new_leaf::kColourCounts[k];
+    std::printf(
+        "%d colours of the 3DS game's 159: mean CIEDE2000 per cell between the reduced "
+        "photograph and the design in the game's colours.\n\n| photograph |",
+        count);
+    for (const char* c : kColumns) std::printf(" %s |", c);
+    std::printf("\n|---|");
+    for (int i = 0; i < kColumnCount; ++i) std::printf("---:|");
+    std::printf("\n");
+    double mean[kColumnCount] = {};
+    for (int f = 0; f < photos.size(); ++f) {
+      const PackedPicture& source = sources[static_cast<std::size_t>(f)];
+      double row[kColumnCount];
+      row[0] = MeanDifference(
+          source, NearestDesign(source, new_leaf::MedianCutPalette(source, usable, count),
+                                new_leaf::ChoiceMeasure::Rgb));
+      row[1] = MeanDifference(source,
+                              NearestDesign(source, new_leaf::KMeansPalette(source, usable, count),
+                                            new_leaf::ChoiceMeasure::Ciede2000));
+      for (int m = 0; m < 4; ++m) {
+        const new_leaf::NewLeafPlace& place =
+            converted[static_cast<std::size_t>(f)][static_cast<std::size_t>(4 * m) + k];
+        row[2 + m] = MeanDifference(source, DrawnPlace(place));
+      }
+      std::printf("| %s |", qPrintable(photos[f]));
+      for (int i = 0; i < kColumnCount; ++i) {
+        std::printf(" %.2f |", row[i]);
+        mean[i] += row[i] / static_cast<double>(photos.size());
+      }
+      std::printf("\n");
+    }
+    std::printf("| mean |");
+    for (const double m : mean) std::printf(" %.2f |", m);
+    std::printf("\n\n");
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace tessilo
 
@@ -382,11 +478,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png "
                  "PHOTO]\n       photo_quality DIR --game-colours\n       photo_quality DIR "
-                 "--copying\n");
+                 "--copying\n       photo_quality DIR --new-leaf\n");
     return 2;
   }
   if (args.contains(QStringLiteral("--game-colours"))) return tessilo::RunInGameColours(args[1]);
   if (args.contains(QStringLiteral("--copying"))) return tessilo::RunCopying(args[1]);
+  if (args.contains(QStringLiteral("--new-leaf"))) return tessilo::RunNewLeaf(args[1]);
   // --figure OUT PHOTO: the four methods; --spaces-figure OUT PHOTO: the two error spaces.
   const auto figure = [&](const char* option) {
     const int at = static_cast<int>(args.indexOf(QString::fromLatin1(option)));
