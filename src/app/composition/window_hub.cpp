@@ -24,6 +24,7 @@
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "core/convert/conversion.h"
+#include "core/design/current_design.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/recovery/recovery.h"
@@ -37,10 +38,9 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
   Recovery->SetDesignSource([this]() -> std::optional<RecoveryFile::UnkeptDesign> {
-    if (!ws.DesignChanged) return std::nullopt;
-    return RecoveryFile::UnkeptDesign{
-        EntryFromDesign(ws.DesignName.value_or(PaddedName("")), ws.DesignPalette, ws.DesignGrid),
-        ws.DesignEdits};
+    const CurrentDesign design(ws);
+    if (!design.Changed()) return std::nullopt;
+    return RecoveryFile::UnkeptDesign{design.AsEntry(), design.Edits()};
   });
   ws.Collection.SetChangeListener([this] {
     Recovery->CollectionChanged();
@@ -65,14 +65,13 @@ void WindowHub::WireMain() {
   // A result is opened inside the thumbnails' failure trap: the connection is direct, so a
   // failure of the drawing is reported there.
   QObject::connect(main, &frmMain::ResultOpenRequested, main, [this](int index) {
-    OpenInDesignView(*this, [index](Workspace& loaded) {
-      loaded.DesignPalette = static_cast<std::int16_t>(index);
-      loaded.DesignGrid = DesignOfPalette(loaded.CandidateDesigns, index);
+    OpenInDesignView(*this, [this, index](CurrentDesign& design) {
+      design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
     });
   });
   answer(&frmMain::DesignViewRequested, ShowDesignView);
   QObject::connect(main, &frmMain::KeepDesignRequested, main, [this, main] {
-    if (ws.DesignPalette == 0) {
+    if (!CurrentDesign(ws).Exists()) {
       services.messages.Show(kNoDesignToKeepMessage);
       return;
     }
@@ -148,7 +147,7 @@ void ShowHelp(WindowHub& hub) {
 void ShowDesignView(WindowHub& hub) {
   if (hub.DesignView && !hub.DesignView->Closing()) {
     BringToFront(hub.DesignView);
-  } else if (hub.ws.DesignPalette != 0) {
+  } else if (CurrentDesign(hub.ws).Exists()) {
     DrawDesignView(hub);
   } else {
     hub.services.messages.Show(kNoDesignYetMessage);
@@ -160,7 +159,7 @@ void ShowCollectionWindow(WindowHub& hub) {
     hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
     QObject::connect(
         hub.Collection, &frmACS::EntryOpenRequested, hub.Collection, [&hub](int index) {
-          OpenInDesignView(hub, [index](Workspace& loaded) { LoadEntryIntoDesign(loaded, index); });
+          OpenInDesignView(hub, [index](CurrentDesign& design) { design.OpenEntry(index); });
         });
     // The design first: keeping it changes the collection, which may then be saved.
     hub.Collection->MayReplaceCollection = [&hub] {
@@ -218,7 +217,7 @@ void ShowEntryNotice(WindowHub& hub, QWidget* noticeOn, const QString& what, int
 }  // namespace
 
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn) {
-  if (!KeepDesign(hub.ws, hub.services.random)) {
+  if (!CurrentDesign(hub.ws).Keep(hub.services.random)) {
     hub.services.messages.Show(
         QStringLiteral("The collection is full: it already holds %1 designs, the most a "
                        "collection can hold. Remove a design in the collection window before "
@@ -234,11 +233,12 @@ bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn) {
 
 void UpdateEntry(WindowHub& hub, QWidget* noticeOn) {
   Workspace& ws = hub.ws;
-  if (ws.DesignPalette == 0) {
+  CurrentDesign design(ws);
+  if (!design.Exists()) {
     hub.services.messages.Show(kNoDesignToKeepMessage);
     return;
   }
-  const int entry = ws.Collection.FollowedEntry();
+  const int entry = design.Entry();
   if (entry < 0) {
     hub.services.messages.Show(
         QStringLiteral("The design in the Design View was not opened from the collection (or "
@@ -256,8 +256,8 @@ void UpdateEntry(WindowHub& hub, QWidget* noticeOn) {
     return;
   }
   // The entry may have moved or gone while the question was up.
-  if (!UpdateEntryFromDesign(ws)) return;
-  const int updated = ws.Collection.FollowedEntry();
+  if (!design.UpdateEntry()) return;
+  const int updated = design.Entry();
   const int selected = hub.Collection ? hub.Collection->SelectedIndex() : -1;
   RefreshEntryList(hub);
   // Shown again with its new design when it was the one shown.
@@ -267,14 +267,14 @@ void UpdateEntry(WindowHub& hub, QWidget* noticeOn) {
 }
 
 bool ChangedDesignKeptOrDiscarded(WindowHub& hub) {
-  if (!hub.ws.DesignChanged) return true;
+  if (!CurrentDesign(hub.ws).Changed()) return true;
   switch (hub.services.messages.Ask(kKeepChangedDesignQuestion,
                                     kKeepAnswer | QMessageBox::Discard | QMessageBox::Cancel,
                                     {{kKeepAnswer, QStringLiteral("&Keep")}})) {
     case kKeepAnswer:
       return KeepCurrentDesign(hub);
     case QMessageBox::Discard:
-      hub.ws.DesignChanged = false;
+      CurrentDesign(hub.ws).Discard();
       DesignStateChanged(hub);
       return true;
     default:
@@ -289,11 +289,8 @@ void DesignStateChanged(WindowHub& hub) {
 
 bool OpenInDesignView(WindowHub& hub, const DesignLoader& load) {
   if (!ChangedDesignKeptOrDiscarded(hub)) return false;
-  Workspace& ws = hub.ws;
-  ws.DesignChanged = false;
-  ws.DesignName.reset();
-  ws.Collection.FollowEntry(-1);
-  load(ws);
+  CurrentDesign design(hub.ws);
+  load(design);
   DrawDesignView(hub);
   DesignStateChanged(hub);
   return true;
@@ -421,7 +418,7 @@ void OpenFiles(WindowHub& hub, const QStringList& paths) {
 }
 
 bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
-  return OpenInDesignView(hub, [&design](Workspace& loaded) { LoadDesign(loaded, design); });
+  return OpenInDesignView(hub, [&design](CurrentDesign& opened) { opened.OpenDesign(design); });
 }
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
@@ -534,13 +531,8 @@ bool OfferDesign(WindowHub& hub, RecoveryFile::Orphan& orphan) {
     RecoveryFile::Discard(orphan, RecoveryFile::Part::Design);
     return false;
   }
-  const bool opened = OpenInDesignView(hub, [&design](Workspace& loaded) {
-    LoadDesign(loaded, design);
-    if (design.Name == PaddedName("")) loaded.DesignName.reset();  // it came from no entry
-    // Still changed: no entry holds it.
-    loaded.DesignChanged = true;
-    ++loaded.DesignEdits;
-  });
+  const bool opened = OpenInDesignView(
+      hub, [&design](CurrentDesign& recovered) { recovered.OpenRecovered(design); });
   if (opened) static_cast<void>(hub.Recovery->TakeOver(orphan, RecoveryFile::Part::Design));
   return opened;
 }

@@ -33,6 +33,7 @@ class frmHelp;
 class frmCopyGuide;
 class frmGameSave;
 class RecoveryFile;
+class CurrentDesign;
 
 class WindowHub {
  public:
@@ -99,10 +100,9 @@ void ShowDesignView(WindowHub& hub);
 // shows it.
 void DrawDesignView(WindowHub& hub);
 
-// What opening a design writes into the workspace: DesignGrid and DesignPalette, and where it
-// applies DesignName and the entry followed (LoadEntryIntoDesign for an entry). It runs after
-// the design was marked unchanged, from no entry and without a name.
-using DesignLoader = std::function<void(Workspace&)>;
+// How a design is opened: one of CurrentDesign's openings (a result, an entry, a design of
+// elsewhere, a recovered one).
+using DesignLoader = std::function<void(CurrentDesign&)>;
 // The one way a design comes into the Design View: a result, a collection entry, a slot of a
 // game save, one restored after a crash. While the design held holds edits no entry holds,
 // first asks whether to keep it (ChangedDesignKeptOrDiscarded); then `load` fills the design

@@ -234,7 +234,7 @@ void frmTemplate::BuildPaletteBox() {
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
-    ws_.DesignPalette = static_cast<std::int16_t>(index + 1);
+    CurrentDesign(ws_).SetPalette(index + 1);
     emit DrawingRequested();
   });
 }
@@ -357,9 +357,9 @@ void frmTemplate::BuildKeepTools(const DesignViewControls& sizes) {
 
 void frmTemplate::ShowDesignState() {
   const QString title =
-      ws_.DesignChanged ? QStringLiteral("Design View*") : QStringLiteral("Design View");
+      CurrentDesign(ws_).Changed() ? QStringLiteral("Design View*") : QStringLiteral("Design View");
   if (windowTitle() != title) setWindowTitle(title);
-  cmdUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0);
+  cmdUpdateEntry->setEnabled(CurrentDesign(ws_).Entry() >= 0);
 }
 
 void frmTemplate::Edit(const std::function<void()>& tool) {

@@ -41,7 +41,7 @@
 // look CellLook's (cell_look.h), which pixels a cell sets LittleImagePixels' (little_images.h).
 //
 // Cost: the first drawing makes 1024 cell states, 15 legend labels and 15 check boxes; every
-// later drawing only sets properties and repaints once. PaintCell repaints one cell.
+// later drawing only sets properties and repaints once. An edit repaints the cells it painted.
 
 #include <QWidget>
 #include <array>
@@ -50,6 +50,7 @@
 
 #include "app/design_view/cell_canvas.h"
 #include "core/chart/chart_content.h"
+#include "core/design/current_design.h"
 #include "core/design/design_layout.h"
 
 class QCheckBox;
@@ -146,9 +147,10 @@ class frmTemplate : public QWidget {
   std::int32_t BackColour() const { return backColour_; }
   void SetBackColour(std::int32_t packed);
 
-  // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
-  // with "Numbers" and the layout as the options say at this moment.
+  // Redraws one cell and its pixels in the little images from DesignGrid, with "Numbers" and
+  // the layout as the options say at this moment; RedrawCells each cell an edit painted.
   void RedrawCell(CellAddress cell);
+  void RedrawCells(const DesignEdit& edit);
 
   // Shows what the workspace says of the design: the title "Design View", "Design View*" while
   // the design holds edits no entry holds (DesignChanged); "Up&date Entry" enabled while it
@@ -237,8 +239,8 @@ class frmTemplate : public QWidget {
   void cmdClear_Click();
   void cmdMirrorHorizontal_Click();
   void cmdMirrorVertical_Click();
-  // Repaints the lone cells (TidyLoneCells) through PaintCell, after an undo copy when any
-  // changes; none is taken when nothing would.
+  // Repaints the lone cells (CurrentDesign::Tidy), after an undo copy when any changes; none is
+  // taken when nothing would.
   void cmdTidy_Click();
   void DropLineStart();
   void BackgroundTry();
@@ -264,13 +266,10 @@ class frmTemplate : public QWidget {
 // leaves unset the label keeps.
 void ApplyLook(const CellLook& look, int value, CellLabel& cell);
 
-// The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open
-// (`view` not null), redraws it and its pixels in the little images by the layout marked at
-// this moment. A new value marks the design changed (DesignChanged, DesignEdits).
-void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour);
-// UndoGrid = DesignGrid; enables "&Undo" of an open Design View.
+// The undo copy (CurrentDesign::KeepUndoCopy); enables "&Undo" of an open Design View.
 void SaveUndo(Workspace& ws, frmTemplate* view);
-// Brings UndoGrid back cell by cell through PaintCell; disables "&Undo".
+// Brings UndoGrid back (CurrentDesign::Undo), redrawing each cell of an open Design View;
+// disables "&Undo".
 void RestoreUndo(Workspace& ws, frmTemplate* view);
 
 }  // namespace tessilo

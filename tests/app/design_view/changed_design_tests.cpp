@@ -131,10 +131,7 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
   // A design whose mirror images differ from it: 1 3 in the top left corner, the rest 2.
   const auto openSketch = [this] {
     Messages().answers = {QMessageBox::Discard};
-    OpenInDesignView(hub, [](Workspace& loaded) {
-      loaded.DesignGrid = Sketch(2, {"13"});
-      loaded.DesignPalette = 4;
-    });
+    OpenInDesignView(hub, [](CurrentDesign& loaded) { loaded.OpenResult(4, Sketch(2, {"13"})); });
     Messages().answers.clear();
     ASSERT_FALSE(ws.DesignChanged);
     ASSERT_EQ(View().windowTitle(), kPlain);

@@ -13,6 +13,7 @@
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/design_view_fixture.h"
 #include "core/collection/entries.h"
+#include "core/design/current_design.h"
 #include "media/chart/chart_painter.h"
 #include "media/picture/qt_colour.h"
 #include "support/chart_text.h"
@@ -103,7 +104,7 @@ TEST_F(ChartActions, ADesignFromTheCollectionCarriesItsEntrysName) {
   entry.Palette = 5;
   entry.Data = PackGrid(AllColours());
   ASSERT_TRUE(ws.Collection.ReplaceAll({entry}));
-  LoadEntryIntoDesign(ws, 0);
+  CurrentDesign(ws).OpenEntry(0);
   DrawDesignView(hub);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("bee.pdf")));
   ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
