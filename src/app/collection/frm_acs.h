@@ -62,8 +62,10 @@ class frmACS : public QWidget {
   // unsaved changes, whether to save them (Save, Discard, Cancel; SavedOrDiscarded).
   std::function<bool()> MayReplaceCollection;
 
-  // "&Load ACS" first asks MayReplaceCollection.
+  // "&Load ACS" first asks MayReplaceCollection; ChooseAndLoad is the same for File > Open
+  // Collection...
   void cmdLoad_Click();
+  void ChooseAndLoad() { cmdLoad_Click(); }
   // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
   // file given from outside: the command line, a drop).
   void LoadFile(const QString& path);

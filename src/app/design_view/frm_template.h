@@ -164,8 +164,12 @@ class frmTemplate : public QWidget {
   // The options of the last drawing, by which the design is shown (the chart's divisor colour
   // and little-image layout come from here).
   const DesignViewOptions& DrawnOptions() const { return drawnOptions_; }
-  // The chart's look as chkChartColour says.
+  // The chart's look as chkChartColour says; SetChartInColour ticks it as it was last left
+  // (ChartInColourChanged is sent only for the user's own ticks).
   ChartLook ChosenChartLook() const;
+  void SetChartInColour(bool inColour);
+  // A notice beside the keep buttons (what a keep or an update did).
+  void ShowKeepNotice(const QString& text);
   // Which colours the grid shows, as the legend's show/hide boxes are ticked: index k (1..15)
   // for colour k, index 0 always true. Every colour before the boxes are made.
   std::array<bool, kColours + 1> ColoursShown() const;
@@ -192,6 +196,8 @@ class frmTemplate : public QWidget {
   // "&Tidy Lone Cells" is done: it changed `changed` cells (0: there was no lone cell), to be
   // told to the user.
   void Tidied(int changed);
+  // The user ticked or unticked "In colour".
+  void ChartInColourChanged(bool inColour);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

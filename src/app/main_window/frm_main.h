@@ -126,6 +126,9 @@ class frmMain : public QMainWindow {
   // A picture given as data, as the clipboard's picture.
   void TakePicture(const QImage& picture);
 
+  // Window > Game Save shows while `window` lives (a Game Save window just made).
+  void FollowGameSave(const QObject* window);
+
   // Controls, named as in the layout table; each carries its name as its object name
   // (app/widgets/named.h).
   QLabel* Label8 = nullptr;
@@ -208,7 +211,7 @@ class frmMain : public QMainWindow {
   QAction* mnuDesignView = nullptr;
   QAction* mnuCollection = nullptr;
   QAction* mnuPaletteViewer = nullptr;
-  QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open
+  QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open (FollowGameSave)
   QMenu* mnuHelp = nullptr;
   QAction* mnuHowToUse = nullptr;
   QAction* mnuAbout = nullptr;

@@ -101,4 +101,10 @@ void frmMain::BuildKeepItems() {
           [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
 }
 
+void frmMain::FollowGameSave(const QObject* window) {
+  mnuGameSave->setVisible(true);
+  connect(window, &QObject::destroyed, mnuGameSave,
+          [item = mnuGameSave] { item->setVisible(false); });
+}
+
 }  // namespace tessilo

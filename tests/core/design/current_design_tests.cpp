@@ -53,8 +53,8 @@ TEST(CurrentDesign, EachOpeningSetsItsNameEntryAndMark) {
       {"a slot", [&](CurrentDesign& d) { d.OpenDesign(named); }, true, false, false},
       {"a recovered design with a name", [&](CurrentDesign& d) { d.OpenRecovered(named); }, true,
        false, true},
-      {"a recovered design without one", [&](CurrentDesign& d) { d.OpenRecovered(unnamed); },
-       false, false, true},
+      {"a recovered design without one", [&](CurrentDesign& d) { d.OpenRecovered(unnamed); }, false,
+       false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,8 +102,7 @@ TEST(CurrentDesign, AnEditChangesTheDesignOnlyWhenACellTakesAnotherColour) {
   const CellAddress far{.Row = 32, .Column = 32};
   const Case cases[] = {
       {"a paint", [&](CurrentDesign& d) { return d.Paint(far, 9); }, 1, true},
-      {"a paint in the cell's colour", [&](CurrentDesign& d) { return d.Paint(far, 2); }, 1,
-       false},
+      {"a paint in the cell's colour", [&](CurrentDesign& d) { return d.Paint(far, 2); }, 1, false},
       {"a fill of the 2s", [&](CurrentDesign& d) { return d.Fill(far, 5); }, 1022, true},
       {"a fill in the area's colour", [&](CurrentDesign& d) { return d.Fill(far, 2); }, 1022,
        false},
