@@ -25,8 +25,7 @@ struct Offer {
   DesignWindows& windows;
 
   bool Accepted(const QString& question) {
-    return services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   }
 
   // Offers the orphan's collection; true when it was restored. One declined, or with nothing

@@ -111,9 +111,13 @@ class frmMain : public QMainWindow {
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
 
-  // The Design View Options for a drawing: first corrects txtR, txtG, txtB, txtRD, txtGD,
-  // txtBD (0..255), txtCellSide (1..100), txtCellBetween (0..100) and txtCellFontSize
-  // (1..100) by ClampTextValue in this order, then reads every option.
+  // The Design View Options are set here, in the main window's "Design View Options" boxes,
+  // and held as a value that follows every change of a box: each number as the drawing will
+  // correct it (held to its range), the boxes' own text left as typed.
+  const DesignViewOptions& DesignViewOptionsNow() const { return designViewOptions_; }
+  // The Design View Options for a drawing: first corrects the text of txtR, txtG, txtB, txtRD,
+  // txtGD, txtBD (0..255), txtCellSide (1..100), txtCellBetween (0..100) and txtCellFontSize
+  // (1..100) by ClampTextValue in this order, then gives DesignViewOptionsNow().
   DesignViewOptions ReadDesignViewOptions();
   // What the repaint of one cell reads at its moment: "Numbers" and the little-image layout
   // marked, nothing corrected.
@@ -262,6 +266,8 @@ class frmMain : public QMainWindow {
   void BuildSmallImages(QWidget* area);
   void BuildWindowButtons(QWidget* area);  // "Show &ACS Form", "Show &Palette Form"
   void BuildDesignViewOptions(QWidget* area);
+  // Keeps designViewOptions_ up to date as each of its boxes changes (frm_main_options.cpp).
+  void FollowDesignViewOptions();
   void GroupOptions();    // the option groups, one per frame
   void BuildMenu();       // frm_main_menu.cpp
   void BuildKeepItems();  // File > Keep Design, Update Entry
@@ -332,6 +338,8 @@ class frmMain : public QMainWindow {
   PictureFit fit_ = PictureFit::Stretch;
   QRect chosenSquare_;
   int colourCap_ = kNoColourCap;
+  // The Design View Options as their boxes say now (FollowDesignViewOptions).
+  DesignViewOptions designViewOptions_;
 };
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,

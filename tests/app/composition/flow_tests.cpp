@@ -24,8 +24,8 @@ namespace tessilo {
 namespace {
 
 using designview_testing::Sketch;
-using testing::SampleEntries;
 using testing::FileBytes;
+using testing::SampleEntries;
 using testing::SampleEntry;
 using testing::WriteFile;
 
@@ -38,7 +38,8 @@ class RecordingWindows final : public DesignWindows {
   int SelectedEntry() const override { return selected; }
   void SelectEntry(int index) override { calls.push_back(QStringLiteral("select %1").arg(index)); }
   void ShowNotice(QWidget* on, const QString& text) override {
-    calls.push_back(QStringLiteral("notice%1: %2").arg(on ? QStringLiteral(" on") : QString(), text));
+    calls.push_back(
+        QStringLiteral("notice%1: %2").arg(on ? QStringLiteral(" on") : QString(), text));
   }
   std::vector<QString> calls;
   int selected = -1;
@@ -65,9 +66,9 @@ TEST_F(Flows, KeepAndUpdateTellTheWindowsAndNameTheEntry) {
   fakes.random.values = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f};
   ASSERT_TRUE(keeping.Keep());
   EXPECT_FALSE(ws.DesignChanged);
-  EXPECT_EQ(windows.calls,
-            (std::vector<QString>{"entries", "state",
-                                  "notice: Kept as \"temp 1 2 4 6 8\", design 4 of the collection"}));
+  EXPECT_EQ(windows.calls, (std::vector<QString>{
+                               "entries", "state",
+                               "notice: Kept as \"temp 1 2 4 6 8\", design 4 of the collection"}));
 
   // Update Entry asks first; the entry shown in the collection window is shown again.
   windows.calls.clear();

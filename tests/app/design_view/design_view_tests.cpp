@@ -255,6 +255,31 @@ TEST_F(DesignView, OptionsAreCorrectedAndRead) {
   }
 }
 
+// The options are a value that follows the boxes as they change; only a drawing corrects the
+// boxes' text.
+TEST_F(DesignView, TheOptionsFollowTheirBoxesAsTheyChange) {
+  frmMain& main = Main();
+  EXPECT_EQ(main.DesignViewOptionsNow(), DesignViewOptions{}) << "the boxes' first state";
+  main.txtCellSide->setText(QStringLiteral("250"));
+  main.txtCellFontSize->setText(QStringLiteral("9.5"));
+  main.txtGD->setText(QStringLiteral("1e9"));
+  QTest::mouseClick(main.chkNumbers, Qt::LeftButton);
+  QTest::mouseClick(main.optFour, Qt::LeftButton);
+  DesignViewOptions expected;
+  expected.CellSide = 100;
+  expected.CellFontSize = 9.5;
+  expected.Divisor = PackRgb(255, 255, 0);
+  expected.Numbers = false;
+  expected.LittleImages = LittleImageLayout::Four;
+  EXPECT_EQ(main.DesignViewOptionsNow(), expected);
+  EXPECT_EQ(main.txtCellSide->text(), QStringLiteral("250")) << "corrected only when drawn";
+  EXPECT_EQ(main.CellPaintOptionsNow().LittleImages, LittleImageLayout::Four);
+  EXPECT_FALSE(main.CellPaintOptionsNow().Numbers);
+  EXPECT_EQ(main.ReadDesignViewOptions(), expected);
+  EXPECT_EQ(main.txtCellSide->text(), QStringLiteral("100"));
+  EXPECT_EQ(main.txtGD->text(), QStringLiteral("255"));
+}
+
 TEST_F(DesignView, FractionalCellsLeaveNoStrayGaps) {
   Main().txtCellSide->setText("12.5");
   Main().chkNumbers->setChecked(false);
