@@ -214,8 +214,4 @@ std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const 
   return dialog.Square();
 }
 
-PictureRect ToPictureRect(const QRect& rect) {
-  return {rect.x(), rect.y(), rect.width(), rect.height()};
-}
-
 }  // namespace tessilo

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/intake/picture_fit.h"
+#include "media/picture/picture_intake.h"  // ToPictureRect
 
 class QLabel;
 class QDialogButtonBox;
@@ -78,8 +79,5 @@ class frmChooseSquare : public QDialog {
 // Opens the dialog (window-modal to `parent`) and waits: the square taken, or nothing when the
 // user cancelled. For the main window's "Choose Square..." and re-reduction of the held picture.
 std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start);
-
-// The square as the reduction takes it.
-PictureRect ToPictureRect(const QRect& rect);
 
 }  // namespace tessilo

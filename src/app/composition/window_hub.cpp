@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "app/choose_square/frm_choose_square.h"
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
 #include "app/composition/recovery_flow.h"
@@ -38,6 +39,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       CommonDialog(services_.dialogs),
       Keeping(workspace, services_, CommonDialog, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
+  main_->SquareOfPicture = ChooseSquare;
   WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);

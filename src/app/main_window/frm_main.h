@@ -130,6 +130,14 @@ class frmMain : public QMainWindow {
   // A picture given as data, as the clipboard's picture.
   void TakePicture(const QImage& picture);
 
+  // Asked for the square of a picture larger than 32 x 32 under "Choose Square...": the square
+  // taken, in picture pixels from `start` (an empty one: the centred square), or nothing when
+  // the user cancelled. WindowHub hands in the Choose Square dialog (ChooseSquare); without
+  // one nothing is chosen.
+  using SquareChooser = std::function<std::optional<QRect>(QWidget* parent, const QImage& picture,
+                                                           const QRect& start)>;
+  SquareChooser SquareOfPicture;
+
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
 
@@ -335,6 +343,7 @@ class frmMain : public QMainWindow {
   // has chosen its square (false: cancelled, nothing changed).
   bool HoldPicture(QImage picture);
   bool HoldsLargePicture() const;
+  std::optional<QRect> AskSquare(const QImage& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
   QRect chosenSquare_;
   int colourCap_ = kNoColourCap;

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <optional>
 
-#include "app/choose_square/frm_choose_square.h"
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
@@ -44,6 +43,11 @@ bool frmMain::HoldsLargePicture() const {
   return IsLargerThanDesign(heldPicture_.width(), heldPicture_.height());
 }
 
+std::optional<QRect> frmMain::AskSquare(const QImage& picture, const QRect& start) {
+  if (!SquareOfPicture) return std::nullopt;
+  return SquareOfPicture(this, picture, start);
+}
+
 void frmMain::ShowFit() {
   QAction* const checked[] = {mnuStretch, mnuCropToSquare, mnuChooseSquare};
   checked[static_cast<int>(fit_)]->setChecked(true);
@@ -53,7 +57,7 @@ void frmMain::ShowFit() {
 void frmMain::ChooseFit(PictureFit fit) {
   if (fit == PictureFit::ChooseSquare) {
     std::optional<QRect> square;
-    if (HoldsLargePicture()) square = ChooseSquare(this, heldPicture_, chosenSquare_);
+    if (HoldsLargePicture()) square = AskSquare(heldPicture_, chosenSquare_);
     if (!square) {
       ShowFit();  // the item checked before comes back
       return;
@@ -71,7 +75,7 @@ bool frmMain::HoldPicture(QImage picture) {
   if (fit_ == PictureFit::ChooseSquare && IsLargerThanDesign(picture.width(), picture.height())) {
     // A picture of the same size as the last one (the same camera) starts from its square.
     const QRect start = picture.size() == heldPicture_.size() ? chosenSquare_ : QRect();
-    const std::optional<QRect> chosen = ChooseSquare(this, picture, start);
+    const std::optional<QRect> chosen = AskSquare(picture, start);
     if (!chosen) return false;
     square = *chosen;
   }
