@@ -19,6 +19,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
 #include "bench_program.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace {
@@ -111,13 +112,13 @@ void BM_FillAllCells(benchmark::State& state) {
   DrawDesignView(*program.hub);
   frmTemplate& view = *program.hub->DesignView;
   meter.Watch(view);
-  view.optFill->click();
+  testing::ByName<QRadioButton>(view, "optFill")->click();
   QApplication::processEvents();
   const QPoint centre = PixelRect(view.lblCell(500).Geometry).center();
   int colour = 3;
   for (auto _ : state) {
     colour = colour == 3 ? 9 : 3;  // every press changes every cell
-    view.optColor[colour]->click();
+    testing::ByName<QRadioButton>(view, "optColor", colour)->click();
     meter.Time([&] {
       QMouseEvent press(QEvent::MouseButtonPress, centre, view.Canvas->mapToGlobal(centre),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -139,9 +140,9 @@ void BM_Undo(benchmark::State& state) {
   QApplication::processEvents();
   for (auto _ : state) {
     SaveUndo(program.ws, program.hub->DesignView);
-    view.cmdMirrorHorizontal->click();
+    testing::ByName<QPushButton>(view, "cmdMirrorHorizontal")->click();
     QApplication::processEvents();
-    meter.Time([&] { view.cmdUndo->click(); });
+    meter.Time([&] { testing::ByName<QPushButton>(view, "cmdUndo")->click(); });
   }
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/widgets/named.h"
+
 namespace tessilo {
 
 namespace {
@@ -186,15 +188,17 @@ void SquareCanvas::keyPressEvent(QKeyEvent* event) {
 frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Choose Square"));
-  picSquare = new SquareCanvas(picture, this);
+  picSquare = Named(new SquareCanvas(picture, this), "picSquare");
   picSquare->SetSquare(start);
-  lblHint = new QLabel(
-      QStringLiteral("Drag the square to move it, a corner or the wheel to resize it. Arrow keys "
-                     "move it; + and - or Shift+arrows resize it. Enter takes it, Escape "
-                     "cancels."),
-      this);
+  lblHint = Named(
+      new QLabel(QStringLiteral("Drag the square to move it, a corner or the wheel to resize it. "
+                                "Arrow keys move it; + and - or Shift+arrows resize it. Enter "
+                                "takes it, Escape cancels."),
+                 this),
+      "lblHint");
   lblHint->setWordWrap(true);
-  cmdButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  cmdButtons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+                     "cmdButtons");
   cmdButtons->button(QDialogButtonBox::Ok)->setDefault(true);
   cmdButtons->button(QDialogButtonBox::Ok)->setAutoDefault(true);
   connect(cmdButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);

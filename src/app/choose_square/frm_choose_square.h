@@ -71,6 +71,9 @@ class frmChooseSquare : public QDialog {
   frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr);
   QRect Square() const { return picSquare->Square(); }
 
+ private:
+  // Controls, named as in the layout table, each by its name as its object name; tests find
+  // them by that name (testing/desktop/controls.h).
   SquareCanvas* picSquare;
   QLabel* lblHint;
   QDialogButtonBox* cmdButtons;

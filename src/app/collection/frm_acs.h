@@ -71,7 +71,16 @@ class frmACS : public QWidget {
   void LoadFile(const QString& path);
   void cmdSave_Click();
 
-  // Controls, named as in the layout table; each carries its name as its object name.
+ signals:
+  // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
+  void EntryOpenRequested(int index);
+  // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
+  // Design View's design is left alone.
+  void CopyGuideRequested(int index);
+
+ private:
+  // Controls, named as in the layout table, each by its name as its object name; tests find
+  // them by that name (testing/desktop/controls.h).
   QListView* lstNames = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* txtName = nullptr;
@@ -86,14 +95,6 @@ class frmACS : public QWidget {
   // Under "Design &View": the selected entry in the Copy Guide (also Ctrl+G).
   QPushButton* cmdCopyGuide = nullptr;
 
- signals:
-  // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
-  void EntryOpenRequested(int index);
-  // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
-  // Design View's design is left alone.
-  void CopyGuideRequested(int index);
-
- private:
   void BuildLayout();
   void ShowSelectedEntry();
   void ClearPreview();

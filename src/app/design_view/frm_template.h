@@ -96,48 +96,13 @@ class frmTemplate : public QWidget {
   QWidget* Backdrop() const { return backdrop_; }
   static constexpr int kGridShownAtLeast = 100;
 
-  // Controls, named as in the layout table. Index 0 of each array is the hidden template. Each
-  // control carries its name as its object name, "lblColors(3)" for an element of an array;
-  // the cells and the divisor lines are not widgets but what Canvas paints.
+  // The cells and the divisor lines, named as in the layout table: not widgets but what Canvas
+  // paints. The window's controls are its own (below, private).
   CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
   const CellLabel& lblCell(int n) const { return Canvas->Cell(n); }
   int CellLabelCount() const { return Canvas->CellCount(); }  // the template included
   const LineLabel& lblHorizLine() const { return Canvas->GetLine(CellCanvas::Line::Horiz); }
   const LineLabel& lblVertLine() const { return Canvas->GetLine(CellCanvas::Line::Vert); }
-  std::array<QLabel*, 16> lblColors{};
-  std::array<QCheckBox*, 16> chkColors{};
-  QWidget* frmSelectedColor = nullptr;
-  std::array<QRadioButton*, 16> optColor{};
-  QComboBox* cmbPalette = nullptr;
-  PixelSurface* picTureDT = nullptr;
-  PixelSurface* picTureDT2 = nullptr;
-  PixelSurface* picTureDT3 = nullptr;
-  PixelSurface* picTureDT4 = nullptr;
-  QLabel* lblToolTipText = nullptr;
-  QRadioButton* optSingle = nullptr;
-  QRadioButton* optFill = nullptr;
-  QRadioButton* optLine = nullptr;
-  QPushButton* cmdMirrorHorizontal = nullptr;
-  QPushButton* cmdMirrorVertical = nullptr;
-  QPushButton* cmdClear = nullptr;
-  QPushButton* cmdUndo = nullptr;
-  QPushButton* cmdRefresh = nullptr;
-  // The chart's controls, below "&Refresh". The box chooses the chart's look for printing,
-  // exporting and copying; unticked (at first) it is the printer-friendly one.
-  QCheckBox* chkChartColour = nullptr;
-  QPushButton* cmdPrint = nullptr;        // also Ctrl+P
-  QPushButton* cmdExportChart = nullptr;  // also Ctrl+E
-  QPushButton* cmdCopyChart = nullptr;
-  QPushButton* cmdSavePicture = nullptr;
-  // Below them: the tidy of lone cells (also Ctrl+T), and the design in the Copy Guide (also
-  // Ctrl+G).
-  QPushButton* cmdTidy = nullptr;
-  QPushButton* cmdCopyGuide = nullptr;
-  // Under the grid: "&Keep Design" (also Ctrl+K) keeps the design as the double-click on
-  // picTureDT does; "Up&date Entry" writes it over the entry it was opened from, enabled while
-  // there is one.
-  QPushButton* cmdKeepDesign = nullptr;
-  QPushButton* cmdUpdateEntry = nullptr;
 
   // The pending start of a line; 0 while none is begun.
   int LineStartColumn = 0;
@@ -204,6 +169,44 @@ class frmTemplate : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Controls, named as in the layout table, each by its name as its object name ("lblColors(3)"
+  // for an element of an array, index 0 the hidden template); tests find them by that name
+  // (testing/desktop/controls.h).
+  std::array<QLabel*, 16> lblColors{};
+  std::array<QCheckBox*, 16> chkColors{};
+  QWidget* frmSelectedColor = nullptr;
+  std::array<QRadioButton*, 16> optColor{};
+  QComboBox* cmbPalette = nullptr;
+  PixelSurface* picTureDT = nullptr;
+  PixelSurface* picTureDT2 = nullptr;
+  PixelSurface* picTureDT3 = nullptr;
+  PixelSurface* picTureDT4 = nullptr;
+  QLabel* lblToolTipText = nullptr;
+  QRadioButton* optSingle = nullptr;
+  QRadioButton* optFill = nullptr;
+  QRadioButton* optLine = nullptr;
+  QPushButton* cmdMirrorHorizontal = nullptr;
+  QPushButton* cmdMirrorVertical = nullptr;
+  QPushButton* cmdClear = nullptr;
+  QPushButton* cmdUndo = nullptr;
+  QPushButton* cmdRefresh = nullptr;
+  // The chart's controls, below "&Refresh". The box chooses the chart's look for printing,
+  // exporting and copying; unticked (at first) it is the printer-friendly one.
+  QCheckBox* chkChartColour = nullptr;
+  QPushButton* cmdPrint = nullptr;        // also Ctrl+P
+  QPushButton* cmdExportChart = nullptr;  // also Ctrl+E
+  QPushButton* cmdCopyChart = nullptr;
+  QPushButton* cmdSavePicture = nullptr;
+  // Below them: the tidy of lone cells (also Ctrl+T), and the design in the Copy Guide (also
+  // Ctrl+G).
+  QPushButton* cmdTidy = nullptr;
+  QPushButton* cmdCopyGuide = nullptr;
+  // Under the grid: "&Keep Design" (also Ctrl+K) keeps the design as the double-click on
+  // picTureDT does; "Up&date Entry" writes it over the entry it was opened from, enabled while
+  // there is one.
+  QPushButton* cmdKeepDesign = nullptr;
+  QPushButton* cmdUpdateEntry = nullptr;
+
   // The controls of the layout table, made once per window by these steps in their order.
   void BuildControls();
   void BuildBackground();  // lblToolTipText, and Canvas for the cells and the divisor lines
@@ -253,6 +256,9 @@ class frmTemplate : public QWidget {
   void DivisorTry();
 
   friend class DesignClient;  // the client area: its background, double-clicks and tooltip
+  // The undo copy's own steps, which set "&Undo".
+  friend void SaveUndo(Workspace& ws, frmTemplate* view);
+  friend void RestoreUndo(Workspace& ws, frmTemplate* view);
 
   Workspace& ws_;
   RandomSource& random_;

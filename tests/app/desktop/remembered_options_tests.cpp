@@ -26,6 +26,7 @@
 #include "core/copy_guide/guide_look.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -192,23 +193,24 @@ TEST_F(Remembered, TheChartsInColourComesBackInTheDesignViewAndAtTheNextStart) {
   {
     Program first(SettingsFile());
     frmTemplate& view = openResult(first);
-    EXPECT_FALSE(view.chkChartColour->isChecked()) << "printer-friendly for paper at first";
-    QTest::mouseClick(view.chkChartColour, Qt::LeftButton);
-    ASSERT_TRUE(view.chkChartColour->isChecked());
+    EXPECT_FALSE(testing::ByName<QCheckBox>(view, "chkChartColour")->isChecked())
+        << "printer-friendly for paper at first";
+    QTest::mouseClick(testing::ByName<QCheckBox>(view, "chkChartColour"), Qt::LeftButton);
+    ASSERT_TRUE(testing::ByName<QCheckBox>(view, "chkChartColour")->isChecked());
     // The window made anew in the same run keeps it too.
     delete first.hub->DesignView.data();
-    EXPECT_TRUE(openResult(first).chkChartColour->isChecked());
+    EXPECT_TRUE(testing::ByName<QCheckBox>(openResult(first), "chkChartColour")->isChecked());
   }
   {
     Program next(SettingsFile());
     ExpectTheStartsOwn(next.Main());
     frmTemplate& view = openResult(next);
-    EXPECT_TRUE(view.chkChartColour->isChecked());
+    EXPECT_TRUE(testing::ByName<QCheckBox>(view, "chkChartColour")->isChecked());
     EXPECT_EQ(view.ChosenChartLook(), ChartLook::Colour);
-    view.chkChartColour->setChecked(false);  // by the keyboard, say
+    testing::ByName<QCheckBox>(view, "chkChartColour")->setChecked(false);  // by the keyboard, say
   }
   Program last(SettingsFile());
-  EXPECT_FALSE(openResult(last).chkChartColour->isChecked());
+  EXPECT_FALSE(testing::ByName<QCheckBox>(openResult(last), "chkChartColour")->isChecked());
 }
 
 TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) {
@@ -225,8 +227,8 @@ TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) 
     Program first(SettingsFile());
     frmCopyGuide& guide = openGuide(first);
     EXPECT_EQ(guide.Zoom(), kGuideZooms.front()) << "the window fitted at first";
-    QTest::mouseClick(guide.cmdZoomIn, Qt::LeftButton);
-    QTest::mouseClick(guide.cmdZoomIn, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdZoomIn"), Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdZoomIn"), Qt::LeftButton);
     ASSERT_EQ(guide.Zoom(), kGuideZooms[2]);
     delete first.hub->CopyGuide.data();
     EXPECT_EQ(openGuide(first).Zoom(), kGuideZooms[2]) << "made anew in the same run";
@@ -235,8 +237,8 @@ TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) 
     Program next(SettingsFile());
     frmCopyGuide& guide = openGuide(next);
     EXPECT_EQ(guide.Zoom(), kGuideZooms[2]);
-    EXPECT_EQ(guide.lblZoom->text(), QStringLiteral("Zoom 150 %"));
-    QTest::mouseClick(guide.cmdZoomOut, Qt::LeftButton);
+    EXPECT_EQ(testing::ByName<QLabel>(guide, "lblZoom")->text(), QStringLiteral("Zoom 150 %"));
+    QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdZoomOut"), Qt::LeftButton);
   }
   Program last(SettingsFile());
   EXPECT_EQ(openGuide(last).Zoom(), kGuideZooms[1]);

@@ -15,6 +15,7 @@
 #include "game_save_fixture.h"
 #include "media/file/code_page.h"
 #include "media/picture/qt_colour.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -349,7 +350,8 @@ TEST_F(MadeUpSaveWindow, SelectedDesignsJoinTheCollectionAndChangedNamesAreSaid)
   EXPECT_EQ(NameText(ws().Collection.Entry(1).Name), QStringLiteral("Caf\u00e9            "));
   EXPECT_EQ(ws().Collection.Entry(0).Palette, 3);
   EXPECT_EQ(ws().Collection.Entry(0).Data, heart.cells);
-  EXPECT_EQ(Hub().Collection->lstNames->model()->rowCount(), 3) << "the list is filled again";
+  EXPECT_EQ(testing::ByName<QListView>(Hub().Collection, "lstNames")->model()->rowCount(), 3)
+      << "the list is filled again";
   EXPECT_EQ(window->lblStatus->text(),
             QStringLiteral("3 designs added to the collection (1:1, sisters:2, storage:7). 1 blank "
                            "slot left out: a blank slot holds no design."));

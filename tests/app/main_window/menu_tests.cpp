@@ -27,6 +27,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "media/file/code_page.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -281,7 +282,8 @@ TEST_F(MainMenu, WindowAndHelpItemsOpenTheirWindows) {
     EXPECT_EQ(i.window(), window);
     EXPECT_TRUE(window->isVisible());
   }
-  EXPECT_EQ(hub.PaletteViewer->lblColor->Count(), frmPalette::kSwatches);
+  EXPECT_EQ(testing::ByName<SwatchArray>(hub.PaletteViewer, "lblColor")->Count(),
+            frmPalette::kSwatches);
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
@@ -374,7 +376,8 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   // What was opened is listed in the collection window.
   ASSERT_TRUE(program.hub->Collection);
   EXPECT_TRUE(program.hub->Collection->isVisible());
-  EXPECT_EQ(program.hub->Collection->lstNames->model()->rowCount(), 3);
+  EXPECT_EQ(testing::ByName<QListView>(program.hub->Collection, "lstNames")->model()->rowCount(),
+            3);
   EXPECT_FALSE(program.hub->Collection->isWindowModified());
 
   // A file of its own that can no longer be written: the save's own message, nothing lost.

@@ -24,6 +24,7 @@
 #include "core/collection/entries.h"
 #include "support/test_support.h"
 #include "testing/core/game_save_builder.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -213,7 +214,8 @@ TEST_F(Outside, ADroppedCollectionFileIsLoadedAsLoadAcsLoadsIt) {
   EXPECT_TRUE(std::equal(held.begin(), held.end(), entries.begin()));
   ASSERT_TRUE(program.hub->Collection);
   EXPECT_TRUE(program.hub->Collection->isVisible());
-  EXPECT_EQ(program.hub->Collection->lstNames->model()->rowCount(), 3);
+  EXPECT_EQ(testing::ByName<QListView>(program.hub->Collection, "lstNames")->model()->rowCount(),
+            3);
 
   // A file that is no collection: the load's own message, and the collection stays.
   const QString bad = testing::WriteFile(dir, QStringLiteral("bad.acs"), QByteArray(100, '\1'));

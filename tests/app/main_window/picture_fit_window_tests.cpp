@@ -20,6 +20,7 @@
 #include "core/intake/picture_fit.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -50,8 +51,9 @@ struct SquareAnswer {
       if (dialog == nullptr) return;
       ++opened;
       started = dialog->Square();
-      shown = dialog->picSquare->size();
-      for (const Qt::Key key : this->keys) QTest::keyClick(dialog->picSquare, key);
+      shown = testing::ByName<SquareCanvas>(dialog, "picSquare")->size();
+      for (const Qt::Key key : this->keys)
+        QTest::keyClick(testing::ByName<SquareCanvas>(dialog, "picSquare"), key);
       if (dialog->isVisible()) {  // the keys did not close it: do not hang the test
         ++leftOpen;
         dialog->reject();

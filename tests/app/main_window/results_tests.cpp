@@ -12,6 +12,7 @@
 #include "core/colour/colour_arithmetic.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace tessilo {
@@ -105,7 +106,7 @@ TEST(ResultThumbnails, ADiffusionResultOpensInTheDesignViewAndIsKept) {
   }
   EXPECT_EQ(ws.DesignGrid, result);
 
-  QTest::mouseDClick(view.picTureDT, Qt::LeftButton);
+  QTest::mouseDClick(testing::ByName<PixelSurface>(view, "picTureDT"), Qt::LeftButton);
   ASSERT_EQ(ws.Collection.LastEntry(), 0);
   EXPECT_EQ(ws.Collection.Entry(0).Palette, 11);
   EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(result));
