@@ -13,13 +13,14 @@
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
+#include "app/widgets/named.h"
 
 namespace tessilo {
 
 void frmMain::BuildFitMenu() {
-  mnuPicture = menuBar()->addMenu(QStringLiteral("P&icture"));
+  mnuPicture = Named(menuBar()->addMenu(QStringLiteral("P&icture")), "mnuPicture");
   mnuPicture->setToolTipsVisible(true);
-  mnuFit = new QActionGroup(this);
+  mnuFit = Named(new QActionGroup(this), "mnuFit");
   const auto add = [this](const QString& text, PictureFit fit) {
     QAction* action = mnuPicture->addAction(text);
     action->setCheckable(true);
@@ -27,9 +28,11 @@ void frmMain::BuildFitMenu() {
     connect(action, &QAction::triggered, this, [this, fit] { ChooseFit(fit); });
     return action;
   };
-  mnuStretch = add(QStringLiteral("&Stretch"), PictureFit::Stretch);
-  mnuCropToSquare = add(QStringLiteral("&Crop to Square"), PictureFit::CropToSquare);
-  mnuChooseSquare = add(QStringLiteral("C&hoose Square\u2026"), PictureFit::ChooseSquare);
+  mnuStretch = Named(add(QStringLiteral("&Stretch"), PictureFit::Stretch), "mnuStretch");
+  mnuCropToSquare =
+      Named(add(QStringLiteral("&Crop to Square"), PictureFit::CropToSquare), "mnuCropToSquare");
+  mnuChooseSquare = Named(add(QStringLiteral("C&hoose Square\u2026"), PictureFit::ChooseSquare),
+                          "mnuChooseSquare");
   mnuStretch->setToolTip(QStringLiteral("The whole picture, squeezed to a square"));
   mnuCropToSquare->setToolTip(QStringLiteral("The largest square in the middle of the picture"));
   mnuChooseSquare->setToolTip(

@@ -6,6 +6,7 @@
 
 #include "app/main_window/frm_main.h"
 #include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
 #include "core/model/workspace.h"
@@ -25,78 +26,100 @@ QAction* AddItem(QMenu* menu, const QString& text, Handler handler) {
 
 void frmMain::BuildMenu() {
   // The access keys of the menus leave C, S, A and P to the buttons of the area.
-  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-  mnuOpenPicture = AddItem(mnuFile, QStringLiteral("&Open Picture\u2026"),
-                           [this] { ThumbnailMouseDown(0, kLeftButton); });
+  mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+  mnuOpenPicture = Named(AddItem(mnuFile, QStringLiteral("&Open Picture\u2026"),
+                                 [this] { ThumbnailMouseDown(0, kLeftButton); }),
+                         "mnuOpenPicture");
   mnuOpenPicture->setShortcuts(QKeySequence::Open);
-  mnuPastePicture = AddItem(mnuFile, QStringLiteral("&Paste Picture"),
-                            [this] { ThumbnailMouseDown(0, kRightButton); });
+  mnuPastePicture = Named(AddItem(mnuFile, QStringLiteral("&Paste Picture"),
+                                  [this] { ThumbnailMouseDown(0, kRightButton); }),
+                          "mnuPastePicture");
   // A text box with the focus keeps Ctrl+V for its text (it claims the standard keys first).
   mnuPastePicture->setShortcuts(QKeySequence::Paste);
   mnuFile->addSeparator();
-  mnuOpenCollection = AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"),
-                              [this] { emit OpenCollectionRequested(); });
+  mnuOpenCollection = Named(AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"),
+                                    [this] { emit OpenCollectionRequested(); }),
+                            "mnuOpenCollection");
   // Saving needs no window: an open collection window's title follows the collection.
-  mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"),
-                              [this] { emit SaveCollectionRequested(); });
+  mnuSaveCollection = Named(AddItem(mnuFile, QStringLiteral("&Save Collection"),
+                                    [this] { emit SaveCollectionRequested(); }),
+                            "mnuSaveCollection");
   mnuSaveCollection->setShortcuts(QKeySequence::Save);
-  mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"),
-                                [this] { emit SaveCollectionAsRequested(); });
+  mnuSaveCollectionAs = Named(AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"),
+                                      [this] { emit SaveCollectionAsRequested(); }),
+                              "mnuSaveCollectionAs");
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   mnuFile->addSeparator();
-  mnuOpenGameSave = AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
-                            [this] { emit OpenGameSaveRequested(); });
+  mnuOpenGameSave = Named(AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
+                                  [this] { emit OpenGameSaveRequested(); }),
+                          "mnuOpenGameSave");
   mnuFile->addSeparator();
   BuildKeepItems();
   mnuFile->addSeparator();
-  mnuQuit = AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); });
+  mnuQuit = Named(AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); }), "mnuQuit");
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   mnuQuit->setMenuRole(QAction::QuitRole);
 
   BuildFitMenu();     // frm_main_fit.cpp
   BuildColorsMenu();  // frm_main_colours.cpp
 
-  mnuConvert = menuBar()->addMenu(QStringLiteral("Co&nvert"));
+  mnuConvert = Named(menuBar()->addMenu(QStringLiteral("Co&nvert")), "mnuConvert");
   mnuClosest =
-      AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); });
-  mnuClosestTwo = AddItem(mnuConvert, QStringLiteral("&Semi-Random (Speckly)"),
-                          [this] { cmdClosestTwo_Click(); });
-  mnuPerceptual = AddItem(mnuConvert, QStringLiteral("&Perceptual Closest"), [this] {
-    const WaitCursor wait;
-    Convert(ConversionMethod::Perceptual);
-  });
-  mnuDiffusion = AddItem(mnuConvert, QStringLiteral("&Error Diffusion"), [this] {
-    const WaitCursor wait;
-    Convert(ConversionMethod::Diffusion);
-  });
+      Named(AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); }),
+            "mnuClosest");
+  mnuClosestTwo = Named(AddItem(mnuConvert, QStringLiteral("&Semi-Random (Speckly)"),
+                                [this] { cmdClosestTwo_Click(); }),
+                        "mnuClosestTwo");
+  mnuPerceptual = Named(AddItem(mnuConvert, QStringLiteral("&Perceptual Closest"),
+                                [this] {
+                                  const WaitCursor wait;
+                                  Convert(ConversionMethod::Perceptual);
+                                }),
+                        "mnuPerceptual");
+  mnuDiffusion = Named(AddItem(mnuConvert, QStringLiteral("&Error Diffusion"),
+                               [this] {
+                                 const WaitCursor wait;
+                                 Convert(ConversionMethod::Diffusion);
+                               }),
+                       "mnuDiffusion");
   MakeConversionItemsCheckable();  // frm_main_convert.cpp
   BuildConvertOptions();           // frm_main_convert_options.cpp
 
-  mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
-  mnuDesignView =
-      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { emit DesignViewRequested(); });
-  mnuCollection = AddItem(mnuWindow, QStringLiteral("&Collection"),
-                          [this] { emit CollectionWindowRequested(); });
-  mnuPaletteViewer = AddItem(mnuWindow, QStringLiteral("&Palette Viewer"),
-                             [this] { emit PaletteViewerRequested(); });
-  mnuGameSave =
-      AddItem(mnuWindow, QStringLiteral("&Game Save"), [this] { emit GameSaveWindowRequested(); });
+  mnuWindow = Named(menuBar()->addMenu(QStringLiteral("&Window")), "mnuWindow");
+  mnuDesignView = Named(
+      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { emit DesignViewRequested(); }),
+      "mnuDesignView");
+  mnuCollection = Named(AddItem(mnuWindow, QStringLiteral("&Collection"),
+                                [this] { emit CollectionWindowRequested(); }),
+                        "mnuCollection");
+  mnuPaletteViewer = Named(AddItem(mnuWindow, QStringLiteral("&Palette Viewer"),
+                                   [this] { emit PaletteViewerRequested(); }),
+                           "mnuPaletteViewer");
+  mnuGameSave = Named(
+      AddItem(mnuWindow, QStringLiteral("&Game Save"), [this] { emit GameSaveWindowRequested(); }),
+      "mnuGameSave");
   mnuGameSave->setVisible(false);
 
-  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { emit HelpRequested(); });
+  mnuHelp = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
+  mnuHowToUse =
+      Named(AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { emit HelpRequested(); }),
+            "mnuHowToUse");
   mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
-  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { emit ThanksRequested(); });
+  mnuAbout =
+      Named(AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { emit ThanksRequested(); }),
+            "mnuAbout");
   mnuAbout->setMenuRole(QAction::AboutRole);
 }
 
 void frmMain::BuildKeepItems() {
-  mnuKeepDesign =
-      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); });
+  mnuKeepDesign = Named(
+      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); }),
+      "mnuKeepDesign");
   mnuKeepDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  mnuUpdateEntry =
-      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); });
+  mnuUpdateEntry = Named(
+      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); }),
+      "mnuUpdateEntry");
   connect(mnuFile, &QMenu::aboutToShow, this,
           [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
 }
