@@ -101,7 +101,7 @@ TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return acs.program.hub->Collection.isNull(); }));
   EXPECT_EQ(acs.ws().Collection.LastEntry(), 2);
   RefreshEntryList(*acs.program.hub);  // nothing to fill while closed
-  acs.program.Main().cmdShowACS->click();
+  testing::ByName<QPushButton>(acs.program.Main(), "cmdShowACS")->click();
   acs.window = acs.program.hub->Collection;
   ASSERT_NE(acs.window, nullptr);
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1"), Line("e2")}));

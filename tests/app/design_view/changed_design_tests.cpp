@@ -254,7 +254,7 @@ TEST_F(Keeping, TheStarGoesWithKeepingAndStaysWithTheDesignWhenTheWindowIsClosed
   // Closed and shown again (Window > Design View): the same design, still changed.
   View().close();
   QTRY_VERIFY(!hub.DesignView);
-  Main().mnuDesignView->trigger();
+  testing::ByName<QAction>(Main(), "mnuDesignView")->trigger();
   ASSERT_TRUE(hub.DesignView);
   EXPECT_EQ(View().windowTitle(), kStarred);
   EXPECT_TRUE(Messages().asked.empty());

@@ -62,7 +62,7 @@ TEST_F(ChartActions, ExportAPdfThroughTheSaveDialog) {
 }
 
 TEST_F(ChartActions, APngByItsFileTypeAndTheSetSelected) {
-  Main().optVelkin->click();
+  testing::ByName<QRadioButton>(Main(), "optVelkin")->click();
   Open(AllColours(), 1);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("chart.PNG")));
   ExportChart(ChartSourceOf(hub), ChartLook::Colour);
@@ -240,7 +240,7 @@ TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
       << "printer-friendly for paper at first";
 
   // Small cells leave the window too low for them: it grows just enough.
-  Main().txtCellSide->setText(QStringLiteral("8"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("8"));
   Refresh();
   // The last of them is "Copy Guide…".
   EXPECT_GT(testing::ByName<QPushButton>(View(), "cmdCopyGuide")->geometry().bottom(),
@@ -285,12 +285,13 @@ TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {
 }
 
 TEST_F(ChartActions, TheChartTakesTheDrawingsDivisorColourAndLittleImages) {
-  Main().txtRD->setText(QStringLiteral("0"));
-  Main().txtBD->setText(QStringLiteral("200"));
-  Main().optMix->click();
+  testing::ByName<QLineEdit>(Main(), "txtRD")->setText(QStringLiteral("0"));
+  testing::ByName<QLineEdit>(Main(), "txtBD")->setText(QStringLiteral("200"));
+  testing::ByName<QRadioButton>(Main(), "optMix")->click();
   Grid grid = Sketch(2, {"9"});  // only cell (1, 1) differs
   Open(grid, 1);
-  Main().txtRD->setText(QStringLiteral("255"));  // not drawn yet: the chart keeps the drawing's
+  testing::ByName<QLineEdit>(Main(), "txtRD")
+      ->setText(QStringLiteral("255"));  // not drawn yet: the chart keeps the drawing's
   const ChartContent content = ChartOfDesignView(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   EXPECT_EQ(content.quarterColour, PackRgb(0, 0, 200));
   EXPECT_EQ(content.littleImages, LittleImageLayout::MixItUp);

@@ -99,7 +99,7 @@ TEST_F(ColourTries, RefreshBringsBackTheOptionsButKeepsTheTooltips) {
 }
 
 TEST_F(ColourTries, ATryReplacesThePrinterFriendlyWhite) {
-  Main().chkPrinterFriendly->setChecked(true);
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
   Refresh();
   ASSERT_EQ(View().BackColour(), kWhite);
   Script() = {0.5f, 0.5f, 0.5f};
@@ -133,7 +133,7 @@ TEST_F(ColourTries, DoubleClicksOnOtherControlsTryNothing) {
 
 TEST_F(ColourTries, TheWindowItselfBeyondTheBackgroundLabel) {
   // Cells of 45 px make the window's client area wider than lblToolTipText reaches (x < 1456).
-  Main().txtCellSide->setText("45");
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText("45");
   Refresh();
   ASSERT_GT(Client().width(), 1500);
   const QPoint beyond(1480, 5);

@@ -112,7 +112,8 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
   EXPECT_EQ(view.size(), QSize(669, 502));
 
   // The other two layouts: the 64 x 64 square at (491, 396), bottom level with the grid.
-  for (QRadioButton* layout : {Main().optFour, Main().optMix}) {
+  for (QRadioButton* layout : {testing::ByName<QRadioButton>(Main(), "optFour"),
+                               testing::ByName<QRadioButton>(Main(), "optMix")}) {
     layout->click();
     Refresh();
     EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT")->geometry(),
@@ -130,7 +131,7 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
     }
     EXPECT_EQ(Bottom(testing::ByName<QLabel>(view, "lblColors", 15)), 395);
   }
-  Main().optSolo->click();
+  testing::ByName<QRadioButton>(Main(), "optSolo")->click();
   Refresh();
   EXPECT_FALSE(testing::ByName<PixelSurface>(view, "picTureDT3")->isVisible());
 }
@@ -160,7 +161,7 @@ TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
   }
   // Around a show/hide box's indicator the window's background shows, on every background.
   for (const char* red : {"30", "200"}) {
-    Main().txtR->setText(red);
+    testing::ByName<QLineEdit>(Main(), "txtR")->setText(red);
     Refresh();
     const QImage shot = View().grab().toImage();
     const QRect box = testing::ByName<QCheckBox>(View(), "chkColors", 1)->geometry();
@@ -201,7 +202,7 @@ TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
 }
 
 TEST_F(DesignView, PaintsWhatTheCellsHold) {
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(Sketch(3, {"12"}), 1);
   const QImage shot = View().grab().toImage();
   // Off the cells' edge pixels, which the lines or neighbours never touch here.
@@ -220,11 +221,11 @@ struct Correction {
 };
 
 QLineEdit* OptionBox(frmMain& main, const std::string& name) {
-  if (name == "side") return main.txtCellSide;
-  if (name == "gap") return main.txtCellBetween;
-  if (name == "font") return main.txtCellFontSize;
-  if (name == "R") return main.txtR;
-  if (name == "GD") return main.txtGD;
+  if (name == "side") return testing::ByName<QLineEdit>(main, "txtCellSide");
+  if (name == "gap") return testing::ByName<QLineEdit>(main, "txtCellBetween");
+  if (name == "font") return testing::ByName<QLineEdit>(main, "txtCellFontSize");
+  if (name == "R") return testing::ByName<QLineEdit>(main, "txtR");
+  if (name == "GD") return testing::ByName<QLineEdit>(main, "txtGD");
   return nullptr;
 }
 
@@ -283,11 +284,11 @@ TEST_F(DesignView, OptionsAreCorrectedAndRead) {
 TEST_F(DesignView, TheOptionsFollowTheirBoxesAsTheyChange) {
   frmMain& main = Main();
   EXPECT_EQ(main.DesignViewOptionsNow(), DesignViewOptions{}) << "the boxes' first state";
-  main.txtCellSide->setText(QStringLiteral("250"));
-  main.txtCellFontSize->setText(QStringLiteral("9.5"));
-  main.txtGD->setText(QStringLiteral("1e9"));
-  QTest::mouseClick(main.chkNumbers, Qt::LeftButton);
-  QTest::mouseClick(main.optFour, Qt::LeftButton);
+  testing::ByName<QLineEdit>(main, "txtCellSide")->setText(QStringLiteral("250"));
+  testing::ByName<QLineEdit>(main, "txtCellFontSize")->setText(QStringLiteral("9.5"));
+  testing::ByName<QLineEdit>(main, "txtGD")->setText(QStringLiteral("1e9"));
+  QTest::mouseClick(testing::ByName<QCheckBox>(main, "chkNumbers"), Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QRadioButton>(main, "optFour"), Qt::LeftButton);
   DesignViewOptions expected;
   expected.CellSide = 100;
   expected.CellFontSize = 9.5;
@@ -295,18 +296,19 @@ TEST_F(DesignView, TheOptionsFollowTheirBoxesAsTheyChange) {
   expected.Numbers = false;
   expected.LittleImages = LittleImageLayout::Four;
   EXPECT_EQ(main.DesignViewOptionsNow(), expected);
-  EXPECT_EQ(main.txtCellSide->text(), QStringLiteral("250")) << "corrected only when drawn";
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtCellSide")->text(), QStringLiteral("250"))
+      << "corrected only when drawn";
   EXPECT_EQ(main.CellPaintOptionsNow().LittleImages, LittleImageLayout::Four);
   EXPECT_FALSE(main.CellPaintOptionsNow().Numbers);
   EXPECT_EQ(main.ReadDesignViewOptions(), expected);
-  EXPECT_EQ(main.txtCellSide->text(), QStringLiteral("100"));
-  EXPECT_EQ(main.txtGD->text(), QStringLiteral("255"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtCellSide")->text(), QStringLiteral("100"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtGD")->text(), QStringLiteral("255"));
 }
 
 TEST_F(DesignView, FractionalCellsLeaveNoStrayGaps) {
-  Main().txtCellSide->setText("12.5");
-  Main().chkNumbers->setChecked(false);
-  Main().chkQuarters->setChecked(false);
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText("12.5");
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkQuarters")->setChecked(false);
   Open(Sketch(15), 1);  // palette 1 colour 15 is white on the dark background
   const QImage shot = View().grab().toImage();
   // Along one row of cells and one column of cells: runs of cell and gap pixels.
@@ -426,8 +428,8 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
   for (bool numbers : {true, false}) {
     SCOPED_TRACE(numbers);
     tessilo::testing::Program fresh;
-    fresh.Main().chkPrinterFriendly->setChecked(true);
-    fresh.Main().chkNumbers->setChecked(numbers);
+    testing::ByName<QCheckBox>(fresh.Main(), "chkPrinterFriendly")->setChecked(true);
+    testing::ByName<QCheckBox>(fresh.Main(), "chkNumbers")->setChecked(numbers);
     fresh.ws.DesignGrid = AllColours();
     fresh.ws.DesignPalette = 6;
     DrawDesignView(*fresh.hub);
@@ -453,7 +455,7 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
 }
 
 TEST_F(DesignView, PrinterFriendlyWithNothingShownKeepsTheBackground) {
-  Main().chkPrinterFriendly->setChecked(true);
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
   Open(AllColours(), 2);
   for (int k = 1; k <= kColours; ++k)
     Tick(testing::ByName<QCheckBox>(View(), "chkColors", k), false);
@@ -471,8 +473,8 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
   Open(Sketch(5, {"8"}), 3);
   const std::int32_t earlierText = View().lblCell(1).ForeColour;
   Tick(testing::ByName<QCheckBox>(View(), "chkColors", 8), false);
-  Main().txtCellFontSize->setText("9");
-  Main().chkPrinterFriendly->setChecked(true);
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")->setText("9");
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
   Refresh();
   EXPECT_EQ(View().lblCell(1).FontSize, 7);
   EXPECT_EQ(View().lblCell(1).ForeColour, earlierText);
@@ -480,9 +482,9 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
   EXPECT_EQ(View().lblCell(2).FontSize, 9);
   EXPECT_TRUE(View().lblCell(2).Bordered);
 
-  Main().chkPrinterFriendly->setChecked(false);
-  Main().chkNumbers->setChecked(false);
-  Main().txtCellFontSize->setText("11");
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")->setText("11");
   Refresh();
   EXPECT_EQ(View().lblCell(2).FontSize, 9);
   EXPECT_EQ(View().lblCell(2).ForeColour, 0);  // black from the printer-friendly drawing
@@ -491,7 +493,7 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
 }
 
 TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(AllColours(), 4);
   for (int n = 1; n <= kCells; ++n) {
     ASSERT_TRUE(View().lblCell(n).Caption.isEmpty()) << n;
@@ -507,7 +509,7 @@ TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
 
 TEST_F(DesignView, QuartersOffHidesBothLines) {
   Open(AllColours(), 1);
-  Main().chkQuarters->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkQuarters")->setChecked(false);
   Refresh();
   EXPECT_FALSE(View().lblHorizLine().Visible);
   EXPECT_FALSE(View().lblVertLine().Visible);
@@ -524,15 +526,15 @@ TEST_F(DesignView, LittleImagesMirrorOrRepeatTheDesign) {
   //   2 2 2 ...
   const Grid grid = Sketch(2, {"6"});
   struct Layout {
-    QRadioButton* frmMain::*option;
+    const char* option;         // its object name
     std::array<QPoint, 4> odd;  // where cell (1, 1) lands in picTureDT .. picTureDT4
   };
   const std::array<Layout, 2> layouts = {{
-      {&frmMain::optMix, {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}},
-      {&frmMain::optFour, {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}},
+      {"optMix", {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}},
+      {"optFour", {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}},
   }};
   for (const Layout& layout : layouts) {
-    (Main().*layout.option)->click();
+    testing::ByName<QRadioButton>(Main(), layout.option)->click();
     Open(grid, 8);
     const std::array<PixelSurface*, 4> images = {
         testing::ByName<PixelSurface>(View(), "picTureDT"),
@@ -640,7 +642,7 @@ TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
   grid(1, 2) = 0;
   grid(1, 3) = 200;
   grid(2, 1) = -7;
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(grid, 10);
   for (const auto& [n, value] : {std::pair{2, "0"}, {3, "200"}, {33, "-7"}}) {
     const CellLabel& cell = View().lblCell(n);
@@ -658,7 +660,7 @@ TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
 
   for (int palette : {0, 17, -1}) {
     SCOPED_TRACE(palette);
-    Main().chkNumbers->setChecked(true);
+    testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(true);
     Open(Sketch(4), palette);
     EXPECT_EQ(View().lblCell(500).Caption, "?");
     EXPECT_EQ(View().lblCell(500).ToolTip, "4");
@@ -674,8 +676,8 @@ TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
 }
 
 TEST_F(DesignView, TinyCellsStillDraw) {
-  Main().txtCellSide->setText("1");
-  Main().txtCellBetween->setText("0");
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText("1");
+  testing::ByName<QLineEdit>(Main(), "txtCellBetween")->setText("0");
   Open(AllColours(), 1);
   EXPECT_EQ(View().lblCell(kCells).Geometry, QRectF(32, 32, 1, 1));
   for (int k = 1; k <= kColours; ++k)

@@ -332,10 +332,11 @@ TEST_F(Editing, RightPressOnAValueWithoutAButtonPicksNothing) {
 }
 
 TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
-  Main().chkPrinterFriendly->setChecked(true);
-  Main().txtCellFontSize->setText("8");
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")->setText("8");
   Refresh();
-  Main().txtCellFontSize->setText("11");  // read at the next drawing only
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")
+      ->setText("11");  // read at the next drawing only
   Pick(10);
   PressCell(8, 2);
   const CellLabel& cell = View().lblCell(NumberOfCell(8, 2));
@@ -344,13 +345,13 @@ TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
   EXPECT_EQ(cell.Caption, "10");
   EXPECT_TRUE(cell.Bordered);
   EXPECT_EQ(cell.FontSize, 8);
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   PressCell(9, 2);
   EXPECT_TRUE(View().lblCell(NumberOfCell(9, 2)).Caption.isEmpty());
 }
 
 TEST_F(Editing, PaintingFollowsTheLayoutMarkedNow) {
-  Main().optMix->click();
+  testing::ByName<QRadioButton>(Main(), "optMix")->click();
   Refresh();
   Pick(13);
   PressCell(2, 3);
@@ -359,7 +360,7 @@ TEST_F(Editing, PaintingFollowsTheLayoutMarkedNow) {
   EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT2")->Pixel(30, 2), colour);
   EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT3")->Pixel(1, 29), colour);
   EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT4")->Pixel(30, 29), colour);
-  Main().optFour->click();  // no drawing in between
+  testing::ByName<QRadioButton>(Main(), "optFour")->click();  // no drawing in between
   PressCell(5, 6);
   for (PixelSurface* image : {testing::ByName<PixelSurface>(View(), "picTureDT"),
                               testing::ByName<PixelSurface>(View(), "picTureDT2"),
@@ -367,7 +368,7 @@ TEST_F(Editing, PaintingFollowsTheLayoutMarkedNow) {
                               testing::ByName<PixelSurface>(View(), "picTureDT4")}) {
     EXPECT_EQ(image->Pixel(4, 5), colour);
   }
-  Main().optSolo->click();
+  testing::ByName<QRadioButton>(Main(), "optSolo")->click();
   PressCell(7, 7);
   EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(6, 6), colour);
   EXPECT_NE(testing::ByName<PixelSurface>(View(), "picTureDT2")->Pixel(6, 6), colour);

@@ -47,7 +47,8 @@ TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
          QTest::keyClick(&View(), Qt::Key_K, Qt::ControlModifier);
        },
        &View()},
-      {"File > Keep Design", [this] { Main().mnuKeepDesign->trigger(); }, &Main()},
+      {"File > Keep Design",
+       [this] { testing::ByName<QAction>(Main(), "mnuKeepDesign")->trigger(); }, &Main()},
       {"Ctrl+K in the main window",
        [this] {
          ASSERT_TRUE(testing::Shown(Main(), true));
@@ -115,7 +116,8 @@ TEST_F(Keeping, TheLittleImageAndTheButtonsSayWhatTheyDo) {
   EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdKeepDesign")
                   ->toolTip()
                   .contains(QStringLiteral("Ctrl+K")));
-  EXPECT_EQ(Main().mnuKeepDesign->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+  EXPECT_EQ(testing::ByName<QAction>(Main(), "mnuKeepDesign")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_K));
   testing::ExpectFoundByName(
       View(),
       {{testing::ByName<QPushButton>(View(), "cmdKeepDesign"), QStringLiteral("cmdKeepDesign")},
@@ -124,8 +126,8 @@ TEST_F(Keeping, TheLittleImageAndTheButtonsSayWhatTheyDo) {
 
 TEST_F(Keeping, BeforeAnyDesignTheMainWindowHasNothingToKeep) {
   testing::Program fresh;
-  fresh.Main().mnuKeepDesign->trigger();
-  fresh.Main().mnuUpdateEntry->trigger();
+  testing::ByName<QAction>(fresh.Main(), "mnuKeepDesign")->trigger();
+  testing::ByName<QAction>(fresh.Main(), "mnuUpdateEntry")->trigger();
   EXPECT_TRUE(fresh.ws.Collection.Empty());
   EXPECT_EQ(fresh.fakes.messages.shown,
             std::vector<QString>({kNoDesignToKeepMessage, kNoDesignToKeepMessage}));
@@ -183,7 +185,7 @@ TEST_F(Keeping, UpdateEntryFollowsItsEntryAndIsOffWithoutOne) {
   QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdMoveUp"), Qt::LeftButton);
   ASSERT_EQ(NameString(ws.Collection.Entry(0).Name).substr(0, 2), "e2");
   Messages().answers = {QMessageBox::Yes};
-  Main().mnuUpdateEntry->trigger();
+  testing::ByName<QAction>(Main(), "mnuUpdateEntry")->trigger();
   ASSERT_EQ(Messages().asked.size(), 1u);
   EXPECT_TRUE(Messages().asked[0].text.contains(QStringLiteral("\"e2\", design 1 of")));
   EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(ws.DesignGrid));
@@ -194,20 +196,20 @@ TEST_F(Keeping, UpdateEntryFollowsItsEntryAndIsOffWithoutOne) {
   QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdRemove"), Qt::LeftButton);
   EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
   Messages().asked.clear();
-  Main().mnuUpdateEntry->trigger();
+  testing::ByName<QAction>(Main(), "mnuUpdateEntry")->trigger();
   EXPECT_TRUE(Messages().asked.empty());
   ASSERT_EQ(Messages().shown.size(), 1u);
   EXPECT_TRUE(Messages().shown[0].contains(QStringLiteral("no entry to update")));
-  emit Main().mnuFile->aboutToShow();
-  EXPECT_FALSE(Main().mnuUpdateEntry->isEnabled());
+  emit testing::ByName<QMenu>(Main(), "mnuFile")->aboutToShow();
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuUpdateEntry")->isEnabled());
 
   // A result comes from no entry either; an entry opened again turns it on.
   OpenResult(4);
   EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
   OpenEntry(0);
   EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
-  emit Main().mnuFile->aboutToShow();
-  EXPECT_TRUE(Main().mnuUpdateEntry->isEnabled());
+  emit testing::ByName<QMenu>(Main(), "mnuFile")->aboutToShow();
+  EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuUpdateEntry")->isEnabled());
 }
 
 }  // namespace

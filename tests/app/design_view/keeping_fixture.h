@@ -23,7 +23,7 @@ class Keeping : public DesignView {
   static constexpr const char* kOwnFile = "/fixture/three.acs";
 
   void SetUp() override {
-    Main().cmdClosest->click();
+    testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
     ASSERT_TRUE(ws.ConversionDone);
     ASSERT_TRUE(ws.Collection.ReplaceAll(testing::SampleEntries(3)));
     ws.Collection.MarkSaved(kOwnFile);
@@ -37,8 +37,10 @@ class Keeping : public DesignView {
 
   // A left press on result thumbnail n of the main window.
   void OpenResult(int n) {
-    QTest::mousePress(Main().picTureD[n], Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::mouseRelease(Main().picTureD[n], Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mousePress(testing::ByName<PixelSurface>(Main(), "picTureD", n), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(testing::ByName<PixelSurface>(Main(), "picTureD", n), Qt::LeftButton,
+                        Qt::NoModifier, QPoint(10, 10));
   }
   // "Design &View" on entry i of the collection window.
   void OpenEntry(int i) {

@@ -117,7 +117,7 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
 
   // Cells of 24: the client keeps the layout's size and places, the window stays on the
   // screen, and the legend's last label is reached by scrolling.
-  Main().txtCellSide->setText(QStringLiteral("24"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("24"));
   DrawDesignView(hub);
   QApplication::processEvents();
   const int pitch = 24 + 2;
@@ -167,7 +167,7 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
   }
 
   // Back to the defaults: the window shrinks to its client again.
-  Main().txtCellSide->setText(QStringLiteral("12"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("12"));
   DrawDesignView(hub);
   QApplication::processEvents();
   EXPECT_EQ(view.size(), view.Client()->size());

@@ -65,7 +65,7 @@ class PaletteViewer : public ::testing::Test {
 
   // "Show &Palette Form", as the user clicks it.
   frmPalette* Open() {
-    QTest::mouseClick(main().cmdShowPalette, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdShowPalette"), Qt::LeftButton);
     frmPalette* viewer = program.hub->PaletteViewer;
     if (viewer != nullptr) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer));
@@ -285,7 +285,7 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
   for (int k : {0, 17, 100, 239}) DoubleClick(*viewer, k);
   const std::vector<Swatch> shown = Snapshot(*viewer);
 
-  SelectSet(main().optFernhollow);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optFernhollow"));
   EXPECT_EQ(Snapshot(*viewer), shown) << "an open viewer keeps the set it was filled with";
 
   QTest::mouseClick(testing::ByName<PushButton>(viewer, "cmdRevalid"), Qt::LeftButton);
@@ -309,7 +309,7 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
 
   // "Show Palette Form" refills too, and keeps what is excluded.
   DoubleClick(*viewer, 50);
-  SelectSet(main().optBrasswickOld);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optBrasswickOld"));
   EXPECT_EQ(Open(), viewer);
   EXPECT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(50).back,
             Colour(Entry(ColourSet::BrasswickOld, frmPalette::ColourOf(50), 4)));
@@ -318,7 +318,7 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
 }
 
 TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
-  SelectSet(main().optVelkin);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optVelkin"));
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
   const std::set<int> black = {4, 5, 9, 10, 12, 13, 14, 15};
@@ -354,7 +354,7 @@ TEST_F(PaletteViewer, GameDataFromTheMenuIsShownNamedAndKeepsItsExclusions) {
   EXPECT_LT(line.bottom(), testing::ByName<SwatchArray>(viewer, "lblColor")->At(0).place.top())
       << "above the swatches";
 
-  main().mnuGameData->trigger();
+  testing::ByName<QAction>(main(), "mnuGameData")->trigger();
   EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
             QStringLiteral("Colour set: Brasswick's New"))
       << "an open viewer keeps the set it was filled with";
@@ -378,8 +378,8 @@ TEST_F(PaletteViewer, GameDataFromTheMenuIsShownNamedAndKeepsItsExclusions) {
   const int k = frmPalette::SwatchIndex(6, 9);
   DoubleClick(*viewer, k);
   ASSERT_EQ(program.ws.ColorValid(6, 9), kExcluded);
-  SelectSet(main().optFernhollow);
-  main().mnuGameData->trigger();
+  SelectSet(testing::ByName<QRadioButton>(main(), "optFernhollow"));
+  testing::ByName<QAction>(main(), "mnuGameData")->trigger();
   EXPECT_EQ(program.ws.ColorValid(6, 9), kExcluded) << "exclusions belong to the position";
   EXPECT_EQ(Open(), viewer);
   EXPECT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(k).caption,
@@ -388,7 +388,7 @@ TEST_F(PaletteViewer, GameDataFromTheMenuIsShownNamedAndKeepsItsExclusions) {
   EXPECT_EQ(program.ws.ColorValid(6, 9), kUsable);
   EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
             QStringLiteral("Colour set: Game Data"));
-  SelectSet(main().optVelkin);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optVelkin"));
   QTest::mouseClick(testing::ByName<PushButton>(viewer, "cmdRevalid"), Qt::LeftButton);
   EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
             QStringLiteral("Colour set: Velkin's"));
@@ -396,12 +396,13 @@ TEST_F(PaletteViewer, GameDataFromTheMenuIsShownNamedAndKeepsItsExclusions) {
 
 TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
   Workspace& ws = program.ws;
-  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdClosest"), Qt::LeftButton);
   ASSERT_TRUE(ws.ConversionDone) << "the closest-colour conversion did not run";
   const CandidateTable first = ws.CandidateDesigns;
-  const QString best = main().lblBest->text();
+  const QString best = testing::ByName<QLabel>(main(), "lblBest")->text();
   std::vector<QImage> thumbnails;
-  for (int p = 1; p <= kPalettes; ++p) thumbnails.push_back(main().picTureD[p]->Image().copy());
+  for (int p = 1; p <= kPalettes; ++p)
+    thumbnails.push_back(testing::ByName<PixelSurface>(main(), "picTureD", p)->Image().copy());
 
   // The colour that palette 7's result uses most.
   const int palette = 7;
@@ -417,12 +418,13 @@ TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
   DoubleClick(*viewer, frmPalette::SwatchIndex(colour, palette));
   ASSERT_EQ(ws.ColorValid(colour, palette), 0);
   EXPECT_EQ(ws.CandidateDesigns, first) << "an exclusion converts nothing";
-  EXPECT_EQ(main().lblBest->text(), best);
+  EXPECT_EQ(testing::ByName<QLabel>(main(), "lblBest")->text(), best);
   for (int p = 1; p <= kPalettes; ++p) {
-    EXPECT_EQ(main().picTureD[p]->Image(), thumbnails[p - 1]) << "result " << p << " redrawn";
+    EXPECT_EQ(testing::ByName<PixelSurface>(main(), "picTureD", p)->Image(), thumbnails[p - 1])
+        << "result " << p << " redrawn";
   }
 
-  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdClosest"), Qt::LeftButton);
   int changed = 0;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
@@ -437,11 +439,12 @@ TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
     }
   }
   EXPECT_EQ(changed, uses[colour]) << "exactly the cells that had the excluded colour change";
-  EXPECT_NE(main().picTureD[palette]->Image(), thumbnails[palette - 1]);
+  EXPECT_NE(testing::ByName<PixelSurface>(main(), "picTureD", palette)->Image(),
+            thumbnails[palette - 1]);
 
   // Admitted again, the next conversion gives the first result back.
   DoubleClick(*viewer, frmPalette::SwatchIndex(colour, palette));
-  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdClosest"), Qt::LeftButton);
   EXPECT_EQ(ws.CandidateDesigns, first);
 }
 

@@ -81,8 +81,9 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
   EXPECT_TRUE(available.contains(main.frameGeometry()));
   // Every place stays the layout's, relative to the area.
   EXPECT_EQ(main.Area()->size(), QSize(frmMain::kAreaWidth, frmMain::kAreaHeight));
-  EXPECT_EQ(main.cmdThanks->geometry(), QRect(312, 8, 65, 17));
-  EXPECT_EQ(main.frmDesignViewOptions->geometry(), QRect(0, 344, 353, 153));
+  EXPECT_EQ(testing::ByName<QPushButton>(main, "cmdThanks")->geometry(), QRect(312, 8, 65, 17));
+  EXPECT_EQ(testing::ByName<QGroupBox>(main, "frmDesignViewOptions")->geometry(),
+            QRect(0, 344, 353, 153));
   if (Fits()) {
     EXPECT_EQ(main.Scroller(), nullptr);
     EXPECT_EQ(main.centralWidget(), main.Area());
@@ -100,11 +101,14 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
 
   // Scrolled to the bottom, Tab brings back what it reaches at the top.
   scroller.verticalScrollBar()->setValue(scroller.verticalScrollBar()->maximum());
-  EXPECT_NE(Shown(scroller, *main.cmdThanks).size(), main.cmdThanks->size());
-  main.picTureD[0]->setFocus();
-  QTest::keyClick(main.picTureD[0], Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_EQ(QApplication::focusWidget(), main.cmdThanks);
-  EXPECT_EQ(Shown(scroller, *main.cmdThanks).size(), main.cmdThanks->size());
+  EXPECT_NE(Shown(scroller, *testing::ByName<QPushButton>(main, "cmdThanks")).size(),
+            testing::ByName<QPushButton>(main, "cmdThanks")->size());
+  testing::ByName<PixelSurface>(main, "picTureD", 0)->setFocus();
+  QTest::keyClick(testing::ByName<PixelSurface>(main, "picTureD", 0), Qt::Key_Backtab,
+                  Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), testing::ByName<QPushButton>(main, "cmdThanks"));
+  EXPECT_EQ(Shown(scroller, *testing::ByName<QPushButton>(main, "cmdThanks")).size(),
+            testing::ByName<QPushButton>(main, "cmdThanks")->size());
 
   // On a screen it fits, the window is the area again.
   main.FitScreen(QSize(1280, 1024));
@@ -117,8 +121,8 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
 }
 
 TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
-  Main().cmdClosest->click();
-  QTest::mouseClick(Main().picTureD[4], Qt::LeftButton);
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 4), Qt::LeftButton);
   ASSERT_TRUE(program.hub->DesignView);
   frmTemplate& view = *program.hub->DesignView;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -187,7 +191,7 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   EXPECT_FALSE(view.Backdrop()->isVisible());
 
   // Cells so large that standing still would leave next to no grid in view: all of it scrolls.
-  Main().txtCellSide->setText(QStringLiteral("100"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("100"));
   QTest::mouseClick(testing::ByName<QPushButton>(view, "cmdRefresh"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(across.value(), across.maximum()) << "a new size opens at the end";
