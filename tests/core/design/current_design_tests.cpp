@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/collection/entries.h"
-#include "core/model/packed_colour.h"
 #include "support/collection_fixtures.h"
 #include "support/grid_sketch.h"
 #include "testing/core/scripted_random.h"
@@ -16,15 +15,9 @@
 namespace tessilo {
 namespace {
 
+using designview_testing::Greys;
 using designview_testing::Sketch;
 using testing::SampleEntries;
-
-// Colour k is the grey 16 k.
-TidyPalette Greys() {
-  TidyPalette palette{};
-  for (int k = 1; k <= kColours; ++k) palette[k - 1] = PackRgb(16 * k, 16 * k, 16 * k);
-  return palette;
-}
 
 // A workspace whose design was opened from entry 1 of three and then edited.
 struct Shown {
