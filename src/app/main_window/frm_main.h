@@ -282,6 +282,7 @@ class frmMain : public QMainWindow {
   void GroupOptions();    // the option groups, one per frame
   void BuildMenu();       // frm_main_menu.cpp
   void BuildKeepItems();  // File > Keep Design, Update Entry
+  void BuildWindowAndHelpMenus();  // Window and Help, after Convert
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
   void BuildColorsMenu();

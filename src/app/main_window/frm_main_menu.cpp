@@ -15,9 +15,10 @@ namespace tessilo {
 
 namespace {
 
+// An item of `menu` named `name` (its object name) that runs `handler`.
 template <typename Handler>
-QAction* AddItem(QMenu* menu, const QString& text, Handler handler) {
-  QAction* action = menu->addAction(text);
+QAction* AddItem(QMenu* menu, const char* name, const QString& text, Handler handler) {
+  QAction* action = Named(menu->addAction(text), name);
   QObject::connect(action, &QAction::triggered, menu, handler);
   return action;
 }
@@ -27,37 +28,33 @@ QAction* AddItem(QMenu* menu, const QString& text, Handler handler) {
 void frmMain::BuildMenu() {
   // The access keys of the menus leave C, S, A and P to the buttons of the area.
   mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-  mnuOpenPicture = Named(AddItem(mnuFile, QStringLiteral("&Open Picture\u2026"),
-                                 [this] { ThumbnailMouseDown(0, kLeftButton); }),
-                         "mnuOpenPicture");
+  mnuOpenPicture = AddItem(mnuFile, "mnuOpenPicture", QStringLiteral("&Open Picture\u2026"),
+                           [this] { ThumbnailMouseDown(0, kLeftButton); });
   mnuOpenPicture->setShortcuts(QKeySequence::Open);
-  mnuPastePicture = Named(AddItem(mnuFile, QStringLiteral("&Paste Picture"),
-                                  [this] { ThumbnailMouseDown(0, kRightButton); }),
-                          "mnuPastePicture");
+  mnuPastePicture = AddItem(mnuFile, "mnuPastePicture", QStringLiteral("&Paste Picture"),
+                            [this] { ThumbnailMouseDown(0, kRightButton); });
   // A text box with the focus keeps Ctrl+V for its text (it claims the standard keys first).
   mnuPastePicture->setShortcuts(QKeySequence::Paste);
   mnuFile->addSeparator();
-  mnuOpenCollection = Named(AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"),
-                                    [this] { emit OpenCollectionRequested(); }),
-                            "mnuOpenCollection");
+  mnuOpenCollection =
+      AddItem(mnuFile, "mnuOpenCollection", QStringLiteral("Open &Collection\u2026"),
+              [this] { emit OpenCollectionRequested(); });
   // Saving needs no window: an open collection window's title follows the collection.
-  mnuSaveCollection = Named(AddItem(mnuFile, QStringLiteral("&Save Collection"),
-                                    [this] { emit SaveCollectionRequested(); }),
-                            "mnuSaveCollection");
+  mnuSaveCollection = AddItem(mnuFile, "mnuSaveCollection", QStringLiteral("&Save Collection"),
+                              [this] { emit SaveCollectionRequested(); });
   mnuSaveCollection->setShortcuts(QKeySequence::Save);
-  mnuSaveCollectionAs = Named(AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"),
-                                      [this] { emit SaveCollectionAsRequested(); }),
-                              "mnuSaveCollectionAs");
+  mnuSaveCollectionAs =
+      AddItem(mnuFile, "mnuSaveCollectionAs", QStringLiteral("Save Collection &As\u2026"),
+              [this] { emit SaveCollectionAsRequested(); });
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   mnuFile->addSeparator();
-  mnuOpenGameSave = Named(AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
-                                  [this] { emit OpenGameSaveRequested(); }),
-                          "mnuOpenGameSave");
+  mnuOpenGameSave = AddItem(mnuFile, "mnuOpenGameSave", QStringLiteral("Open &Game Save\u2026"),
+                            [this] { emit OpenGameSaveRequested(); });
   mnuFile->addSeparator();
   BuildKeepItems();
   mnuFile->addSeparator();
-  mnuQuit = Named(AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); }), "mnuQuit");
+  mnuQuit = AddItem(mnuFile, "mnuQuit", QStringLiteral("&Quit"), [this] { close(); });
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   mnuQuit->setMenuRole(QAction::QuitRole);
 
@@ -65,61 +62,52 @@ void frmMain::BuildMenu() {
   BuildColorsMenu();  // frm_main_colours.cpp
 
   mnuConvert = Named(menuBar()->addMenu(QStringLiteral("Co&nvert")), "mnuConvert");
-  mnuClosest =
-      Named(AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); }),
-            "mnuClosest");
-  mnuClosestTwo = Named(AddItem(mnuConvert, QStringLiteral("&Semi-Random (Speckly)"),
-                                [this] { cmdClosestTwo_Click(); }),
-                        "mnuClosestTwo");
-  mnuPerceptual = Named(AddItem(mnuConvert, QStringLiteral("&Perceptual Closest"),
-                                [this] {
-                                  const WaitCursor wait;
-                                  Convert(ConversionMethod::Perceptual);
-                                }),
-                        "mnuPerceptual");
-  mnuDiffusion = Named(AddItem(mnuConvert, QStringLiteral("&Error Diffusion"),
-                               [this] {
-                                 const WaitCursor wait;
-                                 Convert(ConversionMethod::Diffusion);
-                               }),
-                       "mnuDiffusion");
+  mnuClosest = AddItem(mnuConvert, "mnuClosest", QStringLiteral("&Closest Color"),
+                       [this] { cmdClosest_Click(); });
+  mnuClosestTwo = AddItem(mnuConvert, "mnuClosestTwo", QStringLiteral("&Semi-Random (Speckly)"),
+                          [this] { cmdClosestTwo_Click(); });
+  mnuPerceptual =
+      AddItem(mnuConvert, "mnuPerceptual", QStringLiteral("&Perceptual Closest"), [this] {
+        const WaitCursor wait;
+        Convert(ConversionMethod::Perceptual);
+      });
+  mnuDiffusion = AddItem(mnuConvert, "mnuDiffusion", QStringLiteral("&Error Diffusion"), [this] {
+    const WaitCursor wait;
+    Convert(ConversionMethod::Diffusion);
+  });
   MakeConversionItemsCheckable();  // frm_main_convert.cpp
   BuildConvertOptions();           // frm_main_convert_options.cpp
 
+  BuildWindowAndHelpMenus();
+}
+
+void frmMain::BuildWindowAndHelpMenus() {
   mnuWindow = Named(menuBar()->addMenu(QStringLiteral("&Window")), "mnuWindow");
-  mnuDesignView = Named(
-      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { emit DesignViewRequested(); }),
-      "mnuDesignView");
-  mnuCollection = Named(AddItem(mnuWindow, QStringLiteral("&Collection"),
-                                [this] { emit CollectionWindowRequested(); }),
-                        "mnuCollection");
-  mnuPaletteViewer = Named(AddItem(mnuWindow, QStringLiteral("&Palette Viewer"),
-                                   [this] { emit PaletteViewerRequested(); }),
-                           "mnuPaletteViewer");
-  mnuGameSave = Named(
-      AddItem(mnuWindow, QStringLiteral("&Game Save"), [this] { emit GameSaveWindowRequested(); }),
-      "mnuGameSave");
+  mnuDesignView = AddItem(mnuWindow, "mnuDesignView", QStringLiteral("&Design View"),
+                          [this] { emit DesignViewRequested(); });
+  mnuCollection = AddItem(mnuWindow, "mnuCollection", QStringLiteral("&Collection"),
+                          [this] { emit CollectionWindowRequested(); });
+  mnuPaletteViewer = AddItem(mnuWindow, "mnuPaletteViewer", QStringLiteral("&Palette Viewer"),
+                             [this] { emit PaletteViewerRequested(); });
+  mnuGameSave = AddItem(mnuWindow, "mnuGameSave", QStringLiteral("&Game Save"),
+                        [this] { emit GameSaveWindowRequested(); });
   mnuGameSave->setVisible(false);
 
   mnuHelp = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
-  mnuHowToUse =
-      Named(AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { emit HelpRequested(); }),
-            "mnuHowToUse");
+  mnuHowToUse = AddItem(mnuHelp, "mnuHowToUse", QStringLiteral("&How to Use"),
+                        [this] { emit HelpRequested(); });
   mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
-  mnuAbout =
-      Named(AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { emit ThanksRequested(); }),
-            "mnuAbout");
+  mnuAbout = AddItem(mnuHelp, "mnuAbout", QStringLiteral("&About Tessilo"),
+                     [this] { emit ThanksRequested(); });
   mnuAbout->setMenuRole(QAction::AboutRole);
 }
 
 void frmMain::BuildKeepItems() {
-  mnuKeepDesign = Named(
-      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); }),
-      "mnuKeepDesign");
+  mnuKeepDesign = AddItem(mnuFile, "mnuKeepDesign", QStringLiteral("&Keep Design"),
+                          [this] { emit KeepDesignRequested(); });
   mnuKeepDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  mnuUpdateEntry = Named(
-      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); }),
-      "mnuUpdateEntry");
+  mnuUpdateEntry = AddItem(mnuFile, "mnuUpdateEntry", QStringLiteral("&Update Entry"),
+                           [this] { emit UpdateEntryRequested(); });
   connect(mnuFile, &QMenu::aboutToShow, this,
           [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
 }
