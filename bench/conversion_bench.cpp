@@ -147,9 +147,8 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   WindowHub hub(ws, services);
   frmMain& main = hub.Main();
   const PackedPicture source = ManyColoursPicture();
-  ForEachCell([&](CellAddress cell) {
-    testing::ByName<PixelSurface>(main, "picTureD", 0)->SetPixel(cell.X(), cell.Y(), source(cell));
-  });
+  PixelSurface& picture = *testing::ByName<PixelSurface>(main, "picTureD", 0);
+  ForEachCell([&](CellAddress cell) { picture.SetPixel(cell.X(), cell.Y(), source(cell)); });
   main.show();
   QApplication::processEvents();
   const FrameCounter frames(state);

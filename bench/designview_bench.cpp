@@ -138,11 +138,13 @@ void BM_Undo(benchmark::State& state) {
   frmTemplate& view = *program.hub->DesignView;
   meter.Watch(view);
   QApplication::processEvents();
+  QPushButton* mirror = testing::ByName<QPushButton>(view, "cmdMirrorHorizontal");
+  QPushButton* undo = testing::ByName<QPushButton>(view, "cmdUndo");
   for (auto _ : state) {
     SaveUndo(program.ws, program.hub->DesignView);
-    testing::ByName<QPushButton>(view, "cmdMirrorHorizontal")->click();
+    mirror->click();
     QApplication::processEvents();
-    meter.Time([&] { testing::ByName<QPushButton>(view, "cmdUndo")->click(); });
+    meter.Time([&] { undo->click(); });
   }
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond)->UseManualTime();

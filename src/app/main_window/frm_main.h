@@ -279,9 +279,9 @@ class frmMain : public QMainWindow {
   void BuildDesignViewOptions(QWidget* area);
   // Keeps designViewOptions_ up to date as each of its boxes changes (frm_main_options.cpp).
   void FollowDesignViewOptions();
-  void GroupOptions();    // the option groups, one per frame
-  void BuildMenu();       // frm_main_menu.cpp
-  void BuildKeepItems();  // File > Keep Design, Update Entry
+  void GroupOptions();             // the option groups, one per frame
+  void BuildMenu();                // frm_main_menu.cpp
+  void BuildKeepItems();           // File > Keep Design, Update Entry
   void BuildWindowAndHelpMenus();  // Window and Help, after Convert
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
