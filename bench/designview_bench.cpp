@@ -103,7 +103,8 @@ void BM_LaterDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_LaterDrawing)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A press with "Fill" on a one-colour design: 1024 cells through PaintCell, then the repaint.
+// A press with "Fill" on a one-colour design: 1024 cells painted (CurrentDesign::Fill), then the
+// repaint.
 void BM_FillAllCells(benchmark::State& state) {
   Meter meter(state);
   Program program;
