@@ -22,6 +22,7 @@
 #include "core/acs/acs_file.h"
 #include "core/collection/entries.h"
 #include "media/file/collection_file.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace tessilo {
@@ -88,7 +89,7 @@ void BM_LoadThroughWindow(benchmark::State& state) {
   const FrameCounter frames(state);
   for (auto _ : state) {
     program.fakes.dialogs.answers.push_back(path);
-    program.window->cmdLoad->click();
+    testing::ByName<QPushButton>(program.window, "cmdLoad")->click();
     QApplication::processEvents();
   }
   if (program.ws.Collection.LastEntry() != kMaxEntries - 1 ||
@@ -105,7 +106,7 @@ void BM_SaveThroughWindow(benchmark::State& state) {
   const FrameCounter frames(state);
   for (auto _ : state) {
     program.fakes.dialogs.answers.push_back(path);
-    program.window->cmdSave->click();
+    testing::ByName<QPushButton>(program.window, "cmdSave")->click();
     QApplication::processEvents();
   }
   if (QFile(path).size() != static_cast<qint64>(kMaxEntries * kRecordSize) ||
@@ -124,7 +125,7 @@ void BM_RefreshEntryList(benchmark::State& state) {
     RefreshEntryList(program.hub);
     QApplication::processEvents();
   }
-  if (program.window->lstNames->model()->rowCount() != count) {
+  if (testing::ByName<QListView>(program.window, "lstNames")->model()->rowCount() != count) {
     state.SkipWithError("list not filled");
   }
 }

@@ -30,6 +30,7 @@
 #include "core/convert/palette_threads.h"
 #include "core/convert/perceptual.h"
 #include "core/model/random_source.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace tessilo {
@@ -146,8 +147,8 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   WindowHub hub(ws, services);
   frmMain& main = hub.Main();
   const PackedPicture source = ManyColoursPicture();
-  ForEachCell(
-      [&](CellAddress cell) { main.picTureD[0]->SetPixel(cell.X(), cell.Y(), source(cell)); });
+  PixelSurface& picture = *testing::ByName<PixelSurface>(main, "picTureD", 0);
+  ForEachCell([&](CellAddress cell) { picture.SetPixel(cell.X(), cell.Y(), source(cell)); });
   main.show();
   QApplication::processEvents();
   const FrameCounter frames(state);
@@ -158,24 +159,28 @@ void RunThroughWindow(benchmark::State& state, Start start) {
 }
 
 void BM_ClosestThroughWindow(benchmark::State& state) {
-  RunThroughWindow(state, [](frmMain& main) { main.cmdClosest->click(); });
+  RunThroughWindow(
+      state, [](frmMain& main) { testing::ByName<QPushButton>(main, "cmdClosest")->click(); });
 }
 BENCHMARK(BM_ClosestThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SemiRandomThroughWindow(benchmark::State& state) {
-  RunThroughWindow(state, [](frmMain& main) { main.cmdClosestTwo->click(); });
+  RunThroughWindow(
+      state, [](frmMain& main) { testing::ByName<QPushButton>(main, "cmdClosestTwo")->click(); });
 }
 BENCHMARK(BM_SemiRandomThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PerceptualThroughWindow(benchmark::State& state) {
   LabelThreads(state, 0);
-  RunThroughWindow(state, [](frmMain& main) { main.mnuPerceptual->trigger(); });
+  RunThroughWindow(
+      state, [](frmMain& main) { testing::ByName<QAction>(main, "mnuPerceptual")->trigger(); });
 }
 BENCHMARK(BM_PerceptualThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DiffusionThroughWindow(benchmark::State& state) {
   LabelThreads(state, 0);
-  RunThroughWindow(state, [](frmMain& main) { main.mnuDiffusion->trigger(); });
+  RunThroughWindow(
+      state, [](frmMain& main) { testing::ByName<QAction>(main, "mnuDiffusion")->trigger(); });
 }
 BENCHMARK(BM_DiffusionThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,6 +19,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
 #include "bench_program.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace {
@@ -102,7 +103,8 @@ void BM_LaterDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_LaterDrawing)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A press with "Fill" on a one-colour design: 1024 cells through PaintCell, then the repaint.
+// A press with "Fill" on a one-colour design: 1024 cells painted (CurrentDesign::Fill), then the
+// repaint.
 void BM_FillAllCells(benchmark::State& state) {
   Meter meter(state);
   Program program;
@@ -111,13 +113,13 @@ void BM_FillAllCells(benchmark::State& state) {
   DrawDesignView(*program.hub);
   frmTemplate& view = *program.hub->DesignView;
   meter.Watch(view);
-  view.optFill->click();
+  testing::ByName<QRadioButton>(view, "optFill")->click();
   QApplication::processEvents();
   const QPoint centre = PixelRect(view.lblCell(500).Geometry).center();
   int colour = 3;
   for (auto _ : state) {
     colour = colour == 3 ? 9 : 3;  // every press changes every cell
-    view.optColor[colour]->click();
+    testing::ByName<QRadioButton>(view, "optColor", colour)->click();
     meter.Time([&] {
       QMouseEvent press(QEvent::MouseButtonPress, centre, view.Canvas->mapToGlobal(centre),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -137,11 +139,13 @@ void BM_Undo(benchmark::State& state) {
   frmTemplate& view = *program.hub->DesignView;
   meter.Watch(view);
   QApplication::processEvents();
+  QPushButton* mirror = testing::ByName<QPushButton>(view, "cmdMirrorHorizontal");
+  QPushButton* undo = testing::ByName<QPushButton>(view, "cmdUndo");
   for (auto _ : state) {
     SaveUndo(program.ws, program.hub->DesignView);
-    view.cmdMirrorHorizontal->click();
+    mirror->click();
     QApplication::processEvents();
-    meter.Time([&] { view.cmdUndo->click(); });
+    meter.Time([&] { undo->click(); });
   }
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -1,9 +1,12 @@
 #pragma once
 // Designs for tests, sketched in ASCII. Core only: no Qt.
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/packed_colour.h"
 #include "core/model/tables.h"
 
 namespace tessilo::designview_testing {
@@ -32,6 +35,13 @@ inline Grid AllColours() {
     for (int c = 1; c <= kSide; ++c) grid(r, c) = static_cast<short>(1 + (r + c) % kColours);
   }
   return grid;
+}
+
+// Colours 1..15 as the greys 16 k, so that nearer numbers are nearer colours (a tidy's palette).
+inline std::array<std::int32_t, kColours> Greys() {
+  std::array<std::int32_t, kColours> palette{};
+  for (int k = 1; k <= kColours; ++k) palette[k - 1] = PackRgb(16 * k, 16 * k, 16 * k);
+  return palette;
 }
 
 }  // namespace tessilo::designview_testing

@@ -8,6 +8,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/acs/acs_file.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo::testing {
 
@@ -68,7 +69,7 @@ void MainWindowTest::SetUp() {
 }
 
 PackedPicture MainWindowTest::Source() {
-  return Pixels(*Main().picTureD[0]);
+  return Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 0));
 }
 
 QString MainWindowTest::WritePicture(const QString& name, const QImage& picture, const char* format,

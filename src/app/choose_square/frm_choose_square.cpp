@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/widgets/named.h"
+
 namespace tessilo {
 
 namespace {
@@ -186,15 +188,17 @@ void SquareCanvas::keyPressEvent(QKeyEvent* event) {
 frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Choose Square"));
-  picSquare = new SquareCanvas(picture, this);
+  picSquare = Named(new SquareCanvas(picture, this), "picSquare");
   picSquare->SetSquare(start);
-  lblHint = new QLabel(
-      QStringLiteral("Drag the square to move it, a corner or the wheel to resize it. Arrow keys "
-                     "move it; + and - or Shift+arrows resize it. Enter takes it, Escape "
-                     "cancels."),
-      this);
+  lblHint = Named(
+      new QLabel(QStringLiteral("Drag the square to move it, a corner or the wheel to resize it. "
+                                "Arrow keys move it; + and - or Shift+arrows resize it. Enter "
+                                "takes it, Escape cancels."),
+                 this),
+      "lblHint");
   lblHint->setWordWrap(true);
-  cmdButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  cmdButtons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+                     "cmdButtons");
   cmdButtons->button(QDialogButtonBox::Ok)->setDefault(true);
   cmdButtons->button(QDialogButtonBox::Ok)->setAutoDefault(true);
   connect(cmdButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -212,10 +216,6 @@ std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const 
   dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Square();
-}
-
-PictureRect ToPictureRect(const QRect& rect) {
-  return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 }  // namespace tessilo

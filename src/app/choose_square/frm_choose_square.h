@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/intake/picture_fit.h"
+#include "media/picture/picture_intake.h"  // ToPictureRect
 
 class QLabel;
 class QDialogButtonBox;
@@ -70,6 +71,9 @@ class frmChooseSquare : public QDialog {
   frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr);
   QRect Square() const { return picSquare->Square(); }
 
+ private:
+  // Controls, named as in the layout table, each by its name as its object name; tests find
+  // them by that name (testing/desktop/controls.h).
   SquareCanvas* picSquare;
   QLabel* lblHint;
   QDialogButtonBox* cmdButtons;
@@ -78,8 +82,5 @@ class frmChooseSquare : public QDialog {
 // Opens the dialog (window-modal to `parent`) and waits: the square taken, or nothing when the
 // user cancelled. For the main window's "Choose Square..." and re-reduction of the held picture.
 std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start);
-
-// The square as the reduction takes it.
-PictureRect ToPictureRect(const QRect& rect);
 
 }  // namespace tessilo

@@ -52,24 +52,35 @@ class frmACS : public QWidget {
   // The title marks unsaved changes of the collection ("ACS*"); to be called after each change.
   void ShowModified();
 
-  // The handlers, callable as a click would.
+  // Asked before a load replaces the collection; a load goes on only on true. At first: with
+  // unsaved changes, whether to save them (Save, Discard, Cancel; SavedOrDiscarded).
+  std::function<bool()> MayReplaceCollection;
+
+  // File > Open Collection...: "&Load ACS", which first asks MayReplaceCollection.
+  void ChooseAndLoad() { cmdLoad_Click(); }
+  // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
+  // file given from outside: the command line, a drop).
+  void LoadFile(const QString& path);
+
+ signals:
+  // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
+  void EntryOpenRequested(int index);
+  // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
+  // Design View's design is left alone.
+  void CopyGuideRequested(int index);
+
+ private:
+  // The handlers of the buttons.
   void cmdChangeName_Click();
   void cmdMoveUp_Click();
   void cmdMoveDown_Click();
   void cmdRemove_Click();
   void cmdDesignView_Click();
-  // Asked before a load replaces the collection; a load goes on only on true. At first: with
-  // unsaved changes, whether to save them (Save, Discard, Cancel; SavedOrDiscarded).
-  std::function<bool()> MayReplaceCollection;
-
-  // "&Load ACS" first asks MayReplaceCollection.
   void cmdLoad_Click();
-  // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
-  // file given from outside: the command line, a drop).
-  void LoadFile(const QString& path);
   void cmdSave_Click();
 
-  // Controls, named as in the layout table; each carries its name as its object name.
+  // Controls, named as in the layout table, each by its name as its object name; tests find
+  // them by that name (testing/desktop/controls.h).
   QListView* lstNames = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* txtName = nullptr;
@@ -84,14 +95,6 @@ class frmACS : public QWidget {
   // Under "Design &View": the selected entry in the Copy Guide (also Ctrl+G).
   QPushButton* cmdCopyGuide = nullptr;
 
- signals:
-  // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
-  void EntryOpenRequested(int index);
-  // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
-  // Design View's design is left alone.
-  void CopyGuideRequested(int index);
-
- private:
   void BuildLayout();
   void ShowSelectedEntry();
   void ClearPreview();

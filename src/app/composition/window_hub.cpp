@@ -6,8 +6,10 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "app/choose_square/frm_choose_square.h"
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
+#include "app/composition/recovery_flow.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
 #include "app/design_view/chart_actions.h"
@@ -24,6 +26,7 @@
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "core/convert/conversion.h"
+#include "core/design/current_design.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/recovery/recovery.h"
@@ -31,17 +34,16 @@
 namespace tessilo {
 
 WindowHub::WindowHub(Workspace& workspace, Services& services_)
-    : ws(workspace), services(services_), CommonDialog(services_.dialogs) {
+    : ws(workspace),
+      services(services_),
+      CommonDialog(services_.dialogs),
+      Keeping(workspace, services_, CommonDialog, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
+  main_->SquareOfPicture = ChooseSquare;
   WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
-  Recovery->SetDesignSource([this]() -> std::optional<RecoveryFile::UnkeptDesign> {
-    if (!ws.DesignChanged) return std::nullopt;
-    return RecoveryFile::UnkeptDesign{
-        EntryFromDesign(ws.DesignName.value_or(PaddedName("")), ws.DesignPalette, ws.DesignGrid),
-        ws.DesignEdits};
-  });
+  Recovery->SetDesignSource(UnkeptDesignOf(ws));
   ws.Collection.SetChangeListener([this] {
     Recovery->CollectionChanged();
     if (Collection) Collection->ShowModified();
@@ -65,21 +67,15 @@ void WindowHub::WireMain() {
   // A result is opened inside the thumbnails' failure trap: the connection is direct, so a
   // failure of the drawing is reported there.
   QObject::connect(main, &frmMain::ResultOpenRequested, main, [this](int index) {
-    OpenInDesignView(*this, [index](Workspace& loaded) {
-      loaded.DesignPalette = static_cast<std::int16_t>(index);
-      loaded.DesignGrid = DesignOfPalette(loaded.CandidateDesigns, index);
+    OpenInDesignView(*this, [this, index](CurrentDesign& design) {
+      design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
     });
   });
   answer(&frmMain::DesignViewRequested, ShowDesignView);
-  QObject::connect(main, &frmMain::KeepDesignRequested, main, [this, main] {
-    if (ws.DesignPalette == 0) {
-      services.messages.Show(kNoDesignToKeepMessage);
-      return;
-    }
-    KeepCurrentDesign(*this, main);
-  });
+  QObject::connect(main, &frmMain::KeepDesignRequested, main,
+                   [this, main] { Keeping.KeepIfAny(main); });
   QObject::connect(main, &frmMain::UpdateEntryRequested, main,
-                   [this, main] { UpdateEntry(*this, main); });
+                   [this, main] { Keeping.UpdateEntry(main); });
   answer(&frmMain::CollectionWindowRequested, ShowCollectionWindow);
   answer(&frmMain::OpenCollectionRequested, OpenCollection);
   answer(&frmMain::SaveCollectionRequested,
@@ -148,7 +144,7 @@ void ShowHelp(WindowHub& hub) {
 void ShowDesignView(WindowHub& hub) {
   if (hub.DesignView && !hub.DesignView->Closing()) {
     BringToFront(hub.DesignView);
-  } else if (hub.ws.DesignPalette != 0) {
+  } else if (CurrentDesign(hub.ws).Exists()) {
     DrawDesignView(hub);
   } else {
     hub.services.messages.Show(kNoDesignYetMessage);
@@ -160,12 +156,11 @@ void ShowCollectionWindow(WindowHub& hub) {
     hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
     QObject::connect(
         hub.Collection, &frmACS::EntryOpenRequested, hub.Collection, [&hub](int index) {
-          OpenInDesignView(hub, [index](Workspace& loaded) { LoadEntryIntoDesign(loaded, index); });
+          OpenInDesignView(hub, [index](CurrentDesign& design) { design.OpenEntry(index); });
         });
     // The design first: keeping it changes the collection, which may then be saved.
     hub.Collection->MayReplaceCollection = [&hub] {
-      return ChangedDesignKeptOrDiscarded(hub) &&
-             SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeLoadingQuestion);
+      return hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
@@ -177,126 +172,51 @@ void ShowCollectionWindow(WindowHub& hub) {
 
 void OpenCollection(WindowHub& hub) {
   ShowCollectionWindow(hub);
-  if (hub.Collection) hub.Collection->cmdLoad_Click();
+  if (hub.Collection) hub.Collection->ChooseAndLoad();
 }
 
 void RefreshEntryList(WindowHub& hub) {
   if (hub.Collection) hub.Collection->FillList();
 }
 
-namespace {
-
-// "name" as a notice quotes it: the stored name without its trailing blanks.
-QString QuotedName(const EntryName& name) {
-  QString text = NameText(name);
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
+void WindowHub::DrawDesign() {
+  DrawDesignView(*this);
 }
 
-// Where a notice of `hub`'s design goes when the caller names no window: the Design View, when
-// it is open.
-QWidget* NoticeWindow(WindowHub& hub, QWidget* named) {
-  if (named != nullptr) return named;
-  if (hub.DesignView && !hub.DesignView->Closing()) return hub.DesignView;
-  return nullptr;
+void WindowHub::DesignStateChanged() {
+  if (DesignView) DesignView->ShowDesignState();
+  Recovery->DesignChanged();
 }
 
-// In the Design View beside its keep buttons, elsewhere over the bottom of the window.
-void ShowEntryNotice(WindowHub& hub, QWidget* noticeOn, const QString& what, int index) {
-  QWidget* window = NoticeWindow(hub, noticeOn);
-  if (window == nullptr) return;
-  const QString text = QStringLiteral("%1 \"%2\", design %3 of the collection")
-                           .arg(what, QuotedName(hub.ws.Collection.Entry(index).Name))
-                           .arg(index + 1);
-  if (window == hub.DesignView) {
-    Notice::ShowBeside(hub.DesignView->cmdUpdateEntry, text);
+void WindowHub::EntriesChanged() {
+  RefreshEntryList(*this);
+}
+
+int WindowHub::SelectedEntry() const {
+  return Collection ? Collection->SelectedIndex() : -1;
+}
+
+void WindowHub::SelectEntry(int index) {
+  if (Collection) Collection->Select(index);
+}
+
+void WindowHub::ShowNotice(QWidget* on, const QString& text) {
+  const bool viewOpen = DesignView && !DesignView->Closing();
+  if (on == nullptr && viewOpen) on = DesignView;
+  if (on == nullptr) return;
+  if (on == DesignView) {
+    DesignView->ShowKeepNotice(text);
   } else {
-    Notice::Show(window, text);
+    Notice::Show(on, text);
   }
 }
-
-}  // namespace
 
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn) {
-  if (!KeepDesign(hub.ws, hub.services.random)) {
-    hub.services.messages.Show(
-        QStringLiteral("The collection is full: it already holds %1 designs, the most a "
-                       "collection can hold. Remove a design in the collection window before "
-                       "keeping another.")
-            .arg(QLocale(QLocale::English).toString(kMaxEntries)));
-    return false;
-  }
-  RefreshEntryList(hub);
-  DesignStateChanged(hub);
-  ShowEntryNotice(hub, noticeOn, QStringLiteral("Kept as"), hub.ws.Collection.LastEntry());
-  return true;
-}
-
-void UpdateEntry(WindowHub& hub, QWidget* noticeOn) {
-  Workspace& ws = hub.ws;
-  if (ws.DesignPalette == 0) {
-    hub.services.messages.Show(kNoDesignToKeepMessage);
-    return;
-  }
-  const int entry = ws.Collection.FollowedEntry();
-  if (entry < 0) {
-    hub.services.messages.Show(
-        QStringLiteral("The design in the Design View was not opened from the collection (or "
-                       "its entry was removed since), so there is no entry to update. \"Keep "
-                       "Design\" keeps it as a new entry."));
-    return;
-  }
-  const QString question = QStringLiteral(
-                               "Write the design in the Design View over \"%1\", design %2 of the "
-                               "collection?\nThe entry keeps its name; its design and palette are "
-                               "replaced.")
-                               .arg(QuotedName(ws.Collection.Entry(entry).Name))
-                               .arg(entry + 1);
-  if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-    return;
-  }
-  // The entry may have moved or gone while the question was up.
-  if (!UpdateEntryFromDesign(ws)) return;
-  const int updated = ws.Collection.FollowedEntry();
-  const int selected = hub.Collection ? hub.Collection->SelectedIndex() : -1;
-  RefreshEntryList(hub);
-  // Shown again with its new design when it was the one shown.
-  if (hub.Collection && selected == updated) hub.Collection->Select(updated);
-  DesignStateChanged(hub);
-  ShowEntryNotice(hub, noticeOn, QStringLiteral("Updated"), updated);
-}
-
-bool ChangedDesignKeptOrDiscarded(WindowHub& hub) {
-  if (!hub.ws.DesignChanged) return true;
-  switch (hub.services.messages.Ask(kKeepChangedDesignQuestion,
-                                    kKeepAnswer | QMessageBox::Discard | QMessageBox::Cancel,
-                                    {{kKeepAnswer, QStringLiteral("&Keep")}})) {
-    case kKeepAnswer:
-      return KeepCurrentDesign(hub);
-    case QMessageBox::Discard:
-      hub.ws.DesignChanged = false;
-      DesignStateChanged(hub);
-      return true;
-    default:
-      return false;
-  }
-}
-
-void DesignStateChanged(WindowHub& hub) {
-  if (hub.DesignView) hub.DesignView->ShowDesignState();
-  hub.Recovery->DesignChanged();
+  return hub.Keeping.Keep(noticeOn);
 }
 
 bool OpenInDesignView(WindowHub& hub, const DesignLoader& load) {
-  if (!ChangedDesignKeptOrDiscarded(hub)) return false;
-  Workspace& ws = hub.ws;
-  ws.DesignChanged = false;
-  ws.DesignName.reset();
-  ws.Collection.FollowEntry(-1);
-  load(ws);
-  DrawDesignView(hub);
-  DesignStateChanged(hub);
-  return true;
+  return hub.Keeping.Open(load);
 }
 
 ChartSource ChartSourceOf(WindowHub& hub) {
@@ -312,7 +232,7 @@ void DrawDesignView(WindowHub& hub) {
     QObject::connect(view, &frmTemplate::KeepDesignRequested, view,
                      [&hub, view] { KeepCurrentDesign(hub, view); });
     QObject::connect(view, &frmTemplate::UpdateEntryRequested, view,
-                     [&hub, view] { UpdateEntry(hub, view); });
+                     [&hub, view] { hub.Keeping.UpdateEntry(view); });
     QObject::connect(view, &frmTemplate::DesignEdited, view,
                      [&hub] { hub.Recovery->DesignChanged(); });
     QObject::connect(view, &frmTemplate::DrawingRequested, view, [&hub] { DrawDesignView(hub); });
@@ -329,8 +249,8 @@ void DrawDesignView(WindowHub& hub) {
     QObject::connect(view, &frmTemplate::Tidied, view,
                      [&hub](int changed) { hub.services.messages.Show(TidiedMessage(changed)); });
     // "In colour" as it was last left, also in an earlier run.
-    view->chkChartColour->setChecked(hub.services.options.ChartInColour().value_or(false));
-    QObject::connect(view->chkChartColour, &QCheckBox::toggled, view,
+    view->SetChartInColour(hub.services.options.ChartInColour().value_or(false));
+    QObject::connect(view, &frmTemplate::ChartInColourChanged, view,
                      [&hub](bool inColour) { hub.services.options.KeepChartInColour(inColour); });
     hub.DesignView = view;
   }
@@ -380,48 +300,29 @@ void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
 }
 
 bool MayEndProgram(WindowHub& hub) {
-  return ChangedDesignKeptOrDiscarded(hub) &&
-         SavedOrDiscarded(hub.ws, hub.services, hub.CommonDialog, kSaveBeforeClosingQuestion);
+  return hub.Keeping.MayDropCollection(kSaveBeforeClosingQuestion);
+}
+
+FileOpeners WindowHub::Openers() {
+  return {.collection =
+              [this](const QString& path) {
+                ShowCollectionWindow(*this);
+                if (Collection) Collection->LoadFile(path);
+              },
+          .gameSave = [this](const QString& path) { OpenGameSaveFile(*this, path); },
+          .picture = [this](const QString& path) { Main().OpenPictureFile(path); }};
 }
 
 void OpenFile(WindowHub& hub, const QString& path) {
-  switch (RoleOfFile(path)) {
-    case FileRole::Collection:
-      ShowCollectionWindow(hub);
-      if (hub.Collection) hub.Collection->LoadFile(path);
-      return;
-    case FileRole::GameSave:
-      OpenGameSaveFile(hub, path);
-      return;
-    case FileRole::Picture:
-      break;
-  }
-  hub.Main().OpenPictureFile(path);
+  OpenFile(hub.Openers(), path);
 }
 
 void OpenFiles(WindowHub& hub, const QStringList& paths) {
-  QStringList firsts(3);  // the first collection, picture and game save
-  for (const QString& path : paths) {
-    const int role = [&path] {
-      switch (RoleOfFile(path)) {
-        case FileRole::Collection:
-          return 0;
-        case FileRole::Picture:
-          return 1;
-        case FileRole::GameSave:
-          break;
-      }
-      return 2;
-    }();
-    if (firsts[role].isEmpty()) firsts[role] = path;
-  }
-  for (const QString& path : firsts) {
-    if (!path.isEmpty()) OpenFile(hub, path);
-  }
+  OpenFiles(hub.Openers(), paths);
 }
 
 bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
-  return OpenInDesignView(hub, [&design](Workspace& loaded) { LoadDesign(loaded, design); });
+  return OpenInDesignView(hub, [&design](CurrentDesign& opened) { opened.OpenDesign(design); });
 }
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
@@ -440,15 +341,13 @@ void OpenGameSaveFile(WindowHub& hub, const QString& path) {
           // Cancelled at the question about a changed design: the window's word
           // that the slot is open no longer holds.
           if (!OpenDesignInDesignView(hub, design)) {
-            window->lblStatus->setText(
+            window->ShowStatus(
                 QStringLiteral("Nothing was opened: the changed design stays in the Design View."));
           }
         });
     QObject::connect(window, &frmGameSave::CollectionChanged, window,
                      [&hub] { RefreshEntryList(hub); });
-    QAction* item = hub.Main().mnuGameSave;
-    item->setVisible(true);
-    QObject::connect(window, &QObject::destroyed, item, [item] { item->setVisible(false); });
+    hub.Main().FollowGameSave(window);
     hub.GameSave = window;
     window->ShowSave(std::move(opened->opened), opened->town);
     PlaceBeside(window, &hub.Main());
@@ -483,82 +382,8 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
   return offers;
 }
 
-namespace {
-
-QString LastChanged(const QDateTime& written) {
-  return QLocale(QLocale::English).toString(written, QLocale::ShortFormat);
-}
-
-// Offers the orphan's collection; true when it was restored. One declined, or with nothing in
-// it to restore, is discarded.
-bool OfferCollection(WindowHub& hub, RecoveryFile::Orphan& orphan) {
-  Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.path);
-  if (!read) {
-    RecoveryFile::Discard(orphan, RecoveryFile::Part::Collection);
-    return false;
-  }
-  std::vector<DesignEntry>& entries = read.Value();
-  const int count = static_cast<int>(entries.size());
-  const QString question =
-      QStringLiteral(
-          "Tessilo ended without saving a collection of %1.\nLast changed: %2.\n\n"
-          "Restore it? \"No\" discards it.")
-          .arg(count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count),
-               LastChanged(orphan.written));
-  if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-    RecoveryFile::Discard(orphan, RecoveryFile::Part::Collection);
-    return false;
-  }
-  hub.ws.Collection.ReplaceAll(std::move(entries));
-  // A file that cannot be moved stays where it is and is offered again at the next start; the
-  // designs are restored either way.
-  static_cast<void>(hub.Recovery->TakeOver(orphan, RecoveryFile::Part::Collection));
-  RefreshEntryList(hub);
-  return true;
-}
-
-// Offers the orphan's design; true when it was opened in the Design View.
-bool OfferDesign(WindowHub& hub, RecoveryFile::Orphan& orphan) {
-  Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.designPath);
-  if (!read || read.Value().size() != 1) {
-    RecoveryFile::Discard(orphan, RecoveryFile::Part::Design);
-    return false;
-  }
-  const DesignEntry design = read.Value().front();
-  const QString question =
-      QStringLiteral(
-          "Tessilo ended while the Design View held a changed design that was not kept in the "
-          "collection.\nLast changed: %1.\n\nOpen it in the Design View? \"No\" discards it.")
-          .arg(LastChanged(orphan.designWritten));
-  if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-    RecoveryFile::Discard(orphan, RecoveryFile::Part::Design);
-    return false;
-  }
-  const bool opened = OpenInDesignView(hub, [&design](Workspace& loaded) {
-    LoadDesign(loaded, design);
-    if (design.Name == PaddedName("")) loaded.DesignName.reset();  // it came from no entry
-    // Still changed: no entry holds it.
-    loaded.DesignChanged = true;
-    ++loaded.DesignEdits;
-  });
-  if (opened) static_cast<void>(hub.Recovery->TakeOver(orphan, RecoveryFile::Part::Design));
-  return opened;
-}
-
-}  // namespace
-
 void OfferRecovery(WindowHub& hub) {
-  bool collectionRestored = false;
-  bool designRestored = false;
-  for (RecoveryFile::Orphan& orphan : RecoveryFile::FindOrphans(hub.services.dataFolder)) {
-    if (!collectionRestored && !orphan.path.isEmpty()) {
-      collectionRestored = OfferCollection(hub, orphan);
-    }
-    if (!designRestored && !orphan.designPath.isEmpty()) {
-      designRestored = OfferDesign(hub, orphan);
-    }
-    if (collectionRestored && designRestored) return;
-  }
+  OfferRecovery(hub.ws, hub.services, *hub.Recovery, hub.Keeping, hub);
 }
 
 }  // namespace tessilo

@@ -2,10 +2,13 @@
 // The composition root: the program's windows, made on first use and wired here. The windows
 // know nothing of each other; each asks for what lies beyond it by its signals (the main
 // window's requests, the Design View's, the collection window's), and only this file connects
-// them to the procedures below. The main window lives as long as WindowHub; the others are
-// made on first use, delete themselves when closed (QPointer then reads null) and are made anew
-// next time. The procedures that reach across windows (DrawDesignView, RefreshEntryList,
-// KeepCurrentDesign, ...) are free functions over WindowHub, declared at the end of this file.
+// them, to another window or to a flow: the design's (keep_flow.h), the recovery offer
+// (recovery_flow.h), files from outside (open_files_flow.h). A flow runs a use case; WindowHub
+// answers what it asks of the windows (DesignWindows). The main window lives as long as WindowHub;
+// the others are made on first use, delete themselves when closed (QPointer then reads null) and
+// are made anew next time. The procedures that make or reach another window (DrawDesignView,
+// RefreshEntryList, ...) and the entry points of the flows (KeepCurrentDesign, ...) are free
+// functions over WindowHub, declared at the end of this file.
 
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +17,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/composition/design_windows.h"
+#include "app/composition/keep_flow.h"
+#include "app/composition/open_files_flow.h"
 #include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
@@ -33,12 +39,13 @@ class frmHelp;
 class frmCopyGuide;
 class frmGameSave;
 class RecoveryFile;
+class CurrentDesign;
 
-class WindowHub {
+class WindowHub final : public DesignWindows {
  public:
   // Builds the main window and runs its start-up sequence; does not show it.
   WindowHub(Workspace& workspace, Services& services);
-  ~WindowHub();
+  ~WindowHub() override;
   WindowHub(const WindowHub&) = delete;
   WindowHub& operator=(const WindowHub&) = delete;
 
@@ -61,8 +68,21 @@ class WindowHub {
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;
 
+  // The design's use cases (keep, update, the question about a changed design, opening one).
+  KeepFlow Keeping;
+
   // Closes and discards every window but the main one.
   void CloseOthers();
+
+  // DesignWindows, answered by the windows open now.
+  void DrawDesign() override;
+  void DesignStateChanged() override;
+  void EntriesChanged() override;
+  int SelectedEntry() const override;
+  void SelectEntry(int index) override;
+  void ShowNotice(QWidget* on, const QString& text) override;
+  // How files from outside are opened (OpenFile).
+  FileOpeners Openers();
 
  private:
   // Connects the main window's requests to the procedures below.
@@ -83,10 +103,6 @@ inline const QString kNoDesignYetMessage = QStringLiteral(
     "There is no design to show yet. Convert a picture and click one of the 16 results, or "
     "open a design in the collection window.");
 
-inline const QString kNoDesignToKeepMessage = QStringLiteral(
-    "There is no design to keep yet. Convert a picture and click one of the 16 results, or "
-    "open a design in the collection window.");
-
 // Shows the help window "How to Use Tessilo" without blocking, as ShowThanks does.
 void ShowHelp(WindowHub& hub);
 // The Design View on request (the Window menu): an open one comes to the front as it is; a
@@ -99,31 +115,10 @@ void ShowDesignView(WindowHub& hub);
 // shows it.
 void DrawDesignView(WindowHub& hub);
 
-// What opening a design writes into the workspace: DesignGrid and DesignPalette, and where it
-// applies DesignName and the entry followed (LoadEntryIntoDesign for an entry). It runs after
-// the design was marked unchanged, from no entry and without a name.
-using DesignLoader = std::function<void(Workspace&)>;
-// The one way a design comes into the Design View: a result, a collection entry, a slot of a
-// game save, one restored after a crash. While the design held holds edits no entry holds,
-// first asks whether to keep it (ChangedDesignKeptOrDiscarded); then `load` fills the design
-// and DrawDesignView draws it. False, with everything as it was, when the user cancelled.
-// UndoGrid, "&Undo" and SelectedColor are left alone.
+// KeepFlow::Open: the one way a design comes into the Design View (a result, a collection
+// entry, a slot of a game save, one restored after a crash), through the question about a
+// changed design. False, with everything as it was, when the user cancelled.
 bool OpenInDesignView(WindowHub& hub, const DesignLoader& load);
-
-// The question asked before a changed design would be dropped (another design opened, the
-// program ended, a collection loaded over it), with Keep (QMessageBox::Save captioned
-// "&Keep"), Discard and Cancel.
-inline const QString kKeepChangedDesignQuestion =
-    QStringLiteral("Keep the changed design in the collection?");
-inline constexpr QMessageBox::StandardButton kKeepAnswer = QMessageBox::Save;
-// With the design changed (Workspace::DesignChanged), asks kKeepChangedDesignQuestion: Keep
-// keeps it as KeepCurrentDesign does, Discard lets its edits go (the design stays as it is,
-// unchanged from now on). True when going on loses nothing unasked; false on Cancel, and when
-// a full collection refused to keep it. Nothing is asked of an unchanged design.
-bool ChangedDesignKeptOrDiscarded(WindowHub& hub);
-// After the design or the entry it comes from changed other than by the Design View's tools:
-// the Design View's title and "Up&date Entry", and the recovery file, follow.
-void DesignStateChanged(WindowHub& hub);
 // The Design View's chart as it stands now, for the chart actions of app/design_view/chart_actions.
 ChartSource ChartSourceOf(WindowHub& hub);
 
@@ -145,34 +140,20 @@ void OpenCollection(WindowHub& hub);
 // Refills the collection window's list from the collection; with the window closed there is
 // nothing to fill (it is filled when shown).
 void RefreshEntryList(WindowHub& hub);
-// Keeps the Design View's design as a new entry at the end of the collection (KeepDesign) and
-// refills the list; nothing is selected. A notice names the entry and its number (Kept as
-// "temp 3 5 1 9 2", design 4 of the collection): over the bottom of `noticeOn`, or beside the
-// Design View's keep buttons when that is the window (or `noticeOn` is null and it is open).
-// A full collection is refused with a message. True when the design was kept.
+// KeepFlow::Keep of the hub's flow: the design kept as a new entry, a notice on `noticeOn`.
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
-// "Up&date Entry", File > Update Entry: asks, then writes the design over the entry it was
-// opened from (UpdateEntryFromDesign), which keeps its name; a notice on `noticeOn` says so.
-// Without a design, or a design from no entry, a message says what to do instead.
-void UpdateEntry(WindowHub& hub, QWidget* noticeOn);
-// Closing the main window: a changed design is asked about first
-// (ChangedDesignKeptOrDiscarded), then unsaved changes of the collection (Save / Discard /
-// Cancel). True when the program may end.
+// Closing the main window: KeepFlow::MayDropCollection with kSaveBeforeClosingQuestion. True
+// when the program may end.
 bool MayEndProgram(WindowHub& hub);
-// Opens one file handed in from outside the dialogs (opened from the command line, dropped on
-// the main window): a collection file through the collection window (shown), as "&Load ACS"
-// loads the one chosen in its dialog; a game save (IsGameSaveFile) in the Game Save window, as
-// File > Open Game Save... opens the one chosen; anything else as a picture into the source
-// thumbnail.
+// OpenFile and OpenFiles (open_files_flow.h) by the hub's windows: a collection file through
+// the collection window (shown), a game save through OpenGameSaveFile, a picture into the main
+// window's source thumbnail.
 void OpenFile(WindowHub& hub, const QString& path);
-// Opens the first collection file, then the first picture, then the first game save of
-// `paths`; the others are left alone (there is one collection, one source picture and one Game
-// Save window).
 void OpenFiles(WindowHub& hub, const QStringList& paths);
 
 // A design of elsewhere (a slot of a game save) opened in the Design View through
-// OpenInDesignView: copied into DesignGrid, DesignPalette and DesignName (LoadDesign), from no
-// entry. False when the user cancelled the question about a changed design.
+// OpenInDesignView (CurrentDesign::OpenDesign). False when the user cancelled the question
+// about a changed design.
 bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 
 // File > Open Game Save...: its dialog (ChooseGameSaveFile), then OpenGameSaveFile.
@@ -186,10 +167,8 @@ void ShowGameSaveWindow(WindowHub& hub);
 // What the Game Save window can put into a slot: the Design View's design (once one was
 // opened) and the entry selected in the collection window (while it is open).
 std::vector<DesignOffer> DesignOffersOf(WindowHub& hub);
-// At start, once the main window shows: offers each collection that an ended run left unsaved,
-// newest first, until one is restored (its designs then count as unsaved); one declined is
-// discarded. The same for a changed design an ended run left unkept: restored, it opens in the
-// Design View still marked changed.
+// At start, once the main window shows: the recovery flow's offer (recovery_flow.h) of what an
+// ended run left unsaved.
 void OfferRecovery(WindowHub& hub);
 
 }  // namespace tessilo

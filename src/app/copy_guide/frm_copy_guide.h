@@ -92,21 +92,10 @@ class frmCopyGuide : public QWidget {
   // Asks first; nothing changes unless the answer is Yes.
   void StartOver();
 
-  // Controls.
+  // The guide's scroll area, its canvas and its legend; its other controls are its own.
   QScrollArea* Scroller = nullptr;
   GuideCanvas* Canvas = nullptr;
-  QLabel* lblDesign = nullptr;   // the design's name, or "Untitled design"
-  QLabel* lblPalette = nullptr;  // "Palette 7 · Brasswick's New"
-  QProgressBar* barDone = nullptr;
-  QLabel* lblDone = nullptr;                             // "312 of 1024 done (30 %)"
   std::array<GuideLegendEntry*, kColours + 1> Legend{};  // 1..15
-  QPushButton* cmdNextUndone = nullptr;
-  QPushButton* cmdMarkRow = nullptr;
-  QPushButton* cmdStartOver = nullptr;
-  QPushButton* cmdZoomOut = nullptr;
-  QPushButton* cmdZoomIn = nullptr;
-  QLabel* lblZoom = nullptr;
-  QLabel* lblNote = nullptr;  // a write that failed, said once
 
  signals:
   void ZoomChanged(double zoom);
@@ -118,6 +107,20 @@ class frmCopyGuide : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Controls, named as in the layout table, each by its name as its object name; tests find
+  // them by that name (testing/desktop/controls.h).
+  QLabel* lblDesign = nullptr;   // the design's name, or "Untitled design"
+  QLabel* lblPalette = nullptr;  // "Palette 7 · Brasswick's New"
+  QProgressBar* barDone = nullptr;
+  QLabel* lblDone = nullptr;  // "312 of 1024 done (30 %)"
+  QPushButton* cmdNextUndone = nullptr;
+  QPushButton* cmdMarkRow = nullptr;
+  QPushButton* cmdStartOver = nullptr;
+  QPushButton* cmdZoomOut = nullptr;
+  QPushButton* cmdZoomIn = nullptr;
+  QLabel* lblZoom = nullptr;
+  QLabel* lblNote = nullptr;  // a write that failed, said once
+
   void BuildControls();
   QWidget* BuildSidePanel();
   // The steps of the side panel, top to bottom; each adds its controls to `column`.

@@ -19,6 +19,7 @@
 #include "app/design_view/small_indicators.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
+#include "app/widgets/notice.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/push_button.h"
 #include "core/model/workspace.h"
@@ -234,7 +235,7 @@ void frmTemplate::BuildPaletteBox() {
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
-    ws_.DesignPalette = static_cast<std::int16_t>(index + 1);
+    CurrentDesign(ws_).SetPalette(index + 1);
     emit DrawingRequested();
   });
 }
@@ -301,6 +302,7 @@ void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
   chkChartColour->setToolTip(
       QStringLiteral("Print, export and copy the chart in the cells' colours, each number in "
                      "black or white. Unticked: black numbers on white, for paper."));
+  connect(chkChartColour, &QCheckBox::toggled, this, &frmTemplate::ChartInColourChanged);
   cmdPrint =
       Named(Sized(new PushButton(QStringLiteral("&Print\u2026"), client_), chart[1]), "cmdPrint");
   cmdExportChart =
@@ -357,9 +359,9 @@ void frmTemplate::BuildKeepTools(const DesignViewControls& sizes) {
 
 void frmTemplate::ShowDesignState() {
   const QString title =
-      ws_.DesignChanged ? QStringLiteral("Design View*") : QStringLiteral("Design View");
+      CurrentDesign(ws_).Changed() ? QStringLiteral("Design View*") : QStringLiteral("Design View");
   if (windowTitle() != title) setWindowTitle(title);
-  cmdUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0);
+  cmdUpdateEntry->setEnabled(CurrentDesign(ws_).Entry() >= 0);
 }
 
 void frmTemplate::Edit(const std::function<void()>& tool) {
@@ -372,6 +374,15 @@ void frmTemplate::Edit(const std::function<void()>& tool) {
 
 ChartLook frmTemplate::ChosenChartLook() const {
   return chkChartColour->isChecked() ? ChartLook::Colour : ChartLook::PrinterFriendly;
+}
+
+void frmTemplate::SetChartInColour(bool inColour) {
+  const QSignalBlocker quiet(this);
+  chkChartColour->setChecked(inColour);
+}
+
+void frmTemplate::ShowKeepNotice(const QString& text) {
+  Notice::ShowBeside(cmdUpdateEntry, text);
 }
 
 std::array<bool, kColours + 1> frmTemplate::ColoursShown() const {

@@ -41,7 +41,7 @@
 // look CellLook's (cell_look.h), which pixels a cell sets LittleImagePixels' (little_images.h).
 //
 // Cost: the first drawing makes 1024 cell states, 15 legend labels and 15 check boxes; every
-// later drawing only sets properties and repaints once. PaintCell repaints one cell.
+// later drawing only sets properties and repaints once. An edit repaints the cells it painted.
 
 #include <QWidget>
 #include <array>
@@ -50,6 +50,7 @@
 
 #include "app/design_view/cell_canvas.h"
 #include "core/chart/chart_content.h"
+#include "core/design/current_design.h"
 #include "core/design/design_layout.h"
 
 class QCheckBox;
@@ -95,14 +96,82 @@ class frmTemplate : public QWidget {
   QWidget* Backdrop() const { return backdrop_; }
   static constexpr int kGridShownAtLeast = 100;
 
-  // Controls, named as in the layout table. Index 0 of each array is the hidden template. Each
-  // control carries its name as its object name, "lblColors(3)" for an element of an array;
-  // the cells and the divisor lines are not widgets but what Canvas paints.
+  // The cells and the divisor lines, named as in the layout table: not widgets but what Canvas
+  // paints. The window's controls are its own (below, private).
   CellCanvas* Canvas = nullptr;  // paints lblCell(0..1024), lblHorizLine and lblVertLine
   const CellLabel& lblCell(int n) const { return Canvas->Cell(n); }
   int CellLabelCount() const { return Canvas->CellCount(); }  // the template included
   const LineLabel& lblHorizLine() const { return Canvas->GetLine(CellCanvas::Line::Horiz); }
   const LineLabel& lblVertLine() const { return Canvas->GetLine(CellCanvas::Line::Vert); }
+
+  // The pending start of a line; 0 while none is begun.
+  int LineStartColumn = 0;
+  int LineStartRow = 0;
+
+  // The window's background, packed R + 256 G + 65536 B.
+  std::int32_t BackColour() const { return backColour_; }
+  void SetBackColour(std::int32_t packed);
+
+  // Redraws one cell and its pixels in the little images from DesignGrid, with "Numbers" and
+  // the layout as the options say at this moment; RedrawCells each cell an edit painted.
+  void RedrawCell(CellAddress cell);
+  void RedrawCells(const DesignEdit& edit);
+
+  // Shows what the workspace says of the design: the title "Design View", "Design View*" while
+  // the design holds edits no entry holds (DesignChanged); "Up&date Entry" enabled while it
+  // comes from an entry. The window's own edits show at once; to be called after any other
+  // change of either (a design opened or kept, the collection changed).
+  void ShowDesignState();
+
+  // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
+  bool Closing() const { return closing_; }
+
+  // The options of the last drawing, by which the design is shown (the chart's divisor colour
+  // and little-image layout come from here).
+  const DesignViewOptions& DrawnOptions() const { return drawnOptions_; }
+  // The chart's look as chkChartColour says; SetChartInColour ticks it as it was last left
+  // (ChartInColourChanged is sent only for the user's own ticks).
+  ChartLook ChosenChartLook() const;
+  void SetChartInColour(bool inColour);
+  // A notice beside the keep buttons (what a keep or an update did).
+  void ShowKeepNotice(const QString& text);
+  // Which colours the grid shows, as the legend's show/hide boxes are ticked: index k (1..15)
+  // for colour k, index 0 always true. Every colour before the boxes are made.
+  std::array<bool, kColours + 1> ColoursShown() const;
+
+ signals:
+  // A double-click on picTureDT, "&Keep Design" or Ctrl+K: keep the design shown in the
+  // collection.
+  void KeepDesignRequested();
+  // "Up&date Entry": write the design over the entry it was opened from.
+  void UpdateEntryRequested();
+  // An editing tool changed cells of the design (DesignGrid, DesignEdits).
+  void DesignEdited();
+  // "&Refresh", or a palette picked in the palette box (DesignPalette already set): the window
+  // wants a whole drawing.
+  void DrawingRequested();
+  // The chart's buttons: the window wants its chart printed, exported, copied, or the design
+  // saved as a picture.
+  void PrintRequested();
+  void ExportChartRequested();
+  void CopyChartRequested();
+  void SavePictureRequested();
+  // "Copy Guide…": the window wants the design shown in the Copy Guide.
+  void CopyGuideRequested();
+  // "&Tidy Lone Cells" is done: it changed `changed` cells (0: there was no lone cell), to be
+  // told to the user.
+  void Tidied(int changed);
+  // The user ticked or unticked "In colour".
+  void ChartInColourChanged(bool inColour);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Controls, named as in the layout table, each by its name as its object name ("lblColors(3)"
+  // for an element of an array, index 0 the hidden template); tests find them by that name
+  // (testing/desktop/controls.h).
   std::array<QLabel*, 16> lblColors{};
   std::array<QCheckBox*, 16> chkColors{};
   QWidget* frmSelectedColor = nullptr;
@@ -138,64 +207,6 @@ class frmTemplate : public QWidget {
   QPushButton* cmdKeepDesign = nullptr;
   QPushButton* cmdUpdateEntry = nullptr;
 
-  // The pending start of a line; 0 while none is begun.
-  int LineStartColumn = 0;
-  int LineStartRow = 0;
-
-  // The window's background, packed R + 256 G + 65536 B.
-  std::int32_t BackColour() const { return backColour_; }
-  void SetBackColour(std::int32_t packed);
-
-  // Redraws one cell and its pixels in the little images from DesignGrid (PaintCell's part),
-  // with "Numbers" and the layout as the options say at this moment.
-  void RedrawCell(CellAddress cell);
-
-  // Shows what the workspace says of the design: the title "Design View", "Design View*" while
-  // the design holds edits no entry holds (DesignChanged); "Up&date Entry" enabled while it
-  // comes from an entry. The window's own edits show at once; to be called after any other
-  // change of either (a design opened or kept, the collection changed).
-  void ShowDesignState();
-
-  // True once the window is closed and only waits to be deleted; a drawing then makes a new one.
-  bool Closing() const { return closing_; }
-
-  // The options of the last drawing, by which the design is shown (the chart's divisor colour
-  // and little-image layout come from here).
-  const DesignViewOptions& DrawnOptions() const { return drawnOptions_; }
-  // The chart's look as chkChartColour says.
-  ChartLook ChosenChartLook() const;
-  // Which colours the grid shows, as the legend's show/hide boxes are ticked: index k (1..15)
-  // for colour k, index 0 always true. Every colour before the boxes are made.
-  std::array<bool, kColours + 1> ColoursShown() const;
-
- signals:
-  // A double-click on picTureDT, "&Keep Design" or Ctrl+K: keep the design shown in the
-  // collection.
-  void KeepDesignRequested();
-  // "Up&date Entry": write the design over the entry it was opened from.
-  void UpdateEntryRequested();
-  // An editing tool changed cells of the design (DesignGrid, DesignEdits).
-  void DesignEdited();
-  // "&Refresh", or a palette picked in the palette box (DesignPalette already set): the window
-  // wants a whole drawing.
-  void DrawingRequested();
-  // The chart's buttons: the window wants its chart printed, exported, copied, or the design
-  // saved as a picture.
-  void PrintRequested();
-  void ExportChartRequested();
-  void CopyChartRequested();
-  void SavePictureRequested();
-  // "Copy Guide…": the window wants the design shown in the Copy Guide.
-  void CopyGuideRequested();
-  // "&Tidy Lone Cells" is done: it changed `changed` cells (0: there was no lone cell), to be
-  // told to the user.
-  void Tidied(int changed);
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
   // The controls of the layout table, made once per window by these steps in their order.
   void BuildControls();
   void BuildBackground();  // lblToolTipText, and Canvas for the cells and the divisor lines
@@ -237,14 +248,17 @@ class frmTemplate : public QWidget {
   void cmdClear_Click();
   void cmdMirrorHorizontal_Click();
   void cmdMirrorVertical_Click();
-  // Repaints the lone cells (TidyLoneCells) through PaintCell, after an undo copy when any
-  // changes; none is taken when nothing would.
+  // Repaints the lone cells (CurrentDesign::Tidy), after an undo copy when any changes; none is
+  // taken when nothing would.
   void cmdTidy_Click();
   void DropLineStart();
   void BackgroundTry();
   void DivisorTry();
 
   friend class DesignClient;  // the client area: its background, double-clicks and tooltip
+  // The undo copy's own steps, which set "&Undo".
+  friend void SaveUndo(Workspace& ws, frmTemplate* view);
+  friend void RestoreUndo(Workspace& ws, frmTemplate* view);
 
   Workspace& ws_;
   RandomSource& random_;
@@ -264,13 +278,10 @@ class frmTemplate : public QWidget {
 // leaves unset the label keeps.
 void ApplyLook(const CellLook& look, int value, CellLabel& cell);
 
-// The one writer of DesignGrid for the tools: sets the cell and, when the Design View is open
-// (`view` not null), redraws it and its pixels in the little images by the layout marked at
-// this moment. A new value marks the design changed (DesignChanged, DesignEdits).
-void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour);
-// UndoGrid = DesignGrid; enables "&Undo" of an open Design View.
+// The undo copy (CurrentDesign::KeepUndoCopy); enables "&Undo" of an open Design View.
 void SaveUndo(Workspace& ws, frmTemplate* view);
-// Brings UndoGrid back cell by cell through PaintCell; disables "&Undo".
+// Brings UndoGrid back (CurrentDesign::Undo), redrawing each cell of an open Design View;
+// disables "&Undo".
 void RestoreUndo(Workspace& ws, frmTemplate* view);
 
 }  // namespace tessilo

@@ -10,6 +10,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "core/colour/colour_sets.h"
 #include "core/design/cell_look.h"
+#include "core/design/current_design.h"
 #include "core/design/editing.h"
 #include "core/design/tidy.h"
 #include "core/model/random_source.h"
@@ -41,28 +42,21 @@ TriedColour DrawColour(RandomSource& random) {
 
 }  // namespace
 
-void PaintCell(Workspace& ws, frmTemplate* view, int column, int row, short colour) {
-  short& cell = ws.DesignGrid(row, column);
-  if (cell != colour) {
-    ws.DesignChanged = true;
-    ++ws.DesignEdits;
-  }
-  cell = colour;
-  if (view) view->RedrawCell({.Row = row, .Column = column});
-}
-
 void SaveUndo(Workspace& ws, frmTemplate* view) {
-  ws.UndoGrid = ws.DesignGrid;
+  CurrentDesign(ws).KeepUndoCopy();
   if (view) view->cmdUndo->setEnabled(true);
 }
 
 void RestoreUndo(Workspace& ws, frmTemplate* view) {
-  for (int x = 1; x <= kSide; ++x) {
-    for (int y = 1; y <= kSide; ++y) {
-      PaintCell(ws, view, x, y, ws.UndoGrid(y, x));
-    }
+  const DesignEdit undone = CurrentDesign(ws).Undo();
+  if (view) {
+    view->RedrawCells(undone);
+    view->cmdUndo->setEnabled(false);
   }
-  if (view) view->cmdUndo->setEnabled(false);
+}
+
+void frmTemplate::RedrawCells(const DesignEdit& edit) {
+  for (const CellAddress& cell : edit.Painted) RedrawCell(cell);
 }
 
 bool frmTemplate::ColourShown(int value) const {
@@ -96,7 +90,7 @@ void frmTemplate::lblCell_MouseDown(int n, int button) {
     } else if (optLine->isChecked()) {
       LineTool(cell);
     } else {
-      PaintCell(ws_, this, cell.Column, cell.Row, ws_.SelectedColor);
+      RedrawCells(CurrentDesign(ws_).Paint(cell, ws_.SelectedColor));
     }
   } else if (button == kRightButton) {
     const int picked = ws_.DesignGrid(cell.Row, cell.Column);
@@ -117,10 +111,7 @@ void frmTemplate::lblCell_PressedAgain(int n, int button) {
 }
 
 void frmTemplate::FillTool(CellAddress pressed) {
-  const short colour = ws_.SelectedColor;
-  for (const CellAddress& cell : FillCells(ws_.DesignGrid, pressed)) {
-    PaintCell(ws_, this, cell.Column, cell.Row, colour);
-  }
+  RedrawCells(CurrentDesign(ws_).Fill(pressed, ws_.SelectedColor));
 }
 
 void frmTemplate::LineTool(CellAddress pressed) {
@@ -129,11 +120,8 @@ void frmTemplate::LineTool(CellAddress pressed) {
     LineStartRow = pressed.Row;
     return;
   }
-  const short colour = ws_.SelectedColor;
   const CellAddress start{.Row = LineStartRow, .Column = LineStartColumn};
-  for (const CellAddress& cell : LineCells(start, pressed)) {
-    PaintCell(ws_, this, cell.Column, cell.Row, colour);
-  }
+  RedrawCells(CurrentDesign(ws_).Line(start, pressed, ws_.SelectedColor));
   DropLineStart();
 }
 
@@ -146,24 +134,18 @@ void frmTemplate::cmdClear_Click() {
   const short colour = ws_.SelectedColor;
   if (colour > 0) {
     SaveUndo(ws_, this);
-    for (int x = 1; x <= kSide; ++x) {
-      for (int y = 1; y <= kSide; ++y) PaintCell(ws_, this, x, y, colour);
-    }
+    RedrawCells(CurrentDesign(ws_).Clear(colour));
   }
   optSingle->setChecked(true);
   DropLineStart();
 }
 
 void frmTemplate::cmdMirrorHorizontal_Click() {
-  for (const CellPaint& paint : MirrorHorizontalPaints(ws_.DesignGrid)) {
-    PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
-  }
+  RedrawCells(CurrentDesign(ws_).MirrorHorizontally());
 }
 
 void frmTemplate::cmdMirrorVertical_Click() {
-  for (const CellPaint& paint : MirrorVerticalPaints(ws_.DesignGrid)) {
-    PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
-  }
+  RedrawCells(CurrentDesign(ws_).MirrorVertically());
 }
 
 void frmTemplate::cmdTidy_Click() {
@@ -171,16 +153,15 @@ void frmTemplate::cmdTidy_Click() {
   for (int k = 1; k <= kColours; ++k) {
     palette[k - 1] = DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette);
   }
-  const std::vector<CellPaint> paints = TidyLoneCells(ws_.DesignGrid, palette);
-  if (!paints.empty()) {
-    Edit([&] {
-      SaveUndo(ws_, this);
-      for (const CellPaint& paint : paints) {
-        PaintCell(ws_, this, paint.Cell.Column, paint.Cell.Row, paint.Colour);
-      }
-    });
-  }
-  emit Tidied(static_cast<int>(paints.size()));
+  std::size_t painted = 0;
+  Edit([&] {
+    const DesignEdit tidied = CurrentDesign(ws_).Tidy(palette);
+    // The tidy took an undo copy when it painted anything.
+    if (!tidied.Painted.empty()) cmdUndo->setEnabled(true);
+    RedrawCells(tidied);
+    painted = tidied.Painted.size();
+  });
+  emit Tidied(static_cast<int>(painted));
 }
 
 void frmTemplate::BackgroundTry() {

@@ -349,6 +349,10 @@ void frmGameSave::DrawSlot(QListWidgetItem* item) const {
   item->setIcon(icon);
 }
 
+void frmGameSave::ShowStatus(const QString& text) {
+  lblStatus->setText(text);
+}
+
 void frmGameSave::RepaintSlots() {
   for (SlotList* grid : Grids) {
     for (int i = 0; i < grid->count(); ++i) DrawSlot(grid->item(i));

@@ -79,6 +79,9 @@ class frmGameSave : public QWidget {
 
   // Draws every thumbnail again from the colour table (after a change of the colour set).
   void RepaintSlots();
+  // Says `text` in the status line, in place of what the last action did (a request the window
+  // sent out that came to nothing).
+  void ShowStatus(const QString& text);
 
   // The slots shown, in the order of their groups; the selected ones, in the same order.
   std::vector<SlotId> ShownSlots() const;

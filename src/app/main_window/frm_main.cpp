@@ -232,6 +232,7 @@ void frmMain::BuildDesignViewOptions(QWidget* area) {
   txtRD = divisor.red;
   txtGD = divisor.green;
   txtBD = divisor.blue;
+  FollowDesignViewOptions();
 }
 
 void frmMain::GroupOptions() {

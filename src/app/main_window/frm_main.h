@@ -111,9 +111,13 @@ class frmMain : public QMainWindow {
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
   void ThumbnailMouseDown(int index, int button);
 
-  // The Design View Options for a drawing: first corrects txtR, txtG, txtB, txtRD, txtGD,
-  // txtBD (0..255), txtCellSide (1..100), txtCellBetween (0..100) and txtCellFontSize
-  // (1..100) by ClampTextValue in this order, then reads every option.
+  // The Design View Options are set here, in the main window's "Design View Options" boxes,
+  // and held as a value that follows every change of a box: each number as the drawing will
+  // correct it (held to its range), the boxes' own text left as typed.
+  const DesignViewOptions& DesignViewOptionsNow() const { return designViewOptions_; }
+  // The Design View Options for a drawing: first corrects the text of txtR, txtG, txtB, txtRD,
+  // txtGD, txtBD (0..255), txtCellSide (1..100), txtCellBetween (0..100) and txtCellFontSize
+  // (1..100) by ClampTextValue in this order, then gives DesignViewOptionsNow().
   DesignViewOptions ReadDesignViewOptions();
   // What the repaint of one cell reads at its moment: "Numbers" and the little-image layout
   // marked, nothing corrected.
@@ -126,92 +130,21 @@ class frmMain : public QMainWindow {
   // A picture given as data, as the clipboard's picture.
   void TakePicture(const QImage& picture);
 
-  // Controls, named as in the layout table; each carries its name as its object name
-  // (app/widgets/named.h).
-  QLabel* Label8 = nullptr;
-  QPushButton* cmdThanks = nullptr;
-  // 0: source thumbnail, 1..16: results. Each takes the keyboard focus (Tab reaches them
-  // after the conversion buttons) and is named for assistive tools: "Original", "Palette N".
-  std::array<PixelSurface*, 17> picTureD{};
+  // Asked for the square of a picture larger than 32 x 32 under "Choose Square...": the square
+  // taken, in picture pixels from `start` (an empty one: the centred square), or nothing when
+  // the user cancelled. WindowHub hands in the Choose Square dialog (ChooseSquare); without
+  // one nothing is chosen.
+  using SquareChooser = std::function<std::optional<QRect>(QWidget* parent, const QImage& picture,
+                                                           const QRect& start)>;
+  SquareChooser SquareOfPicture;
+
+  // Window > Game Save shows while `window` lives (a Game Save window just made).
+  void FollowGameSave(const QObject* window);
+
   // The marks around each thumbnail: focus ring, and for results the best-palette frame.
   std::array<ThumbnailFrame*, 17> Frames{};
-  QPushButton* cmdClosest = nullptr;
-  QPushButton* cmdClosestTwo = nullptr;
-  QLabel* lblBest = nullptr;
-  // Under lblBest, shown while the results are of another picture (ResultsOfOtherPicture).
-  QLabel* lblOtherPicture = nullptr;
-  QGroupBox* frmColorSet = nullptr;
-  QRadioButton* optFernhollow = nullptr;
-  QRadioButton* optBrasswickNew = nullptr;
-  QRadioButton* optVelkin = nullptr;
-  QRadioButton* optBrasswickOld = nullptr;
-  QGroupBox* frmSmallImages = nullptr;
-  QRadioButton* optStretch = nullptr;
-  QRadioButton* optCenter = nullptr;
-  QPushButton* cmdShowACS = nullptr;
-  QPushButton* cmdShowPalette = nullptr;
-  QGroupBox* frmDesignViewOptions = nullptr;
-  QLineEdit* txtCellSide = nullptr;
-  QLineEdit* txtCellBetween = nullptr;
-  QLineEdit* txtCellFontSize = nullptr;
-  QCheckBox* chkNumbers = nullptr;
-  QCheckBox* chkPrinterFriendly = nullptr;
-  QCheckBox* chkQuarters = nullptr;
-  QRadioButton* optSolo = nullptr;
-  QRadioButton* optFour = nullptr;
-  QRadioButton* optMix = nullptr;
-  QLineEdit* txtR = nullptr;
-  QLineEdit* txtG = nullptr;
-  QLineEdit* txtB = nullptr;
-  QLineEdit* txtRD = nullptr;
-  QLineEdit* txtGD = nullptr;
-  QLineEdit* txtBD = nullptr;
 
-  // The menu bar. Convert is open to more conversions: each is one more action in mnuConvert.
-  QMenu* mnuFile = nullptr;
-  QAction* mnuOpenPicture = nullptr;   // the left press on the source thumbnail
-  QAction* mnuPastePicture = nullptr;  // the right press on the source thumbnail
-  QAction* mnuOpenCollection = nullptr;
-  QAction* mnuSaveCollection = nullptr;
-  QAction* mnuSaveCollectionAs = nullptr;
-  QAction* mnuOpenGameSave = nullptr;
-  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
-  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
-  QAction* mnuQuit = nullptr;
-  // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
-  QMenu* mnuPicture = nullptr;
-  QActionGroup* mnuFit = nullptr;
-  QAction* mnuStretch = nullptr;
-  QAction* mnuCropToSquare = nullptr;
-  QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
-  // Every built-in colour set, one of them marked: the four option buttons' and "Game Data".
-  QMenu* mnuColors = nullptr;
-  QActionGroup* mnuColorSets = nullptr;
-  QAction* mnuFernhollow = nullptr;
-  QAction* mnuBrasswickNew = nullptr;
-  QAction* mnuVelkin = nullptr;
-  QAction* mnuBrasswickOld = nullptr;
-  QAction* mnuGameData = nullptr;
   QAction* ColourSetItem(ColourSet set) const;
-  QMenu* mnuConvert = nullptr;
-  QAction* mnuClosest = nullptr;
-  QAction* mnuClosestTwo = nullptr;
-  QAction* mnuPerceptual = nullptr;  // no button: a wait cursor while it runs
-  QAction* mnuDiffusion = nullptr;
-  // The options of every conversion after them: "At &Most N Colours" (an item for each N,
-  // 15 first and checked at the start) and "&Tidy Lone Cells" (unticked at the start).
-  QMenu* mnuColourCap = nullptr;
-  QActionGroup* mnuColourCaps = nullptr;
-  std::array<QAction*, kColours + 1> mnuAtMost{};  // index N 1..15
-  QAction* mnuTidy = nullptr;
-  QMenu* mnuWindow = nullptr;
-  QAction* mnuDesignView = nullptr;
-  QAction* mnuCollection = nullptr;
-  QAction* mnuPaletteViewer = nullptr;
-  QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open
-  QMenu* mnuHelp = nullptr;
-  QAction* mnuHowToUse = nullptr;
-  QAction* mnuAbout = nullptr;
 
  signals:
   // A left press on result N (after a conversion): result N is to be opened in the Design
@@ -250,6 +183,91 @@ class frmMain : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Controls, named as in the layout table, each by its name as its object name; tests find
+  // them by that name (testing/desktop/controls.h).
+  // Controls, named as in the layout table; each carries its name as its object name
+  // (app/widgets/named.h).
+  QLabel* Label8 = nullptr;
+  QPushButton* cmdThanks = nullptr;
+  // 0: source thumbnail, 1..16: results. Each takes the keyboard focus (Tab reaches them
+  // after the conversion buttons) and is named for assistive tools: "Original", "Palette N".
+  std::array<PixelSurface*, 17> picTureD{};
+  QPushButton* cmdClosest = nullptr;
+  QPushButton* cmdClosestTwo = nullptr;
+  QLabel* lblBest = nullptr;
+  // Under lblBest, shown while the results are of another picture (ResultsOfOtherPicture).
+  QLabel* lblOtherPicture = nullptr;
+  QGroupBox* frmColorSet = nullptr;
+  QRadioButton* optFernhollow = nullptr;
+  QRadioButton* optBrasswickNew = nullptr;
+  QRadioButton* optVelkin = nullptr;
+  QRadioButton* optBrasswickOld = nullptr;
+  QGroupBox* frmSmallImages = nullptr;
+  QRadioButton* optStretch = nullptr;
+  QRadioButton* optCenter = nullptr;
+  QPushButton* cmdShowACS = nullptr;
+  QPushButton* cmdShowPalette = nullptr;
+  QGroupBox* frmDesignViewOptions = nullptr;
+  QLineEdit* txtCellSide = nullptr;
+  QLineEdit* txtCellBetween = nullptr;
+  QLineEdit* txtCellFontSize = nullptr;
+  QCheckBox* chkNumbers = nullptr;
+  QCheckBox* chkPrinterFriendly = nullptr;
+  QCheckBox* chkQuarters = nullptr;
+  QRadioButton* optSolo = nullptr;
+  QRadioButton* optFour = nullptr;
+  QRadioButton* optMix = nullptr;
+  QLineEdit* txtR = nullptr;
+  QLineEdit* txtG = nullptr;
+  QLineEdit* txtB = nullptr;
+  QLineEdit* txtRD = nullptr;
+  QLineEdit* txtGD = nullptr;
+  QLineEdit* txtBD = nullptr;
+  // The menu bar. Convert is open to more conversions: each is one more action in mnuConvert.
+  QMenu* mnuFile = nullptr;
+  QAction* mnuOpenPicture = nullptr;   // the left press on the source thumbnail
+  QAction* mnuPastePicture = nullptr;  // the right press on the source thumbnail
+  QAction* mnuOpenCollection = nullptr;
+  QAction* mnuSaveCollection = nullptr;
+  QAction* mnuSaveCollectionAs = nullptr;
+  QAction* mnuOpenGameSave = nullptr;
+  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
+  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
+  QAction* mnuQuit = nullptr;
+  // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
+  QMenu* mnuPicture = nullptr;
+  QActionGroup* mnuFit = nullptr;
+  QAction* mnuStretch = nullptr;
+  QAction* mnuCropToSquare = nullptr;
+  QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
+  // Every built-in colour set, one of them marked: the four option buttons' and "Game Data".
+  QMenu* mnuColors = nullptr;
+  QActionGroup* mnuColorSets = nullptr;
+  QAction* mnuFernhollow = nullptr;
+  QAction* mnuBrasswickNew = nullptr;
+  QAction* mnuVelkin = nullptr;
+  QAction* mnuBrasswickOld = nullptr;
+  QAction* mnuGameData = nullptr;
+  QMenu* mnuConvert = nullptr;
+  QAction* mnuClosest = nullptr;
+  QAction* mnuClosestTwo = nullptr;
+  QAction* mnuPerceptual = nullptr;  // no button: a wait cursor while it runs
+  QAction* mnuDiffusion = nullptr;
+  // The options of every conversion after them: "At &Most N Colours" (an item for each N,
+  // 15 first and checked at the start) and "&Tidy Lone Cells" (unticked at the start).
+  QMenu* mnuColourCap = nullptr;
+  QActionGroup* mnuColourCaps = nullptr;
+  std::array<QAction*, kColours + 1> mnuAtMost{};  // index N 1..15
+  QAction* mnuTidy = nullptr;
+  QMenu* mnuWindow = nullptr;
+  QAction* mnuDesignView = nullptr;
+  QAction* mnuCollection = nullptr;
+  QAction* mnuPaletteViewer = nullptr;
+  QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open (FollowGameSave)
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuHowToUse = nullptr;
+  QAction* mnuAbout = nullptr;
+
   // The layout table, built in its order (which Tab follows) by these steps.
   void BuildLayout(QWidget* area);
   void BuildHeading(QWidget* area);  // Label8, "Thanks!"
@@ -259,9 +277,12 @@ class frmMain : public QMainWindow {
   void BuildSmallImages(QWidget* area);
   void BuildWindowButtons(QWidget* area);  // "Show &ACS Form", "Show &Palette Form"
   void BuildDesignViewOptions(QWidget* area);
-  void GroupOptions();    // the option groups, one per frame
-  void BuildMenu();       // frm_main_menu.cpp
-  void BuildKeepItems();  // File > Keep Design, Update Entry
+  // Keeps designViewOptions_ up to date as each of its boxes changes (frm_main_options.cpp).
+  void FollowDesignViewOptions();
+  void GroupOptions();             // the option groups, one per frame
+  void BuildMenu();                // frm_main_menu.cpp
+  void BuildKeepItems();           // File > Keep Design, Update Entry
+  void BuildWindowAndHelpMenus();  // Window and Help, after Convert
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
   void BuildColorsMenu();
@@ -326,9 +347,12 @@ class frmMain : public QMainWindow {
   // has chosen its square (false: cancelled, nothing changed).
   bool HoldPicture(QImage picture);
   bool HoldsLargePicture() const;
+  std::optional<QRect> AskSquare(const QImage& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
   QRect chosenSquare_;
   int colourCap_ = kNoColourCap;
+  // The Design View Options as their boxes say now (FollowDesignViewOptions).
+  DesignViewOptions designViewOptions_;
 };
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,

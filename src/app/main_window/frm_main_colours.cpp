@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/main_window/frm_main.h"
+#include "app/widgets/named.h"
 
 namespace tessilo {
 
@@ -29,9 +30,9 @@ const std::array<std::pair<ColourSet, const char*>, kColourSets.size()> kItemTex
 }  // namespace
 
 void frmMain::BuildColorsMenu() {
-  mnuColors = menuBar()->addMenu(QStringLiteral("C&olors"));
+  mnuColors = Named(menuBar()->addMenu(QStringLiteral("C&olors")), "mnuColors");
   mnuColors->setToolTipsVisible(true);
-  mnuColorSets = new QActionGroup(this);
+  mnuColorSets = Named(new QActionGroup(this), "mnuColorSets");
   for (const auto& [set, text] : kItemTexts) {
     if (set == ColourSet::GameData) mnuColors->addSeparator();
     QAction* action = mnuColors->addAction(QString::fromUtf8(text));
@@ -39,11 +40,11 @@ void frmMain::BuildColorsMenu() {
     mnuColorSets->addAction(action);
     connect(action, &QAction::triggered, this, [this, set] { LoadColorSet(set); });
   }
-  mnuFernhollow = ColourSetItem(ColourSet::Fernhollow);
-  mnuBrasswickNew = ColourSetItem(ColourSet::BrasswickNew);
-  mnuVelkin = ColourSetItem(ColourSet::Velkin);
-  mnuBrasswickOld = ColourSetItem(ColourSet::BrasswickOld);
-  mnuGameData = ColourSetItem(ColourSet::GameData);
+  mnuFernhollow = Named(ColourSetItem(ColourSet::Fernhollow), "mnuFernhollow");
+  mnuBrasswickNew = Named(ColourSetItem(ColourSet::BrasswickNew), "mnuBrasswickNew");
+  mnuVelkin = Named(ColourSetItem(ColourSet::Velkin), "mnuVelkin");
+  mnuBrasswickOld = Named(ColourSetItem(ColourSet::BrasswickOld), "mnuBrasswickOld");
+  mnuGameData = Named(ColourSetItem(ColourSet::GameData), "mnuGameData");
   for (const ColourSet set : kMeasuredColourSets) {
     ColourSetItem(set)->setToolTip(
         QStringLiteral("Colours as a player measured them, off from the game's own in places"));

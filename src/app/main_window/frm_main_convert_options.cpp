@@ -10,15 +10,16 @@
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
+#include "app/widgets/named.h"
 
 namespace tessilo {
 
 void frmMain::BuildConvertOptions() {
   mnuConvert->addSeparator();
   mnuConvert->setToolTipsVisible(true);
-  mnuColourCap = mnuConvert->addMenu(QStringLiteral("At &Most N Colours"));
+  mnuColourCap = Named(mnuConvert->addMenu(QStringLiteral("At &Most N Colours")), "mnuColourCap");
   mnuColourCap->setToolTipsVisible(true);
-  mnuColourCaps = new QActionGroup(this);
+  mnuColourCaps = Named(new QActionGroup(this), "mnuColourCaps");
   for (int most = kNoColourCap; most >= 1; --most) {
     QAction* item = mnuColourCap->addAction(
         most == kNoColourCap ? QStringLiteral("All 15") : QStringLiteral("At Most %1").arg(most));
@@ -34,9 +35,9 @@ void frmMain::BuildConvertOptions() {
       SetColourCap(most);
       services_.options.KeepColourCap(most);
     });
-    mnuAtMost[static_cast<std::size_t>(most)] = item;
+    mnuAtMost[static_cast<std::size_t>(most)] = Named(item, "mnuAtMost", most);
   }
-  mnuTidy = mnuConvert->addAction(QStringLiteral("&Tidy Lone Cells"));
+  mnuTidy = Named(mnuConvert->addAction(QStringLiteral("&Tidy Lone Cells")), "mnuTidy");
   mnuTidy->setCheckable(true);
   mnuTidy->setToolTip(
       QStringLiteral("After converting, repaint every cell that shares its colour with none of "

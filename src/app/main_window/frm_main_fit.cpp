@@ -10,17 +10,17 @@
 #include <QMenuBar>
 #include <optional>
 
-#include "app/choose_square/frm_choose_square.h"
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
+#include "app/widgets/named.h"
 
 namespace tessilo {
 
 void frmMain::BuildFitMenu() {
-  mnuPicture = menuBar()->addMenu(QStringLiteral("P&icture"));
+  mnuPicture = Named(menuBar()->addMenu(QStringLiteral("P&icture")), "mnuPicture");
   mnuPicture->setToolTipsVisible(true);
-  mnuFit = new QActionGroup(this);
+  mnuFit = Named(new QActionGroup(this), "mnuFit");
   const auto add = [this](const QString& text, PictureFit fit) {
     QAction* action = mnuPicture->addAction(text);
     action->setCheckable(true);
@@ -28,9 +28,11 @@ void frmMain::BuildFitMenu() {
     connect(action, &QAction::triggered, this, [this, fit] { ChooseFit(fit); });
     return action;
   };
-  mnuStretch = add(QStringLiteral("&Stretch"), PictureFit::Stretch);
-  mnuCropToSquare = add(QStringLiteral("&Crop to Square"), PictureFit::CropToSquare);
-  mnuChooseSquare = add(QStringLiteral("C&hoose Square\u2026"), PictureFit::ChooseSquare);
+  mnuStretch = Named(add(QStringLiteral("&Stretch"), PictureFit::Stretch), "mnuStretch");
+  mnuCropToSquare =
+      Named(add(QStringLiteral("&Crop to Square"), PictureFit::CropToSquare), "mnuCropToSquare");
+  mnuChooseSquare = Named(add(QStringLiteral("C&hoose Square\u2026"), PictureFit::ChooseSquare),
+                          "mnuChooseSquare");
   mnuStretch->setToolTip(QStringLiteral("The whole picture, squeezed to a square"));
   mnuCropToSquare->setToolTip(QStringLiteral("The largest square in the middle of the picture"));
   mnuChooseSquare->setToolTip(
@@ -44,6 +46,11 @@ bool frmMain::HoldsLargePicture() const {
   return IsLargerThanDesign(heldPicture_.width(), heldPicture_.height());
 }
 
+std::optional<QRect> frmMain::AskSquare(const QImage& picture, const QRect& start) {
+  if (!SquareOfPicture) return std::nullopt;
+  return SquareOfPicture(this, picture, start);
+}
+
 void frmMain::ShowFit() {
   QAction* const checked[] = {mnuStretch, mnuCropToSquare, mnuChooseSquare};
   checked[static_cast<int>(fit_)]->setChecked(true);
@@ -53,7 +60,7 @@ void frmMain::ShowFit() {
 void frmMain::ChooseFit(PictureFit fit) {
   if (fit == PictureFit::ChooseSquare) {
     std::optional<QRect> square;
-    if (HoldsLargePicture()) square = ChooseSquare(this, heldPicture_, chosenSquare_);
+    if (HoldsLargePicture()) square = AskSquare(heldPicture_, chosenSquare_);
     if (!square) {
       ShowFit();  // the item checked before comes back
       return;
@@ -71,7 +78,7 @@ bool frmMain::HoldPicture(QImage picture) {
   if (fit_ == PictureFit::ChooseSquare && IsLargerThanDesign(picture.width(), picture.height())) {
     // A picture of the same size as the last one (the same camera) starts from its square.
     const QRect start = picture.size() == heldPicture_.size() ? chosenSquare_ : QRect();
-    const std::optional<QRect> chosen = ChooseSquare(this, picture, start);
+    const std::optional<QRect> chosen = AskSquare(picture, start);
     if (!chosen) return false;
     square = *chosen;
   }

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "app/choose_square/frm_choose_square.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "app/main_window/frm_main.h"

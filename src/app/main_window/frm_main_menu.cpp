@@ -6,6 +6,7 @@
 
 #include "app/main_window/frm_main.h"
 #include "app/widgets/keyboard.h"
+#include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
 #include "core/model/workspace.h"
@@ -14,9 +15,10 @@ namespace tessilo {
 
 namespace {
 
+// An item of `menu` named `name` (its object name) that runs `handler`.
 template <typename Handler>
-QAction* AddItem(QMenu* menu, const QString& text, Handler handler) {
-  QAction* action = menu->addAction(text);
+QAction* AddItem(QMenu* menu, const char* name, const QString& text, Handler handler) {
+  QAction* action = Named(menu->addAction(text), name);
   QObject::connect(action, &QAction::triggered, menu, handler);
   return action;
 }
@@ -25,80 +27,95 @@ QAction* AddItem(QMenu* menu, const QString& text, Handler handler) {
 
 void frmMain::BuildMenu() {
   // The access keys of the menus leave C, S, A and P to the buttons of the area.
-  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-  mnuOpenPicture = AddItem(mnuFile, QStringLiteral("&Open Picture\u2026"),
+  mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+  mnuOpenPicture = AddItem(mnuFile, "mnuOpenPicture", QStringLiteral("&Open Picture\u2026"),
                            [this] { ThumbnailMouseDown(0, kLeftButton); });
   mnuOpenPicture->setShortcuts(QKeySequence::Open);
-  mnuPastePicture = AddItem(mnuFile, QStringLiteral("&Paste Picture"),
+  mnuPastePicture = AddItem(mnuFile, "mnuPastePicture", QStringLiteral("&Paste Picture"),
                             [this] { ThumbnailMouseDown(0, kRightButton); });
   // A text box with the focus keeps Ctrl+V for its text (it claims the standard keys first).
   mnuPastePicture->setShortcuts(QKeySequence::Paste);
   mnuFile->addSeparator();
-  mnuOpenCollection = AddItem(mnuFile, QStringLiteral("Open &Collection\u2026"),
-                              [this] { emit OpenCollectionRequested(); });
+  mnuOpenCollection =
+      AddItem(mnuFile, "mnuOpenCollection", QStringLiteral("Open &Collection\u2026"),
+              [this] { emit OpenCollectionRequested(); });
   // Saving needs no window: an open collection window's title follows the collection.
-  mnuSaveCollection = AddItem(mnuFile, QStringLiteral("&Save Collection"),
+  mnuSaveCollection = AddItem(mnuFile, "mnuSaveCollection", QStringLiteral("&Save Collection"),
                               [this] { emit SaveCollectionRequested(); });
   mnuSaveCollection->setShortcuts(QKeySequence::Save);
-  mnuSaveCollectionAs = AddItem(mnuFile, QStringLiteral("Save Collection &As\u2026"),
-                                [this] { emit SaveCollectionAsRequested(); });
+  mnuSaveCollectionAs =
+      AddItem(mnuFile, "mnuSaveCollectionAs", QStringLiteral("Save Collection &As\u2026"),
+              [this] { emit SaveCollectionAsRequested(); });
   mnuSaveCollectionAs->setShortcuts(
       StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   mnuFile->addSeparator();
-  mnuOpenGameSave = AddItem(mnuFile, QStringLiteral("Open &Game Save\u2026"),
+  mnuOpenGameSave = AddItem(mnuFile, "mnuOpenGameSave", QStringLiteral("Open &Game Save\u2026"),
                             [this] { emit OpenGameSaveRequested(); });
   mnuFile->addSeparator();
   BuildKeepItems();
   mnuFile->addSeparator();
-  mnuQuit = AddItem(mnuFile, QStringLiteral("&Quit"), [this] { close(); });
+  mnuQuit = AddItem(mnuFile, "mnuQuit", QStringLiteral("&Quit"), [this] { close(); });
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   mnuQuit->setMenuRole(QAction::QuitRole);
 
   BuildFitMenu();     // frm_main_fit.cpp
   BuildColorsMenu();  // frm_main_colours.cpp
 
-  mnuConvert = menuBar()->addMenu(QStringLiteral("Co&nvert"));
-  mnuClosest =
-      AddItem(mnuConvert, QStringLiteral("&Closest Color"), [this] { cmdClosest_Click(); });
-  mnuClosestTwo = AddItem(mnuConvert, QStringLiteral("&Semi-Random (Speckly)"),
+  mnuConvert = Named(menuBar()->addMenu(QStringLiteral("Co&nvert")), "mnuConvert");
+  mnuClosest = AddItem(mnuConvert, "mnuClosest", QStringLiteral("&Closest Color"),
+                       [this] { cmdClosest_Click(); });
+  mnuClosestTwo = AddItem(mnuConvert, "mnuClosestTwo", QStringLiteral("&Semi-Random (Speckly)"),
                           [this] { cmdClosestTwo_Click(); });
-  mnuPerceptual = AddItem(mnuConvert, QStringLiteral("&Perceptual Closest"), [this] {
-    const WaitCursor wait;
-    Convert(ConversionMethod::Perceptual);
-  });
-  mnuDiffusion = AddItem(mnuConvert, QStringLiteral("&Error Diffusion"), [this] {
+  mnuPerceptual =
+      AddItem(mnuConvert, "mnuPerceptual", QStringLiteral("&Perceptual Closest"), [this] {
+        const WaitCursor wait;
+        Convert(ConversionMethod::Perceptual);
+      });
+  mnuDiffusion = AddItem(mnuConvert, "mnuDiffusion", QStringLiteral("&Error Diffusion"), [this] {
     const WaitCursor wait;
     Convert(ConversionMethod::Diffusion);
   });
   MakeConversionItemsCheckable();  // frm_main_convert.cpp
   BuildConvertOptions();           // frm_main_convert_options.cpp
 
-  mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
-  mnuDesignView =
-      AddItem(mnuWindow, QStringLiteral("&Design View"), [this] { emit DesignViewRequested(); });
-  mnuCollection = AddItem(mnuWindow, QStringLiteral("&Collection"),
+  BuildWindowAndHelpMenus();
+}
+
+void frmMain::BuildWindowAndHelpMenus() {
+  mnuWindow = Named(menuBar()->addMenu(QStringLiteral("&Window")), "mnuWindow");
+  mnuDesignView = AddItem(mnuWindow, "mnuDesignView", QStringLiteral("&Design View"),
+                          [this] { emit DesignViewRequested(); });
+  mnuCollection = AddItem(mnuWindow, "mnuCollection", QStringLiteral("&Collection"),
                           [this] { emit CollectionWindowRequested(); });
-  mnuPaletteViewer = AddItem(mnuWindow, QStringLiteral("&Palette Viewer"),
+  mnuPaletteViewer = AddItem(mnuWindow, "mnuPaletteViewer", QStringLiteral("&Palette Viewer"),
                              [this] { emit PaletteViewerRequested(); });
-  mnuGameSave =
-      AddItem(mnuWindow, QStringLiteral("&Game Save"), [this] { emit GameSaveWindowRequested(); });
+  mnuGameSave = AddItem(mnuWindow, "mnuGameSave", QStringLiteral("&Game Save"),
+                        [this] { emit GameSaveWindowRequested(); });
   mnuGameSave->setVisible(false);
 
-  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuHowToUse = AddItem(mnuHelp, QStringLiteral("&How to Use"), [this] { emit HelpRequested(); });
+  mnuHelp = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
+  mnuHowToUse = AddItem(mnuHelp, "mnuHowToUse", QStringLiteral("&How to Use"),
+                        [this] { emit HelpRequested(); });
   mnuHowToUse->setShortcuts(QKeySequence::HelpContents);
-  mnuAbout = AddItem(mnuHelp, QStringLiteral("&About Tessilo"), [this] { emit ThanksRequested(); });
+  mnuAbout = AddItem(mnuHelp, "mnuAbout", QStringLiteral("&About Tessilo"),
+                     [this] { emit ThanksRequested(); });
   mnuAbout->setMenuRole(QAction::AboutRole);
 }
 
 void frmMain::BuildKeepItems() {
-  mnuKeepDesign =
-      AddItem(mnuFile, QStringLiteral("&Keep Design"), [this] { emit KeepDesignRequested(); });
+  mnuKeepDesign = AddItem(mnuFile, "mnuKeepDesign", QStringLiteral("&Keep Design"),
+                          [this] { emit KeepDesignRequested(); });
   mnuKeepDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  mnuUpdateEntry =
-      AddItem(mnuFile, QStringLiteral("&Update Entry"), [this] { emit UpdateEntryRequested(); });
+  mnuUpdateEntry = AddItem(mnuFile, "mnuUpdateEntry", QStringLiteral("&Update Entry"),
+                           [this] { emit UpdateEntryRequested(); });
   connect(mnuFile, &QMenu::aboutToShow, this,
           [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
+}
+
+void frmMain::FollowGameSave(const QObject* window) {
+  mnuGameSave->setVisible(true);
+  connect(window, &QObject::destroyed, mnuGameSave,
+          [item = mnuGameSave] { item->setVisible(false); });
 }
 
 }  // namespace tessilo

@@ -1,4 +1,5 @@
-// The Design View Options: read, and corrected, for the Design View's drawings.
+// The Design View Options: a value that follows their boxes, and the boxes corrected for the
+// Design View's drawings.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,14 +11,6 @@
 namespace tessilo {
 
 namespace {
-
-int WholeValue(const QLineEdit* box) {
-  return static_cast<int>(RoundHalfEvenToLong(TextValue(box)));
-}
-
-std::int32_t RgbOf(const QLineEdit* red, const QLineEdit* green, const QLineEdit* blue) {
-  return PackRgb(WholeValue(red), WholeValue(green), WholeValue(blue));
-}
 
 LittleImageLayout MarkedLayout(const QRadioButton* four, const QRadioButton* mix) {
   // One of the three options is always marked.
@@ -41,6 +34,55 @@ void ClampTextValue(QLineEdit* textBox, short minimum, short maximum) {
   }
 }
 
+namespace {
+
+// A box's number as ClampTextValue leaves it.
+double Corrected(const QLineEdit* box, short minimum, short maximum) {
+  const double value = TextValue(box);
+  if (value < minimum) return minimum;
+  if (value > maximum) return maximum;
+  return value;
+}
+
+std::int32_t CorrectedRgb(const QLineEdit* red, const QLineEdit* green, const QLineEdit* blue) {
+  const auto whole = [](const QLineEdit* box) {
+    return static_cast<int>(RoundHalfEvenToLong(Corrected(box, 0, 255)));
+  };
+  return PackRgb(whole(red), whole(green), whole(blue));
+}
+
+}  // namespace
+
+void frmMain::FollowDesignViewOptions() {
+  const auto follow = [this](QLineEdit* box, auto set) {
+    connect(box, &QLineEdit::textChanged, this, set);
+    set();
+  };
+  follow(txtCellSide, [this] { designViewOptions_.CellSide = Corrected(txtCellSide, 1, 100); });
+  follow(txtCellBetween,
+         [this] { designViewOptions_.CellBetween = Corrected(txtCellBetween, 0, 100); });
+  follow(txtCellFontSize,
+         [this] { designViewOptions_.CellFontSize = Corrected(txtCellFontSize, 1, 100); });
+  for (QLineEdit* box : {txtR, txtG, txtB}) {
+    follow(box, [this] { designViewOptions_.Background = CorrectedRgb(txtR, txtG, txtB); });
+  }
+  for (QLineEdit* box : {txtRD, txtGD, txtBD}) {
+    follow(box, [this] { designViewOptions_.Divisor = CorrectedRgb(txtRD, txtGD, txtBD); });
+  }
+  const auto tick = [this](QAbstractButton* box, bool& option) {
+    connect(box, &QAbstractButton::toggled, this, [held = &option](bool on) { *held = on; });
+    option = box->isChecked();
+  };
+  tick(chkNumbers, designViewOptions_.Numbers);
+  tick(chkPrinterFriendly, designViewOptions_.PrinterFriendly);
+  tick(chkQuarters, designViewOptions_.Quarters);
+  for (QRadioButton* layout : {optSolo, optFour, optMix}) {
+    connect(layout, &QRadioButton::toggled, this,
+            [this] { designViewOptions_.LittleImages = MarkedLayout(optFour, optMix); });
+  }
+  designViewOptions_.LittleImages = MarkedLayout(optFour, optMix);
+}
+
 DesignViewOptions frmMain::ReadDesignViewOptions() {
   ClampTextValue(txtR, 0, 255);
   ClampTextValue(txtG, 0, 255);
@@ -51,22 +93,11 @@ DesignViewOptions frmMain::ReadDesignViewOptions() {
   ClampTextValue(txtCellSide, 1, 100);
   ClampTextValue(txtCellBetween, 0, 100);
   ClampTextValue(txtCellFontSize, 1, 100);
-
-  DesignViewOptions options;
-  options.CellSide = TextValue(txtCellSide);
-  options.CellBetween = TextValue(txtCellBetween);
-  options.CellFontSize = TextValue(txtCellFontSize);
-  options.Numbers = chkNumbers->isChecked();
-  options.PrinterFriendly = chkPrinterFriendly->isChecked();
-  options.Quarters = chkQuarters->isChecked();
-  options.Background = RgbOf(txtR, txtG, txtB);
-  options.Divisor = RgbOf(txtRD, txtGD, txtBD);
-  options.LittleImages = MarkedLayout(optFour, optMix);
-  return options;
+  return designViewOptions_;
 }
 
 CellPaintOptions frmMain::CellPaintOptionsNow() const {
-  return {chkNumbers->isChecked(), MarkedLayout(optFour, optMix)};
+  return {designViewOptions_.Numbers, designViewOptions_.LittleImages};
 }
 
 }  // namespace tessilo

@@ -78,8 +78,15 @@ class frmPalette : public QWidget {
   // Fills the swatches, then shows the window modeless and in front (ShowPaletteViewer's work).
   void ShowFilled();
 
+  // Swatch index of colour c in palette p, and back.
+  static int SwatchIndex(int colour, int palette) { return kColours * (palette - 1) + colour - 1; }
+  static int ColourOf(int index) { return index % kColours + 1; }
+  static int PaletteOf(int index) { return index / kColours + 1; }
+
+ private:
   // Controls, named as in the layout, each by its name as its object name (the number labels by
-  // the number they show: "lblPaletteNumber(16)").
+  // the number they show: "lblPaletteNumber(16)"); tests find them by that name
+  // (testing/desktop/controls.h).
   PushButton* cmdRevalid = nullptr;
   QLabel* lblPaletteHeading = nullptr;
   QLabel* lblColourHeading = nullptr;
@@ -88,12 +95,6 @@ class frmPalette : public QWidget {
   std::vector<QLabel*> lblColourNumber;   // [c - 1]: "1" .. "15"
   SwatchArray* lblColor = nullptr;
 
-  // Swatch index of colour c in palette p, and back.
-  static int SwatchIndex(int colour, int palette) { return kColours * (palette - 1) + colour - 1; }
-  static int ColourOf(int index) { return index % kColours + 1; }
-  static int PaletteOf(int index) { return index / kColours + 1; }
-
- private:
   void lblColor_DblClick(int index);
   void cmdRevalid_Click();
 

@@ -37,19 +37,6 @@ EntryName PaddedName(std::string_view bytes) {
   return name;
 }
 
-void LoadDesign(Workspace& ws, const DesignEntry& entry) {
-  ws.DesignPalette = entry.Palette;
-  ws.DesignName = entry.Name;
-  UnpackData(entry.Data, ws.DesignGrid);
-  ws.DesignChanged = false;
-}
-
-void LoadEntryIntoDesign(Workspace& ws, int index) {
-  if (index < 0) return;
-  LoadDesign(ws, ws.Collection.Entry(index));
-  ws.Collection.FollowEntry(index);
-}
-
 int KeptNameDigit(float u) {
   return 1 + static_cast<int>(std::floor(9.0 * static_cast<double>(u)));
 }
@@ -73,26 +60,6 @@ DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const G
   entry.Palette = palette;
   entry.Data = PackGrid(grid);
   return entry;
-}
-
-bool KeepDesign(Workspace& ws, RandomSource& random) {
-  if (ws.Collection.Full()) return false;
-  std::array<int, 5> digits{};
-  for (int& digit : digits) digit = KeptNameDigit(random.Next());
-  if (!ws.Collection.Append(
-          EntryFromDesign(KeptEntryName(digits), ws.DesignPalette, ws.DesignGrid))) {
-    return false;
-  }
-  ws.DesignChanged = false;
-  return true;
-}
-
-bool UpdateEntryFromDesign(Workspace& ws) {
-  const int entry = ws.Collection.FollowedEntry();
-  if (entry < 0) return false;
-  ws.Collection.ReplaceDesign(entry, ws.DesignPalette, PackGrid(ws.DesignGrid));
-  ws.DesignChanged = false;
-  return true;
 }
 
 }  // namespace tessilo

@@ -1,9 +1,9 @@
 #pragma once
 // The packed Data of one entry, its name, and the rules that carry entries between the
-// collection and the Design View's design. Pure code: nothing here draws or touches a window.
-// Every index is 0-based (entries) or 1-based (rows, columns, colours, palettes) as the shared
-// tables are; an index outside the collection is the caller's fault and is checked only by
-// assert.
+// collection and the Design View's design (CurrentDesign applies them, current_design.h). Pure
+// code: nothing here draws or touches a window. Every index is 0-based (entries) or 1-based (rows,
+// columns, colours, palettes) as the shared tables are; an index outside the collection is the
+// caller's fault and is checked only by assert.
 
 #include <array>
 #include <cstdint>
@@ -35,13 +35,6 @@ void UnpackData(const EntryData& data, Grid& grid);
 // A stored name from single-byte text: its first 16 bytes, padded on the right with blanks.
 EntryName PaddedName(std::string_view bytes);
 
-// Copies `entry` into DesignPalette and DesignGrid, and its name into DesignName; the design is
-// then unchanged (DesignChanged). Leaves UndoGrid and SelectedColor alone and draws nothing.
-void LoadDesign(Workspace& ws, const DesignEntry& entry);
-// LoadDesign of entry `index` of the collection; does nothing when index < 0. The design then
-// comes from that entry (Collection.FollowedEntry()).
-void LoadEntryIntoDesign(Workspace& ws, int index);
-
 // The digit 1 + floor(9u) of a kept design's name for a random u in [0, 1), always 1..9. The
 // product is taken in double: in single precision 9u rounds up to 9 for u just below 1.
 int KeptNameDigit(float u);
@@ -50,15 +43,5 @@ EntryName KeptEntryName(const std::array<int, 5>& digits);
 
 // The entry of a design: the name, the palette and the grid packed.
 DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const Grid& grid);
-
-// Keeps the current design: appends the entry of DesignPalette and DesignGrid under a name of
-// five digits drawn from `random`, at the end of the collection; the design is then unchanged.
-// False, with nothing drawn and nothing changed, when the collection is full.
-bool KeepDesign(Workspace& ws, RandomSource& random);
-
-// Writes DesignPalette and DesignGrid over the entry the design was opened from, which keeps
-// its name; the design is then unchanged. False, with nothing changed, when the design comes
-// from no entry (or that entry was removed since).
-bool UpdateEntryFromDesign(Workspace& ws);
 
 }  // namespace tessilo

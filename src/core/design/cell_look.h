@@ -14,7 +14,7 @@
 //   Coloured         the colour K of k in the palette, without border; with "Numbers" the
 //                    number k in NumberColourOn(K).
 // Two rules apply them. The full drawing sets every value above and the option font size
-// wherever a number may show. The repaint of one cell by a tool (PaintCell) applies no
+// wherever a number may show. The repaint of one cell by a tool (RedrawCell) applies no
 // printer-friendly look and sets neither border nor font size (a cell painted after a
 // printer-friendly drawing shows its colour, keeping the drawing's border and size); it always
 // gives a shown cell its number colour, with or without "Numbers".

@@ -1,8 +1,8 @@
 #pragma once
 // The Design View's editing tools as pure functions on a design: they say which cells to
-// paint, in which order and with what; the window sends each one through PaintCell. Cells are
+// paint, in which order and with what; CurrentDesign (current_design.h) paints them. Cells are
 // addresses (row, column), both 1-based (cell_address.h); the tools' own descriptions speak of
-// (column, row), the order PaintCell takes.
+// (column, row).
 
 #include <vector>
 

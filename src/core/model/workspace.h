@@ -23,7 +23,9 @@ struct Workspace {
   // -1: the conversions may use the colour; 0: excluded. Belongs to the position, not the value.
   ColourTable<std::int16_t> ColorValid;
 
-  // The design shown in the Design View.
+  // The design shown in the Design View. Its fields (these six and Collection.FollowedEntry())
+  // are written by CurrentDesign alone (core/design/current_design.h), which keeps the rule of
+  // what changes it; the rest of the program reads them. SelectedColor is the window's pick.
   Grid DesignGrid;
   Grid UndoGrid;
   std::int16_t DesignPalette = 0;
@@ -32,7 +34,7 @@ struct Workspace {
   // the design is edited; none for a design opened from a result. Printed on its chart.
   std::optional<EntryName> DesignName;
   // Whether the design holds edits that no collection entry holds: set by every edit that
-  // changes a cell (PaintCell), cleared when a design is opened or the design is kept.
+  // changes a cell, cleared when a design is opened or the design is kept.
   // DesignEdits counts those edits, so that a copy of the design can tell it is out of date.
   // The entry it was opened from is Collection.FollowedEntry().
   bool DesignChanged = false;

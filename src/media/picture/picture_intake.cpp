@@ -24,4 +24,8 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit
   return ReduceFitted(view, fit, stretch, chosen);
 }
 
+PictureRect ToPictureRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 }  // namespace tessilo

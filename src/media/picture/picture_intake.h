@@ -3,6 +3,7 @@
 // in exactly alike: the same decoder and the same reduction to the 32 x 32 source picture.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "core/intake/picture_fit.h"
@@ -23,5 +24,7 @@ Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path);
 PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
                                  PictureFit fit = PictureFit::Stretch,
                                  const PictureRect& chosen = {});
+// A square chosen on the screen (Choose Square) as the reduction takes it.
+PictureRect ToPictureRect(const QRect& rect);
 
 }  // namespace tessilo

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "app/choose_square/frm_choose_square.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -25,7 +26,7 @@ struct Dialog {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   }
-  SquareCanvas* Canvas() { return dialog.picSquare; }
+  SquareCanvas* Canvas() { return testing::ByName<SquareCanvas>(dialog, "picSquare"); }
   QPoint Screen(const QPointF& picturePoint) { return Canvas()->OnScreen(picturePoint).toPoint(); }
   // A left-button drag between two picture points; the square it leaves.
   QRect Drag(const QPointF& from, const QPointF& to) {

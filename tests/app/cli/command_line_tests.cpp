@@ -27,6 +27,7 @@
 #include "support/chart_text.h"
 #include "support/collection_fixtures.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -164,53 +165,54 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
   struct Case {
     QSize size;
     QStringList options;
-    QAction* frmMain::*fit;
-    QAction* frmMain::*conversion;
-    QAction* frmMain::*set = &frmMain::mnuBrasswickNew;
+    // The menu items, by their object names.
+    const char* fit;
+    const char* conversion;
+    const char* set = "mnuBrasswickNew";
     int colours = kNoColourCap;  // the Convert menu's "At Most N Colours"
     bool tidy = false;           // and its "Tidy Lone Cells"
   };
   const Case cases[] = {
-      {{300, 200}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
-      {{20, 7}, {}, &frmMain::mnuStretch, &frmMain::mnuClosest},
+      {{300, 200}, {}, "mnuStretch", "mnuClosest"},
+      {{20, 7}, {}, "mnuStretch", "mnuClosest"},
       {{300, 200},
        {QStringLiteral("--fit"), QStringLiteral("crop"), QStringLiteral("--method"),
         QStringLiteral("diffusion")},
-       &frmMain::mnuCropToSquare,
-       &frmMain::mnuDiffusion},
+       "mnuCropToSquare",
+       "mnuDiffusion"},
       {{200, 300},
        {QStringLiteral("--method=perceptual"), QStringLiteral("--fit=stretch")},
-       &frmMain::mnuStretch,
-       &frmMain::mnuPerceptual},
+       "mnuStretch",
+       "mnuPerceptual"},
       {{300, 200},
        {QStringLiteral("--set"), QStringLiteral("game-data")},
-       &frmMain::mnuStretch,
-       &frmMain::mnuClosest,
-       &frmMain::mnuGameData},
+       "mnuStretch",
+       "mnuClosest",
+       "mnuGameData"},
       {{300, 200},
        {QStringLiteral("--set=Game-Data"), QStringLiteral("--method"), QStringLiteral("diffusion")},
-       &frmMain::mnuStretch,
-       &frmMain::mnuDiffusion,
-       &frmMain::mnuGameData},
+       "mnuStretch",
+       "mnuDiffusion",
+       "mnuGameData"},
       {{300, 200},
        {QStringLiteral("--colours"), QStringLiteral("4")},
-       &frmMain::mnuStretch,
-       &frmMain::mnuClosest,
-       &frmMain::mnuBrasswickNew,
+       "mnuStretch",
+       "mnuClosest",
+       "mnuBrasswickNew",
        4},
       {{300, 200},
        {QStringLiteral("--tidy"), QStringLiteral("--method"), QStringLiteral("perceptual"),
         QStringLiteral("--colours=6")},
-       &frmMain::mnuStretch,
-       &frmMain::mnuPerceptual,
-       &frmMain::mnuBrasswickNew,
+       "mnuStretch",
+       "mnuPerceptual",
+       "mnuBrasswickNew",
        6,
        true},
       {{300, 200},
        {QStringLiteral("--tidy"), QStringLiteral("--method=diffusion")},
-       &frmMain::mnuStretch,
-       &frmMain::mnuDiffusion,
-       &frmMain::mnuBrasswickNew,
+       "mnuStretch",
+       "mnuDiffusion",
+       "mnuBrasswickNew",
        kNoColourCap,
        true},
   };
@@ -221,14 +223,18 @@ TEST_F(CommandLineRun, APictureIsTakenInExactlyAsTheMainWindowTakesIt) {
     testing::Program program;
     program.fakes.dialogs.answers.push_back(picture);
     program.Main().ThumbnailMouseDown(0, kLeftButton);
-    (program.Main().*each.fit)->trigger();
-    (program.Main().*each.set)->trigger();
-    program.Main().mnuAtMost[static_cast<std::size_t>(each.colours)]->trigger();
-    if (each.tidy) program.Main().mnuTidy->trigger();
-    (program.Main().*each.conversion)->trigger();
-    const QRegularExpressionMatch best = QRegularExpression(QStringLiteral("would be (\\d+) or"))
-                                             .match(program.Main().lblBest->text());
-    ASSERT_TRUE(best.hasMatch()) << program.Main().lblBest->text().toStdString();
+    testing::ByName<QAction>(program.Main(), each.fit)->trigger();
+    testing::ByName<QAction>(program.Main(), each.set)->trigger();
+    testing::ByName<QAction>(program.Main(), "mnuAtMost",
+                             static_cast<int>(static_cast<std::size_t>(each.colours)))
+        ->trigger();
+    if (each.tidy) testing::ByName<QAction>(program.Main(), "mnuTidy")->trigger();
+    testing::ByName<QAction>(program.Main(), each.conversion)->trigger();
+    const QRegularExpressionMatch best =
+        QRegularExpression(QStringLiteral("would be (\\d+) or"))
+            .match(testing::ByName<QLabel>(program.Main(), "lblBest")->text());
+    ASSERT_TRUE(best.hasMatch())
+        << testing::ByName<QLabel>(program.Main(), "lblBest")->text().toStdString();
     const int palette = best.captured(1).toInt();
     program.Main().ThumbnailMouseDown(palette, kLeftButton);
     const Grid& grid = program.ws.DesignGrid;

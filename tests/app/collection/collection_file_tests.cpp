@@ -24,6 +24,7 @@
 #include "media/file/collection_file.h"
 #include "media/file/read_file.h"
 #include "support/collection_fixtures.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -56,11 +57,11 @@ class CollectionFile : public ::testing::Test {
   }
   void Load(CollectionProgram& acs, const QString& path) {
     Answer(acs, path);
-    acs.window->cmdLoad->click();
+    testing::ByName<QPushButton>(acs.window, "cmdLoad")->click();
   }
   void Save(CollectionProgram& acs, const QString& path) {
     Answer(acs, path);
-    acs.window->cmdSave->click();
+    testing::ByName<QPushButton>(acs.window, "cmdSave")->click();
   }
 
   QTemporaryDir folder_;
@@ -88,7 +89,7 @@ TEST_F(CollectionFile, DialogsUseTheFilterAndCarryTheChosenName) {
   Save(acs, Path("first.acs"));
   Load(acs, Path("first.acs"));
   Answer(acs, QString());
-  acs.window->cmdSave->click();
+  testing::ByName<QPushButton>(acs.window, "cmdSave")->click();
   const auto& requests = acs.program.fakes.dialogs.requests;
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::Save);
@@ -146,7 +147,7 @@ TEST_F(CollectionFile, FileLengthsLoadTheirRecordsOrFailLeavingTheCollection) {
     }
     EXPECT_EQ(acs.window->SelectedIndex(), -1);
     EXPECT_TRUE(acs.PreviewBlank());
-    EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+    EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled());
   }
 }
 
@@ -162,18 +163,19 @@ TEST_F(CollectionFile, APaletteAbove16AnywhereFailsAndTheCollectionStaysAsItWas)
     acs.window->Select(1);
     bool saveDisabledDuringMessage = false;
     acs.program.fakes.messages.onShow = [&](const QString&) {
-      saveDisabledDuringMessage = !acs.window->cmdSave->isEnabled();
+      saveDisabledDuringMessage = !testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled();
     };
     Load(acs, Path("p17.acs"));
     ASSERT_EQ(acs.program.fakes.messages.shown,
               std::vector<QString>{QStringLiteral("Not a valid ACS file.")});
     EXPECT_TRUE(saveDisabledDuringMessage);
-    EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+    EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled());
     EXPECT_EQ(acs.Collection(), before);
     EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("unsaved work")}));
     EXPECT_EQ(acs.window->SelectedIndex(), -1);
-    EXPECT_TRUE(acs.PreviewBlank());                                         // the file was opened
-    EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("unsaved work"));  // untouched
+    EXPECT_TRUE(acs.PreviewBlank());  // the file was opened
+    EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(),
+              QStringLiteral("unsaved work"));  // untouched
   }
 }
 
@@ -202,7 +204,7 @@ TEST_F(CollectionFile, AMissingFileFailsAndLeavesThePreview) {
     EXPECT_EQ(acs.program.fakes.messages.shown.back(), QStringLiteral("Not a valid ACS file."));
     EXPECT_EQ(acs.Collection(), entries);
     EXPECT_TRUE(acs.PreviewShows(entries[1]));  // opening failed: the preview is not cleared
-    EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+    EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled());
   }
 }
 
@@ -310,13 +312,13 @@ TEST_F(CollectionFile, ASuccessfulLoadBlanksThePreviewSelectsNothingAndKeepsTheN
   Write("two.acs", FileBytes(SampleEntries(2)));
   CollectionProgram acs({SampleEntry("old", 4, 4)});
   acs.window->Select(0);
-  acs.window->txtName->setText(QStringLiteral("typed"));
+  testing::ByName<QLineEdit>(acs.window, "txtName")->setText(QStringLiteral("typed"));
   Load(acs, Path("two.acs"));
   EXPECT_EQ(acs.Collection(), SampleEntries(2));
   EXPECT_TRUE(acs.PreviewBlank());
   EXPECT_EQ(acs.window->SelectedIndex(), -1);
-  EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("typed"));
-  EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+  EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(), QStringLiteral("typed"));
+  EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled());
 }
 
 TEST_F(CollectionFile, CancellingEitherDialogChangesNothing) {
@@ -328,12 +330,12 @@ TEST_F(CollectionFile, CancellingEitherDialogChangesNothing) {
   EXPECT_EQ(acs.Lines().size(), 3);
   EXPECT_EQ(acs.window->SelectedIndex(), -1);  // the list was refilled
   EXPECT_TRUE(acs.PreviewShows(entries[2]));
-  EXPECT_TRUE(acs.window->cmdSave->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled());
   EXPECT_TRUE(acs.program.hub->CommonDialog.FileName.isEmpty());
   acs.window->Select(1);
   Save(acs, QString());
   EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-  EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdLoad")->isEnabled());
   EXPECT_EQ(acs.window->SelectedIndex(), 1);
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
 }
@@ -363,7 +365,7 @@ TEST_F(CollectionFile, ASaveIntoAMissingFolderSaysWhyAndChangesNothing) {
   acs.window->Select(1);
   bool loadDisabledDuringMessage = false;
   acs.program.fakes.messages.onShow = [&](const QString&) {
-    loadDisabledDuringMessage = !acs.window->cmdLoad->isEnabled();
+    loadDisabledDuringMessage = !testing::ByName<QPushButton>(acs.window, "cmdLoad")->isEnabled();
   };
   const QString path = Path("no such folder/c.acs");
   Save(acs, path);
@@ -377,7 +379,7 @@ TEST_F(CollectionFile, ASaveIntoAMissingFolderSaysWhyAndChangesNothing) {
       << message.toStdString();
   EXPECT_NE(message, QStringLiteral("Not a valid ACS file."));
   EXPECT_TRUE(loadDisabledDuringMessage);
-  EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdLoad")->isEnabled());
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_EQ(acs.Collection(), entries);
   EXPECT_EQ(acs.window->SelectedIndex(), 1);
@@ -433,7 +435,7 @@ TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
   EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(acs.Collection(), entries);
-  EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdLoad")->isEnabled());
 }
 
 // Files may grow to `bytes` bytes only, for as long as it lives: a write past it fails as it

@@ -13,6 +13,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "media/file/code_page.h"
 #include "support/collection_fixtures.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -35,17 +36,25 @@ TEST(CollectionWindow, HasEveryControlInPlace) {
     QRect place;
   };
   const Control controls[] = {
-      {w.lstNames, {}, {8, 8, 185, 251}},
-      {w.Label1, QStringLiteral("Name: "), {216, 24, 41, 17}},
-      {w.txtName, {}, {264, 24, 185, 19}},
-      {w.cmdChangeName, QStringLiteral("Change Name"), {312, 48, 113, 25}},
-      {w.picACS, {}, {304, 104, 34, 34}},
-      {w.cmdDesignView, QStringLiteral("Design &View"), {280, 144, 81, 33}},
-      {w.cmdMoveUp, QStringLiteral("Move &Up"), {64, 264, 81, 25}},
-      {w.cmdMoveDown, QStringLiteral("Move &Down"), {64, 296, 81, 25}},
-      {w.cmdLoad, QStringLiteral("&Load ACS"), {264, 264, 81, 33}},
-      {w.cmdSave, QStringLiteral("&Save ACS"), {352, 264, 81, 33}},
-      {w.cmdRemove, QStringLiteral("&Remove Image"), {192, 336, 81, 33}},
+      {testing::ByName<QListView>(w, "lstNames"), {}, {8, 8, 185, 251}},
+      {testing::ByName<QLabel>(w, "Label1"), QStringLiteral("Name: "), {216, 24, 41, 17}},
+      {testing::ByName<QLineEdit>(w, "txtName"), {}, {264, 24, 185, 19}},
+      {testing::ByName<QPushButton>(w, "cmdChangeName"),
+       QStringLiteral("Change Name"),
+       {312, 48, 113, 25}},
+      {testing::ByName<PixelSurface>(w, "picACS"), {}, {304, 104, 34, 34}},
+      {testing::ByName<QPushButton>(w, "cmdDesignView"),
+       QStringLiteral("Design &View"),
+       {280, 144, 81, 33}},
+      {testing::ByName<QPushButton>(w, "cmdMoveUp"), QStringLiteral("Move &Up"), {64, 264, 81, 25}},
+      {testing::ByName<QPushButton>(w, "cmdMoveDown"),
+       QStringLiteral("Move &Down"),
+       {64, 296, 81, 25}},
+      {testing::ByName<QPushButton>(w, "cmdLoad"), QStringLiteral("&Load ACS"), {264, 264, 81, 33}},
+      {testing::ByName<QPushButton>(w, "cmdSave"), QStringLiteral("&Save ACS"), {352, 264, 81, 33}},
+      {testing::ByName<QPushButton>(w, "cmdRemove"),
+       QStringLiteral("&Remove Image"),
+       {192, 336, 81, 33}},
   };
   for (const Control& control : controls) {
     EXPECT_EQ(control.widget->geometry(), control.place) << control.caption.toStdString();
@@ -55,8 +64,8 @@ TEST(CollectionWindow, HasEveryControlInPlace) {
       EXPECT_TRUE(button->isEnabled());
     }
   }
-  EXPECT_EQ(w.Label1->text(), QStringLiteral("Name: "));
-  EXPECT_TRUE(w.Label1->alignment() & Qt::AlignRight);
+  EXPECT_EQ(testing::ByName<QLabel>(w, "Label1")->text(), QStringLiteral("Name: "));
+  EXPECT_TRUE(testing::ByName<QLabel>(w, "Label1")->alignment() & Qt::AlignRight);
   EXPECT_TRUE(acs.PreviewBlank());
   EXPECT_TRUE(w.testAttribute(Qt::WA_DeleteOnClose));
 }
@@ -65,17 +74,18 @@ TEST(CollectionWindow, EveryControlIsFoundByItsName) {
   CollectionProgram acs(SampleEntries(2));
   const frmACS& w = *acs.window;
   EXPECT_EQ(w.objectName(), QStringLiteral("frmACS"));
-  testing::ExpectFoundByName(w, {{w.lstNames, "lstNames"},
-                                 {w.Label1, "Label1"},
-                                 {w.txtName, "txtName"},
-                                 {w.cmdChangeName, "cmdChangeName"},
-                                 {w.picACS, "picACS"},
-                                 {w.cmdDesignView, "cmdDesignView"},
-                                 {w.cmdMoveUp, "cmdMoveUp"},
-                                 {w.cmdMoveDown, "cmdMoveDown"},
-                                 {w.cmdLoad, "cmdLoad"},
-                                 {w.cmdSave, "cmdSave"},
-                                 {w.cmdRemove, "cmdRemove"}});
+  testing::ExpectFoundByName(w,
+                             {{testing::ByName<QListView>(w, "lstNames"), "lstNames"},
+                              {testing::ByName<QLabel>(w, "Label1"), "Label1"},
+                              {testing::ByName<QLineEdit>(w, "txtName"), "txtName"},
+                              {testing::ByName<QPushButton>(w, "cmdChangeName"), "cmdChangeName"},
+                              {testing::ByName<PixelSurface>(w, "picACS"), "picACS"},
+                              {testing::ByName<QPushButton>(w, "cmdDesignView"), "cmdDesignView"},
+                              {testing::ByName<QPushButton>(w, "cmdMoveUp"), "cmdMoveUp"},
+                              {testing::ByName<QPushButton>(w, "cmdMoveDown"), "cmdMoveDown"},
+                              {testing::ByName<QPushButton>(w, "cmdLoad"), "cmdLoad"},
+                              {testing::ByName<QPushButton>(w, "cmdSave"), "cmdSave"},
+                              {testing::ByName<QPushButton>(w, "cmdRemove"), "cmdRemove"}});
 }
 
 TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
@@ -91,7 +101,7 @@ TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return acs.program.hub->Collection.isNull(); }));
   EXPECT_EQ(acs.ws().Collection.LastEntry(), 2);
   RefreshEntryList(*acs.program.hub);  // nothing to fill while closed
-  acs.program.Main().cmdShowACS->click();
+  testing::ByName<QPushButton>(acs.program.Main(), "cmdShowACS")->click();
   acs.window = acs.program.hub->Collection;
   ASSERT_NE(acs.window, nullptr);
   EXPECT_EQ(acs.Lines(), QStringList({Line("e0"), Line("e1"), Line("e2")}));
@@ -111,9 +121,12 @@ TEST(CollectionWindow, RefillListsNamesAsStoredAndSelectsNothing) {
   ASSERT_EQ(acs.window->SelectedIndex(), 1);
   RefreshEntryList(*acs.program.hub);
   EXPECT_EQ(acs.window->SelectedIndex(), -1);
-  EXPECT_TRUE(acs.window->lstNames->selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_TRUE(testing::ByName<QListView>(acs.window, "lstNames")
+                  ->selectionModel()
+                  ->selectedIndexes()
+                  .isEmpty());
   // The preview and the name box keep the entry shown last.
-  EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("lead"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(), QStringLiteral("lead"));
   EXPECT_TRUE(acs.PreviewShows(entries[1]));
 }
 
@@ -124,19 +137,20 @@ TEST(CollectionWindow, SelectingByMouseKeyboardOrCodeShowsTheEntry) {
   frmACS& w = *acs.window;
   acs.ClickLine(1);
   EXPECT_EQ(w.SelectedIndex(), 1);
-  EXPECT_EQ(w.txtName->text(), QStringLiteral("two  spaces"));  // inner blanks stay
+  EXPECT_EQ(testing::ByName<QLineEdit>(w, "txtName")->text(),
+            QStringLiteral("two  spaces"));  // inner blanks stay
   EXPECT_TRUE(acs.PreviewShows(entries[1]));
-  QTest::keyClick(w.lstNames, Qt::Key_Down);
+  QTest::keyClick(testing::ByName<QListView>(w, "lstNames"), Qt::Key_Down);
   EXPECT_EQ(w.SelectedIndex(), 2);
-  EXPECT_EQ(w.txtName->text(), QStringLiteral("e2"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(w, "txtName")->text(), QStringLiteral("e2"));
   EXPECT_TRUE(acs.PreviewShows(entries[2]));
   w.Select(0);
-  EXPECT_EQ(w.txtName->text(), QStringLiteral("e0"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(w, "txtName")->text(), QStringLiteral("e0"));
   EXPECT_TRUE(acs.PreviewShows(entries[0]));
   // A click on the line already selected shows it again over an edited name box.
-  w.txtName->setText(QStringLiteral("edited"));
+  testing::ByName<QLineEdit>(w, "txtName")->setText(QStringLiteral("edited"));
   acs.ClickLine(0);
-  EXPECT_EQ(w.txtName->text(), QStringLiteral("e0"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(w, "txtName")->text(), QStringLiteral("e0"));
 }
 
 TEST(CollectionWindow, TheFirstArrowKeyIntoAListWithNothingSelectedSelectsTheFirstEntry) {
@@ -147,13 +161,13 @@ TEST(CollectionWindow, TheFirstArrowKeyIntoAListWithNothingSelectedSelectsTheFir
     frmACS& w = *acs.window;
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.cmdLoad->setFocus(Qt::OtherFocusReason);
-    w.lstNames->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(w.lstNames->hasFocus());
-    EXPECT_FALSE(w.lstNames->currentIndex().isValid());
-    QTest::keyClick(w.lstNames, key);
+    testing::ByName<QPushButton>(w, "cmdLoad")->setFocus(Qt::OtherFocusReason);
+    testing::ByName<QListView>(w, "lstNames")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testing::ByName<QListView>(w, "lstNames")->hasFocus());
+    EXPECT_FALSE(testing::ByName<QListView>(w, "lstNames")->currentIndex().isValid());
+    QTest::keyClick(testing::ByName<QListView>(w, "lstNames"), key);
     EXPECT_EQ(w.SelectedIndex(), 0) << key;
-    EXPECT_EQ(w.txtName->text(), QStringLiteral("e0"));
+    EXPECT_EQ(testing::ByName<QLineEdit>(w, "txtName")->text(), QStringLiteral("e0"));
   }
 }
 
@@ -163,7 +177,7 @@ TEST(CollectionWindow, NoClickOrKeyTakesTheSelectionAwayFromTheEntryShown) {
   for (Way way : {Way::BesideTheLines, Way::ControlClick, Way::ControlSpace}) {
     CollectionProgram acs(SampleEntries(3));
     frmACS& w = *acs.window;
-    QListView* list = w.lstNames;
+    QListView* list = testing::ByName<QListView>(w, "lstNames");
     acs.ClickLine(1);
     ASSERT_EQ(w.SelectedIndex(), 1);
     switch (way) {
@@ -182,7 +196,7 @@ TEST(CollectionWindow, NoClickOrKeyTakesTheSelectionAwayFromTheEntryShown) {
         break;
     }
     EXPECT_EQ(w.SelectedIndex(), 1) << static_cast<int>(way);
-    w.cmdDesignView->click();
+    testing::ByName<QPushButton>(w, "cmdDesignView")->click();
     EXPECT_EQ(acs.ws().DesignPalette, acs.ws().Collection.Entry(1).Palette);
   }
 }
@@ -195,11 +209,14 @@ TEST(CollectionWindow, PreviewDrawsCellsOutsideTheColourTableInTheFixedColour) {
   CollectionProgram acs(entries);
   acs.window->Select(0);
   for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) ASSERT_EQ(acs.window->picACS->Pixel(x, y), kOutOfTableColour);
+    for (int x = 0; x < 32; ++x)
+      ASSERT_EQ(testing::ByName<PixelSurface>(acs.window, "picACS")->Pixel(x, y),
+                kOutOfTableColour);
   }
   acs.window->Select(1);
-  EXPECT_EQ(acs.window->picACS->Pixel(0, 0), kOutOfTableColour);
-  EXPECT_EQ(acs.window->picACS->Pixel(1, 0), acs.ws().PaletteColor(12, 3));
+  EXPECT_EQ(testing::ByName<PixelSurface>(acs.window, "picACS")->Pixel(0, 0), kOutOfTableColour);
+  EXPECT_EQ(testing::ByName<PixelSurface>(acs.window, "picACS")->Pixel(1, 0),
+            acs.ws().PaletteColor(12, 3));
   EXPECT_TRUE(acs.PreviewShows(entries[1]));
 }
 
@@ -221,14 +238,14 @@ TEST(CollectionWindow, ChangeNameStoresSixteenCharactersAndShowsTheEntryAgain) {
     CollectionProgram acs(SampleEntries(3));
     const std::vector<DesignEntry> before = acs.Collection();
     acs.window->Select(1);
-    acs.window->txtName->setText(c.typed);
-    acs.window->cmdChangeName->click();
+    testing::ByName<QLineEdit>(acs.window, "txtName")->setText(c.typed);
+    testing::ByName<QPushButton>(acs.window, "cmdChangeName")->click();
     const EntryName& name = acs.ws().Collection.Entry(1).Name;
     EXPECT_EQ(std::string(name.begin(), name.end()), c.stored);
     ASSERT_EQ(acs.Lines().size(), 3);
     EXPECT_EQ(acs.Lines().at(1), NameText(name));
     EXPECT_EQ(acs.window->SelectedIndex(), 1);
-    EXPECT_EQ(acs.window->txtName->text(), c.shown);
+    EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(), c.shown);
     // Nothing else of the collection changed.
     EXPECT_EQ(acs.ws().Collection.Entry(1).Data, before[1].Data);
     EXPECT_EQ(acs.ws().Collection.Entry(0), before[0]);
@@ -239,7 +256,7 @@ TEST(CollectionWindow, ChangeNameStoresSixteenCharactersAndShowsTheEntryAgain) {
 TEST(CollectionWindow, EnterInTheNameBoxIsChangeNameAndTheBoxTakesSixteenCharacters) {
   CollectionProgram acs(SampleEntries(3));
   const std::vector<DesignEntry> before = acs.Collection();
-  QLineEdit* box = acs.window->txtName;
+  QLineEdit* box = testing::ByName<QLineEdit>(acs.window, "txtName");
   // With nothing selected Enter changes nothing, as "Change Name" does.
   box->setFocus();
   box->clear();
@@ -265,16 +282,19 @@ TEST(CollectionWindow, ActionsWithNothingSelectedChangeNothing) {
   const std::vector<DesignEntry> before = acs.Collection();
   acs.ws().DesignGrid(4, 4) = 9;
   const Grid design = acs.ws().DesignGrid;
-  w.txtName->setText(QStringLiteral("typed"));
-  for (QPushButton* button :
-       {w.cmdChangeName, w.cmdMoveUp, w.cmdMoveDown, w.cmdRemove, w.cmdDesignView}) {
+  testing::ByName<QLineEdit>(w, "txtName")->setText(QStringLiteral("typed"));
+  for (QPushButton* button : {testing::ByName<QPushButton>(w, "cmdChangeName"),
+                              testing::ByName<QPushButton>(w, "cmdMoveUp"),
+                              testing::ByName<QPushButton>(w, "cmdMoveDown"),
+                              testing::ByName<QPushButton>(w, "cmdRemove"),
+                              testing::ByName<QPushButton>(w, "cmdDesignView")}) {
     button->click();
     EXPECT_EQ(acs.Collection(), before) << button->text().toStdString();
     EXPECT_EQ(acs.ws().DesignGrid, design);
     EXPECT_EQ(acs.ws().DesignPalette, 0);
     EXPECT_EQ(w.SelectedIndex(), -1);
   }
-  QTest::mouseDClick(w.picACS, Qt::LeftButton);
+  QTest::mouseDClick(testing::ByName<PixelSurface>(w, "picACS"), Qt::LeftButton);
   EXPECT_EQ(acs.ws().DesignGrid, design);
   EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
 }
@@ -283,11 +303,11 @@ TEST(CollectionWindow, MovingPastEitherEndChangesNothing) {
   CollectionProgram acs(SampleEntries(3));
   const std::vector<DesignEntry> before = acs.Collection();
   acs.window->Select(0);
-  acs.window->cmdMoveUp->click();
+  testing::ByName<QPushButton>(acs.window, "cmdMoveUp")->click();
   EXPECT_EQ(acs.Collection(), before);
   EXPECT_EQ(acs.window->SelectedIndex(), 0);
   acs.window->Select(2);
-  acs.window->cmdMoveDown->click();
+  testing::ByName<QPushButton>(acs.window, "cmdMoveDown")->click();
   EXPECT_EQ(acs.Collection(), before);
   EXPECT_EQ(acs.window->SelectedIndex(), 2);
 }
@@ -307,14 +327,17 @@ TEST(CollectionWindow, TheMovedEntryStaysSelectedShownAndFocused) {
   for (const Case& c : cases) {
     CollectionProgram acs(SampleEntries(3));
     const std::vector<DesignEntry> before = acs.Collection();
-    acs.window->cmdLoad->setFocus();
+    testing::ByName<QPushButton>(acs.window, "cmdLoad")->setFocus();
     acs.window->Select(c.from);
-    (c.up ? acs.window->cmdMoveUp : acs.window->cmdMoveDown)->click();
+    (c.up ? testing::ByName<QPushButton>(acs.window, "cmdMoveUp")
+          : testing::ByName<QPushButton>(acs.window, "cmdMoveDown"))
+        ->click();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(acs.ws().Collection.Entry(i), before[c.order[i]]) << i;
     EXPECT_EQ(acs.window->SelectedIndex(), c.to);
-    EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("e%1").arg(c.from));
+    EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(),
+              QStringLiteral("e%1").arg(c.from));
     EXPECT_TRUE(acs.PreviewShows(before[c.from]));
-    EXPECT_EQ(acs.window->focusWidget(), acs.window->lstNames);
+    EXPECT_EQ(acs.window->focusWidget(), testing::ByName<QListView>(acs.window, "lstNames"));
     ASSERT_EQ(acs.Lines().size(), 3);
     EXPECT_EQ(acs.Lines().at(c.to), Line("e" + std::to_string(c.from)));
   }
@@ -337,11 +360,12 @@ TEST(CollectionWindow, RemoveWalksTheEntryOutAndSelectsByTheRule) {
     CollectionProgram acs(SampleEntries(c.count));
     const DesignEntry removed = acs.ws().Collection.Entry(c.removed);
     acs.window->Select(c.removed);
-    acs.window->cmdRemove->click();
+    testing::ByName<QPushButton>(acs.window, "cmdRemove")->click();
     EXPECT_EQ(acs.Lines(), c.lines) << c.count << " " << c.removed;
     EXPECT_EQ(acs.ws().Collection.LastEntry(), c.count - 2);
     EXPECT_EQ(acs.window->SelectedIndex(), c.selected);
-    EXPECT_EQ(acs.window->txtName->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(),
+              QString::fromLatin1(c.shown));
     if (c.selected < 0) {
       EXPECT_TRUE(acs.PreviewShows(removed));  // the preview keeps the removed design
     } else {
@@ -360,23 +384,23 @@ TEST(CollectionWindow, DesignViewAndTheDoubleClicksOpenTheSelectedEntry) {
     switch (way) {
       case Way::Button:
         acs.window->Select(2);
-        acs.window->cmdDesignView->click();
+        testing::ByName<QPushButton>(acs.window, "cmdDesignView")->click();
         break;
       case Way::ListDoubleClick: {
         // Nothing selected before: the double-click selects and shows it, then opens it. A
         // double-click arrives as a click followed by the double-click event.
-        QListView* list = acs.window->lstNames;
+        QListView* list = testing::ByName<QListView>(acs.window, "lstNames");
         const QPoint at = acs.LineRect(2).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(acs.ws().DesignPalette, 0);  // one click only shows it
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(acs.window->SelectedIndex(), 2);
-        EXPECT_EQ(acs.window->txtName->text(), QStringLiteral("e2"));
+        EXPECT_EQ(testing::ByName<QLineEdit>(acs.window, "txtName")->text(), QStringLiteral("e2"));
         break;
       }
       case Way::PreviewDoubleClick:
         acs.window->Select(2);
-        QTest::mouseDClick(acs.window->picACS, Qt::LeftButton);
+        QTest::mouseDClick(testing::ByName<PixelSurface>(acs.window, "picACS"), Qt::LeftButton);
         break;
     }
     Grid expected;

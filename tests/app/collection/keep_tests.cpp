@@ -6,6 +6,7 @@
 #include "app/collection/window_fixture.h"
 #include "media/file/code_page.h"
 #include "support/collection_fixtures.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -43,7 +44,8 @@ TEST(KeepCurrentDesign, IntoAnEmptyCollectionThenAgainAtTheEnd) {
   EXPECT_EQ(program.fakes.random.drawn, 10);
   // The window, opened later, lists both.
   ShowCollectionWindow(*program.hub);
-  const QAbstractItemModel* lines = program.hub->Collection->lstNames->model();
+  const QAbstractItemModel* lines =
+      testing::ByName<QListView>(program.hub->Collection, "lstNames")->model();
   ASSERT_EQ(lines->rowCount(), 2);
   EXPECT_EQ(lines->index(0, 0).data().toString(), QStringLiteral("temp 3 5 1 9 2  "));
 }

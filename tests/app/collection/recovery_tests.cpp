@@ -22,6 +22,7 @@
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -275,7 +276,8 @@ TEST_F(RecoveryOffer, YesRestoresTheDesignsAsUnsaved) {
   ShowCollectionWindow(*program_.hub);
   ASSERT_TRUE(program_.hub->Collection);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program_.hub->Collection));
-  EXPECT_EQ(program_.hub->Collection->lstNames->model()->rowCount(), 2);
+  EXPECT_EQ(testing::ByName<QListView>(program_.hub->Collection, "lstNames")->model()->rowCount(),
+            2);
   EXPECT_EQ(program_.hub->Collection->windowHandle()->title(), QStringLiteral("ACS*"));
 }
 
@@ -332,7 +334,9 @@ TEST_F(RecoveryOffer, YesOpensTheDesignInTheDesignViewStillChangedAndNoDiscardsI
     EXPECT_TRUE(program.ws.DesignChanged);
     ASSERT_TRUE(program.hub->DesignView);
     EXPECT_EQ(program.hub->DesignView->windowTitle(), QStringLiteral("Design View*"));
-    EXPECT_EQ(program.hub->DesignView->cmdUpdateEntry->isEnabled(), false) << "from no entry";
+    EXPECT_EQ(testing::ByName<QPushButton>(program.hub->DesignView, "cmdUpdateEntry")->isEnabled(),
+              false)
+        << "from no entry";
     // Still on disk, now as this run's own; and the next close asks about it.
     EXPECT_EQ(ReadBytes(program.hub->Recovery->DesignPath()), FileBytes({bee}));
     EXPECT_TRUE(program.hub->Recovery->Active());
@@ -368,7 +372,8 @@ TEST_F(RecoveryOffer, TheDesignPaintedBeforeACrashComesBackAtTheNextStart) {
   crashed.ws.DesignPalette = 6;
   DrawDesignView(*crashed.hub);
   ASSERT_TRUE(crashed.hub->DesignView);
-  QTest::mouseClick(crashed.hub->DesignView->cmdMirrorHorizontal, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(crashed.hub->DesignView, "cmdMirrorHorizontal"),
+                    Qt::LeftButton);
   ASSERT_EQ(crashed.ws.DesignGrid(1, 32), 7);
   EXPECT_TRUE(crashed.ws.DesignChanged);
   EXPECT_EQ(crashed.hub->DesignView->windowTitle(), QStringLiteral("Design View*"));

@@ -16,6 +16,7 @@
 #include "core/acs/acs_file.h"
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -39,20 +40,20 @@ class Unsaved : public ::testing::Test {
 TEST_F(Unsaved, EachChangeMarksTheCollectionAndItsTitleAndLoadOrSaveClearsThem) {
   struct Case {
     const char* what;
-    int selected;  // -1: nothing
-    QPushButton* frmACS::*button;
-    QString typed;  // into the name box first, unless null
+    int selected;        // -1: nothing
+    const char* button;  // its object name; null: none
+    QString typed;       // into the name box first, unless null
     bool unsaved;
   };
   const Case cases[] = {
-      {"Change Name", 1, &frmACS::cmdChangeName, QStringLiteral("new name"), true},
-      {"Change Name to the name it has", 1, &frmACS::cmdChangeName, {}, false},
-      {"Move Up", 1, &frmACS::cmdMoveUp, {}, true},
-      {"Move Down", 1, &frmACS::cmdMoveDown, {}, true},
-      {"Remove Image", 0, &frmACS::cmdRemove, {}, true},
-      {"Design View", 2, &frmACS::cmdDesignView, {}, false},
-      {"a cancelled load", -1, &frmACS::cmdLoad, {}, false},
-      {"a cancelled save", -1, &frmACS::cmdSave, {}, false},
+      {"Change Name", 1, "cmdChangeName", QStringLiteral("new name"), true},
+      {"Change Name to the name it has", 1, "cmdChangeName", {}, false},
+      {"Move Up", 1, "cmdMoveUp", {}, true},
+      {"Move Down", 1, "cmdMoveDown", {}, true},
+      {"Remove Image", 0, "cmdRemove", {}, true},
+      {"Design View", 2, "cmdDesignView", {}, false},
+      {"a cancelled load", -1, "cmdLoad", {}, false},
+      {"a cancelled save", -1, "cmdSave", {}, false},
       {"keep", -1, nullptr, {}, true},
   };
   for (const Case& c : cases) {
@@ -60,9 +61,9 @@ TEST_F(Unsaved, EachChangeMarksTheCollectionAndItsTitleAndLoadOrSaveClearsThem) 
     CollectionProgram acs(SampleEntries(3));
     EXPECT_EQ(Title(acs), QStringLiteral("ACS"));
     acs.window->Select(c.selected);
-    if (!c.typed.isNull()) acs.window->txtName->setText(c.typed);
+    if (!c.typed.isNull()) testing::ByName<QLineEdit>(acs.window, "txtName")->setText(c.typed);
     if (c.button != nullptr) {
-      (acs.window->*c.button)->click();
+      testing::ByName<QPushButton>(acs.window, c.button)->click();
     } else {
       KeepCurrentDesign(*acs.program.hub);
     }
@@ -74,14 +75,14 @@ TEST_F(Unsaved, EachChangeMarksTheCollectionAndItsTitleAndLoadOrSaveClearsThem) 
   CollectionProgram acs(SampleEntries(2), State::Unsaved);
   EXPECT_EQ(Title(acs), QStringLiteral("ACS*"));
   acs.program.fakes.dialogs.answers.push_back(Path("saved.acs"));
-  acs.window->cmdSave->click();
+  testing::ByName<QPushButton>(acs.window, "cmdSave")->click();
   EXPECT_FALSE(acs.ws().Collection.Modified());
   EXPECT_EQ(Title(acs), QStringLiteral("ACS"));
   KeepCurrentDesign(*acs.program.hub);
   EXPECT_EQ(Title(acs), QStringLiteral("ACS*"));
   acs.program.fakes.messages.answers.push_back(QMessageBox::Discard);
   acs.program.fakes.dialogs.answers.push_back(Path("saved.acs"));
-  acs.window->cmdLoad->click();
+  testing::ByName<QPushButton>(acs.window, "cmdLoad")->click();
   EXPECT_EQ(acs.Collection(), SampleEntries(2));
   EXPECT_FALSE(acs.ws().Collection.Modified());
   EXPECT_EQ(Title(acs), QStringLiteral("ACS"));
@@ -112,7 +113,7 @@ TEST_F(Unsaved, LoadAsksFirstAndCancelOrASaveThatDidNotHappenChangesNothing) {
       fakes.dialogs.answers.push_back(c.savedTo.isNull() ? QString() : Path(c.savedTo));
     }
     fakes.dialogs.answers.push_back(Path("other.acs"));
-    acs.window->cmdLoad->click();
+    testing::ByName<QPushButton>(acs.window, "cmdLoad")->click();
     ASSERT_EQ(fakes.messages.asked.size(), 1u);
     EXPECT_EQ(fakes.messages.asked[0].buttons,
               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -125,8 +126,8 @@ TEST_F(Unsaved, LoadAsksFirstAndCancelOrASaveThatDidNotHappenChangesNothing) {
       EXPECT_EQ(acs.Collection(), SampleEntries(2));
       EXPECT_TRUE(acs.ws().Collection.Modified());
       EXPECT_EQ(acs.window->SelectedIndex(), 1);
-      EXPECT_TRUE(acs.window->cmdSave->isEnabled());
-      EXPECT_TRUE(acs.window->cmdLoad->isEnabled());
+      EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdSave")->isEnabled());
+      EXPECT_TRUE(testing::ByName<QPushButton>(acs.window, "cmdLoad")->isEnabled());
       for (const FileDialogRequest& request : fakes.dialogs.requests) {
         EXPECT_EQ(request.kind, FileDialogRequest::Kind::Save);  // no open dialog
       }
@@ -203,7 +204,7 @@ TEST_F(Unsaved, NothingIsAskedWhenNothingWouldBeLost) {
        [](CollectionProgram& acs) {
          KeepCurrentDesign(*acs.program.hub);
          acs.window->Select(0);
-         acs.window->cmdRemove->click();
+         testing::ByName<QPushButton>(acs.window, "cmdRemove")->click();
        }},
   };
   for (const Case& c : cases) {
@@ -212,7 +213,7 @@ TEST_F(Unsaved, NothingIsAskedWhenNothingWouldBeLost) {
     c.act(acs);
     acs.program.fakes.dialogs.answers.push_back(Path("two.acs"));
     ASSERT_FALSE(testing::WriteFile(folder_, "two.acs", FileBytes(SampleEntries(2))).isEmpty());
-    acs.window->cmdLoad->click();
+    testing::ByName<QPushButton>(acs.window, "cmdLoad")->click();
     EXPECT_EQ(acs.Collection(), SampleEntries(2));
     frmMain& main = acs.program.Main();
     main.show();
@@ -228,7 +229,7 @@ TEST_F(Unsaved, TheSaveDialogStartsWithTheCollectionsOwnFileNeverAPicturesName) 
   CdlgEx& dialog = acs.program.hub->CommonDialog;
   const auto save = [&](const QString& answer) {
     fakes.dialogs.answers.push_back(answer);
-    acs.window->cmdSave->click();
+    testing::ByName<QPushButton>(acs.window, "cmdSave")->click();
     return fakes.dialogs.requests.back();
   };
   // The picture dialog leaves its file in the one dialog object.
@@ -250,7 +251,7 @@ TEST_F(Unsaved, TheSaveDialogStartsWithTheCollectionsOwnFileNeverAPicturesName) 
   // A load makes the loaded file its own.
   ASSERT_FALSE(testing::WriteFile(folder_, "loaded.acs", FileBytes(SampleEntries(3))).isEmpty());
   fakes.dialogs.answers.push_back(Path("loaded.acs"));
-  acs.window->cmdLoad->click();
+  testing::ByName<QPushButton>(acs.window, "cmdLoad")->click();
   dialog.FileName = QStringLiteral("/home/someone/Pictures/photo.jpg");
   request = save(QString());
   EXPECT_EQ(request.fileName, Path("loaded.acs"));

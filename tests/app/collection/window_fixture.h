@@ -14,6 +14,7 @@
 #include "core/collection/entries.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo::testing {
 
@@ -49,13 +50,16 @@ struct CollectionProgram {
   // The lines of lstNames as the list shows them.
   QStringList Lines() const {
     QStringList lines;
-    const QAbstractItemModel* model = window->lstNames->model();
+    const QAbstractItemModel* model = testing::ByName<QListView>(window, "lstNames")->model();
     for (int i = 0; i < model->rowCount(); ++i) lines << model->index(i, 0).data().toString();
     return lines;
   }
-  int LineCount() const { return window->lstNames->model()->rowCount(); }
+  int LineCount() const {
+    return testing::ByName<QListView>(window, "lstNames")->model()->rowCount();
+  }
   QRect LineRect(int i) const {
-    return window->lstNames->visualRect(window->lstNames->model()->index(i, 0));
+    return testing::ByName<QListView>(window, "lstNames")
+        ->visualRect(testing::ByName<QListView>(window, "lstNames")->model()->index(i, 0));
   }
   // True when picACS shows `entry` in its own palette, cell (r, c) at pixel (c - 1, r - 1).
   bool PreviewShows(const DesignEntry& entry) const {
@@ -63,7 +67,8 @@ struct CollectionProgram {
       for (int c = 1; c <= kSide; ++c) {
         const std::int32_t expected =
             DrawnColour(program.ws.PaletteColor, CellColour(entry.Data, r, c), entry.Palette);
-        if (window->picACS->Pixel(c - 1, r - 1) != expected) return false;
+        if (testing::ByName<PixelSurface>(window, "picACS")->Pixel(c - 1, r - 1) != expected)
+          return false;
       }
     }
     return true;
@@ -73,13 +78,14 @@ struct CollectionProgram {
     const std::int32_t packed = PackedFromQColor(window->palette().color(QPalette::Window));
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
-        if (window->picACS->Pixel(x, y) != packed) return false;
+        if (testing::ByName<PixelSurface>(window, "picACS")->Pixel(x, y) != packed) return false;
       }
     }
     return true;
   }
   void ClickLine(int i) {
-    QTest::mouseClick(window->lstNames->viewport(), Qt::LeftButton, {}, LineRect(i).center());
+    QTest::mouseClick(testing::ByName<QListView>(window, "lstNames")->viewport(), Qt::LeftButton,
+                      {}, LineRect(i).center());
   }
 
   Program program;

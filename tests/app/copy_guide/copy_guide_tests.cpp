@@ -22,6 +22,7 @@
 #include "core/collection/entries.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/picture/qt_colour.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -48,7 +49,7 @@ class CopyGuide : public designview_testing::DesignView {
 
   void OpenGuide(const Grid& grid, int palette) {
     Open(grid, palette);
-    QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
     ASSERT_TRUE(hub.CopyGuide);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Guide()));
   }
@@ -88,17 +89,23 @@ class CopyGuide : public designview_testing::DesignView {
 
 TEST_F(CopyGuide, OpensFromTheDesignViewByItsButtonAndByCtrlG) {
   OpenGuide(Fixture(), 3);
-  EXPECT_EQ(View().cmdCopyGuide->text(), QStringLiteral("Copy &Guide\u2026"));
-  EXPECT_TRUE(View().cmdCopyGuide->isVisible());
+  EXPECT_EQ(testing::ByName<QPushButton>(View(), "cmdCopyGuide")->text(),
+            QStringLiteral("Copy &Guide\u2026"));
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdCopyGuide")->isVisible());
   EXPECT_TRUE(Guide().Shows(Fixture(), 3));
   EXPECT_EQ(Guide().windowTitle(), QStringLiteral("Copy Guide \u2014 0 of 1024 done (0 %)"));
-  EXPECT_EQ(Guide().lblPalette->text(), QStringLiteral("Palette 3 \u00b7 Brasswick's New"));
-  EXPECT_EQ(Guide().lblDesign->text(), QStringLiteral("Untitled design"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblPalette")->text(),
+            QStringLiteral("Palette 3 \u00b7 Brasswick's New"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDesign")->text(),
+            QStringLiteral("Untitled design"));
   EXPECT_TRUE(fakes.messages.asked.empty()) << "nothing stored to offer";
   // Found by their names.
-  EXPECT_EQ(View().findChild<QPushButton*>(QStringLiteral("cmdCopyGuide")), View().cmdCopyGuide);
-  EXPECT_EQ(View().findChild<QPushButton*>(QStringLiteral("cmdTidy")), View().cmdTidy);
-  EXPECT_EQ(Guide().findChild<QPushButton*>(QStringLiteral("cmdMarkRow")), Guide().cmdMarkRow);
+  EXPECT_EQ(View().findChild<QPushButton*>(QStringLiteral("cmdCopyGuide")),
+            testing::ByName<QPushButton>(View(), "cmdCopyGuide"));
+  EXPECT_EQ(View().findChild<QPushButton*>(QStringLiteral("cmdTidy")),
+            testing::ByName<QPushButton>(View(), "cmdTidy"));
+  EXPECT_EQ(Guide().findChild<QPushButton*>(QStringLiteral("cmdMarkRow")),
+            testing::ByName<QPushButton>(Guide(), "cmdMarkRow"));
   EXPECT_EQ(Guide().findChild<GuideLegendEntry*>(QStringLiteral("Legend(5)")), Guide().Legend[5]);
   CloseGuide();
 
@@ -116,19 +123,22 @@ TEST_F(CopyGuide, OpensTheEntrySelectedInTheCollection) {
   ws.DesignGrid = AllColours();
   ShowCollectionWindow(hub);
   frmACS& collection = *hub.Collection;
-  QTest::mouseClick(collection.cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(collection, "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_FALSE(hub.CopyGuide) << "nothing selected, nothing opened";
   collection.Select(1);
-  QTest::mouseClick(collection.cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(collection, "cmdCopyGuide"), Qt::LeftButton);
   ASSERT_TRUE(hub.CopyGuide);
   EXPECT_TRUE(Guide().Shows(Fixture(), 9));
-  EXPECT_EQ(Guide().lblDesign->text(), QStringLiteral("bee"));
-  EXPECT_EQ(Guide().lblPalette->text(), QStringLiteral("Palette 9 \u00b7 Brasswick's New"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDesign")->text(), QStringLiteral("bee"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblPalette")->text(),
+            QStringLiteral("Palette 9 \u00b7 Brasswick's New"));
   EXPECT_EQ(ws.DesignGrid, AllColours()) << "the Design View's design is left alone";
   EXPECT_FALSE(hub.DesignView);
-  EXPECT_TRUE(collection.cmdCopyGuide->geometry()
-                  .intersected(collection.cmdDesignView->geometry())
-                  .isEmpty());
+  EXPECT_TRUE(
+      testing::ByName<QPushButton>(collection, "cmdCopyGuide")
+          ->geometry()
+          .intersected(testing::ByName<QPushButton>(collection, "cmdDesignView")->geometry())
+          .isEmpty());
 }
 
 TEST_F(CopyGuide, ArrowsMoveTheCursorSpaceMarksAndMovesOnBackspaceUnmarks) {
@@ -159,7 +169,7 @@ TEST_F(CopyGuide, ArrowsMoveTheCursorSpaceMarksAndMovesOnBackspaceUnmarks) {
   Key(Qt::Key_Delete);
   EXPECT_EQ(Done(), 1);
   // Space belongs to the grid even after a button was clicked.
-  QTest::mouseClick(Guide().cmdNextUndone, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdNextUndone"), Qt::LeftButton);
   const CellAddress cursor = Progress().Cursor();
   Key(Qt::Key_Space);
   EXPECT_TRUE(Progress().Done(cursor));
@@ -206,7 +216,7 @@ TEST_F(CopyGuide, OneColourAtATimeByItsKeyOrItsLegendEntry) {
   Key(Qt::Key_Space);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{32, 32}));
   EXPECT_EQ(Guide().Legend[5]->text(), QStringLiteral("2 of 4 done"));
-  QTest::mouseClick(Guide().cmdNextUndone, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdNextUndone"), Qt::LeftButton);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1})) << "round to the first";
   QTest::mouseClick(Guide().Legend[5], Qt::LeftButton);
   EXPECT_EQ(Progress().Highlight(), 0);
@@ -235,12 +245,13 @@ TEST_F(CopyGuide, AClickPlacesTheCursorAndDragsAndRightClicksMark) {
   EXPECT_EQ(Done(), 5);
 
   Click({12, 30});
-  QTest::mouseClick(Guide().cmdMarkRow, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdMarkRow"), Qt::LeftButton);
   EXPECT_EQ(Done(), 5 + 32);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{13, 1})) << "on to the next row";
   Key(Qt::Key_R);
   for (int c = 1; c <= kSide; ++c) EXPECT_TRUE(Progress().Done({13, c}));
-  EXPECT_EQ(Guide().cmdMarkRow->text(), QStringLiteral("Mark &Row Done"));
+  EXPECT_EQ(testing::ByName<QPushButton>(Guide(), "cmdMarkRow")->text(),
+            QStringLiteral("Mark &Row Done"));
 }
 
 TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
@@ -251,9 +262,10 @@ TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
   Key(Qt::Key_Down);
   Key(Qt::Key_R);  // row 2: 31 cells of 2, one of 9
   EXPECT_EQ(Done(), 34);
-  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("34 of 1024 done (3 %)"));
-  EXPECT_EQ(Guide().barDone->value(), 34);
-  EXPECT_EQ(Guide().barDone->maximum(), 1024);
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
+            QStringLiteral("34 of 1024 done (3 %)"));
+  EXPECT_EQ(testing::ByName<QProgressBar>(Guide(), "barDone")->value(), 34);
+  EXPECT_EQ(testing::ByName<QProgressBar>(Guide(), "barDone")->maximum(), 1024);
   EXPECT_EQ(Guide().windowTitle(), QStringLiteral("Copy Guide \u2014 34 of 1024 done (3 %)"));
   EXPECT_EQ(Guide().Legend[2]->text(), QStringLiteral("32 of 1019 done"));
   EXPECT_EQ(Guide().Legend[2]->Progress(), (ColourProgress{32, 1019}));
@@ -265,7 +277,8 @@ TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
   }
   Guide().PutCursor({1, 1});
   Guide().MarkRowDone();
-  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("1024 of 1024 done (100 %)"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
+            QStringLiteral("1024 of 1024 done (100 %)"));
 }
 
 TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereverItIs) {
@@ -281,13 +294,14 @@ TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereve
   EXPECT_TRUE(path.startsWith(QDir(fakes.data.path()).filePath(QStringLiteral("copy-guide"))));
 
   fakes.messages.answers.push_back(QMessageBox::Yes);
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   ASSERT_EQ(fakes.messages.asked.size(), 1u);
   EXPECT_TRUE(fakes.messages.asked[0].text.startsWith(
       QStringLiteral("You have marked 3 of the 1024 cells of this design done, last on ")));
   EXPECT_EQ(fakes.messages.asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(Progress(), before) << "the marks, the cursor and the colour";
-  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("3 of 1024 done (0 %)"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
+            QStringLiteral("3 of 1024 done (0 %)"));
   EXPECT_TRUE(Guide().Legend[5]->isChecked());
   CloseGuide();
 
@@ -297,7 +311,7 @@ TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereve
   ShowCollectionWindow(hub);
   hub.Collection->Select(0);
   fakes.messages.answers.push_back(QMessageBox::Yes);
-  QTest::mouseClick(hub.Collection->cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(hub.Collection, "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_EQ(fakes.messages.asked.size(), 2u);
   EXPECT_EQ(Progress(), before);
 }
@@ -308,13 +322,13 @@ TEST_F(CopyGuide, NoStartsAfreshAndTheStoredProgressGoes) {
   const QString path = PathOf(Fixture(), 3);
   CloseGuide();
   fakes.messages.answers.push_back(QMessageBox::No);
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_EQ(fakes.messages.asked.size(), 1u);
   EXPECT_EQ(Done(), 0);
   Guide().Store().Flush();
   EXPECT_FALSE(QFileInfo::exists(path));
   CloseGuide();
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_EQ(fakes.messages.asked.size(), 1u) << "nothing left to offer";
 }
 
@@ -326,7 +340,7 @@ TEST_F(CopyGuide, AChangedDesignStartsAfreshAndTheOldOneKeepsItsProgress) {
   ws.SelectedColor = 7;
   PressCell(20, 20);
   ASSERT_EQ(ws.DesignGrid(20, 20), 7);
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_TRUE(fakes.messages.asked.empty()) << "nothing is offered for a changed design";
   EXPECT_TRUE(Guide().Shows(ws.DesignGrid, 3));
   EXPECT_EQ(Done(), 0);
@@ -335,38 +349,40 @@ TEST_F(CopyGuide, AChangedDesignStartsAfreshAndTheOldOneKeepsItsProgress) {
   // Another palette is another design as well.
   CloseGuide();
   Open(Grid(ws.DesignGrid), 4);
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_TRUE(fakes.messages.asked.empty());
   EXPECT_TRUE(Guide().Shows(ws.DesignGrid, 4));
 
   // The first design again: offered.
   fakes.messages.answers.push_back(QMessageBox::Yes);
   Open(Fixture(), 3);
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_EQ(fakes.messages.asked.size(), 1u);
   EXPECT_EQ(Done(), 2);
 }
 
 TEST_F(CopyGuide, StartOverAsksFirst) {
   OpenGuide(Fixture(), 3);
-  EXPECT_FALSE(Guide().cmdStartOver->isEnabled()) << "nothing to clear";
+  EXPECT_FALSE(testing::ByName<QPushButton>(Guide(), "cmdStartOver")->isEnabled())
+      << "nothing to clear";
   Key(Qt::Key_Space);
   Key(Qt::Key_Space);
   Guide().Store().Flush();
   ASSERT_TRUE(QFileInfo::exists(PathOf(Fixture(), 3)));
-  EXPECT_TRUE(Guide().cmdStartOver->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(Guide(), "cmdStartOver")->isEnabled());
   fakes.messages.answers.push_back(QMessageBox::No);
-  QTest::mouseClick(Guide().cmdStartOver, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdStartOver"), Qt::LeftButton);
   ASSERT_EQ(fakes.messages.asked.size(), 1u);
   EXPECT_EQ(fakes.messages.asked[0].text,
             QStringLiteral("Start over? The marks of all 2 cells done of this design are "
                            "cleared, here and on disk."));
   EXPECT_EQ(Done(), 2);
   fakes.messages.answers.push_back(QMessageBox::Yes);
-  QTest::mouseClick(Guide().cmdStartOver, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdStartOver"), Qt::LeftButton);
   EXPECT_EQ(Done(), 0);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 1}));
-  EXPECT_EQ(Guide().lblDone->text(), QStringLiteral("0 of 1024 done (0 %)"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
+            QStringLiteral("0 of 1024 done (0 %)"));
   Guide().Store().Flush();
   EXPECT_FALSE(QFileInfo::exists(PathOf(Fixture(), 3)));
 }
@@ -378,8 +394,8 @@ TEST_F(CopyGuide, AProgressFileThatCannotBeWrittenLosesNothingAndSaysSoOnce) {
   ASSERT_TRUE(QDir().mkpath(path));
   for (int i = 0; i < 5; ++i) Key(Qt::Key_Space);
   Guide().Store().Flush();
-  EXPECT_TRUE(Guide().lblNote->isVisible());
-  const QString note = Guide().lblNote->text();
+  EXPECT_TRUE(testing::ByName<QLabel>(Guide(), "lblNote")->isVisible());
+  const QString note = testing::ByName<QLabel>(Guide(), "lblNote")->text();
   EXPECT_TRUE(note.startsWith(QStringLiteral("The progress could not be saved to \"%1\": ")
                                   .arg(QDir::toNativeSeparators(path))))
       << note.toStdString();
@@ -388,17 +404,17 @@ TEST_F(CopyGuide, AProgressFileThatCannotBeWrittenLosesNothingAndSaysSoOnce) {
   // Further failures say nothing new; the window goes on working.
   for (int i = 0; i < 3; ++i) Key(Qt::Key_Space);
   Guide().Store().Flush();
-  EXPECT_EQ(Guide().lblNote->text(), note);
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblNote")->text(), note);
   EXPECT_EQ(Done(), 8);
   EXPECT_EQ(Guide().Store().Writes(), 0);
   // Once it can be written, the next mark saves everything.
   ASSERT_TRUE(QDir(path).removeRecursively());
   Key(Qt::Key_Space);
   Guide().Store().Flush();
-  EXPECT_FALSE(Guide().lblNote->isVisible());
+  EXPECT_FALSE(testing::ByName<QLabel>(Guide(), "lblNote")->isVisible());
   CloseGuide();
   fakes.messages.answers.push_back(QMessageBox::Yes);
-  QTest::mouseClick(View().cmdCopyGuide, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
   EXPECT_EQ(Done(), 9);
 }
 
@@ -457,9 +473,9 @@ TEST_F(CopyGuide, ZoomByKeysWheelButtonsAndFromOutside) {
   Key(Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(Guide().Zoom(), 1.0);
   EXPECT_EQ(Progress().Highlight(), 0) << "Ctrl+0 is no colour's key";
-  QTest::mouseClick(Guide().cmdZoomIn, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdZoomIn"), Qt::LeftButton);
   EXPECT_EQ(Guide().Zoom(), 1.25);
-  EXPECT_EQ(Guide().lblZoom->text(), QStringLiteral("Zoom 125 %"));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblZoom")->text(), QStringLiteral("Zoom 125 %"));
   QWheelEvent wheel(QPointF(50, 50), Guide().Canvas->mapToGlobal(QPointF(50, 50)), QPoint(),
                     QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Guide().Canvas, &wheel);

@@ -8,6 +8,7 @@
 #include "app/credits/frm_thanks.h"
 #include "app/main_window/frm_main.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -32,7 +33,7 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-  QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main, "cmdThanks"), Qt::LeftButton);
   QPointer<frmThanks> first = program.hub->Thanks;
   ASSERT_FALSE(first.isNull());
   EXPECT_TRUE(first->isVisible());
@@ -47,17 +48,17 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   }
 
   // The main window stays usable while it is open.
-  QTest::mouseClick(main.cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main, "cmdClosest"), Qt::LeftButton);
   EXPECT_TRUE(program.ws.ConversionDone);
 
   // Later clicks bring the same window back, also from hidden or minimised.
-  QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main, "cmdThanks"), Qt::LeftButton);
   EXPECT_EQ(program.hub->Thanks.data(), first.data());
   first->hide();
-  QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main, "cmdThanks"), Qt::LeftButton);
   EXPECT_TRUE(first->isVisible());
   first->showMinimized();
-  QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main, "cmdThanks"), Qt::LeftButton);
   EXPECT_FALSE(first->isMinimized());
   EXPECT_EQ(OpenThanksWindows(), 1);
 
@@ -65,7 +66,7 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   first->close();
   QTRY_VERIFY(first.isNull());
   EXPECT_TRUE(program.hub->Thanks.isNull());
-  QTest::mouseClick(main.cmdThanks, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main, "cmdThanks"), Qt::LeftButton);
   ASSERT_FALSE(program.hub->Thanks.isNull());
   EXPECT_TRUE(program.hub->Thanks->isVisible());
   EXPECT_EQ(OpenThanksWindows(), 1);
@@ -74,7 +75,7 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
 TEST(Thanks, ClosingTheMainWindowTakesItAlong) {
   testing::Program program;
   program.Main().show();
-  QTest::mouseClick(program.Main().cmdThanks, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(program.Main(), "cmdThanks"), Qt::LeftButton);
   QPointer<frmThanks> thanks = program.hub->Thanks;
   ASSERT_FALSE(thanks.isNull());
   program.Main().close();

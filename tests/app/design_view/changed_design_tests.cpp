@@ -15,6 +15,7 @@
 #include "keeping_fixture.h"
 #include "support/collection_fixtures.h"
 #include "testing/core/game_save_builder.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -52,7 +53,10 @@ TEST_F(Keeping, EveryOpenerAsksOnlyWhenTheDesignChangedAndCancelLeavesEverything
       {"a result", [this] { OpenResult(7); }, ResultDesign(7), 7},
       {"a collection entry", [this] { OpenEntry(2); }, EntryDesign(2),
        ws.Collection.Entry(2).Palette},
-      {"a slot of a game save", [&] { QTest::mouseClick(save.cmdDesignView, Qt::LeftButton); },
+      {"a slot of a game save",
+       [&] {
+         QTest::mouseClick(testing::ByName<QPushButton>(save, "cmdDesignView"), Qt::LeftButton);
+       },
        SlotGrid(slot), slot.palette},
   };
   for (const Opener& opener : openers) {
@@ -131,16 +135,13 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
   // A design whose mirror images differ from it: 1 3 in the top left corner, the rest 2.
   const auto openSketch = [this] {
     Messages().answers = {QMessageBox::Discard};
-    OpenInDesignView(hub, [](Workspace& loaded) {
-      loaded.DesignGrid = Sketch(2, {"13"});
-      loaded.DesignPalette = 4;
-    });
+    OpenInDesignView(hub, [](CurrentDesign& loaded) { loaded.OpenResult(4, Sketch(2, {"13"})); });
     Messages().answers.clear();
     ASSERT_FALSE(ws.DesignChanged);
     ASSERT_EQ(View().windowTitle(), kPlain);
   };
   const auto pick = [this](int colour) {
-    QTest::mouseClick(View().optColor[colour], Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optColor", colour), Qt::LeftButton);
   };
   struct Case {
     const char* what;
@@ -162,21 +163,21 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
        false},
       {"Fill",
        [&] {
-         QTest::mouseClick(View().optFill, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optFill"), Qt::LeftButton);
          pick(9);
          PressCell(1, 1);
        },
        true},
       {"the first press of a line",
        [&] {
-         QTest::mouseClick(View().optLine, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optLine"), Qt::LeftButton);
          pick(9);
          PressCell(1, 5);
        },
        false},
       {"a line",
        [&] {
-         QTest::mouseClick(View().optLine, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optLine"), Qt::LeftButton);
          pick(9);
          PressCell(1, 5);
          PressCell(9, 5);
@@ -185,28 +186,38 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
       {"Clear",
        [&] {
          pick(9);
-         QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdClear"), Qt::LeftButton);
        },
        true},
       {"Mirror Horizontally",
-       [&] { QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton); }, true},
-      {"Mirror Vertically", [&] { QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton); },
+       [&] {
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorHorizontal"),
+                           Qt::LeftButton);
+       },
        true},
-      {"Tidy Lone Cells", [&] { QTest::mouseClick(View().cmdTidy, Qt::LeftButton); }, true},
+      {"Mirror Vertically",
+       [&] {
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorVertical"),
+                           Qt::LeftButton);
+       },
+       true},
+      {"Tidy Lone Cells",
+       [&] { QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdTidy"), Qt::LeftButton); },
+       true},
       {"Undo of a paint that was kept",
        [&] {
          pick(9);
          PressCell(5, 5);
-         QTest::mouseClick(View().cmdKeepDesign, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdKeepDesign"), Qt::LeftButton);
          ASSERT_FALSE(ws.DesignChanged);
-         QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
        },
        true},
       {"Undo that changes nothing",
        [&] {
          pick(2);
          PressCell(5, 5);
-         QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
        },
        false},
       {"a colour picked by a right press", [&] { PressCell(1, 2, Qt::RightButton); }, false},
@@ -222,7 +233,7 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openSketch();
-    QTest::mouseClick(View().optSingle, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optSingle"), Qt::LeftButton);
     c.edit();
     EXPECT_EQ(ws.DesignChanged, c.changed);
     EXPECT_EQ(View().windowTitle(), c.changed ? kStarred : kPlain);
@@ -236,14 +247,14 @@ TEST_F(Keeping, TheTitleMarksEveryEditThatChangesACellAndNothingElse) {
 TEST_F(Keeping, TheStarGoesWithKeepingAndStaysWithTheDesignWhenTheWindowIsClosed) {
   PaintACell();
   EXPECT_EQ(View().windowTitle(), kStarred);
-  QTest::mouseClick(View().cmdKeepDesign, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdKeepDesign"), Qt::LeftButton);
   EXPECT_EQ(View().windowTitle(), kPlain);
   PaintACell();
   EXPECT_EQ(View().windowTitle(), kStarred);
   // Closed and shown again (Window > Design View): the same design, still changed.
   View().close();
   QTRY_VERIFY(!hub.DesignView);
-  Main().mnuDesignView->trigger();
+  testing::ByName<QAction>(Main(), "mnuDesignView")->trigger();
   ASSERT_TRUE(hub.DesignView);
   EXPECT_EQ(View().windowTitle(), kStarred);
   EXPECT_TRUE(Messages().asked.empty());
@@ -399,7 +410,7 @@ TEST_P(Loading, AsksAboutTheDesignFirstThenTheCollection) {
   Messages().answers = {c.answers.begin(), c.answers.end()};
   if (byButton) {
     program.fakes.dialogs.answers.push_back(other);
-    QTest::mouseClick(Acs().cmdLoad, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdLoad"), Qt::LeftButton);
   } else {
     OpenFile(hub, other);
   }

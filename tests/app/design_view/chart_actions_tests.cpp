@@ -13,9 +13,11 @@
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/design_view_fixture.h"
 #include "core/collection/entries.h"
+#include "core/design/current_design.h"
 #include "media/chart/chart_painter.h"
 #include "media/picture/qt_colour.h"
 #include "support/chart_text.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -60,7 +62,7 @@ TEST_F(ChartActions, ExportAPdfThroughTheSaveDialog) {
 }
 
 TEST_F(ChartActions, APngByItsFileTypeAndTheSetSelected) {
-  Main().optVelkin->click();
+  testing::ByName<QRadioButton>(Main(), "optVelkin")->click();
   Open(AllColours(), 1);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("chart.PNG")));
   ExportChart(ChartSourceOf(hub), ChartLook::Colour);
@@ -79,7 +81,7 @@ TEST_F(ChartActions, HiddenColoursStayHiddenOnTheChart) {
   //   row 1 all colour 4, the rest colour 2 and 9
   Grid grid = Sketch(2, {"44444444444444444444444444444444", "9"});
   Open(grid, 1);
-  Tick(View().chkColors[4], false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 4), false);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("one colour.pdf")));
   ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   const QString text = Text(Path(QStringLiteral("one colour.pdf")));
@@ -103,7 +105,7 @@ TEST_F(ChartActions, ADesignFromTheCollectionCarriesItsEntrysName) {
   entry.Palette = 5;
   entry.Data = PackGrid(AllColours());
   ASSERT_TRUE(ws.Collection.ReplaceAll({entry}));
-  LoadEntryIntoDesign(ws, 0);
+  CurrentDesign(ws).OpenEntry(0);
   DrawDesignView(hub);
   fakes.dialogs.answers.push_back(Path(QStringLiteral("bee.pdf")));
   ExportChart(ChartSourceOf(hub), ChartLook::PrinterFriendly);
@@ -145,7 +147,8 @@ TEST_F(ChartActions, AFailedSaveSaysWhichFileAndLeavesNothingBehind) {
 TEST_F(ChartActions, SavePictureAtTheSizeItsFileTypeNames) {
   Grid grid = Sketch(15, {"12", "3"});
   Open(grid, 6);
-  Tick(View().chkColors[1], false);  // the picture is the whole design all the same
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 1),
+       false);  // the picture is the whole design all the same
   struct Case {
     int filter;
     int side;
@@ -206,7 +209,7 @@ TEST_F(ChartActions, PrintPaintsThePageOnThePrinterTheUserSetUp) {
 
 TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
   Open(AllColours(), 1);
-  const QRect refresh = View().cmdRefresh->geometry();
+  const QRect refresh = testing::ByName<QPushButton>(View(), "cmdRefresh")->geometry();
   const int gap = 2 * 2;  // 2 g with the default gap
   int above = refresh.bottom() + 1;
   struct Control {
@@ -214,12 +217,13 @@ TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
     const char* caption;
   };
   for (const Control& c :
-       {Control{View().chkChartColour, "In c&olour"}, Control{View().cmdPrint, "&Print\u2026"},
-        Control{View().cmdExportChart, "&Export Chart\u2026"},
-        Control{View().cmdCopyChart, "Cop&y Chart"},
-        Control{View().cmdSavePicture, "&Save Picture\u2026"},
-        Control{View().cmdTidy, "&Tidy Lone Cells"},
-        Control{View().cmdCopyGuide, "Copy &Guide\u2026"}}) {
+       {Control{testing::ByName<QCheckBox>(View(), "chkChartColour"), "In c&olour"},
+        Control{testing::ByName<QPushButton>(View(), "cmdPrint"), "&Print\u2026"},
+        Control{testing::ByName<QPushButton>(View(), "cmdExportChart"), "&Export Chart\u2026"},
+        Control{testing::ByName<QPushButton>(View(), "cmdCopyChart"), "Cop&y Chart"},
+        Control{testing::ByName<QPushButton>(View(), "cmdSavePicture"), "&Save Picture\u2026"},
+        Control{testing::ByName<QPushButton>(View(), "cmdTidy"), "&Tidy Lone Cells"},
+        Control{testing::ByName<QPushButton>(View(), "cmdCopyGuide"), "Copy &Guide\u2026"}}) {
     SCOPED_TRACE(c.caption);
     const QRect at = c.widget->geometry();
     EXPECT_EQ(at.left(), refresh.left());
@@ -232,14 +236,18 @@ TEST_F(ChartActions, TheButtonsStandUnderRefreshAtTheColumnsSpacing) {
     above = at.bottom() + 1;
   }
   EXPECT_LE(above, View().height()) << "all inside the window";
-  EXPECT_FALSE(View().chkChartColour->isChecked()) << "printer-friendly for paper at first";
+  EXPECT_FALSE(testing::ByName<QCheckBox>(View(), "chkChartColour")->isChecked())
+      << "printer-friendly for paper at first";
 
   // Small cells leave the window too low for them: it grows just enough.
-  Main().txtCellSide->setText(QStringLiteral("8"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("8"));
   Refresh();
   // The last of them is "Copy Guide…".
-  EXPECT_GT(View().cmdCopyGuide->geometry().bottom(), (15.72 * (32 * 10 + 8) + 305) / 15);
-  EXPECT_EQ(View().height(), View().cmdCopyGuide->geometry().bottom() + 1 + 10) << "one pitch";
+  EXPECT_GT(testing::ByName<QPushButton>(View(), "cmdCopyGuide")->geometry().bottom(),
+            (15.72 * (32 * 10 + 8) + 305) / 15);
+  EXPECT_EQ(View().height(),
+            testing::ByName<QPushButton>(View(), "cmdCopyGuide")->geometry().bottom() + 1 + 10)
+      << "one pitch";
 }
 
 TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {
@@ -248,28 +256,28 @@ TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&View()));
 
   fakes.dialogs.answers.push_back(Path(QStringLiteral("by button.pdf")));
-  QTest::mouseClick(View().cmdExportChart, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdExportChart"), Qt::LeftButton);
   EXPECT_TRUE(QFile::exists(Path(QStringLiteral("by button.pdf"))));
   fakes.dialogs.answers.push_back(Path(QStringLiteral("by key.png")));
   QTest::keyClick(&View(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(QFile::exists(Path(QStringLiteral("by key.png"))));
 
   fakes.printing.answers = {true, true};
-  QTest::mouseClick(View().cmdPrint, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdPrint"), Qt::LeftButton);
   QTest::keyClick(&View(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(fakes.printing.documentNames.size(), 2u);
 
   fakes.dialogs.answers.push_back(Path(QStringLiteral("picture.png")));
-  QTest::mouseClick(View().cmdSavePicture, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdSavePicture"), Qt::LeftButton);
   EXPECT_EQ(QImage(Path(QStringLiteral("picture.png"))).size(), QSize(32, 32));
 
   const PaperSize paper = LocalePaper(QLocale::system());
-  QTest::mouseClick(View().cmdCopyChart, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyChart"), Qt::LeftButton);
   EXPECT_EQ(fakes.clipboard.image,
             ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::PrinterFriendly), paper));
-  QTest::mouseClick(View().chkChartColour, Qt::LeftButton);
-  ASSERT_TRUE(View().chkChartColour->isChecked());
-  QTest::mouseClick(View().cmdCopyChart, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QCheckBox>(View(), "chkChartColour"), Qt::LeftButton);
+  ASSERT_TRUE(testing::ByName<QCheckBox>(View(), "chkChartColour")->isChecked());
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyChart"), Qt::LeftButton);
   EXPECT_EQ(fakes.clipboard.image,
             ChartImage(ChartOfDesignView(ChartSourceOf(hub), ChartLook::Colour), paper))
       << "the box turns the chart to colour";
@@ -277,12 +285,13 @@ TEST_F(ChartActions, EachButtonAndShortcutDoesItsPart) {
 }
 
 TEST_F(ChartActions, TheChartTakesTheDrawingsDivisorColourAndLittleImages) {
-  Main().txtRD->setText(QStringLiteral("0"));
-  Main().txtBD->setText(QStringLiteral("200"));
-  Main().optMix->click();
+  testing::ByName<QLineEdit>(Main(), "txtRD")->setText(QStringLiteral("0"));
+  testing::ByName<QLineEdit>(Main(), "txtBD")->setText(QStringLiteral("200"));
+  testing::ByName<QRadioButton>(Main(), "optMix")->click();
   Grid grid = Sketch(2, {"9"});  // only cell (1, 1) differs
   Open(grid, 1);
-  Main().txtRD->setText(QStringLiteral("255"));  // not drawn yet: the chart keeps the drawing's
+  testing::ByName<QLineEdit>(Main(), "txtRD")
+      ->setText(QStringLiteral("255"));  // not drawn yet: the chart keeps the drawing's
   const ChartContent content = ChartOfDesignView(ChartSourceOf(hub), ChartLook::PrinterFriendly);
   EXPECT_EQ(content.quarterColour, PackRgb(0, 0, 200));
   EXPECT_EQ(content.littleImages, LittleImageLayout::MixItUp);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "design_view_fixture.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -25,7 +26,9 @@ class ColourTries : public DesignView {
  protected:
   void SetUp() override { Open(AllColours(), 3); }
   std::deque<float>& Script() { return program.fakes.random.values; }
-  const QColor Column() { return View().frmSelectedColor->palette().color(QPalette::Window); }
+  const QColor Column() {
+    return testing::ByName<QWidget>(View(), "frmSelectedColor")->palette().color(QPalette::Window);
+  }
 };
 
 TEST_F(ColourTries, BackgroundTakesThreeDrawsInOrder) {
@@ -37,7 +40,7 @@ TEST_F(ColourTries, BackgroundTakesThreeDrawsInOrder) {
     DoubleClickAt(at);
     EXPECT_EQ(program.fakes.random.drawn - drawnBefore, 3);
     EXPECT_EQ(View().BackColour(), PackRgb(12, 200, 7));
-    EXPECT_EQ(View().lblToolTipText->toolTip(), "R: 12, G: 200, B: 7");
+    EXPECT_EQ(testing::ByName<QLabel>(View(), "lblToolTipText")->toolTip(), "R: 12, G: 200, B: 7");
     EXPECT_EQ(ToolTipAt(at), "R: 12, G: 200, B: 7");
     EXPECT_EQ(Column(), QColor(30, 30, 30));
     Refresh();
@@ -48,7 +51,7 @@ TEST_F(ColourTries, ComponentsReachBothEndsAndNeverPass255) {
   Script() = {0.0f, 0.99999994f, 0.5f};
   DoubleClickAt(kAboveGrid);
   EXPECT_EQ(View().BackColour(), PackRgb(0, 255, 128));
-  EXPECT_EQ(View().lblToolTipText->toolTip(), "R: 0, G: 255, B: 128");
+  EXPECT_EQ(testing::ByName<QLabel>(View(), "lblToolTipText")->toolTip(), "R: 0, G: 255, B: 128");
   Script() = {0.99999994f, 0.0f, 0.99999994f};
   DoubleClickAt(kOnVertLine);
   EXPECT_EQ(View().lblVertLine().BackColour, PackRgb(255, 0, 255));
@@ -69,7 +72,7 @@ TEST_F(ColourTries, EitherLineColoursBoth) {
     EXPECT_EQ(ToolTipAt(kOnHorizLine), "R: 64, G: 128, B: 192");
     EXPECT_EQ(View().BackColour(), background);
     EXPECT_EQ(ws.DesignGrid, design);  // a press on a line is no press on a cell
-    EXPECT_FALSE(View().cmdUndo->isEnabled());
+    EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
     const QImage shot = View().grab().toImage();
     EXPECT_EQ(shot.pixelColor(kOnHorizLine), QColor(64, 128, 192));
     EXPECT_EQ(shot.pixelColor(kOnVertLine), QColor(64, 128, 192));
@@ -81,7 +84,7 @@ TEST_F(ColourTries, RefreshBringsBackTheOptionsButKeepsTheTooltips) {
   Script() = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
   DoubleClickAt(kAboveGrid);
   DoubleClickAt(kOnHorizLine);
-  const QString background = View().lblToolTipText->toolTip();
+  const QString background = testing::ByName<QLabel>(View(), "lblToolTipText")->toolTip();
   const QString lines = View().lblHorizLine().ToolTip;
   ASSERT_FALSE(background.isEmpty());
   ASSERT_FALSE(lines.isEmpty());
@@ -89,14 +92,14 @@ TEST_F(ColourTries, RefreshBringsBackTheOptionsButKeepsTheTooltips) {
   EXPECT_EQ(View().BackColour(), PackRgb(30, 30, 30));
   EXPECT_EQ(View().lblHorizLine().BackColour, PackRgb(255, 0, 0));
   EXPECT_EQ(View().lblVertLine().BackColour, PackRgb(255, 0, 0));
-  EXPECT_EQ(View().lblToolTipText->toolTip(), background);
+  EXPECT_EQ(testing::ByName<QLabel>(View(), "lblToolTipText")->toolTip(), background);
   EXPECT_EQ(View().lblHorizLine().ToolTip, lines);
   EXPECT_EQ(View().lblVertLine().ToolTip, lines);
   EXPECT_EQ(ToolTipAt(kBelowGrid), background);
 }
 
 TEST_F(ColourTries, ATryReplacesThePrinterFriendlyWhite) {
-  Main().chkPrinterFriendly->setChecked(true);
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
   Refresh();
   ASSERT_EQ(View().BackColour(), kWhite);
   Script() = {0.5f, 0.5f, 0.5f};
@@ -108,18 +111,21 @@ TEST_F(ColourTries, ATryReplacesThePrinterFriendlyWhite) {
 
 TEST_F(ColourTries, DoubleClicksOnOtherControlsTryNothing) {
   const std::int32_t background = View().BackColour();
-  DoubleClickAt(View().lblColors[4]->geometry().center());
-  DoubleClickAt(View().frmSelectedColor->geometry().center());
-  DoubleClickAt(View().chkColors[4]->geometry().center() + QPoint(0, 3));
-  DoubleClickAt(View().cmdRefresh->geometry().center());
+  DoubleClickAt(testing::ByName<QLabel>(View(), "lblColors", 4)->geometry().center());
+  DoubleClickAt(testing::ByName<QWidget>(View(), "frmSelectedColor")->geometry().center());
+  DoubleClickAt(testing::ByName<QCheckBox>(View(), "chkColors", 4)->geometry().center() +
+                QPoint(0, 3));
+  DoubleClickAt(testing::ByName<QPushButton>(View(), "cmdRefresh")->geometry().center());
   EXPECT_EQ(program.fakes.random.drawn, 0);
   EXPECT_EQ(View().BackColour(), background);
-  DoubleClickAt(View().picTureDT2->geometry().center());  // hidden: the background's
+  DoubleClickAt(testing::ByName<PixelSurface>(View(), "picTureDT2")
+                    ->geometry()
+                    .center());  // hidden: the background's
   EXPECT_EQ(program.fakes.random.drawn, 3);
   EXPECT_NE(View().BackColour(), background);
   // A double-click on a cell is two presses there, no try.
   Refresh();
-  QTest::mouseClick(View().optColor[2], Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optColor", 2), Qt::LeftButton);
   DoubleClickAt(CellCentre(4, 4));
   EXPECT_EQ(ws.DesignGrid(4, 4), 2);
   EXPECT_EQ(View().BackColour(), background);
@@ -127,7 +133,7 @@ TEST_F(ColourTries, DoubleClicksOnOtherControlsTryNothing) {
 
 TEST_F(ColourTries, TheWindowItselfBeyondTheBackgroundLabel) {
   // Cells of 45 px make the window's client area wider than lblToolTipText reaches (x < 1456).
-  Main().txtCellSide->setText("45");
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText("45");
   Refresh();
   ASSERT_GT(Client().width(), 1500);
   const QPoint beyond(1480, 5);

@@ -22,6 +22,7 @@
 #include "core/design/editing.h"
 #include "support/grid_sketch.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo::designview_testing {
 
@@ -45,10 +46,12 @@ class DesignView : public ::testing::Test {
     DrawDesignView(hub);
     ASSERT_TRUE(hub.DesignView);
   }
-  void Refresh() { QTest::mouseClick(View().cmdRefresh, Qt::LeftButton); }
+  void Refresh() {
+    QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdRefresh"), Qt::LeftButton);
+  }
   // Picks "Palette N" in the palette box as the user does: its list opened, the item clicked.
   void PickPalette(int palette) {
-    QComboBox* box = View().cmbPalette;
+    QComboBox* box = testing::ByName<QComboBox>(View(), "cmbPalette");
     box->showPopup();
     QAbstractItemView* list = box->view();
     QTRY_VERIFY(list->isVisible());

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "design_view_fixture.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -52,67 +53,87 @@ TEST_F(DesignView, DefaultsGiveTheWorkedLayout) {
   EXPECT_EQ(view.lblVertLine().Geometry, QRectF(14, 235, 446, 4));
   EXPECT_EQ(view.lblHorizLine().BackColour, PackRgb(255, 0, 0));
 
-  EXPECT_EQ(view.cmbPalette->pos(), QPoint(490, 14));
-  EXPECT_EQ(view.cmbPalette->width(), 77);
-  EXPECT_EQ(view.cmbPalette->currentText(), "Palette 7");
+  EXPECT_EQ(testing::ByName<QComboBox>(view, "cmbPalette")->pos(), QPoint(490, 14));
+  EXPECT_EQ(testing::ByName<QComboBox>(view, "cmbPalette")->width(), 77);
+  EXPECT_EQ(testing::ByName<QComboBox>(view, "cmbPalette")->currentText(), "Palette 7");
 
-  EXPECT_EQ(view.picTureDT->geometry(), QRect(491, 428, 32, 32));
-  EXPECT_FALSE(view.picTureDT2->isVisible());
+  EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT")->geometry(), QRect(491, 428, 32, 32));
+  EXPECT_FALSE(testing::ByName<PixelSurface>(view, "picTureDT2")->isVisible());
 
   for (int k = 1; k <= kColours; ++k) {
     SCOPED_TRACE(k);
-    const QLabel* label = view.lblColors[k];
+    const QLabel* label = testing::ByName<QLabel>(view, "lblColors", k);
     EXPECT_EQ(label->x(), 490);
     EXPECT_EQ(label->width(), 60);
-    EXPECT_EQ(view.chkColors[k]->x(), 555);
+    EXPECT_EQ(testing::ByName<QCheckBox>(view, "chkColors", k)->x(), 555);
     // The box is centred on its label, the colour button level with it.
-    EXPECT_NEAR(view.chkColors[k]->geometry().center().y(), label->geometry().center().y(), 1);
-    const QRect option = view.optColor[k]->geometry().translated(view.frmSelectedColor->pos());
+    EXPECT_NEAR(testing::ByName<QCheckBox>(view, "chkColors", k)->geometry().center().y(),
+                label->geometry().center().y(), 1);
+    const QRect option = testing::ByName<QRadioButton>(view, "optColor", k)
+                             ->geometry()
+                             .translated(testing::ByName<QWidget>(view, "frmSelectedColor")->pos());
     EXPECT_NEAR(option.center().y(), label->geometry().center().y(), 2);
     if (k > 1) {
-      EXPECT_EQ(label->y(), Bottom(view.lblColors[k - 1]));  // no gap at g = 2
+      EXPECT_EQ(label->y(), Bottom(testing::ByName<QLabel>(
+                                view, "lblColors", static_cast<int>(k - 1))));  // no gap at g = 2
     }
   }
   // The legend fills from below the palette box down to one pixel above the little image.
-  EXPECT_EQ(view.lblColors[1]->y(), Bottom(view.cmbPalette) + 2);
-  EXPECT_EQ(Bottom(view.lblColors[15]), 427);
+  EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 1)->y(),
+            Bottom(testing::ByName<QComboBox>(view, "cmbPalette")) + 2);
+  EXPECT_EQ(Bottom(testing::ByName<QLabel>(view, "lblColors", 15)), 427);
 
-  const std::array<QWidget*, 8> tools = {
-      view.optSingle,         view.optFill,  view.optLine, view.cmdMirrorHorizontal,
-      view.cmdMirrorVertical, view.cmdClear, view.cmdUndo, view.cmdRefresh};
-  EXPECT_EQ(view.optSingle->y(), view.chkColors[1]->y());
+  const std::array<QWidget*, 8> tools = {testing::ByName<QRadioButton>(view, "optSingle"),
+                                         testing::ByName<QRadioButton>(view, "optFill"),
+                                         testing::ByName<QRadioButton>(view, "optLine"),
+                                         testing::ByName<QPushButton>(view, "cmdMirrorHorizontal"),
+                                         testing::ByName<QPushButton>(view, "cmdMirrorVertical"),
+                                         testing::ByName<QPushButton>(view, "cmdClear"),
+                                         testing::ByName<QPushButton>(view, "cmdUndo"),
+                                         testing::ByName<QPushButton>(view, "cmdRefresh")};
+  EXPECT_EQ(testing::ByName<QRadioButton>(view, "optSingle")->y(),
+            testing::ByName<QCheckBox>(view, "chkColors", 1)->y());
   for (std::size_t i = 0; i < tools.size(); ++i) {
     EXPECT_EQ(tools[i]->x(), 582) << i;
     if (i > 0) {
       EXPECT_EQ(tools[i]->y(), Bottom(tools[i - 1]) + 4) << i;
     }
   }
-  EXPECT_EQ(Right(view.cmdUndo), 647);
+  EXPECT_EQ(Right(testing::ByName<QPushButton>(view, "cmdUndo")), 647);
 
-  EXPECT_EQ(view.frmSelectedColor->x(), 470);
-  EXPECT_EQ(view.frmSelectedColor->width(), 17);
-  EXPECT_EQ(view.frmSelectedColor->y(), view.lblColors[1]->y());
-  EXPECT_EQ(Bottom(view.frmSelectedColor), Bottom(view.lblColors[15]));
+  EXPECT_EQ(testing::ByName<QWidget>(view, "frmSelectedColor")->x(), 470);
+  EXPECT_EQ(testing::ByName<QWidget>(view, "frmSelectedColor")->width(), 17);
+  EXPECT_EQ(testing::ByName<QWidget>(view, "frmSelectedColor")->y(),
+            testing::ByName<QLabel>(view, "lblColors", 1)->y());
+  EXPECT_EQ(Bottom(testing::ByName<QWidget>(view, "frmSelectedColor")),
+            Bottom(testing::ByName<QLabel>(view, "lblColors", 15)));
 
   // 668.57 x 502.41 outside, given to the client area.
   EXPECT_EQ(view.size(), QSize(669, 502));
 
   // The other two layouts: the 64 x 64 square at (491, 396), bottom level with the grid.
-  for (QRadioButton* layout : {Main().optFour, Main().optMix}) {
+  for (QRadioButton* layout : {testing::ByName<QRadioButton>(Main(), "optFour"),
+                               testing::ByName<QRadioButton>(Main(), "optMix")}) {
     layout->click();
     Refresh();
-    EXPECT_EQ(view.picTureDT->geometry(), QRect(491, 396, 32, 32));
-    EXPECT_EQ(view.picTureDT2->geometry(), QRect(523, 396, 32, 32));
-    EXPECT_EQ(view.picTureDT3->geometry(), QRect(491, 428, 32, 32));
-    EXPECT_EQ(view.picTureDT4->geometry(), QRect(523, 428, 32, 32));
-    for (PixelSurface* little : {view.picTureDT2, view.picTureDT3, view.picTureDT4}) {
+    EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT")->geometry(),
+              QRect(491, 396, 32, 32));
+    EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT2")->geometry(),
+              QRect(523, 396, 32, 32));
+    EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT3")->geometry(),
+              QRect(491, 428, 32, 32));
+    EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT4")->geometry(),
+              QRect(523, 428, 32, 32));
+    for (PixelSurface* little : {testing::ByName<PixelSurface>(view, "picTureDT2"),
+                                 testing::ByName<PixelSurface>(view, "picTureDT3"),
+                                 testing::ByName<PixelSurface>(view, "picTureDT4")}) {
       EXPECT_TRUE(little->isVisible());
     }
-    EXPECT_EQ(Bottom(view.lblColors[15]), 395);
+    EXPECT_EQ(Bottom(testing::ByName<QLabel>(view, "lblColors", 15)), 395);
   }
-  Main().optSolo->click();
+  testing::ByName<QRadioButton>(Main(), "optSolo")->click();
   Refresh();
-  EXPECT_FALSE(view.picTureDT3->isVisible());
+  EXPECT_FALSE(testing::ByName<PixelSurface>(view, "picTureDT3")->isVisible());
 }
 
 TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
@@ -126,22 +147,24 @@ TEST_F(DesignView, IndicatorsFitTheirThirteenPixelButtons) {
         << button->width() << "x" << button->height() << " indicator at " << drawn.x() << ","
         << drawn.y() << " " << drawn.width() << "x" << drawn.height();
   };
-  for (QRadioButton* tool : {View().optSingle, View().optFill, View().optLine}) {
+  for (QRadioButton* tool : {testing::ByName<QRadioButton>(View(), "optSingle"),
+                             testing::ByName<QRadioButton>(View(), "optFill"),
+                             testing::ByName<QRadioButton>(View(), "optLine")}) {
     ASSERT_EQ(tool->size(), QSize(57, 13));
     fits(tool, QStyle::SE_RadioButtonIndicator);
   }
   for (int k = 1; k <= kColours; ++k) {
-    ASSERT_EQ(View().optColor[k]->size(), QSize(17, 13));
-    fits(View().optColor[k], QStyle::SE_RadioButtonIndicator);
-    ASSERT_EQ(View().chkColors[k]->size(), QSize(12, 13));
-    fits(View().chkColors[k], QStyle::SE_CheckBoxIndicator);
+    ASSERT_EQ(testing::ByName<QRadioButton>(View(), "optColor", k)->size(), QSize(17, 13));
+    fits(testing::ByName<QRadioButton>(View(), "optColor", k), QStyle::SE_RadioButtonIndicator);
+    ASSERT_EQ(testing::ByName<QCheckBox>(View(), "chkColors", k)->size(), QSize(12, 13));
+    fits(testing::ByName<QCheckBox>(View(), "chkColors", k), QStyle::SE_CheckBoxIndicator);
   }
   // Around a show/hide box's indicator the window's background shows, on every background.
   for (const char* red : {"30", "200"}) {
-    Main().txtR->setText(red);
+    testing::ByName<QLineEdit>(Main(), "txtR")->setText(red);
     Refresh();
     const QImage shot = View().grab().toImage();
-    const QRect box = View().chkColors[1]->geometry();
+    const QRect box = testing::ByName<QCheckBox>(View(), "chkColors", 1)->geometry();
     EXPECT_EQ(Packed(shot.pixel(box.right(), box.center().y())), View().BackColour()) << red;
   }
 }
@@ -162,10 +185,11 @@ TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
     EXPECT_EQ(cell.ToolTip, QString::number(k));
     EXPECT_EQ(cell.FontSize, 7);
     EXPECT_FALSE(cell.Bordered);
-    EXPECT_EQ(view.picTureDT->Pixel(c - 1, r - 1), ws.PaletteColor(k, 5));
+    EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT")->Pixel(c - 1, r - 1),
+              ws.PaletteColor(k, 5));
   }
   for (int k = 1; k <= kColours; ++k) {
-    const QLabel* label = view.lblColors[k];
+    const QLabel* label = testing::ByName<QLabel>(view, "lblColors", k);
     EXPECT_EQ(WindowColour(label), ws.PaletteColor(k, 5));
     EXPECT_EQ(TextColour(label), ShiftColor(ws.PaletteColor(k, 5), 100));
     EXPECT_EQ(label->text(), QString::number(k));
@@ -174,11 +198,11 @@ TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
     EXPECT_EQ(label->frameShape(), QFrame::Box);
   }
   EXPECT_EQ(view.BackColour(), PackRgb(30, 30, 30));
-  EXPECT_EQ(WindowColour(view.frmSelectedColor), PackRgb(30, 30, 30));
+  EXPECT_EQ(WindowColour(testing::ByName<QWidget>(view, "frmSelectedColor")), PackRgb(30, 30, 30));
 }
 
 TEST_F(DesignView, PaintsWhatTheCellsHold) {
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(Sketch(3, {"12"}), 1);
   const QImage shot = View().grab().toImage();
   // Off the cells' edge pixels, which the lines or neighbours never touch here.
@@ -197,11 +221,11 @@ struct Correction {
 };
 
 QLineEdit* OptionBox(frmMain& main, const std::string& name) {
-  if (name == "side") return main.txtCellSide;
-  if (name == "gap") return main.txtCellBetween;
-  if (name == "font") return main.txtCellFontSize;
-  if (name == "R") return main.txtR;
-  if (name == "GD") return main.txtGD;
+  if (name == "side") return testing::ByName<QLineEdit>(main, "txtCellSide");
+  if (name == "gap") return testing::ByName<QLineEdit>(main, "txtCellBetween");
+  if (name == "font") return testing::ByName<QLineEdit>(main, "txtCellFontSize");
+  if (name == "R") return testing::ByName<QLineEdit>(main, "txtR");
+  if (name == "GD") return testing::ByName<QLineEdit>(main, "txtGD");
   return nullptr;
 }
 
@@ -255,10 +279,36 @@ TEST_F(DesignView, OptionsAreCorrectedAndRead) {
   }
 }
 
+// The options are a value that follows the boxes as they change; only a drawing corrects the
+// boxes' text.
+TEST_F(DesignView, TheOptionsFollowTheirBoxesAsTheyChange) {
+  frmMain& main = Main();
+  EXPECT_EQ(main.DesignViewOptionsNow(), DesignViewOptions{}) << "the boxes' first state";
+  testing::ByName<QLineEdit>(main, "txtCellSide")->setText(QStringLiteral("250"));
+  testing::ByName<QLineEdit>(main, "txtCellFontSize")->setText(QStringLiteral("9.5"));
+  testing::ByName<QLineEdit>(main, "txtGD")->setText(QStringLiteral("1e9"));
+  QTest::mouseClick(testing::ByName<QCheckBox>(main, "chkNumbers"), Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QRadioButton>(main, "optFour"), Qt::LeftButton);
+  DesignViewOptions expected;
+  expected.CellSide = 100;
+  expected.CellFontSize = 9.5;
+  expected.Divisor = PackRgb(255, 255, 0);
+  expected.Numbers = false;
+  expected.LittleImages = LittleImageLayout::Four;
+  EXPECT_EQ(main.DesignViewOptionsNow(), expected);
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtCellSide")->text(), QStringLiteral("250"))
+      << "corrected only when drawn";
+  EXPECT_EQ(main.CellPaintOptionsNow().LittleImages, LittleImageLayout::Four);
+  EXPECT_FALSE(main.CellPaintOptionsNow().Numbers);
+  EXPECT_EQ(main.ReadDesignViewOptions(), expected);
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtCellSide")->text(), QStringLiteral("100"));
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtGD")->text(), QStringLiteral("255"));
+}
+
 TEST_F(DesignView, FractionalCellsLeaveNoStrayGaps) {
-  Main().txtCellSide->setText("12.5");
-  Main().chkNumbers->setChecked(false);
-  Main().chkQuarters->setChecked(false);
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText("12.5");
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkQuarters")->setChecked(false);
   Open(Sketch(15), 1);  // palette 1 colour 15 is white on the dark background
   const QImage shot = View().grab().toImage();
   // Along one row of cells and one column of cells: runs of cell and gap pixels.
@@ -293,7 +343,7 @@ TEST_F(DesignView, FractionalCellsLeaveNoStrayGaps) {
 TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
   const Grid grid = Sketch(2, {"4.4", ".4"});
   Open(grid, 9);
-  Tick(View().chkColors[4], false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 4), false);
   EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(4, 9));  // only the next drawing
   Refresh();
   for (int n : {1, 3, NumberOfCell(2, 2)}) {
@@ -303,11 +353,11 @@ TEST_F(DesignView, HiddenColourShowsWhiteUntilShownAgain) {
     EXPECT_EQ(cell.ToolTip, "4") << n;
   }
   EXPECT_EQ(View().lblCell(2).BackColour, ws.PaletteColor(2, 9));
-  EXPECT_EQ(WindowColour(View().lblColors[4]), ws.PaletteColor(4, 9));
-  EXPECT_EQ(View().lblColors[4]->text(), "4");
-  EXPECT_EQ(View().picTureDT->Pixel(0, 0), ws.PaletteColor(4, 9));
+  EXPECT_EQ(WindowColour(testing::ByName<QLabel>(View(), "lblColors", 4)), ws.PaletteColor(4, 9));
+  EXPECT_EQ(testing::ByName<QLabel>(View(), "lblColors", 4)->text(), "4");
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(0, 0), ws.PaletteColor(4, 9));
 
-  Tick(View().chkColors[4], true);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 4), true);
   Refresh();
   EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(4, 9));
   EXPECT_EQ(View().lblCell(1).Caption, "4");
@@ -321,32 +371,36 @@ TEST_F(DesignView, EveryControlIsFoundByItsName) {
   Open(Grid{}, 1);
   const frmTemplate& v = View();
   EXPECT_EQ(v.objectName(), QStringLiteral("frmTemplate"));
-  testing::ExpectFoundByName(v, {{v.Canvas, "Canvas"},
-                                 {v.frmSelectedColor, "frmSelectedColor"},
-                                 {v.cmbPalette, "cmbPalette"},
-                                 {v.picTureDT, "picTureDT"},
-                                 {v.picTureDT2, "picTureDT2"},
-                                 {v.picTureDT3, "picTureDT3"},
-                                 {v.picTureDT4, "picTureDT4"},
-                                 {v.lblToolTipText, "lblToolTipText"},
-                                 {v.optSingle, "optSingle"},
-                                 {v.optFill, "optFill"},
-                                 {v.optLine, "optLine"},
-                                 {v.cmdMirrorHorizontal, "cmdMirrorHorizontal"},
-                                 {v.cmdMirrorVertical, "cmdMirrorVertical"},
-                                 {v.cmdClear, "cmdClear"},
-                                 {v.cmdUndo, "cmdUndo"},
-                                 {v.cmdRefresh, "cmdRefresh"},
-                                 {v.chkChartColour, "chkChartColour"},
-                                 {v.cmdPrint, "cmdPrint"},
-                                 {v.cmdExportChart, "cmdExportChart"},
-                                 {v.cmdCopyChart, "cmdCopyChart"},
-                                 {v.cmdSavePicture, "cmdSavePicture"}});
+  testing::ExpectFoundByName(
+      v, {{v.Canvas, "Canvas"},
+          {testing::ByName<QWidget>(v, "frmSelectedColor"), "frmSelectedColor"},
+          {testing::ByName<QComboBox>(v, "cmbPalette"), "cmbPalette"},
+          {testing::ByName<PixelSurface>(v, "picTureDT"), "picTureDT"},
+          {testing::ByName<PixelSurface>(v, "picTureDT2"), "picTureDT2"},
+          {testing::ByName<PixelSurface>(v, "picTureDT3"), "picTureDT3"},
+          {testing::ByName<PixelSurface>(v, "picTureDT4"), "picTureDT4"},
+          {testing::ByName<QLabel>(v, "lblToolTipText"), "lblToolTipText"},
+          {testing::ByName<QRadioButton>(v, "optSingle"), "optSingle"},
+          {testing::ByName<QRadioButton>(v, "optFill"), "optFill"},
+          {testing::ByName<QRadioButton>(v, "optLine"), "optLine"},
+          {testing::ByName<QPushButton>(v, "cmdMirrorHorizontal"), "cmdMirrorHorizontal"},
+          {testing::ByName<QPushButton>(v, "cmdMirrorVertical"), "cmdMirrorVertical"},
+          {testing::ByName<QPushButton>(v, "cmdClear"), "cmdClear"},
+          {testing::ByName<QPushButton>(v, "cmdUndo"), "cmdUndo"},
+          {testing::ByName<QPushButton>(v, "cmdRefresh"), "cmdRefresh"},
+          {testing::ByName<QCheckBox>(v, "chkChartColour"), "chkChartColour"},
+          {testing::ByName<QPushButton>(v, "cmdPrint"), "cmdPrint"},
+          {testing::ByName<QPushButton>(v, "cmdExportChart"), "cmdExportChart"},
+          {testing::ByName<QPushButton>(v, "cmdCopyChart"), "cmdCopyChart"},
+          {testing::ByName<QPushButton>(v, "cmdSavePicture"), "cmdSavePicture"}});
   for (int k = 0; k <= kColours; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("lblColors(%1)").arg(k)), v.lblColors[k]);
-    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("chkColors(%1)").arg(k)), v.chkColors[k]);
-    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("optColor(%1)").arg(k)), v.optColor[k]);
+    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("lblColors(%1)").arg(k)),
+              testing::ByName<QLabel>(v, "lblColors", k));
+    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("chkColors(%1)").arg(k)),
+              testing::ByName<QCheckBox>(v, "chkColors", k));
+    EXPECT_EQ(testing::OnlyNamed(v, QStringLiteral("optColor(%1)").arg(k)),
+              testing::ByName<QRadioButton>(v, "optColor", k));
   }
 }
 
@@ -359,13 +413,13 @@ TEST_F(DesignView, ColoursShownAreTheTickedBoxes) {
   }
   Open(Grid{}, 1);
   EXPECT_EQ(View().ColoursShown(), all);
-  Tick(View().chkColors[1], false);
-  Tick(View().chkColors[9], false);
-  Tick(View().chkColors[15], false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 1), false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 9), false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 15), false);
   std::array<bool, kColours + 1> expected = all;
   expected[1] = expected[9] = expected[15] = false;
   EXPECT_EQ(View().ColoursShown(), expected);
-  Tick(View().chkColors[9], true);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 9), true);
   expected[9] = true;
   EXPECT_EQ(View().ColoursShown(), expected);
 }
@@ -374,8 +428,8 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
   for (bool numbers : {true, false}) {
     SCOPED_TRACE(numbers);
     tessilo::testing::Program fresh;
-    fresh.Main().chkPrinterFriendly->setChecked(true);
-    fresh.Main().chkNumbers->setChecked(numbers);
+    testing::ByName<QCheckBox>(fresh.Main(), "chkPrinterFriendly")->setChecked(true);
+    testing::ByName<QCheckBox>(fresh.Main(), "chkNumbers")->setChecked(numbers);
     fresh.ws.DesignGrid = AllColours();
     fresh.ws.DesignPalette = 6;
     DrawDesignView(*fresh.hub);
@@ -389,18 +443,22 @@ TEST_F(DesignView, PrinterFriendlyCellsAreWhiteWithBlackNumbers) {
       ASSERT_EQ(cell.Caption, QString::number(k)) << n;
     }
     EXPECT_EQ(view.BackColour(), kWhite);
-    EXPECT_EQ(WindowColour(view.frmSelectedColor), PackRgb(30, 30, 30));
-    EXPECT_EQ(WindowColour(view.lblColors[3]), fresh.ws.PaletteColor(3, 6));
-    EXPECT_EQ(view.lblColors[3]->text(), numbers ? "3" : "");
+    EXPECT_EQ(WindowColour(testing::ByName<QWidget>(view, "frmSelectedColor")),
+              PackRgb(30, 30, 30));
+    EXPECT_EQ(WindowColour(testing::ByName<QLabel>(view, "lblColors", 3)),
+              fresh.ws.PaletteColor(3, 6));
+    EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 3)->text(), numbers ? "3" : "");
     EXPECT_EQ(view.lblHorizLine().BackColour, PackRgb(255, 0, 0));
-    EXPECT_EQ(view.picTureDT->Pixel(0, 0), fresh.ws.PaletteColor(AllColours()(1, 1), 6));
+    EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT")->Pixel(0, 0),
+              fresh.ws.PaletteColor(AllColours()(1, 1), 6));
   }
 }
 
 TEST_F(DesignView, PrinterFriendlyWithNothingShownKeepsTheBackground) {
-  Main().chkPrinterFriendly->setChecked(true);
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
   Open(AllColours(), 2);
-  for (int k = 1; k <= kColours; ++k) Tick(View().chkColors[k], false);
+  for (int k = 1; k <= kColours; ++k)
+    Tick(testing::ByName<QCheckBox>(View(), "chkColors", k), false);
   Refresh();
   EXPECT_EQ(View().BackColour(), PackRgb(30, 30, 30));
   for (int n = 1; n <= kCells; ++n) {
@@ -414,9 +472,9 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
   // set neither text colour nor font size.
   Open(Sketch(5, {"8"}), 3);
   const std::int32_t earlierText = View().lblCell(1).ForeColour;
-  Tick(View().chkColors[8], false);
-  Main().txtCellFontSize->setText("9");
-  Main().chkPrinterFriendly->setChecked(true);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 8), false);
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")->setText("9");
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
   Refresh();
   EXPECT_EQ(View().lblCell(1).FontSize, 7);
   EXPECT_EQ(View().lblCell(1).ForeColour, earlierText);
@@ -424,9 +482,9 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
   EXPECT_EQ(View().lblCell(2).FontSize, 9);
   EXPECT_TRUE(View().lblCell(2).Bordered);
 
-  Main().chkPrinterFriendly->setChecked(false);
-  Main().chkNumbers->setChecked(false);
-  Main().txtCellFontSize->setText("11");
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")->setText("11");
   Refresh();
   EXPECT_EQ(View().lblCell(2).FontSize, 9);
   EXPECT_EQ(View().lblCell(2).ForeColour, 0);  // black from the printer-friendly drawing
@@ -435,7 +493,7 @@ TEST_F(DesignView, CellsLeftUnsetKeepTheEarlierDrawing) {
 }
 
 TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(AllColours(), 4);
   for (int n = 1; n <= kCells; ++n) {
     ASSERT_TRUE(View().lblCell(n).Caption.isEmpty()) << n;
@@ -444,14 +502,14 @@ TEST_F(DesignView, NumbersOffLeavesCellsAndLegendWithoutText) {
   EXPECT_EQ(View().lblCell(1).ToolTip, QString::number(AllColours()(1, 1)));
   EXPECT_EQ(ToolTipAt(CellCentre(1, 1)), QString::number(AllColours()(1, 1)));
   for (int k = 1; k <= kColours; ++k) {
-    EXPECT_TRUE(View().lblColors[k]->text().isEmpty()) << k;
-    EXPECT_EQ(View().lblColors[k]->frameShape(), QFrame::Box) << k;
+    EXPECT_TRUE(testing::ByName<QLabel>(View(), "lblColors", k)->text().isEmpty()) << k;
+    EXPECT_EQ(testing::ByName<QLabel>(View(), "lblColors", k)->frameShape(), QFrame::Box) << k;
   }
 }
 
 TEST_F(DesignView, QuartersOffHidesBothLines) {
   Open(AllColours(), 1);
-  Main().chkQuarters->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkQuarters")->setChecked(false);
   Refresh();
   EXPECT_FALSE(View().lblHorizLine().Visible);
   EXPECT_FALSE(View().lblVertLine().Visible);
@@ -468,18 +526,21 @@ TEST_F(DesignView, LittleImagesMirrorOrRepeatTheDesign) {
   //   2 2 2 ...
   const Grid grid = Sketch(2, {"6"});
   struct Layout {
-    QRadioButton* frmMain::*option;
+    const char* option;         // its object name
     std::array<QPoint, 4> odd;  // where cell (1, 1) lands in picTureDT .. picTureDT4
   };
   const std::array<Layout, 2> layouts = {{
-      {&frmMain::optMix, {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}},
-      {&frmMain::optFour, {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}},
+      {"optMix", {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}},
+      {"optFour", {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}},
   }};
   for (const Layout& layout : layouts) {
-    (Main().*layout.option)->click();
+    testing::ByName<QRadioButton>(Main(), layout.option)->click();
     Open(grid, 8);
-    const std::array<PixelSurface*, 4> images = {View().picTureDT, View().picTureDT2,
-                                                 View().picTureDT3, View().picTureDT4};
+    const std::array<PixelSurface*, 4> images = {
+        testing::ByName<PixelSurface>(View(), "picTureDT"),
+        testing::ByName<PixelSurface>(View(), "picTureDT2"),
+        testing::ByName<PixelSurface>(View(), "picTureDT3"),
+        testing::ByName<PixelSurface>(View(), "picTureDT4")};
     for (std::size_t i = 0; i < images.size(); ++i) {
       for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
@@ -498,51 +559,52 @@ TEST_F(DesignView, PickingAPaletteRedrawsTheSameNumbers) {
   PickPalette(3);
   EXPECT_EQ(ws.DesignPalette, 3);
   EXPECT_EQ(ws.DesignGrid, grid);
-  EXPECT_EQ(View().cmbPalette->currentText(), "Palette 3");
+  EXPECT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->currentText(), "Palette 3");
   EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(grid(1, 1), 3));
   EXPECT_EQ(View().lblCell(1).Caption, QString::number(grid(1, 1)));
-  EXPECT_EQ(WindowColour(View().lblColors[1]), ws.PaletteColor(1, 3));
+  EXPECT_EQ(WindowColour(testing::ByName<QLabel>(View(), "lblColors", 1)), ws.PaletteColor(1, 3));
 }
 
 TEST_F(DesignView, SettingThePaletteTextIsNotAPick) {
   Open(AllColours(), 2);
-  QSignalSpy picks(View().cmbPalette, &QComboBox::activated);
+  QSignalSpy picks(testing::ByName<QComboBox>(View(), "cmbPalette"), &QComboBox::activated);
   ws.DesignPalette = 11;
   DrawDesignView(hub);
-  EXPECT_EQ(View().cmbPalette->currentText(), "Palette 11");
+  EXPECT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->currentText(), "Palette 11");
   EXPECT_EQ(picks.count(), 0);
   EXPECT_EQ(ws.DesignPalette, 11);
-  ASSERT_EQ(View().cmbPalette->count(), 16);
+  ASSERT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->count(), 16);
   for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(View().cmbPalette->itemText(i), QString("Palette %1").arg(i + 1));
+    EXPECT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->itemText(i),
+              QString("Palette %1").arg(i + 1));
 }
 
 TEST_F(DesignView, LaterDrawingsReuseTheControls) {
   Open(AllColours(), 1);
   const frmTemplate* first = hub.DesignView;
-  const std::array<QLabel*, 16> legend = View().lblColors;
-  const std::array<QCheckBox*, 16> boxes = View().chkColors;
+  const std::array<QLabel*, 16> legend = testing::ArrayByName<QLabel, 16>(View(), "lblColors");
+  const std::array<QCheckBox*, 16> boxes = testing::ArrayByName<QCheckBox, 16>(View(), "chkColors");
   EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
-  Tick(View().chkColors[7], false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 7), false);
   Open(Sketch(9), 12);
   Refresh();
   EXPECT_EQ(hub.DesignView, first);
   EXPECT_EQ(View().CellLabelCount(), 1 + kCells);
-  EXPECT_EQ(View().lblColors, legend);
-  EXPECT_EQ(View().chkColors, boxes);
-  EXPECT_FALSE(View().chkColors[7]->isChecked());
+  EXPECT_EQ((testing::ArrayByName<QLabel, 16>(View(), "lblColors")), legend);
+  EXPECT_EQ((testing::ArrayByName<QCheckBox, 16>(View(), "chkColors")), boxes);
+  EXPECT_FALSE(testing::ByName<QCheckBox>(View(), "chkColors", 7)->isChecked());
   EXPECT_EQ(View().findChildren<QLabel*>().size(), legend.size() + 1);  // + lblToolTipText
   EXPECT_FALSE(View().lblCell(0).Visible);
 }
 
 TEST_F(DesignView, ClosingDiscardsTheWindowAndTheNextDrawingStartsAfresh) {
   Open(AllColours(), 1);
-  Tick(View().chkColors[2], false);
-  QTest::mouseClick(View().optFill, Qt::LeftButton);
-  QTest::mouseClick(View().optColor[3], Qt::LeftButton);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 2), false);
+  QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optFill"), Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optColor", 3), Qt::LeftButton);
   EXPECT_EQ(ws.SelectedColor, 3);
   PressCell(1, 1);
-  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
   const Grid design = ws.DesignGrid;
   const Grid undo = ws.UndoGrid;
 
@@ -550,12 +612,13 @@ TEST_F(DesignView, ClosingDiscardsTheWindowAndTheNextDrawingStartsAfresh) {
   QTRY_VERIFY(hub.DesignView.isNull());
   DrawDesignView(hub);
   ASSERT_TRUE(hub.DesignView);
-  for (int k = 1; k <= kColours; ++k) EXPECT_TRUE(View().chkColors[k]->isChecked()) << k;
-  EXPECT_TRUE(View().optSingle->isChecked());
-  EXPECT_TRUE(View().optColor[15]->isChecked());
+  for (int k = 1; k <= kColours; ++k)
+    EXPECT_TRUE(testing::ByName<QCheckBox>(View(), "chkColors", k)->isChecked()) << k;
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optSingle")->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optColor", 15)->isChecked());
   EXPECT_EQ(ws.SelectedColor, 15);  // the marked colour is the one that paints
-  EXPECT_FALSE(View().cmdUndo->isEnabled());
-  EXPECT_TRUE(View().lblToolTipText->toolTip().isEmpty());
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
+  EXPECT_TRUE(testing::ByName<QLabel>(View(), "lblToolTipText")->toolTip().isEmpty());
   EXPECT_EQ(ws.DesignGrid, design);
   EXPECT_EQ(ws.UndoGrid, undo);
   EXPECT_EQ(ws.DesignPalette, 1);
@@ -579,7 +642,7 @@ TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
   grid(1, 2) = 0;
   grid(1, 3) = 200;
   grid(2, 1) = -7;
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(grid, 10);
   for (const auto& [n, value] : {std::pair{2, "0"}, {3, "200"}, {33, "-7"}}) {
     const CellLabel& cell = View().lblCell(n);
@@ -590,33 +653,35 @@ TEST_F(DesignView, UnknownColoursAreMarkedAndNeverFailTheDrawing) {
     EXPECT_TRUE(cell.Bordered);
     EXPECT_EQ(cell.ToolTip, value);
   }
-  EXPECT_EQ(View().picTureDT->Pixel(1, 0), kWhite);
-  EXPECT_EQ(View().picTureDT->Pixel(2, 0), kWhite);
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(1, 0), kWhite);
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(2, 0), kWhite);
   EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(1, 10));
   EXPECT_TRUE(View().lblCell(1).Caption.isEmpty());
 
   for (int palette : {0, 17, -1}) {
     SCOPED_TRACE(palette);
-    Main().chkNumbers->setChecked(true);
+    testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(true);
     Open(Sketch(4), palette);
     EXPECT_EQ(View().lblCell(500).Caption, "?");
     EXPECT_EQ(View().lblCell(500).ToolTip, "4");
-    EXPECT_EQ(View().picTureDT->Pixel(5, 5), kWhite);
-    EXPECT_EQ(View().lblColors[4]->text(), "?");
-    EXPECT_EQ(WindowColour(View().lblColors[4]), kWhite);
-    EXPECT_EQ(View().cmbPalette->currentIndex(), -1);
-    EXPECT_EQ(View().cmbPalette->placeholderText(), QString("Palette %1").arg(palette));
+    EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(5, 5), kWhite);
+    EXPECT_EQ(testing::ByName<QLabel>(View(), "lblColors", 4)->text(), "?");
+    EXPECT_EQ(WindowColour(testing::ByName<QLabel>(View(), "lblColors", 4)), kWhite);
+    EXPECT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->currentIndex(), -1);
+    EXPECT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->placeholderText(),
+              QString("Palette %1").arg(palette));
   }
   Open(Sketch(4), 16);
-  EXPECT_EQ(View().cmbPalette->currentText(), "Palette 16");
+  EXPECT_EQ(testing::ByName<QComboBox>(View(), "cmbPalette")->currentText(), "Palette 16");
 }
 
 TEST_F(DesignView, TinyCellsStillDraw) {
-  Main().txtCellSide->setText("1");
-  Main().txtCellBetween->setText("0");
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText("1");
+  testing::ByName<QLineEdit>(Main(), "txtCellBetween")->setText("0");
   Open(AllColours(), 1);
   EXPECT_EQ(View().lblCell(kCells).Geometry, QRectF(32, 32, 1, 1));
-  for (int k = 1; k <= kColours; ++k) EXPECT_GE(View().lblColors[k]->height(), 0);
+  for (int k = 1; k <= kColours; ++k)
+    EXPECT_GE(testing::ByName<QLabel>(View(), "lblColors", k)->height(), 0);
   EXPECT_TRUE(View().isVisible());
 }
 
@@ -625,7 +690,7 @@ TEST_F(DesignView, CellTooltipsShowOnHover) {
   EXPECT_EQ(ToolTipAt(CellCentre(3, 1)), "11");
   EXPECT_EQ(ToolTipAt(CellCentre(20, 30)), "6");
   EXPECT_EQ(ToolTipAt(QPoint(5, 5)), QString());  // background without a try
-  EXPECT_EQ(ToolTipAt(View().lblColors[9]->geometry().center()), "9");
+  EXPECT_EQ(ToolTipAt(testing::ByName<QLabel>(View(), "lblColors", 9)->geometry().center()), "9");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "design_view_fixture.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -31,7 +32,7 @@ class Editing : public DesignView {
   void SetUp() override { Open(Sketch(1), 4); }
   void Choose(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void Pick(int colour) {
-    Choose(View().optColor[colour]);
+    Choose(testing::ByName<QRadioButton>(View(), "optColor", colour));
     ASSERT_EQ(ws.SelectedColor, colour);
   }
 };
@@ -47,15 +48,16 @@ TEST_F(Editing, SinglePaintsThePressedCellOnly) {
   EXPECT_EQ(cell.ForeColour, ShiftColor(ws.PaletteColor(9, 4), 100));
   EXPECT_EQ(cell.Caption, "9");
   EXPECT_EQ(cell.ToolTip, "9");
-  EXPECT_EQ(View().picTureDT->Pixel(4, 6), ws.PaletteColor(9, 4));
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(4, 6), ws.PaletteColor(9, 4));
   EXPECT_EQ(ws.UndoGrid, before);
-  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
 }
 
 TEST_F(Editing, ADoubleClickOnACellIsOnePress) {
   // The second press of a double-click on the same cell takes no second undo copy, so "&Undo"
   // brings back the design from before the click.
-  for (QRadioButton* tool : {View().optSingle, View().optFill}) {
+  for (QRadioButton* tool : {testing::ByName<QRadioButton>(View(), "optSingle"),
+                             testing::ByName<QRadioButton>(View(), "optFill")}) {
     SCOPED_TRACE(tool->text().toStdString());
     Open(Sketch(1, {"22"}), 4);
     Choose(tool);
@@ -64,13 +66,13 @@ TEST_F(Editing, ADoubleClickOnACellIsOnePress) {
     DoubleClickAt(CellCentre(1, 1));
     EXPECT_EQ(ws.DesignGrid(1, 1), 6);
     EXPECT_EQ(ws.UndoGrid, before);
-    QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
     EXPECT_EQ(ws.DesignGrid, before);
   }
   // With "Line" they are still two presses on one cell: nothing painted, no line begun, and
   // the copy is the design from before them.
   Open(Sketch(1, {"22"}), 4);
-  Choose(View().optLine);
+  Choose(testing::ByName<QRadioButton>(View(), "optLine"));
   Pick(6);
   const Grid before = ws.DesignGrid;
   ws.UndoGrid = Sketch(9);
@@ -91,16 +93,16 @@ TEST_F(Editing, ADoubleClickOnACellIsOnePress) {
 
 TEST_F(Editing, RightPressPicksTheCellsColour) {
   Open(Sketch(1, {"..9"}), 4);
-  Choose(View().optLine);
+  Choose(testing::ByName<QRadioButton>(View(), "optLine"));
   PressCell(10, 10);  // a line begun
   const Grid before = ws.DesignGrid;
   const Grid undo = ws.UndoGrid;
   PressCell(3, 1, Qt::RightButton);
-  EXPECT_TRUE(View().optColor[9]->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optColor", 9)->isChecked());
   EXPECT_EQ(ws.SelectedColor, 9);
   EXPECT_EQ(ws.DesignGrid, before);
   EXPECT_EQ(ws.UndoGrid, undo);
-  EXPECT_TRUE(View().optLine->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optLine")->isChecked());
   EXPECT_EQ(View().LineStartColumn, 10);
 }
 
@@ -109,7 +111,7 @@ TEST_F(Editing, OtherButtonsAndDraggingDoNothing) {
   const Grid before = ws.DesignGrid;
   PressCell(2, 2, Qt::MiddleButton);
   EXPECT_EQ(ws.DesignGrid, before);
-  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
 
   // Press on (1, 1), move over (2, 1) .. (6, 1) with the button held, release there.
   SendAt(QEvent::MouseButtonPress, CellCentre(1, 1), Qt::LeftButton);
@@ -140,7 +142,7 @@ TEST_F(Editing, LinesPaintBothEndsAndEverythingBetween) {
     SCOPED_TRACE(::testing::Message() << line.from.x() << "," << line.from.y() << " -> "
                                       << line.to.x() << "," << line.to.y());
     Open(Sketch(1), 4);
-    Choose(View().optLine);
+    Choose(testing::ByName<QRadioButton>(View(), "optLine"));
     Pick(12);
     const Grid before = ws.DesignGrid;
     PressCell(line.from.x(), line.from.y());
@@ -159,8 +161,10 @@ TEST_F(Editing, LinesPaintBothEndsAndEverythingBetween) {
 
 TEST_F(Editing, ChoosingAToolOrClearingDropsABegunLine) {
   Pick(5);
-  for (QRadioButton* tool : {View().optFill, View().optLine, View().optSingle}) {
-    Choose(View().optLine);
+  for (QRadioButton* tool : {testing::ByName<QRadioButton>(View(), "optFill"),
+                             testing::ByName<QRadioButton>(View(), "optLine"),
+                             testing::ByName<QRadioButton>(View(), "optSingle")}) {
+    Choose(testing::ByName<QRadioButton>(View(), "optLine"));
     PressCell(1, 1);
     ASSERT_EQ(View().LineStartColumn, 1);
     Choose(tool);
@@ -168,17 +172,17 @@ TEST_F(Editing, ChoosingAToolOrClearingDropsABegunLine) {
     EXPECT_EQ(View().LineStartRow, 0);
   }
   // The point after the tool click starts a new line instead of ending the old one.
-  Choose(View().optLine);
+  Choose(testing::ByName<QRadioButton>(View(), "optLine"));
   PressCell(1, 1);
-  Choose(View().optLine);
+  Choose(testing::ByName<QRadioButton>(View(), "optLine"));
   const Grid before = ws.DesignGrid;
   PressCell(5, 3);
   EXPECT_EQ(ws.DesignGrid, before);
   EXPECT_EQ(View().LineStartColumn, 5);
 
-  QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdClear"), Qt::LeftButton);
   EXPECT_EQ(View().LineStartColumn, 0);
-  EXPECT_TRUE(View().optSingle->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optSingle")->isChecked());
 }
 
 TEST_F(Editing, FillJoinsThroughEdgesNotCorners) {
@@ -186,7 +190,7 @@ TEST_F(Editing, FillJoinsThroughEdgesNotCorners) {
   // . 5 . .        (4, 1) and (3, 3) touch the area only at corners
   // . . 5 .
   Open(Sketch(1, {"55.5", ".5..", "..5."}), 4);
-  Choose(View().optFill);
+  Choose(testing::ByName<QRadioButton>(View(), "optFill"));
   Pick(8);
   const Grid before = ws.DesignGrid;
   PressCell(2, 2);
@@ -194,11 +198,11 @@ TEST_F(Editing, FillJoinsThroughEdgesNotCorners) {
   EXPECT_EQ(ws.DesignGrid(1, 4), 5);
   EXPECT_EQ(ws.DesignGrid(3, 3), 5);
   EXPECT_EQ(View().lblCell(NumberOfCell(1, 1)).Caption, "8");
-  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
 }
 
 TEST_F(Editing, FillOfAOneColourGridPaintsEveryCell) {
-  Choose(View().optFill);
+  Choose(testing::ByName<QRadioButton>(View(), "optFill"));
   Pick(14);
   PressCell(17, 9);
   EXPECT_EQ(ws.DesignGrid, Sketch(14));
@@ -206,37 +210,39 @@ TEST_F(Editing, FillOfAOneColourGridPaintsEveryCell) {
     ASSERT_EQ(View().lblCell(n).BackColour, ws.PaletteColor(14, 4)) << n;
   }
   for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) ASSERT_EQ(View().picTureDT->Pixel(x, y), ws.PaletteColor(14, 4));
+    for (int x = 0; x < 32; ++x)
+      ASSERT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(x, y),
+                ws.PaletteColor(14, 4));
   }
 }
 
 TEST_F(Editing, FillWithTheAreasOwnColourChangesNothingButTakesACopy) {
   Open(Sketch(2, {"77", "7"}), 4);
-  Choose(View().optFill);
+  Choose(testing::ByName<QRadioButton>(View(), "optFill"));
   Pick(7);
   const Grid before = ws.DesignGrid;
   PressCell(1, 1);
   EXPECT_EQ(ws.DesignGrid, before);
   EXPECT_EQ(ws.UndoGrid, before);
-  EXPECT_TRUE(View().cmdUndo->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
 }
 
 TEST_F(Editing, ClearThenUndo) {
   const Grid design = Sketch(3, {"123", "456"});
   Open(design, 4);
-  Choose(View().optFill);
+  Choose(testing::ByName<QRadioButton>(View(), "optFill"));
   Pick(7);
-  QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdClear"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, Sketch(7));
   EXPECT_EQ(View().lblCell(2).Caption, "7");
-  EXPECT_TRUE(View().optSingle->isChecked());
-  EXPECT_TRUE(View().cmdUndo->isEnabled());
-  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optSingle")->isChecked());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, design);
   EXPECT_EQ(View().lblCell(2).Caption, "2");
   EXPECT_EQ(View().lblCell(2).BackColour, ws.PaletteColor(2, 4));
-  EXPECT_EQ(View().picTureDT->Pixel(2, 1), ws.PaletteColor(6, 4));
-  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(2, 1), ws.PaletteColor(6, 4));
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
   EXPECT_EQ(ws.UndoGrid, design);
 }
 
@@ -250,31 +256,32 @@ TEST_F(Editing, MirrorsFlipTheDesignAndTakeNoCopy) {
   const Grid copy = ws.UndoGrid;
   const Grid pressed = ws.DesignGrid;
 
-  QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorHorizontal"), Qt::LeftButton);
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.DesignGrid(r, c), pressed(r, 33 - c));
   }
   EXPECT_EQ(View().lblCell(NumberOfCell(32, 1)).Caption, "15");
-  EXPECT_EQ(View().picTureDT->Pixel(31, 2), ws.PaletteColor(14, 4));
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(31, 2),
+            ws.PaletteColor(14, 4));
   EXPECT_EQ(ws.UndoGrid, copy);
-  QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorHorizontal"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, pressed);
 
-  QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorVertical"), Qt::LeftButton);
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ASSERT_EQ(ws.DesignGrid(r, c), pressed(33 - r, c));
   }
   EXPECT_EQ(View().lblCell(NumberOfCell(1, 32)).Caption, "15");
-  QTest::mouseClick(View().cmdMirrorVertical, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorVertical"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, pressed);
 
-  QTest::mouseClick(View().cmdMirrorHorizontal, Qt::LeftButton);
-  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdMirrorHorizontal"), Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, copy);  // before the press, not mirrored
 }
 
 TEST_F(Editing, PaintingAHiddenColourShowsWhite) {
-  Tick(View().chkColors[6], false);
+  Tick(testing::ByName<QCheckBox>(View(), "chkColors", 6), false);
   Pick(6);
   PressCell(4, 4);
   const CellLabel& cell = View().lblCell(NumberOfCell(4, 4));
@@ -282,7 +289,7 @@ TEST_F(Editing, PaintingAHiddenColourShowsWhite) {
   EXPECT_EQ(cell.BackColour, kWhite);
   EXPECT_TRUE(cell.Caption.isEmpty());
   EXPECT_EQ(cell.ToolTip, "6");
-  EXPECT_EQ(View().picTureDT->Pixel(3, 3), ws.PaletteColor(6, 4));
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(3, 3), ws.PaletteColor(6, 4));
 }
 
 TEST_F(Editing, SelectedColourZeroCopiesButPaintsNothing) {
@@ -290,9 +297,11 @@ TEST_F(Editing, SelectedColourZeroCopiesButPaintsNothing) {
   design(1, 1) = 0;  // as a collection file can bring it
   Open(design, 4);
   PressCell(1, 1, Qt::RightButton);
-  EXPECT_TRUE(View().optColor[0]->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optColor", 0)->isChecked());
   EXPECT_EQ(ws.SelectedColor, 0);
-  for (QRadioButton* tool : {View().optSingle, View().optFill, View().optLine}) {
+  for (QRadioButton* tool : {testing::ByName<QRadioButton>(View(), "optSingle"),
+                             testing::ByName<QRadioButton>(View(), "optFill"),
+                             testing::ByName<QRadioButton>(View(), "optLine")}) {
     Choose(tool);
     ws.UndoGrid = Sketch(9);
     PressCell(3, 3);
@@ -301,12 +310,12 @@ TEST_F(Editing, SelectedColourZeroCopiesButPaintsNothing) {
     EXPECT_EQ(ws.UndoGrid, design);
     EXPECT_EQ(View().LineStartColumn, 0);
   }
-  Choose(View().optFill);
+  Choose(testing::ByName<QRadioButton>(View(), "optFill"));
   ws.UndoGrid = Sketch(9);
-  QTest::mouseClick(View().cmdClear, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdClear"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, design);
   EXPECT_EQ(ws.UndoGrid, Sketch(9));
-  EXPECT_TRUE(View().optSingle->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optSingle")->isChecked());
 }
 
 TEST_F(Editing, RightPressOnAValueWithoutAButtonPicksNothing) {
@@ -316,17 +325,18 @@ TEST_F(Editing, RightPressOnAValueWithoutAButtonPicksNothing) {
   Pick(5);
   PressCell(1, 1, Qt::RightButton);
   EXPECT_EQ(ws.SelectedColor, 5);
-  EXPECT_TRUE(View().optColor[5]->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optColor", 5)->isChecked());
   PressCell(1, 1);  // and painting over it mends the cell
   EXPECT_EQ(View().lblCell(1).Caption, "5");
   EXPECT_EQ(View().lblCell(1).BackColour, ws.PaletteColor(5, 4));
 }
 
 TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
-  Main().chkPrinterFriendly->setChecked(true);
-  Main().txtCellFontSize->setText("8");
+  testing::ByName<QCheckBox>(Main(), "chkPrinterFriendly")->setChecked(true);
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")->setText("8");
   Refresh();
-  Main().txtCellFontSize->setText("11");  // read at the next drawing only
+  testing::ByName<QLineEdit>(Main(), "txtCellFontSize")
+      ->setText("11");  // read at the next drawing only
   Pick(10);
   PressCell(8, 2);
   const CellLabel& cell = View().lblCell(NumberOfCell(8, 2));
@@ -335,31 +345,33 @@ TEST_F(Editing, PaintingAfterAPrinterFriendlyDrawingShowsTheColour) {
   EXPECT_EQ(cell.Caption, "10");
   EXPECT_TRUE(cell.Bordered);
   EXPECT_EQ(cell.FontSize, 8);
-  Main().chkNumbers->setChecked(false);
+  testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   PressCell(9, 2);
   EXPECT_TRUE(View().lblCell(NumberOfCell(9, 2)).Caption.isEmpty());
 }
 
 TEST_F(Editing, PaintingFollowsTheLayoutMarkedNow) {
-  Main().optMix->click();
+  testing::ByName<QRadioButton>(Main(), "optMix")->click();
   Refresh();
   Pick(13);
   PressCell(2, 3);
   const std::int32_t colour = ws.PaletteColor(13, 4);
-  EXPECT_EQ(View().picTureDT->Pixel(1, 2), colour);
-  EXPECT_EQ(View().picTureDT2->Pixel(30, 2), colour);
-  EXPECT_EQ(View().picTureDT3->Pixel(1, 29), colour);
-  EXPECT_EQ(View().picTureDT4->Pixel(30, 29), colour);
-  Main().optFour->click();  // no drawing in between
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(1, 2), colour);
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT2")->Pixel(30, 2), colour);
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT3")->Pixel(1, 29), colour);
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT4")->Pixel(30, 29), colour);
+  testing::ByName<QRadioButton>(Main(), "optFour")->click();  // no drawing in between
   PressCell(5, 6);
-  for (PixelSurface* image :
-       {View().picTureDT, View().picTureDT2, View().picTureDT3, View().picTureDT4}) {
+  for (PixelSurface* image : {testing::ByName<PixelSurface>(View(), "picTureDT"),
+                              testing::ByName<PixelSurface>(View(), "picTureDT2"),
+                              testing::ByName<PixelSurface>(View(), "picTureDT3"),
+                              testing::ByName<PixelSurface>(View(), "picTureDT4")}) {
     EXPECT_EQ(image->Pixel(4, 5), colour);
   }
-  Main().optSolo->click();
+  testing::ByName<QRadioButton>(Main(), "optSolo")->click();
   PressCell(7, 7);
-  EXPECT_EQ(View().picTureDT->Pixel(6, 6), colour);
-  EXPECT_NE(View().picTureDT2->Pixel(6, 6), colour);
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(6, 6), colour);
+  EXPECT_NE(testing::ByName<PixelSurface>(View(), "picTureDT2")->Pixel(6, 6), colour);
 }
 
 TEST_F(Editing, OpeningAnotherDesignKeepsTheCopy) {
@@ -367,8 +379,8 @@ TEST_F(Editing, OpeningAnotherDesignKeepsTheCopy) {
   PressCell(1, 1);
   const Grid copy = ws.UndoGrid;
   Open(Sketch(3), 9);
-  EXPECT_TRUE(View().cmdUndo->isEnabled());
-  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, copy);
   EXPECT_EQ(View().lblCell(5).BackColour, ws.PaletteColor(copy(1, 5), 9));
 }
@@ -378,9 +390,9 @@ TEST_F(Editing, UndoIsOneLevel) {
   PressCell(1, 1);
   const Grid afterFirst = ws.DesignGrid;
   PressCell(2, 1);
-  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, afterFirst);
-  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
 }
 
 TEST_F(Editing, CtrlZIsUndo) {
@@ -392,7 +404,7 @@ TEST_F(Editing, CtrlZIsUndo) {
   ASSERT_NE(ws.DesignGrid, before);
   QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ws.DesignGrid, before);
-  EXPECT_FALSE(View().cmdUndo->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
   // With "&Undo" disabled the key does nothing either.
   ws.UndoGrid.Fill(7);
   QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
@@ -402,7 +414,7 @@ TEST_F(Editing, CtrlZIsUndo) {
 TEST_F(Editing, DoubleClickOnTheLittleImageKeepsTheDesign) {
   const std::int32_t background = View().BackColour();
   ASSERT_EQ(ws.Collection.LastEntry(), -1);
-  DoubleClickAt(View().picTureDT->geometry().center());
+  DoubleClickAt(testing::ByName<PixelSurface>(View(), "picTureDT")->geometry().center());
   ASSERT_EQ(ws.Collection.LastEntry(), 0);
   EXPECT_EQ(ws.Collection.Entry(0).Palette, 4);
   EXPECT_EQ(ws.DesignGrid, Sketch(1));
@@ -418,23 +430,23 @@ TEST_F(Editing, TidyLoneCellsRepaintsThemTellsHowManyAndUndoBringsThemBack) {
   Pick(12);
   PressCell(32, 32);  // an undo copy of its own, which the tidy replaces
   const Grid before = ws.DesignGrid;
-  QTest::mouseClick(View().cmdTidy, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdTidy"), Qt::LeftButton);
   EXPECT_EQ(Changed(before, ws.DesignGrid), (CellSet{{2, 2}, {4, 3}, {32, 32}}));
   EXPECT_EQ(ws.DesignGrid(2, 2), 1);
   EXPECT_EQ(ws.DesignGrid(4, 1), 9) << "a pair is no lone cell";
   EXPECT_EQ(View().lblCell(NumberOfCell(2, 2)).BackColour, ws.PaletteColor(1, 4)) << "repainted";
-  EXPECT_EQ(View().picTureDT->Pixel(1, 1), ws.PaletteColor(1, 4));
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(1, 1), ws.PaletteColor(1, 4));
   ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
   EXPECT_EQ(program.fakes.messages.shown[0],
             QStringLiteral("3 lone cells were repainted, each in the colour most of its "
                            "neighbours have. \"Undo\" brings back the design as it was."));
   EXPECT_EQ(ws.UndoGrid, before);
-  ASSERT_TRUE(View().cmdUndo->isEnabled());
-  QTest::mouseClick(View().cmdUndo, Qt::LeftButton);
+  ASSERT_TRUE(testing::ByName<QPushButton>(View(), "cmdUndo")->isEnabled());
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
   EXPECT_EQ(ws.DesignGrid, before);
 
   // By its key, and with nothing lone: no change, no undo copy taken.
-  QTest::mouseClick(View().cmdTidy, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdTidy"), Qt::LeftButton);
   const Grid tidied = ws.DesignGrid;
   PressCell(10, 10);  // paints 12 among 1s: lone again
   View().activateWindow();
@@ -445,7 +457,7 @@ TEST_F(Editing, TidyLoneCellsRepaintsThemTellsHowManyAndUndoBringsThemBack) {
             QStringLiteral("1 lone cell was repainted in the colour most of its neighbours have. "
                            "\"Undo\" brings back the design as it was."));
   const Grid undo = ws.UndoGrid;
-  QTest::mouseClick(View().cmdTidy, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdTidy"), Qt::LeftButton);
   EXPECT_EQ(program.fakes.messages.shown.back(),
             QStringLiteral("There is no lone cell to tidy: nothing changed."));
   EXPECT_EQ(ws.UndoGrid, undo) << "the copy before the last change stays";

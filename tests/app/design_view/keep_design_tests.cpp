@@ -11,6 +11,7 @@
 #include "keeping_fixture.h"
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -30,8 +31,15 @@ TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
   };
   const Way ways[] = {
       {"a double-click on the little image",
-       [this] { DoubleClickAt(View().picTureDT->geometry().center()); }, &View()},
-      {"Keep Design", [this] { QTest::mouseClick(View().cmdKeepDesign, Qt::LeftButton); }, &View()},
+       [this] {
+         DoubleClickAt(testing::ByName<PixelSurface>(View(), "picTureDT")->geometry().center());
+       },
+       &View()},
+      {"Keep Design",
+       [this] {
+         QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdKeepDesign"), Qt::LeftButton);
+       },
+       &View()},
       {"Ctrl+K in the Design View",
        [this] {
          View().activateWindow();
@@ -39,7 +47,8 @@ TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
          QTest::keyClick(&View(), Qt::Key_K, Qt::ControlModifier);
        },
        &View()},
-      {"File > Keep Design", [this] { Main().mnuKeepDesign->trigger(); }, &Main()},
+      {"File > Keep Design",
+       [this] { testing::ByName<QAction>(Main(), "mnuKeepDesign")->trigger(); }, &Main()},
       {"Ctrl+K in the main window",
        [this] {
          ASSERT_TRUE(testing::Shown(Main(), true));
@@ -61,7 +70,7 @@ TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
     EXPECT_FALSE(ws.DesignChanged);
     EXPECT_EQ(View().windowTitle(), QStringLiteral("Design View"));
     EXPECT_EQ(Acs().windowHandle()->title(), QStringLiteral("ACS*"));
-    EXPECT_EQ(Acs().lstNames->model()->rowCount(), count);
+    EXPECT_EQ(testing::ByName<QListView>(Acs(), "lstNames")->model()->rowCount(), count);
     // Told without a box: a notice on the window it was asked in.
     EXPECT_EQ(NoticeOn(*way.noticeOn),
               QStringLiteral("Kept as \"temp 3 5 1 9 2\", design %1 of the collection").arg(count));
@@ -72,36 +81,53 @@ TEST_F(Keeping, EveryWayToKeepKeepsTheDesignAsANewEntryAndSaysSo) {
 
 TEST_F(Keeping, TheButtonsStandUnderTheGridAndTheNoticeBesideThem) {
   // Where the layout puts them at the defaults: under the grid's left edge, 2 g apart.
-  EXPECT_EQ(View().cmdKeepDesign->geometry(), QRect(14, 462, 89, 25));
-  EXPECT_EQ(View().cmdUpdateEntry->geometry(), QRect(107, 462, 89, 25));
-  EXPECT_TRUE(View().cmdKeepDesign->isVisible());
-  EXPECT_TRUE(View().cmdUpdateEntry->isVisible());
-  EXPECT_EQ(View().cmdKeepDesign->text(), QStringLiteral("&Keep Design"));
-  EXPECT_EQ(View().cmdUpdateEntry->text(), QStringLiteral("Up&date Entry"));
-  EXPECT_LE(View().cmdKeepDesign->geometry().bottom() + 14, View().Client()->height());
-  QTest::mouseClick(View().cmdKeepDesign, Qt::LeftButton);
+  EXPECT_EQ(testing::ByName<QPushButton>(View(), "cmdKeepDesign")->geometry(),
+            QRect(14, 462, 89, 25));
+  EXPECT_EQ(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->geometry(),
+            QRect(107, 462, 89, 25));
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdKeepDesign")->isVisible());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isVisible());
+  EXPECT_EQ(testing::ByName<QPushButton>(View(), "cmdKeepDesign")->text(),
+            QStringLiteral("&Keep Design"));
+  EXPECT_EQ(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->text(),
+            QStringLiteral("Up&date Entry"));
+  EXPECT_LE(testing::ByName<QPushButton>(View(), "cmdKeepDesign")->geometry().bottom() + 14,
+            View().Client()->height());
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdKeepDesign"), Qt::LeftButton);
   const auto* notice = View().Client()->findChild<Notice*>(QStringLiteral("lblNotice"));
   ASSERT_NE(notice, nullptr);
-  EXPECT_GT(notice->geometry().left(), View().cmdUpdateEntry->geometry().right());
+  EXPECT_GT(notice->geometry().left(),
+            testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->geometry().right());
   EXPECT_LE(
-      std::abs(notice->geometry().center().y() - View().cmdUpdateEntry->geometry().center().y()), 1)
+      std::abs(notice->geometry().center().y() -
+               testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->geometry().center().y()),
+      1)
       << "level with its middle";
   EXPECT_LE(notice->geometry().right(), View().Client()->width());
 }
 
 TEST_F(Keeping, TheLittleImageAndTheButtonsSayWhatTheyDo) {
-  EXPECT_TRUE(View().picTureDT->toolTip().contains(QStringLiteral("Double-click to keep")));
-  EXPECT_TRUE(View().picTureDT->toolTip().contains(QStringLiteral("Ctrl+K")));
-  EXPECT_TRUE(View().cmdKeepDesign->toolTip().contains(QStringLiteral("Ctrl+K")));
-  EXPECT_EQ(Main().mnuKeepDesign->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-  testing::ExpectFoundByName(View(), {{View().cmdKeepDesign, QStringLiteral("cmdKeepDesign")},
-                                      {View().cmdUpdateEntry, QStringLiteral("cmdUpdateEntry")}});
+  EXPECT_TRUE(testing::ByName<PixelSurface>(View(), "picTureDT")
+                  ->toolTip()
+                  .contains(QStringLiteral("Double-click to keep")));
+  EXPECT_TRUE(testing::ByName<PixelSurface>(View(), "picTureDT")
+                  ->toolTip()
+                  .contains(QStringLiteral("Ctrl+K")));
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdKeepDesign")
+                  ->toolTip()
+                  .contains(QStringLiteral("Ctrl+K")));
+  EXPECT_EQ(testing::ByName<QAction>(Main(), "mnuKeepDesign")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_K));
+  testing::ExpectFoundByName(
+      View(),
+      {{testing::ByName<QPushButton>(View(), "cmdKeepDesign"), QStringLiteral("cmdKeepDesign")},
+       {testing::ByName<QPushButton>(View(), "cmdUpdateEntry"), QStringLiteral("cmdUpdateEntry")}});
 }
 
 TEST_F(Keeping, BeforeAnyDesignTheMainWindowHasNothingToKeep) {
   testing::Program fresh;
-  fresh.Main().mnuKeepDesign->trigger();
-  fresh.Main().mnuUpdateEntry->trigger();
+  testing::ByName<QAction>(fresh.Main(), "mnuKeepDesign")->trigger();
+  testing::ByName<QAction>(fresh.Main(), "mnuUpdateEntry")->trigger();
   EXPECT_TRUE(fresh.ws.Collection.Empty());
   EXPECT_EQ(fresh.fakes.messages.shown,
             std::vector<QString>({kNoDesignToKeepMessage, kNoDesignToKeepMessage}));
@@ -110,14 +136,14 @@ TEST_F(Keeping, BeforeAnyDesignTheMainWindowHasNothingToKeep) {
 
 TEST_F(Keeping, UpdateEntryAsksThenWritesTheDesignOverTheEntryItCameFrom) {
   OpenEntry(1);
-  EXPECT_TRUE(View().cmdUpdateEntry->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
   PaintACell();
   const Grid painted = ws.DesignGrid;
   Acs().Select(1);
 
   // No: nothing changes.
   Messages().answers = {QMessageBox::No};
-  QTest::mouseClick(View().cmdUpdateEntry, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUpdateEntry"), Qt::LeftButton);
   ASSERT_EQ(Messages().asked.size(), 1u);
   const auto& question = Messages().asked[0];
   EXPECT_TRUE(question.text.contains(QStringLiteral("\"e1\", design 2 of the collection")))
@@ -128,7 +154,7 @@ TEST_F(Keeping, UpdateEntryAsksThenWritesTheDesignOverTheEntryItCameFrom) {
 
   // Yes: the entry takes the design under its own name, the collection is unsaved.
   Messages().answers = {QMessageBox::Yes};
-  QTest::mouseClick(View().cmdUpdateEntry, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUpdateEntry"), Qt::LeftButton);
   ASSERT_EQ(ws.Collection.Count(), 3) << "no new entry";
   const DesignEntry& updated = ws.Collection.Entry(1);
   EXPECT_EQ(updated.Name, SampleEntries(3)[1].Name);
@@ -143,7 +169,7 @@ TEST_F(Keeping, UpdateEntryAsksThenWritesTheDesignOverTheEntryItCameFrom) {
   EXPECT_EQ(NoticeOn(View()), QStringLiteral("Updated \"e1\", design 2 of the collection"));
   // The entry shown in the collection window shows its new design.
   EXPECT_EQ(Acs().SelectedIndex(), 1);
-  EXPECT_EQ(Acs().picACS->Pixel(0, 0),
+  EXPECT_EQ(testing::ByName<PixelSurface>(Acs(), "picACS")->Pixel(0, 0),
             DrawnColour(ws.PaletteColor, painted(1, 1), updated.Palette));
   // An unsaved change like any other: the recovery file holds it.
   hub.Recovery->Flush();
@@ -155,11 +181,11 @@ TEST_F(Keeping, UpdateEntryFollowsItsEntryAndIsOffWithoutOne) {
   PaintACell();
   // Moved up twice: entry e2 is now the first.
   Acs().Select(2);
-  QTest::mouseClick(Acs().cmdMoveUp, Qt::LeftButton);
-  QTest::mouseClick(Acs().cmdMoveUp, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdMoveUp"), Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdMoveUp"), Qt::LeftButton);
   ASSERT_EQ(NameString(ws.Collection.Entry(0).Name).substr(0, 2), "e2");
   Messages().answers = {QMessageBox::Yes};
-  Main().mnuUpdateEntry->trigger();
+  testing::ByName<QAction>(Main(), "mnuUpdateEntry")->trigger();
   ASSERT_EQ(Messages().asked.size(), 1u);
   EXPECT_TRUE(Messages().asked[0].text.contains(QStringLiteral("\"e2\", design 1 of")));
   EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(ws.DesignGrid));
@@ -167,23 +193,23 @@ TEST_F(Keeping, UpdateEntryFollowsItsEntryAndIsOffWithoutOne) {
 
   // Its entry removed: off, and the menu's item says why.
   Acs().Select(0);
-  QTest::mouseClick(Acs().cmdRemove, Qt::LeftButton);
-  EXPECT_FALSE(View().cmdUpdateEntry->isEnabled());
+  QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdRemove"), Qt::LeftButton);
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
   Messages().asked.clear();
-  Main().mnuUpdateEntry->trigger();
+  testing::ByName<QAction>(Main(), "mnuUpdateEntry")->trigger();
   EXPECT_TRUE(Messages().asked.empty());
   ASSERT_EQ(Messages().shown.size(), 1u);
   EXPECT_TRUE(Messages().shown[0].contains(QStringLiteral("no entry to update")));
-  emit Main().mnuFile->aboutToShow();
-  EXPECT_FALSE(Main().mnuUpdateEntry->isEnabled());
+  emit testing::ByName<QMenu>(Main(), "mnuFile")->aboutToShow();
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuUpdateEntry")->isEnabled());
 
   // A result comes from no entry either; an entry opened again turns it on.
   OpenResult(4);
-  EXPECT_FALSE(View().cmdUpdateEntry->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
   OpenEntry(0);
-  EXPECT_TRUE(View().cmdUpdateEntry->isEnabled());
-  emit Main().mnuFile->aboutToShow();
-  EXPECT_TRUE(Main().mnuUpdateEntry->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
+  emit testing::ByName<QMenu>(Main(), "mnuFile")->aboutToShow();
+  EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuUpdateEntry")->isEnabled());
 }
 
 }  // namespace

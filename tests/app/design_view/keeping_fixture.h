@@ -14,6 +14,7 @@
 #include "core/convert/conversion.h"
 #include "design_view_fixture.h"
 #include "support/collection_fixtures.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo::designview_testing {
 
@@ -22,7 +23,7 @@ class Keeping : public DesignView {
   static constexpr const char* kOwnFile = "/fixture/three.acs";
 
   void SetUp() override {
-    Main().cmdClosest->click();
+    testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
     ASSERT_TRUE(ws.ConversionDone);
     ASSERT_TRUE(ws.Collection.ReplaceAll(testing::SampleEntries(3)));
     ws.Collection.MarkSaved(kOwnFile);
@@ -36,13 +37,15 @@ class Keeping : public DesignView {
 
   // A left press on result thumbnail n of the main window.
   void OpenResult(int n) {
-    QTest::mousePress(Main().picTureD[n], Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::mouseRelease(Main().picTureD[n], Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mousePress(testing::ByName<PixelSurface>(Main(), "picTureD", n), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(testing::ByName<PixelSurface>(Main(), "picTureD", n), Qt::LeftButton,
+                        Qt::NoModifier, QPoint(10, 10));
   }
   // "Design &View" on entry i of the collection window.
   void OpenEntry(int i) {
     Acs().Select(i);
-    QTest::mouseClick(Acs().cmdDesignView, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(Acs(), "cmdDesignView"), Qt::LeftButton);
   }
   Grid ResultDesign(int n) const { return DesignOfPalette(ws.CandidateDesigns, n); }
   Grid EntryDesign(int i) const {
@@ -54,7 +57,7 @@ class Keeping : public DesignView {
   // Paints cell (1, 1) with a colour it does not hold, through the window.
   void PaintACell() {
     const int colour = ws.DesignGrid(1, 1) == 1 ? 2 : 1;
-    QTest::mouseClick(View().optColor[colour], Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optColor", colour), Qt::LeftButton);
     PressCell(1, 1);
     ASSERT_EQ(ws.DesignGrid(1, 1), colour);
     ASSERT_TRUE(ws.DesignChanged);

@@ -26,6 +26,7 @@
 #include "core/copy_guide/guide_look.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -106,40 +107,41 @@ QImage Wide() {
 
 // What the start sets, whatever an earlier run left.
 void ExpectTheStartsOwn(frmMain& main) {
-  EXPECT_TRUE(main.optBrasswickNew->isChecked());
-  EXPECT_TRUE(main.optCenter->isChecked());
-  EXPECT_TRUE(main.optSolo->isChecked());
-  EXPECT_EQ(main.txtCellSide->text(), QStringLiteral("12"));
-  EXPECT_TRUE(main.chkNumbers->isChecked());
-  EXPECT_FALSE(main.chkPrinterFriendly->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optBrasswickNew")->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optCenter")->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optSolo")->isChecked());
+  EXPECT_EQ(testing::ByName<QLineEdit>(main, "txtCellSide")->text(), QStringLiteral("12"));
+  EXPECT_TRUE(testing::ByName<QCheckBox>(main, "chkNumbers")->isChecked());
+  EXPECT_FALSE(testing::ByName<QCheckBox>(main, "chkPrinterFriendly")->isChecked());
 }
 
 TEST_F(Remembered, ThePictureFitComesBackAtTheNextStart) {
   {
     Program first(SettingsFile());
-    EXPECT_TRUE(first.Main().mnuStretch->isChecked()) << "the first run starts with Stretch";
-    first.Main().mnuCropToSquare->trigger();
+    EXPECT_TRUE(testing::ByName<QAction>(first.Main(), "mnuStretch")->isChecked())
+        << "the first run starts with Stretch";
+    testing::ByName<QAction>(first.Main(), "mnuCropToSquare")->trigger();
     // What the start sets is not kept: changed here, it starts as ever next time.
-    first.Main().optFernhollow->click();
-    first.Main().optStretch->setChecked(true);
-    first.Main().txtCellSide->setText(QStringLiteral("20"));
+    testing::ByName<QRadioButton>(first.Main(), "optFernhollow")->click();
+    testing::ByName<QRadioButton>(first.Main(), "optStretch")->setChecked(true);
+    testing::ByName<QLineEdit>(first.Main(), "txtCellSide")->setText(QStringLiteral("20"));
   }
   {
     Program next(SettingsFile());
     frmMain& main = next.Main();
-    EXPECT_TRUE(main.mnuCropToSquare->isChecked());
+    EXPECT_TRUE(testing::ByName<QAction>(main, "mnuCropToSquare")->isChecked());
     ExpectTheStartsOwn(main);
     next.fakes.clipboard.image = Wide();
-    main.mnuPastePicture->trigger();
-    EXPECT_EQ(testing::Pixels(*main.picTureD[0]),
+    testing::ByName<QAction>(main, "mnuPastePicture")->trigger();
+    EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(main, "picTureD", 0)),
               ReduceTakenPicture(Wide(), false, PictureFit::CropToSquare, {}));
     // Choose Square is kept as well; without a picture to crop it is checked but greyed.
     RememberedOptions(SettingsFile()).KeepFit(PictureFit::ChooseSquare);
   }
   Program last(SettingsFile());
   frmMain& main = last.Main();
-  EXPECT_TRUE(main.mnuChooseSquare->isChecked());
-  EXPECT_FALSE(main.mnuChooseSquare->isEnabled());
+  EXPECT_TRUE(testing::ByName<QAction>(main, "mnuChooseSquare")->isChecked());
+  EXPECT_FALSE(testing::ByName<QAction>(main, "mnuChooseSquare")->isEnabled());
   // The first large picture asks for its square; Escape there takes nothing in.
   int asked = 0;
   QTimer::singleShot(0, [&asked] {
@@ -148,11 +150,11 @@ TEST_F(Remembered, ThePictureFitComesBackAtTheNextStart) {
       dialog->reject();
     }
   });
-  const PackedPicture before = testing::Pixels(*main.picTureD[0]);
+  const PackedPicture before = testing::Pixels(*testing::ByName<PixelSurface>(main, "picTureD", 0));
   last.fakes.clipboard.image = Wide();
-  main.mnuPastePicture->trigger();
+  testing::ByName<QAction>(main, "mnuPastePicture")->trigger();
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(testing::Pixels(*main.picTureD[0]), before);
+  EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(main, "picTureD", 0)), before);
 }
 
 TEST_F(Remembered, TheConvertMenusOptionsComeBackAtTheNextStart) {
@@ -160,62 +162,64 @@ TEST_F(Remembered, TheConvertMenusOptionsComeBackAtTheNextStart) {
     Program first(SettingsFile());
     frmMain& main = first.Main();
     EXPECT_EQ(main.ColourCap(), kNoColourCap) << "all 15 at first";
-    EXPECT_FALSE(main.mnuTidy->isChecked());
-    main.mnuAtMost[5]->trigger();
-    main.mnuTidy->trigger();
+    EXPECT_FALSE(testing::ByName<QAction>(main, "mnuTidy")->isChecked());
+    testing::ByName<QAction>(main, "mnuAtMost", 5)->trigger();
+    testing::ByName<QAction>(main, "mnuTidy")->trigger();
   }
   {
     Program next(SettingsFile());
     frmMain& main = next.Main();
     EXPECT_EQ(main.ColourCap(), 5);
-    EXPECT_TRUE(main.mnuAtMost[5]->isChecked());
-    EXPECT_TRUE(main.mnuTidy->isChecked());
+    EXPECT_TRUE(testing::ByName<QAction>(main, "mnuAtMost", 5)->isChecked());
+    EXPECT_TRUE(testing::ByName<QAction>(main, "mnuTidy")->isChecked());
     const ConversionOptions options = main.CurrentConversionOptions();
     EXPECT_EQ(options.mostColours, 5);
     EXPECT_TRUE(options.tidy);
     ExpectTheStartsOwn(main);
-    main.mnuAtMost[kNoColourCap]->trigger();
-    main.mnuTidy->trigger();
+    testing::ByName<QAction>(main, "mnuAtMost", kNoColourCap)->trigger();
+    testing::ByName<QAction>(main, "mnuTidy")->trigger();
   }
   Program last(SettingsFile());
   EXPECT_EQ(last.Main().ColourCap(), kNoColourCap);
-  EXPECT_FALSE(last.Main().mnuTidy->isChecked());
+  EXPECT_FALSE(testing::ByName<QAction>(last.Main(), "mnuTidy")->isChecked());
 }
 
 TEST_F(Remembered, TheChartsInColourComesBackInTheDesignViewAndAtTheNextStart) {
   const auto openResult = [](Program& program) -> frmTemplate& {
-    program.Main().cmdClosest->click();
-    QTest::mouseClick(program.Main().picTureD[3], Qt::LeftButton);
+    testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+    QTest::mouseClick(testing::ByName<PixelSurface>(program.Main(), "picTureD", 3), Qt::LeftButton);
     EXPECT_TRUE(program.hub->DesignView);
     return *program.hub->DesignView;
   };
   {
     Program first(SettingsFile());
     frmTemplate& view = openResult(first);
-    EXPECT_FALSE(view.chkChartColour->isChecked()) << "printer-friendly for paper at first";
-    QTest::mouseClick(view.chkChartColour, Qt::LeftButton);
-    ASSERT_TRUE(view.chkChartColour->isChecked());
+    EXPECT_FALSE(testing::ByName<QCheckBox>(view, "chkChartColour")->isChecked())
+        << "printer-friendly for paper at first";
+    QTest::mouseClick(testing::ByName<QCheckBox>(view, "chkChartColour"), Qt::LeftButton);
+    ASSERT_TRUE(testing::ByName<QCheckBox>(view, "chkChartColour")->isChecked());
     // The window made anew in the same run keeps it too.
     delete first.hub->DesignView.data();
-    EXPECT_TRUE(openResult(first).chkChartColour->isChecked());
+    EXPECT_TRUE(testing::ByName<QCheckBox>(openResult(first), "chkChartColour")->isChecked());
   }
   {
     Program next(SettingsFile());
     ExpectTheStartsOwn(next.Main());
     frmTemplate& view = openResult(next);
-    EXPECT_TRUE(view.chkChartColour->isChecked());
+    EXPECT_TRUE(testing::ByName<QCheckBox>(view, "chkChartColour")->isChecked());
     EXPECT_EQ(view.ChosenChartLook(), ChartLook::Colour);
-    view.chkChartColour->setChecked(false);  // by the keyboard, say
+    testing::ByName<QCheckBox>(view, "chkChartColour")->setChecked(false);  // by the keyboard, say
   }
   Program last(SettingsFile());
-  EXPECT_FALSE(openResult(last).chkChartColour->isChecked());
+  EXPECT_FALSE(testing::ByName<QCheckBox>(openResult(last), "chkChartColour")->isChecked());
 }
 
 TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) {
   const auto openGuide = [](Program& program) -> frmCopyGuide& {
     if (!program.hub->DesignView) {
-      program.Main().cmdClosest->click();
-      QTest::mouseClick(program.Main().picTureD[9], Qt::LeftButton);
+      testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+      QTest::mouseClick(testing::ByName<PixelSurface>(program.Main(), "picTureD", 9),
+                        Qt::LeftButton);
     }
     ShowCopyGuideOfDesign(*program.hub);
     EXPECT_TRUE(program.hub->CopyGuide);
@@ -225,8 +229,8 @@ TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) 
     Program first(SettingsFile());
     frmCopyGuide& guide = openGuide(first);
     EXPECT_EQ(guide.Zoom(), kGuideZooms.front()) << "the window fitted at first";
-    QTest::mouseClick(guide.cmdZoomIn, Qt::LeftButton);
-    QTest::mouseClick(guide.cmdZoomIn, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdZoomIn"), Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdZoomIn"), Qt::LeftButton);
     ASSERT_EQ(guide.Zoom(), kGuideZooms[2]);
     delete first.hub->CopyGuide.data();
     EXPECT_EQ(openGuide(first).Zoom(), kGuideZooms[2]) << "made anew in the same run";
@@ -235,8 +239,8 @@ TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) 
     Program next(SettingsFile());
     frmCopyGuide& guide = openGuide(next);
     EXPECT_EQ(guide.Zoom(), kGuideZooms[2]);
-    EXPECT_EQ(guide.lblZoom->text(), QStringLiteral("Zoom 150 %"));
-    QTest::mouseClick(guide.cmdZoomOut, Qt::LeftButton);
+    EXPECT_EQ(testing::ByName<QLabel>(guide, "lblZoom")->text(), QStringLiteral("Zoom 150 %"));
+    QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdZoomOut"), Qt::LeftButton);
   }
   Program last(SettingsFile());
   EXPECT_EQ(openGuide(last).Zoom(), kGuideZooms[1]);

@@ -15,6 +15,7 @@
 #include "game_save_fixture.h"
 #include "media/file/code_page.h"
 #include "media/picture/qt_colour.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -349,7 +350,8 @@ TEST_F(MadeUpSaveWindow, SelectedDesignsJoinTheCollectionAndChangedNamesAreSaid)
   EXPECT_EQ(NameText(ws().Collection.Entry(1).Name), QStringLiteral("Caf\u00e9            "));
   EXPECT_EQ(ws().Collection.Entry(0).Palette, 3);
   EXPECT_EQ(ws().Collection.Entry(0).Data, heart.cells);
-  EXPECT_EQ(Hub().Collection->lstNames->model()->rowCount(), 3) << "the list is filled again";
+  EXPECT_EQ(testing::ByName<QListView>(Hub().Collection, "lstNames")->model()->rowCount(), 3)
+      << "the list is filled again";
   EXPECT_EQ(window->lblStatus->text(),
             QStringLiteral("3 designs added to the collection (1:1, sisters:2, storage:7). 1 blank "
                            "slot left out: a blank slot holds no design."));
@@ -499,7 +501,7 @@ TEST_F(MadeUpSaveWindow, FilesThatAreNoUsableSaveOpenNothingAndSayWhy) {
         QStringLiteral("The file \"%1\" cannot be opened as a game save: ").arg(file)))
         << said.toStdString();
     EXPECT_TRUE(said.contains(QString::fromUtf8(f.reason))) << said.toStdString();
-    EXPECT_FALSE(Main().mnuGameSave->isVisible());
+    EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
   }
 }
 
@@ -564,9 +566,9 @@ TEST_F(MadeUpSaveWindow, ACardWithTwoTownsAsksWhichAndWritesIntoThatOne) {
 
 TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollowsTheWindow) {
   const QString file = MadeUpGci();
-  EXPECT_FALSE(Main().mnuGameSave->isVisible());
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
   Fakes().dialogs.answers = {file};
-  Main().mnuOpenGameSave->trigger();
+  testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
   ASSERT_EQ(Fakes().dialogs.requests.size(), 1u);
   const FileDialogRequest& request = Fakes().dialogs.requests[0];
   EXPECT_EQ(request.kind, FileDialogRequest::Kind::Open);
@@ -578,28 +580,28 @@ TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollow
   ASSERT_EQ(Fakes().folders.remembered.size(), 1u);
   EXPECT_EQ(Fakes().folders.remembered[0], std::make_pair(Folders::Kind::GameSaves, file));
   ASSERT_TRUE(Hub().GameSave);
-  EXPECT_TRUE(Main().mnuGameSave->isVisible());
+  EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
   EXPECT_EQ(Hub().GameSave->lblTown->text(), QStringLiteral("Testtown"));
 
   // Another save opens in the same window; a cancelled dialog changes nothing.
   Fakes().dialogs.answers = {QString()};
-  Main().mnuOpenGameSave->trigger();
+  testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
   const QPointer<frmGameSave> window = Hub().GameSave;
   MadeUpTown other;
   other.townName = "Second";
   Fakes().dialogs.answers = {MadeUpGci(QStringLiteral("second.gci"), MakeTownData(other))};
-  Main().mnuOpenGameSave->trigger();
+  testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
   EXPECT_EQ(Hub().GameSave, window);
   EXPECT_EQ(window->lblTown->text(), QStringLiteral("Second"));
 
   window->hide();
-  Main().mnuGameSave->trigger();
+  testing::ByName<QAction>(Main(), "mnuGameSave")->trigger();
   EXPECT_TRUE(window->isVisible()) << "Window > Game Save brings it back";
   window->close();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(Hub().GameSave);
-  EXPECT_FALSE(Main().mnuGameSave->isVisible());
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/colour/colour_sets.h"
 #include "support/conversion_fixtures.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -36,10 +37,10 @@ std::int32_t Entry(ColourSet set, int colour, int palette) {
 // one), its menu item marked, its colours in the table, the results repainted in them.
 void ExpectChosen(const Program& program, frmMain& m, ColourSet set) {
   const std::pair<QRadioButton*, ColourSet> buttons[] = {
-      {m.optFernhollow, ColourSet::Fernhollow},
-      {m.optBrasswickNew, ColourSet::BrasswickNew},
-      {m.optVelkin, ColourSet::Velkin},
-      {m.optBrasswickOld, ColourSet::BrasswickOld},
+      {testing::ByName<QRadioButton>(m, "optFernhollow"), ColourSet::Fernhollow},
+      {testing::ByName<QRadioButton>(m, "optBrasswickNew"), ColourSet::BrasswickNew},
+      {testing::ByName<QRadioButton>(m, "optVelkin"), ColourSet::Velkin},
+      {testing::ByName<QRadioButton>(m, "optBrasswickOld"), ColourSet::BrasswickOld},
   };
   for (const auto& [button, own] : buttons) {
     EXPECT_EQ(button->isChecked(), own == set) << button->text().toStdString();
@@ -47,7 +48,8 @@ void ExpectChosen(const Program& program, frmMain& m, ColourSet set) {
   for (const ColourSet each : kColourSets) {
     EXPECT_EQ(m.ColourSetItem(each)->isChecked(), each == set) << ColourSetName(each);
   }
-  EXPECT_EQ(m.mnuColorSets->checkedAction(), m.ColourSetItem(set));
+  EXPECT_EQ(testing::ByName<QActionGroup>(m, "mnuColorSets")->checkedAction(),
+            m.ColourSetItem(set));
   EXPECT_EQ(m.CurrentColourSet(), set);
   EXPECT_EQ(program.ws.LoadedColourSet, set);
   const Workspace& ws = program.ws;
@@ -59,7 +61,8 @@ void ExpectChosen(const Program& program, frmMain& m, ColourSet set) {
     }
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) {
-        ASSERT_EQ(m.picTureD[p]->Pixel(c - 1, r - 1), Entry(set, ws.CandidateDesigns(r, c, p), p))
+        ASSERT_EQ(testing::ByName<PixelSurface>(m, "picTureD", p)->Pixel(c - 1, r - 1),
+                  Entry(set, ws.CandidateDesigns(r, c, p), p))
             << "result " << p << " at " << r << "," << c;
       }
     }
@@ -80,8 +83,8 @@ TEST(ColorsMenu, AndTheOptionButtonsShowOneChoiceBothWays) {
       QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     };
   };
-  const auto choose = [](QAction* frmMain::*item) {
-    return [item](frmMain& window) { (window.*item)->trigger(); };
+  const auto choose = [](const char* item) {
+    return [item](frmMain& window) { testing::ByName<QAction>(window, item)->trigger(); };
   };
   const struct {
     const char* step;
@@ -89,16 +92,20 @@ TEST(ColorsMenu, AndTheOptionButtonsShowOneChoiceBothWays) {
     ColourSet shown;
   } steps[] = {
       {"start-up", [](frmMain&) {}, ColourSet::BrasswickNew},
-      {"menu: Game Data", choose(&frmMain::mnuGameData), ColourSet::GameData},
-      {"menu: Game Data again", choose(&frmMain::mnuGameData), ColourSet::GameData},
-      {"button: Velkin's, ticked from none", click(m.optVelkin), ColourSet::Velkin},
-      {"menu: Fernhollow", choose(&frmMain::mnuFernhollow), ColourSet::Fernhollow},
-      {"menu: Game Data", choose(&frmMain::mnuGameData), ColourSet::GameData},
-      {"button: Brasswick's New", click(m.optBrasswickNew), ColourSet::BrasswickNew},
-      {"button: Brasswick's Old", click(m.optBrasswickOld), ColourSet::BrasswickOld},
-      {"menu: Brasswick's New", choose(&frmMain::mnuBrasswickNew), ColourSet::BrasswickNew},
-      {"menu: Game Data", choose(&frmMain::mnuGameData), ColourSet::GameData},
-      {"button: Fernhollow", click(m.optFernhollow), ColourSet::Fernhollow},
+      {"menu: Game Data", choose("mnuGameData"), ColourSet::GameData},
+      {"menu: Game Data again", choose("mnuGameData"), ColourSet::GameData},
+      {"button: Velkin's, ticked from none", click(testing::ByName<QRadioButton>(m, "optVelkin")),
+       ColourSet::Velkin},
+      {"menu: Fernhollow", choose("mnuFernhollow"), ColourSet::Fernhollow},
+      {"menu: Game Data", choose("mnuGameData"), ColourSet::GameData},
+      {"button: Brasswick's New", click(testing::ByName<QRadioButton>(m, "optBrasswickNew")),
+       ColourSet::BrasswickNew},
+      {"button: Brasswick's Old", click(testing::ByName<QRadioButton>(m, "optBrasswickOld")),
+       ColourSet::BrasswickOld},
+      {"menu: Brasswick's New", choose("mnuBrasswickNew"), ColourSet::BrasswickNew},
+      {"menu: Game Data", choose("mnuGameData"), ColourSet::GameData},
+      {"button: Fernhollow", click(testing::ByName<QRadioButton>(m, "optFernhollow")),
+       ColourSet::Fernhollow},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.step);
@@ -107,8 +114,8 @@ TEST(ColorsMenu, AndTheOptionButtonsShowOneChoiceBothWays) {
   }
 
   // The arrow keys still move the tick within the frame once one is ticked again.
-  m.optFernhollow->setFocus();
-  QTest::keyClick(m.optFernhollow, Qt::Key_Down);
+  testing::ByName<QRadioButton>(m, "optFernhollow")->setFocus();
+  QTest::keyClick(testing::ByName<QRadioButton>(m, "optFernhollow"), Qt::Key_Down);
   ExpectChosen(program, m, ColourSet::BrasswickNew);
 }
 
@@ -118,20 +125,20 @@ TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
   Program program;
   frmMain& m = program.Main();
   Workspace& ws = program.ws;
-  m.cmdClosest->click();
+  testing::ByName<QPushButton>(m, "cmdClosest")->click();
   ASSERT_TRUE(ws.ConversionDone);
   const CandidateTable measured = ws.CandidateDesigns;
-  const QString best = m.lblBest->text();
+  const QString best = testing::ByName<QLabel>(m, "lblBest")->text();
 
-  m.mnuGameData->trigger();
+  testing::ByName<QAction>(m, "mnuGameData")->trigger();
   EXPECT_EQ(ws.CandidateDesigns, measured) << "a set change converts nothing";
-  EXPECT_EQ(m.lblBest->text(), best);
+  EXPECT_EQ(testing::ByName<QLabel>(m, "lblBest")->text(), best);
   ExpectChosen(program, m, ColourSet::GameData);
 
   // Against a plain nearest-colour search of the game's colours, one colour excluded.
   ws.ColorValid(6, 9) = kExcluded;
-  m.cmdClosest->click();
-  const PackedPicture source = testing::Pixels(*m.picTureD[0]);
+  testing::ByName<QPushButton>(m, "cmdClosest")->click();
+  const PackedPicture source = testing::Pixels(*testing::ByName<PixelSurface>(m, "picTureD", 0));
   int changed = 0;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
@@ -139,7 +146,7 @@ TEST(GameDataSet, ReachesTheResultsTheConversionsTheDesignViewAndTheChart) {
         const std::int32_t pixel = source({r, c});
         ASSERT_EQ(ws.CandidateDesigns(r, c, p), ByDistance(ws, p, pixel).front())
             << "palette " << p << " cell " << r << "," << c;
-        ASSERT_EQ(m.picTureD[p]->Pixel(c - 1, r - 1),
+        ASSERT_EQ(testing::ByName<PixelSurface>(m, "picTureD", p)->Pixel(c - 1, r - 1),
                   Entry(ColourSet::GameData, ws.CandidateDesigns(r, c, p), p));
         changed += ws.CandidateDesigns(r, c, p) != measured(r, c, p);
       }

@@ -18,6 +18,7 @@
 #include "core/convert/conversion_method.h"
 #include "support/conversion_fixtures.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -57,7 +58,7 @@ void ExpectThumbnailsShowResults(frmMain& main, const Workspace& ws) {
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) {
-        ASSERT_EQ(main.picTureD[p]->Pixel(c - 1, r - 1),
+        ASSERT_EQ(testing::ByName<PixelSurface>(main, "picTureD", p)->Pixel(c - 1, r - 1),
                   ws.PaletteColor(ws.CandidateDesigns(r, c, p), p))
             << p << ": " << r << "," << c;
       }
@@ -73,31 +74,35 @@ TEST(ConversionWindow, BothButtonsConvertTheStartPictureRightAfterStartUp) {
     const Workspace& ws = program.ws;
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    QPushButton* button = semiRandom ? main.cmdClosestTwo : main.cmdClosest;
+    QPushButton* button = semiRandom ? testing::ByName<QPushButton>(main, "cmdClosestTwo")
+                                     : testing::ByName<QPushButton>(main, "cmdClosest");
     const QColor systemFace = QApplication::palette(button).color(QPalette::Button);
     ASSERT_NE(systemFace, QColor(0, 0, 255));
 
     PaintRecorder recorder;
     button->installEventFilter(&recorder);
-    for (int p = 1; p <= kPalettes; ++p) main.picTureD[p]->installEventFilter(&recorder);
+    for (int p = 1; p <= kPalettes; ++p)
+      testing::ByName<PixelSurface>(main, "picTureD", p)->installEventFilter(&recorder);
     QTest::mouseClick(button, Qt::LeftButton);
 
     EXPECT_TRUE(ws.ConversionDone);
     // Blue while working, shown before the first result (a press paints the button too); the
     // results one after the other, each as soon as it is done.
-    const auto firstResult = std::find(recorder.painted.begin(), recorder.painted.end(),
-                                       static_cast<QObject*>(main.picTureD[1]));
+    const auto firstResult =
+        std::find(recorder.painted.begin(), recorder.painted.end(),
+                  static_cast<QObject*>(testing::ByName<PixelSurface>(main, "picTureD", 1)));
     const auto buttonPaints = std::count(recorder.painted.begin(), firstResult, button);
     ASSERT_GE(buttonPaints, 1);
     EXPECT_EQ(recorder.faces.at(buttonPaints - 1), QColor(0, 0, 255));
     ASSERT_GE(recorder.painted.end() - firstResult, kPalettes);
-    for (int p = 1; p <= kPalettes; ++p) EXPECT_EQ(firstResult[p - 1], main.picTureD[p]) << p;
+    for (int p = 1; p <= kPalettes; ++p)
+      EXPECT_EQ(firstResult[p - 1], testing::ByName<PixelSurface>(main, "picTureD", p)) << p;
     // Back to the system's colour, inherited again.
     EXPECT_EQ(button->palette().color(QPalette::Button), systemFace);
     EXPECT_FALSE(button->testAttribute(Qt::WA_SetPalette));
 
     ExpectThumbnailsShowResults(main, ws);
-    EXPECT_EQ(main.lblBest->text().toStdString(),
+    EXPECT_EQ(testing::ByName<QLabel>(main, "lblBest")->text().toStdString(),
               BestPaletteCaption(OracleRanking(ws.PaletteError)));
     if (semiRandom) {
       EXPECT_EQ(program.fakes.random.drawn, kPalettes * kCells);
@@ -105,7 +110,9 @@ TEST(ConversionWindow, BothButtonsConvertTheStartPictureRightAfterStartUp) {
       for (int p = 1; p <= kPalettes; ++p) {
         for (int y = 0; y < kSide; ++y) {
           for (int x = 0; x < kSide; ++x) {
-            const int best = ByDistance(ws, p, main.picTureD[0]->Pixel(x, y)).front();
+            const int best =
+                ByDistance(ws, p, testing::ByName<PixelSurface>(main, "picTureD", 0)->Pixel(x, y))
+                    .front();
             ASSERT_EQ(ws.CandidateDesigns(y + 1, x + 1, p), best) << p << ": " << x << "," << y;
           }
         }
@@ -120,10 +127,10 @@ TEST(ConversionWindow, BothButtonsConvertTheStartPictureRightAfterStartUp) {
 TEST(ConversionWindow, MenuConversionsRunThroughTheSameFrame) {
   const struct {
     ConversionMethod method;
-    QAction* frmMain::*item;
+    const char* item;  // its object name
   } cases[] = {
-      {ConversionMethod::Perceptual, &frmMain::mnuPerceptual},
-      {ConversionMethod::Diffusion, &frmMain::mnuDiffusion},
+      {ConversionMethod::Perceptual, "mnuPerceptual"},
+      {ConversionMethod::Diffusion, "mnuDiffusion"},
   };
   for (const auto& run : cases) {
     SCOPED_TRACE(std::string(ConversionMethodName(run.method)));
@@ -138,15 +145,18 @@ TEST(ConversionWindow, MenuConversionsRunThroughTheSameFrame) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     Workspace expected = ws;
-    const PackedPicture source = testing::Pixels(*main.picTureD[0]);
+    const PackedPicture source =
+        testing::Pixels(*testing::ByName<PixelSurface>(main, "picTureD", 0));
     testing::Keep(expected,
                   RunConversion(run.method, InputsOf(expected, source), program.fakes.random));
 
     PaintRecorder recorder;
-    for (QWidget* button : {main.cmdClosest, main.cmdClosestTwo})
+    for (QWidget* button : {testing::ByName<QPushButton>(main, "cmdClosest"),
+                            testing::ByName<QPushButton>(main, "cmdClosestTwo")})
       button->installEventFilter(&recorder);
-    for (int p = 1; p <= kPalettes; ++p) main.picTureD[p]->installEventFilter(&recorder);
-    (main.*run.item)->trigger();
+    for (int p = 1; p <= kPalettes; ++p)
+      testing::ByName<PixelSurface>(main, "picTureD", p)->installEventFilter(&recorder);
+    testing::ByName<QAction>(main, run.item)->trigger();
 
     EXPECT_TRUE(ws.ConversionDone);
     EXPECT_EQ(ws.CandidateDesigns, expected.CandidateDesigns);
@@ -158,18 +168,20 @@ TEST(ConversionWindow, MenuConversionsRunThroughTheSameFrame) {
         ASSERT_TRUE(k == 2 || k == 7 || k == 11) << r << "," << c << ": " << k;
       }
     }
-    const auto firstResult = std::find(recorder.painted.begin(), recorder.painted.end(),
-                                       static_cast<QObject*>(main.picTureD[1]));
+    const auto firstResult =
+        std::find(recorder.painted.begin(), recorder.painted.end(),
+                  static_cast<QObject*>(testing::ByName<PixelSurface>(main, "picTureD", 1)));
     ASSERT_GE(recorder.painted.end() - firstResult, kPalettes);
     for (int p = 1; p <= kPalettes; ++p) {
-      EXPECT_EQ(firstResult[p - 1], main.picTureD[p]) << p;
+      EXPECT_EQ(firstResult[p - 1], testing::ByName<PixelSurface>(main, "picTureD", p)) << p;
       EXPECT_TRUE(recorder.waiting[firstResult - recorder.painted.begin() + p - 1]) << p;
     }
     EXPECT_EQ(std::count(recorder.faces.begin(), recorder.faces.end(), QColor(0, 0, 255)), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     const PaletteRanking best = OracleRanking(ws.PaletteError);
-    EXPECT_EQ(main.lblBest->text().toStdString(), BestPaletteCaption(best));
+    EXPECT_EQ(testing::ByName<QLabel>(main, "lblBest")->text().toStdString(),
+              BestPaletteCaption(best));
     for (int p = 1; p <= kPalettes; ++p) {
       EXPECT_EQ(main.Frames[p]->Best(), p == best.first || p == best.second) << p;
     }
@@ -185,10 +197,10 @@ TEST(ConversionWindow, ExcludedPaletteIsDrawnWithTheNumbersItKept) {
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) ws.CandidateDesigns(r, c, 4) = (r + c) % 2 == 0 ? 1 : 8;
   }
-  main.cmdClosest->click();
+  testing::ByName<QPushButton>(main, "cmdClosest")->click();
   EXPECT_EQ(ws.PaletteError(4), 16000.0);
-  EXPECT_EQ(main.picTureD[4]->Pixel(0, 0), ws.PaletteColor(1, 4));
-  EXPECT_EQ(main.picTureD[4]->Pixel(1, 0), ws.PaletteColor(8, 4));
+  EXPECT_EQ(testing::ByName<PixelSurface>(main, "picTureD", 4)->Pixel(0, 0), ws.PaletteColor(1, 4));
+  EXPECT_EQ(testing::ByName<PixelSurface>(main, "picTureD", 4)->Pixel(1, 0), ws.PaletteColor(8, 4));
   ExpectThumbnailsShowResults(main, ws);
 }
 
@@ -196,13 +208,13 @@ TEST(ConversionWindow, ASecondRunReplacesTheCaption) {
   testing::Program program;
   frmMain& main = program.Main();
   Workspace& ws = program.ws;
-  main.cmdClosest->click();
+  testing::ByName<QPushButton>(main, "cmdClosest")->click();
   // Leave only palette 9 and 13 anything to choose from: they must come out best.
   for (int p = 1; p <= kPalettes; ++p) {
     if (p != 9 && p != 13) OnlyUsable(ws, p, {});
   }
-  main.cmdClosest->click();
-  EXPECT_EQ(main.lblBest->text(),
+  testing::ByName<QPushButton>(main, "cmdClosest")->click();
+  EXPECT_EQ(testing::ByName<QLabel>(main, "lblBest")->text(),
             QStringLiteral("I think the most accurate palette would be %1 or %2.")
                 .arg(ws.PaletteError(13) < ws.PaletteError(9) ? 13 : 9)
                 .arg(ws.PaletteError(13) < ws.PaletteError(9) ? 9 : 13));

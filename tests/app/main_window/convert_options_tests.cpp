@@ -13,6 +13,7 @@
 #include "core/convert/conversion_options.h"
 #include "core/design/tidy.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -36,25 +37,28 @@ Grid DesignOf(const Workspace& ws, int p) {
 TEST(ConvertOptions, TheMenuOffersFifteenToOneAndTheTidyUnticked) {
   testing::Program program;
   frmMain& main = program.Main();
-  EXPECT_EQ(main.mnuColourCap->title(), QStringLiteral("At &Most N Colours"));
-  ASSERT_EQ(main.mnuColourCap->actions().size(), 15);
-  EXPECT_EQ(main.mnuColourCap->actions().front()->text(), QStringLiteral("All 15"));
-  EXPECT_EQ(main.mnuColourCap->actions().back()->text(), QStringLiteral("At Most 1"));
-  EXPECT_TRUE(main.mnuAtMost[15]->isChecked());
-  EXPECT_TRUE(main.mnuColourCaps->isExclusive());
-  EXPECT_FALSE(main.mnuTidy->isChecked());
+  EXPECT_EQ(testing::ByName<QMenu>(main, "mnuColourCap")->title(),
+            QStringLiteral("At &Most N Colours"));
+  ASSERT_EQ(testing::ByName<QMenu>(main, "mnuColourCap")->actions().size(), 15);
+  EXPECT_EQ(testing::ByName<QMenu>(main, "mnuColourCap")->actions().front()->text(),
+            QStringLiteral("All 15"));
+  EXPECT_EQ(testing::ByName<QMenu>(main, "mnuColourCap")->actions().back()->text(),
+            QStringLiteral("At Most 1"));
+  EXPECT_TRUE(testing::ByName<QAction>(main, "mnuAtMost", 15)->isChecked());
+  EXPECT_TRUE(testing::ByName<QActionGroup>(main, "mnuColourCaps")->isExclusive());
+  EXPECT_FALSE(testing::ByName<QAction>(main, "mnuTidy")->isChecked());
   EXPECT_EQ(main.CurrentConversionOptions(), ConversionOptions{});
 
-  main.mnuAtMost[6]->trigger();
+  testing::ByName<QAction>(main, "mnuAtMost", 6)->trigger();
   EXPECT_EQ(main.ColourCap(), 6);
-  EXPECT_FALSE(main.mnuAtMost[15]->isChecked());
+  EXPECT_FALSE(testing::ByName<QAction>(main, "mnuAtMost", 15)->isChecked());
   // From outside (the settings), held to 1..15, with its item checked.
   main.SetColourCap(40);
   EXPECT_EQ(main.ColourCap(), 15);
-  EXPECT_TRUE(main.mnuAtMost[15]->isChecked());
+  EXPECT_TRUE(testing::ByName<QAction>(main, "mnuAtMost", 15)->isChecked());
   main.SetColourCap(2);
-  EXPECT_TRUE(main.mnuAtMost[2]->isChecked());
-  main.mnuTidy->trigger();
+  EXPECT_TRUE(testing::ByName<QAction>(main, "mnuAtMost", 2)->isChecked());
+  testing::ByName<QAction>(main, "mnuTidy")->trigger();
   EXPECT_EQ(main.CurrentConversionOptions(), (ConversionOptions{2, true}));
 }
 
@@ -63,31 +67,32 @@ TEST(ConvertOptions, TheNextConversionRunsWithThemAndDrawsWhatTheyGive) {
   frmMain& main = program.Main();
   Workspace& ws = program.ws;
   const ColourTable<std::int16_t> usable = ws.ColorValid;
-  main.mnuClosest->trigger();
+  testing::ByName<QAction>(main, "mnuClosest")->trigger();
   const CandidateTable plain = ws.CandidateDesigns;
 
-  main.mnuAtMost[3]->trigger();
-  main.mnuTidy->trigger();
+  testing::ByName<QAction>(main, "mnuAtMost", 3)->trigger();
+  testing::ByName<QAction>(main, "mnuTidy")->trigger();
   EXPECT_EQ(ws.CandidateDesigns, plain) << "choosing an option converts nothing";
 
-  main.mnuClosest->trigger();
+  testing::ByName<QAction>(main, "mnuClosest")->trigger();
   EXPECT_EQ(ws.ColorValid, usable) << "the Palette Viewer's choice is untouched";
   for (int p = 1; p <= kPalettes; ++p) {
     EXPECT_LE(ColoursUsed(ws, p), 3u) << p;
     EXPECT_EQ(CountLoneCells(DesignOf(ws, p)), 0) << p;
     for (int r = 1; r <= kSide; ++r) {
       for (int c = 1; c <= kSide; ++c) {
-        ASSERT_EQ(main.picTureD[p]->Pixel(c - 1, r - 1),
+        ASSERT_EQ(testing::ByName<PixelSurface>(main, "picTureD", p)->Pixel(c - 1, r - 1),
                   ws.PaletteColor(ws.CandidateDesigns(r, c, p), p));
       }
     }
   }
   const PaletteRanking ranking = RankPalettes(ws.PaletteError);
-  EXPECT_EQ(main.lblBest->text().toStdString(), BestPaletteCaption(ranking));
+  EXPECT_EQ(testing::ByName<QLabel>(main, "lblBest")->text().toStdString(),
+            BestPaletteCaption(ranking));
 
-  main.mnuAtMost[15]->trigger();
-  main.mnuTidy->trigger();
-  main.mnuClosest->trigger();
+  testing::ByName<QAction>(main, "mnuAtMost", 15)->trigger();
+  testing::ByName<QAction>(main, "mnuTidy")->trigger();
+  testing::ByName<QAction>(main, "mnuClosest")->trigger();
   EXPECT_EQ(ws.CandidateDesigns, plain) << "back to the method's own results";
 }
 

@@ -19,6 +19,7 @@
 #include "core/intake/start_picture.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -117,7 +118,9 @@ std::int32_t QuadrantsStretched(int x, int y) {
 class Intake : public testing::MainWindowTest {
  protected:
   CdlgEx& Dialog() { return program.hub->CommonDialog; }
-  void Press(Qt::MouseButton button) { QTest::mouseClick(Main().picTureD[0], button); }
+  void Press(Qt::MouseButton button) {
+    QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), button);
+  }
   // A left press whose dialog answers `path` (a null QString cancels).
   void Open(const QString& path) {
     Fakes().dialogs.answers.push_back(path);
@@ -170,7 +173,8 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
       {"ppm", WritePicture("q.ppm", Quadrants(), "ppm"), QuadrantsCentred, 0},
   };
   const CandidateTable results = program.ws.CandidateDesigns;
-  const PackedPicture firstResult = testing::Pixels(*Main().picTureD[1]);
+  const PackedPicture firstResult =
+      testing::Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 1));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Dialog().CancelError = true;  // the intake sets it false again
@@ -187,8 +191,8 @@ TEST_F(Intake, EveryDecodablePictureLandsInTheSourceThumbnail) {
   EXPECT_EQ(Fakes().dialogs.requests.size(), std::size(rows));
   // Taking a picture converts nothing.
   EXPECT_EQ(program.ws.CandidateDesigns, results);
-  EXPECT_EQ(testing::Pixels(*Main().picTureD[1]), firstResult);
-  EXPECT_TRUE(Main().lblBest->text().isEmpty());
+  EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 1)), firstResult);
+  EXPECT_TRUE(testing::ByName<QLabel>(Main(), "lblBest")->text().isEmpty());
 }
 
 TEST_F(Intake, ACancelledDialogChangesNothing) {
@@ -199,7 +203,7 @@ TEST_F(Intake, ACancelledDialogChangesNothing) {
   EXPECT_TRUE(Dialog().FileName.isEmpty());
   EXPECT_TRUE(Fakes().messages.shown.empty());
   // The picture held is still the one taken before.
-  Main().optStretch->click();
+  testing::ByName<QRadioButton>(Main(), "optStretch")->click();
   Press(Qt::MiddleButton);
   EXPECT_TRUE(Matches(Source(), QuadrantsStretched));
 }
@@ -207,12 +211,13 @@ TEST_F(Intake, ACancelledDialogChangesNothing) {
 TEST_F(Intake, AMiddlePressReducesThePictureTakenLastWithTheCurrentChoice) {
   Open(WritePicture("q.bmp", Quadrants(), "bmp"));
   EXPECT_TRUE(Matches(Source(), QuadrantsCentred));
-  Main().optStretch->click();
+  testing::ByName<QRadioButton>(Main(), "optStretch")->click();
   EXPECT_TRUE(Matches(Source(), QuadrantsCentred));  // the choice alone reduces nothing
   Press(Qt::MiddleButton);
   EXPECT_TRUE(Matches(Source(), QuadrantsStretched));
-  Main().optCenter->click();
-  QTest::mouseClick(Main().picTureD[0], Qt::BackButton);  // any button but left and right
+  testing::ByName<QRadioButton>(Main(), "optCenter")->click();
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0),
+                    Qt::BackButton);  // any button but left and right
   EXPECT_TRUE(Matches(Source(), QuadrantsCentred));
   EXPECT_EQ(Fakes().dialogs.requests.size(), 1u);
   EXPECT_TRUE(Fakes().messages.shown.empty());
@@ -319,10 +324,10 @@ TEST_F(Intake, FailuresShowTwoMessagesAndKeepThePicture) {
                           .join(QStringLiteral(" | ")));
     EXPECT_EQ(Source(), before);
     // The picture held is still the one taken before the failure.
-    Main().optStretch->click();
+    testing::ByName<QRadioButton>(Main(), "optStretch")->click();
     Press(Qt::MiddleButton);
     EXPECT_TRUE(Matches(Source(), QuadrantsStretched));
-    Main().optCenter->click();
+    testing::ByName<QRadioButton>(Main(), "optCenter")->click();
     Press(Qt::MiddleButton);
     EXPECT_EQ(Source(), before);
   }

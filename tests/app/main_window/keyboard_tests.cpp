@@ -17,6 +17,7 @@
 #include "core/convert/conversion.h"
 #include "core/model/packed_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -29,23 +30,30 @@ class MainKeyboard : public testing::MainWindowTest {
   QImage Drawn() { return Main().Area()->grab().toImage(); }
   // The colour at a point `outside` pixels left of thumbnail index's box, level with its middle.
   QRgb LeftOfBox(const QImage& drawn, int index, int outside) {
-    const QRect box = Main().picTureD[index]->geometry();
+    const QRect box = testing::ByName<PixelSurface>(Main(), "picTureD", index)->geometry();
     return drawn.pixel(box.left() - outside, box.center().y());
   }
   // The box as drawn inside the area, and as the thumbnail draws itself.
   QImage BoxInArea(const QImage& drawn, int index) {
-    return drawn.copy(Main().picTureD[index]->geometry()).convertToFormat(QImage::Format_RGB32);
+    return drawn.copy(testing::ByName<PixelSurface>(Main(), "picTureD", index)->geometry())
+        .convertToFormat(QImage::Format_RGB32);
   }
   QImage BoxAlone(int index) {
-    return Main().picTureD[index]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return testing::ByName<PixelSurface>(Main(), "picTureD", index)
+        ->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   }
 };
 
 TEST_F(MainKeyboard, TabGoesFromTheSourceThroughTheConversionsToEveryResult) {
   frmMain& m = Main();
-  std::vector<QWidget*> expected = {m.picTureD[0], m.cmdClosest, m.cmdClosestTwo};
-  for (int index = 1; index <= kPalettes; ++index) expected.push_back(m.picTureD[index]);
-  m.picTureD[0]->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> expected = {testing::ByName<PixelSurface>(m, "picTureD", 0),
+                                    testing::ByName<QPushButton>(m, "cmdClosest"),
+                                    testing::ByName<QPushButton>(m, "cmdClosestTwo")};
+  for (int index = 1; index <= kPalettes; ++index)
+    expected.push_back(testing::ByName<PixelSurface>(m, "picTureD", index));
+  testing::ByName<PixelSurface>(m, "picTureD", 0)->setFocus(Qt::TabFocusReason);
   std::vector<QWidget*> visited = {QApplication::focusWidget()};
   while (visited.size() < expected.size()) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -54,23 +62,23 @@ TEST_F(MainKeyboard, TabGoesFromTheSourceThroughTheConversionsToEveryResult) {
   EXPECT_EQ(visited, expected);
 
   // From wherever the window starts, Tab comes round to the source.
-  m.cmdThanks->setFocus(Qt::TabFocusReason);
+  testing::ByName<QPushButton>(m, "cmdThanks")->setFocus(Qt::TabFocusReason);
   bool reached = false;
   for (int step = 0; step < 80 && !reached; ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    reached = QApplication::focusWidget() == m.picTureD[0];
+    reached = QApplication::focusWidget() == testing::ByName<PixelSurface>(m, "picTureD", 0);
   }
   EXPECT_TRUE(reached);
 }
 
 TEST_F(MainKeyboard, TheFocusedThumbnailShowsAFrameOutsideItsBox) {
-  Main().cmdClosest->setFocus();
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->setFocus();
   const QImage before = Drawn();
   const QRgb highlight = Main().palette().color(QPalette::Highlight).rgb();
   for (int index : {0, 1, 11}) {
     SCOPED_TRACE(index);
     EXPECT_NE(LeftOfBox(before, index, ThumbnailFrame::kMargin), highlight);
-    Main().picTureD[index]->setFocus(Qt::TabFocusReason);
+    testing::ByName<PixelSurface>(Main(), "picTureD", index)->setFocus(Qt::TabFocusReason);
     const QImage focused = Drawn();
     EXPECT_EQ(LeftOfBox(focused, index, ThumbnailFrame::kMargin), highlight);
     EXPECT_EQ(BoxInArea(focused, index), BoxInArea(before, index));
@@ -78,7 +86,7 @@ TEST_F(MainKeyboard, TheFocusedThumbnailShowsAFrameOutsideItsBox) {
 }
 
 TEST_F(MainKeyboard, KeysOnTheSourceAreItsMouseButtons) {
-  PixelSurface* source = Main().picTureD[0];
+  PixelSurface* source = testing::ByName<PixelSurface>(Main(), "picTureD", 0);
   source->setFocus(Qt::TabFocusReason);
   program.fakes.dialogs.answers.push_back(QString());  // cancelled
   QTest::keyClick(source, Qt::Key_Space);
@@ -102,8 +110,8 @@ TEST_F(MainKeyboard, KeysOnTheSourceAreItsMouseButtons) {
 }
 
 TEST_F(MainKeyboard, KeysOnAResultAreItsMouseButtons) {
-  Main().cmdClosest->click();
-  PixelSurface* result = Main().picTureD[7];
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  PixelSurface* result = testing::ByName<PixelSurface>(Main(), "picTureD", 7);
   result->setFocus(Qt::TabFocusReason);
   QTest::keyClick(result, Qt::Key_Enter, Qt::KeypadModifier);
   ASSERT_TRUE(program.hub->DesignView);
@@ -112,10 +120,11 @@ TEST_F(MainKeyboard, KeysOnAResultAreItsMouseButtons) {
 
   Main().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  Main().picTureD[3]->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(Main().picTureD[3], Qt::Key_Menu);
+  testing::ByName<PixelSurface>(Main(), "picTureD", 3)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(testing::ByName<PixelSurface>(Main(), "picTureD", 3), Qt::Key_Menu);
   EXPECT_EQ(program.fakes.clipboard.clears, 1);
-  EXPECT_EQ(program.fakes.clipboard.image, Main().picTureD[3]->Image());
+  EXPECT_EQ(program.fakes.clipboard.image,
+            testing::ByName<PixelSurface>(Main(), "picTureD", 3)->Image());
   EXPECT_TRUE(program.fakes.messages.shown.empty());
 }
 
@@ -129,11 +138,11 @@ TEST_F(MainKeyboard, TheTwoBestPalettesAreFramedAndTheirPixelsStayExact) {
     return palettes;
   };
   EXPECT_TRUE(marked().empty());
-  m.cmdClosest->click();
+  testing::ByName<QPushButton>(m, "cmdClosest")->click();
   const PaletteRanking first = RankPalettes(program.ws.PaletteError);
   EXPECT_EQ(marked(), (std::vector<int>{std::min(first.first, first.second),
                                         std::max(first.first, first.second)}));
-  EXPECT_TRUE(m.lblBest->text().contains(QString::number(first.first)));
+  EXPECT_TRUE(testing::ByName<QLabel>(m, "lblBest")->text().contains(QString::number(first.first)));
 
   const QImage drawn = Drawn();
   const QRgb mark = LeftOfBox(drawn, first.first, 3);
@@ -147,8 +156,8 @@ TEST_F(MainKeyboard, TheTwoBestPalettesAreFramedAndTheirPixelsStayExact) {
 
   // Another colour set ranks others: the marks follow the next conversion, and the pixels
   // inside each box are the result's colours, nothing else.
-  m.optVelkin->click();
-  m.cmdClosestTwo->click();
+  testing::ByName<QRadioButton>(m, "optVelkin")->click();
+  testing::ByName<QPushButton>(m, "cmdClosestTwo")->click();
   const PaletteRanking second = RankPalettes(program.ws.PaletteError);
   ASSERT_NE(second, first);
   EXPECT_EQ(marked(), (std::vector<int>{std::min(second.first, second.second),
@@ -156,18 +165,22 @@ TEST_F(MainKeyboard, TheTwoBestPalettesAreFramedAndTheirPixelsStayExact) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const int p = second.first;
-      ASSERT_EQ(m.picTureD[p]->Pixel(x, y),
+      ASSERT_EQ(testing::ByName<PixelSurface>(m, "picTureD", p)->Pixel(x, y),
                 program.ws.PaletteColor(program.ws.CandidateDesigns(y + 1, x + 1, p), p));
     }
   }
 }
 
 TEST_F(MainKeyboard, ResultsAreNamedForTheirPalettesAndKeepTheirTooltips) {
-  EXPECT_EQ(Main().picTureD[0]->accessibleName(), QStringLiteral("Original"));
-  EXPECT_EQ(Main().picTureD[0]->toolTip(), QStringLiteral("Original"));
+  EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", 0)->accessibleName(),
+            QStringLiteral("Original"));
+  EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", 0)->toolTip(),
+            QStringLiteral("Original"));
   for (int index = 1; index <= kPalettes; ++index) {
-    EXPECT_EQ(Main().picTureD[index]->accessibleName(), QStringLiteral("Palette %1").arg(index));
-    EXPECT_EQ(Main().picTureD[index]->toolTip(), QString::number(index));
+    EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", index)->accessibleName(),
+              QStringLiteral("Palette %1").arg(index));
+    EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", index)->toolTip(),
+              QString::number(index));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "media/file/code_page.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -58,8 +59,9 @@ TEST_F(MainMenu, TheAreaSitsUnchangedBelowTheMenuBar) {
   // Not resizable: the area keeps its size.
   EXPECT_EQ(m.minimumSize(), m.maximumSize());
   // The controls are the area's, so their places are relative to it.
-  EXPECT_EQ(m.cmdThanks->parentWidget(), m.Area());
-  EXPECT_EQ(m.cmdThanks->mapTo(&m, QPoint(0, 0)), QPoint(312, 8 + barHeight));
+  EXPECT_EQ(testing::ByName<QPushButton>(m, "cmdThanks")->parentWidget(), m.Area());
+  EXPECT_EQ(testing::ByName<QPushButton>(m, "cmdThanks")->mapTo(&m, QPoint(0, 0)),
+            QPoint(312, 8 + barHeight));
 }
 
 TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
@@ -69,44 +71,47 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
     const char* title;
     std::vector<std::pair<QAction*, const char*>> items;
   } menus[] = {
-      {m.mnuFile,
+      {testing::ByName<QMenu>(m, "mnuFile"),
        "&File",
-       {{m.mnuOpenPicture, "&Open Picture\u2026"},
-        {m.mnuPastePicture, "&Paste Picture"},
-        {m.mnuOpenCollection, "Open &Collection\u2026"},
-        {m.mnuSaveCollection, "&Save Collection"},
-        {m.mnuSaveCollectionAs, "Save Collection &As\u2026"},
-        {m.mnuOpenGameSave, "Open &Game Save\u2026"},
-        {m.mnuKeepDesign, "&Keep Design"},
-        {m.mnuUpdateEntry, "&Update Entry"},
-        {m.mnuQuit, "&Quit"}}},
-      {m.mnuPicture,
+       {{testing::ByName<QAction>(m, "mnuOpenPicture"), "&Open Picture\u2026"},
+        {testing::ByName<QAction>(m, "mnuPastePicture"), "&Paste Picture"},
+        {testing::ByName<QAction>(m, "mnuOpenCollection"), "Open &Collection\u2026"},
+        {testing::ByName<QAction>(m, "mnuSaveCollection"), "&Save Collection"},
+        {testing::ByName<QAction>(m, "mnuSaveCollectionAs"), "Save Collection &As\u2026"},
+        {testing::ByName<QAction>(m, "mnuOpenGameSave"), "Open &Game Save\u2026"},
+        {testing::ByName<QAction>(m, "mnuKeepDesign"), "&Keep Design"},
+        {testing::ByName<QAction>(m, "mnuUpdateEntry"), "&Update Entry"},
+        {testing::ByName<QAction>(m, "mnuQuit"), "&Quit"}}},
+      {testing::ByName<QMenu>(m, "mnuPicture"),
        "P&icture",
-       {{m.mnuStretch, "&Stretch"},
-        {m.mnuCropToSquare, "&Crop to Square"},
-        {m.mnuChooseSquare, "C&hoose Square\u2026"}}},
-      {m.mnuColors,
+       {{testing::ByName<QAction>(m, "mnuStretch"), "&Stretch"},
+        {testing::ByName<QAction>(m, "mnuCropToSquare"), "&Crop to Square"},
+        {testing::ByName<QAction>(m, "mnuChooseSquare"), "C&hoose Square\u2026"}}},
+      {testing::ByName<QMenu>(m, "mnuColors"),
        "C&olors",
-       {{m.mnuFernhollow, "&Fernhollow"},
-        {m.mnuBrasswickNew, "Brasswick's &New"},
-        {m.mnuVelkin, "&Velkin's"},
-        {m.mnuBrasswickOld, "Brasswick's &Old"},
-        {m.mnuGameData, "&Game Data"}}},
-      {m.mnuConvert,
+       {{testing::ByName<QAction>(m, "mnuFernhollow"), "&Fernhollow"},
+        {testing::ByName<QAction>(m, "mnuBrasswickNew"), "Brasswick's &New"},
+        {testing::ByName<QAction>(m, "mnuVelkin"), "&Velkin's"},
+        {testing::ByName<QAction>(m, "mnuBrasswickOld"), "Brasswick's &Old"},
+        {testing::ByName<QAction>(m, "mnuGameData"), "&Game Data"}}},
+      {testing::ByName<QMenu>(m, "mnuConvert"),
        "Co&nvert",
-       {{m.mnuClosest, "&Closest Color"},
-        {m.mnuClosestTwo, "&Semi-Random (Speckly)"},
-        {m.mnuPerceptual, "&Perceptual Closest"},
-        {m.mnuDiffusion, "&Error Diffusion"},
-        {m.mnuColourCap->menuAction(), "At &Most N Colours"},
-        {m.mnuTidy, "&Tidy Lone Cells"}}},
-      {m.mnuWindow,
+       {{testing::ByName<QAction>(m, "mnuClosest"), "&Closest Color"},
+        {testing::ByName<QAction>(m, "mnuClosestTwo"), "&Semi-Random (Speckly)"},
+        {testing::ByName<QAction>(m, "mnuPerceptual"), "&Perceptual Closest"},
+        {testing::ByName<QAction>(m, "mnuDiffusion"), "&Error Diffusion"},
+        {testing::ByName<QMenu>(m, "mnuColourCap")->menuAction(), "At &Most N Colours"},
+        {testing::ByName<QAction>(m, "mnuTidy"), "&Tidy Lone Cells"}}},
+      {testing::ByName<QMenu>(m, "mnuWindow"),
        "&Window",
-       {{m.mnuDesignView, "&Design View"},
-        {m.mnuCollection, "&Collection"},
-        {m.mnuPaletteViewer, "&Palette Viewer"},
-        {m.mnuGameSave, "&Game Save"}}},
-      {m.mnuHelp, "&Help", {{m.mnuHowToUse, "&How to Use"}, {m.mnuAbout, "&About Tessilo"}}},
+       {{testing::ByName<QAction>(m, "mnuDesignView"), "&Design View"},
+        {testing::ByName<QAction>(m, "mnuCollection"), "&Collection"},
+        {testing::ByName<QAction>(m, "mnuPaletteViewer"), "&Palette Viewer"},
+        {testing::ByName<QAction>(m, "mnuGameSave"), "&Game Save"}}},
+      {testing::ByName<QMenu>(m, "mnuHelp"),
+       "&Help",
+       {{testing::ByName<QAction>(m, "mnuHowToUse"), "&How to Use"},
+        {testing::ByName<QAction>(m, "mnuAbout"), "&About Tessilo"}}},
   };
   QStringList titles;
   for (const QAction* action : m.menuBar()->actions()) titles << action->text();
@@ -136,13 +141,14 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
     QAction* action;
     QKeySequence key;
   } keys[] = {
-      {m.mnuOpenPicture, QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {m.mnuPastePicture, QKeySequence(Qt::CTRL | Qt::Key_V)},
-      {m.mnuSaveCollection, QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {m.mnuSaveCollectionAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {m.mnuKeepDesign, QKeySequence(Qt::CTRL | Qt::Key_K)},
-      {m.mnuQuit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {m.mnuHowToUse, QKeySequence(Qt::Key_F1)},
+      {testing::ByName<QAction>(m, "mnuOpenPicture"), QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {testing::ByName<QAction>(m, "mnuPastePicture"), QKeySequence(Qt::CTRL | Qt::Key_V)},
+      {testing::ByName<QAction>(m, "mnuSaveCollection"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {testing::ByName<QAction>(m, "mnuSaveCollectionAs"),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {testing::ByName<QAction>(m, "mnuKeepDesign"), QKeySequence(Qt::CTRL | Qt::Key_K)},
+      {testing::ByName<QAction>(m, "mnuQuit"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {testing::ByName<QAction>(m, "mnuHowToUse"), QKeySequence(Qt::Key_F1)},
   };
   for (const auto& k : keys) {
     EXPECT_TRUE(k.action->shortcuts().contains(k.key))
@@ -163,7 +169,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
 TEST_F(MainMenu, OpenPictureIsTheLeftPressOnTheSource) {
   const QString path = WritePicture(QStringLiteral("halves.bmp"), Halves(), "bmp");
   Fakes().dialogs.answers.push_back(path);
-  QTest::mouseClick(Main().picTureD[0], Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::LeftButton);
   const PackedPicture pressed = Source();
   ASSERT_NE(pressed, PackedPicture{});
   ASSERT_EQ(Fakes().dialogs.requests.size(), 1u);
@@ -177,31 +183,32 @@ TEST_F(MainMenu, OpenPictureIsTheLeftPressOnTheSource) {
     if (byKey) {
       QTest::keyClick(&again.Main(), Qt::Key_O, Qt::ControlModifier);
     } else {
-      again.Main().mnuOpenPicture->trigger();
+      testing::ByName<QAction>(again.Main(), "mnuOpenPicture")->trigger();
     }
     ASSERT_EQ(again.fakes.dialogs.requests.size(), 1u);
     EXPECT_EQ(again.fakes.dialogs.requests[0].nameFilters, Fakes().dialogs.requests[0].nameFilters);
     EXPECT_EQ(again.fakes.dialogs.requests[0].kind, FileDialogRequest::Kind::Open);
-    EXPECT_EQ(testing::Pixels(*again.Main().picTureD[0]), pressed);
+    EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(again.Main(), "picTureD", 0)),
+              pressed);
     EXPECT_TRUE(again.fakes.messages.shown.empty());
   }
 
   // A file that is no picture: the same trap and messages as the press.
   Fakes().dialogs.answers.push_back(dir.filePath(QStringLiteral("missing.bmp")));
-  Main().mnuOpenPicture->trigger();
+  testing::ByName<QAction>(Main(), "mnuOpenPicture")->trigger();
   ASSERT_EQ(Fakes().messages.shown.size(), 2u);
   EXPECT_EQ(Fakes().messages.shown[0], kFirstMessage);
   EXPECT_EQ(Source(), pressed);
   // A cancelled dialog: nothing.
   Fakes().messages.shown.clear();
-  Main().mnuOpenPicture->trigger();
+  testing::ByName<QAction>(Main(), "mnuOpenPicture")->trigger();
   EXPECT_TRUE(Fakes().messages.shown.empty());
   EXPECT_EQ(Source(), pressed);
 }
 
 TEST_F(MainMenu, PastePictureIsTheRightPressOnTheSource) {
   Fakes().clipboard.image = Halves();
-  QTest::mouseClick(Main().picTureD[0], Qt::RightButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::RightButton);
   const PackedPicture pressed = Source();
 
   for (const bool byKey : {false, true}) {
@@ -210,19 +217,20 @@ TEST_F(MainMenu, PastePictureIsTheRightPressOnTheSource) {
     ASSERT_TRUE(testing::Shown(again.Main(), true));
     again.fakes.clipboard.image = Halves();
     if (byKey) {
-      again.Main().cmdClosest->setFocus();
+      testing::ByName<QPushButton>(again.Main(), "cmdClosest")->setFocus();
       QTest::keyClick(&again.Main(), Qt::Key_V, Qt::ControlModifier);
     } else {
-      again.Main().mnuPastePicture->trigger();
+      testing::ByName<QAction>(again.Main(), "mnuPastePicture")->trigger();
     }
-    EXPECT_EQ(testing::Pixels(*again.Main().picTureD[0]), pressed);
+    EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(again.Main(), "picTureD", 0)),
+              pressed);
     EXPECT_TRUE(again.fakes.messages.shown.empty());
     EXPECT_TRUE(again.fakes.dialogs.requests.empty());
   }
 
   // An empty clipboard: the press's two messages.
   Fakes().clipboard.image = QImage();
-  Main().mnuPastePicture->trigger();
+  testing::ByName<QAction>(Main(), "mnuPastePicture")->trigger();
   EXPECT_EQ(
       Fakes().messages.shown,
       (std::vector<QString>{kFirstMessage, QStringLiteral("The clipboard holds no picture.")}));
@@ -233,7 +241,7 @@ TEST_F(MainMenu, CtrlVInATextBoxPastesText) {
   QApplication::clipboard()->setText(QStringLiteral("7"));
   Fakes().clipboard.image = Halves();
   const PackedPicture before = Source();
-  QLineEdit* box = Main().txtCellSide;
+  QLineEdit* box = testing::ByName<QLineEdit>(Main(), "txtCellSide");
   box->setFocus();
   box->selectAll();
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -248,12 +256,17 @@ TEST(MainMenuConvert, ItemsRunTheConversionsOfTheButtons) {
     Program byButton;
     Program byMenu;
     for (Program* p : {&byButton, &byMenu}) p->fakes.random.values = {0.1f, 0.7f, 0.4f, 0.9f};
-    (semiRandom ? byButton.Main().cmdClosestTwo : byButton.Main().cmdClosest)->click();
-    (semiRandom ? byMenu.Main().mnuClosestTwo : byMenu.Main().mnuClosest)->trigger();
+    (semiRandom ? testing::ByName<QPushButton>(byButton.Main(), "cmdClosestTwo")
+                : testing::ByName<QPushButton>(byButton.Main(), "cmdClosest"))
+        ->click();
+    (semiRandom ? testing::ByName<QAction>(byMenu.Main(), "mnuClosestTwo")
+                : testing::ByName<QAction>(byMenu.Main(), "mnuClosest"))
+        ->trigger();
     EXPECT_TRUE(byMenu.ws.ConversionDone);
     EXPECT_EQ(byMenu.ws.CandidateDesigns, byButton.ws.CandidateDesigns);
-    EXPECT_FALSE(byMenu.Main().lblBest->text().isEmpty());
-    EXPECT_EQ(byMenu.Main().lblBest->text(), byButton.Main().lblBest->text());
+    EXPECT_FALSE(testing::ByName<QLabel>(byMenu.Main(), "lblBest")->text().isEmpty());
+    EXPECT_EQ(testing::ByName<QLabel>(byMenu.Main(), "lblBest")->text(),
+              testing::ByName<QLabel>(byButton.Main(), "lblBest")->text());
   }
 }
 
@@ -263,10 +276,11 @@ TEST_F(MainMenu, WindowAndHelpItemsOpenTheirWindows) {
     QAction* item;
     std::function<QWidget*()> window;
   } items[] = {
-      {Main().mnuCollection, [&] { return hub.Collection.data(); }},
-      {Main().mnuPaletteViewer, [&] { return hub.PaletteViewer.data(); }},
-      {Main().mnuAbout, [&] { return hub.Thanks.data(); }},
-      {Main().mnuHowToUse, [&] { return hub.Help.data(); }},
+      {testing::ByName<QAction>(Main(), "mnuCollection"), [&] { return hub.Collection.data(); }},
+      {testing::ByName<QAction>(Main(), "mnuPaletteViewer"),
+       [&] { return hub.PaletteViewer.data(); }},
+      {testing::ByName<QAction>(Main(), "mnuAbout"), [&] { return hub.Thanks.data(); }},
+      {testing::ByName<QAction>(Main(), "mnuHowToUse"), [&] { return hub.Help.data(); }},
   };
   for (const auto& i : items) {
     SCOPED_TRACE(i.item->text().toStdString());
@@ -281,37 +295,38 @@ TEST_F(MainMenu, WindowAndHelpItemsOpenTheirWindows) {
     EXPECT_EQ(i.window(), window);
     EXPECT_TRUE(window->isVisible());
   }
-  EXPECT_EQ(hub.PaletteViewer->lblColor->Count(), frmPalette::kSwatches);
+  EXPECT_EQ(testing::ByName<SwatchArray>(hub.PaletteViewer, "lblColor")->Count(),
+            frmPalette::kSwatches);
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
 TEST_F(MainMenu, DesignViewBeforeAnyDesignSaysHowToOpenOne) {
-  Main().mnuDesignView->trigger();
+  testing::ByName<QAction>(Main(), "mnuDesignView")->trigger();
   EXPECT_EQ(Fakes().messages.shown, (std::vector<QString>{kNoDesignYetMessage}));
   EXPECT_TRUE(program.hub->DesignView.isNull());
   // A conversion alone opens no design either.
-  Main().cmdClosest->click();
-  Main().mnuDesignView->trigger();
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  testing::ByName<QAction>(Main(), "mnuDesignView")->trigger();
   EXPECT_EQ(Fakes().messages.shown.size(), 2u);
   EXPECT_TRUE(program.hub->DesignView.isNull());
 }
 
 TEST_F(MainMenu, DesignViewBringsBackTheDesignLastOpened) {
   WindowHub& hub = *program.hub;
-  Main().cmdClosest->click();
-  QTest::mouseClick(Main().picTureD[6], Qt::LeftButton);
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 6), Qt::LeftButton);
   ASSERT_TRUE(hub.DesignView);
   const QPointer<frmTemplate> first = hub.DesignView;
   // Open: the same window comes back as it is.
   first->showMinimized();
-  Main().mnuDesignView->trigger();
+  testing::ByName<QAction>(Main(), "mnuDesignView")->trigger();
   EXPECT_EQ(hub.DesignView, first);
   EXPECT_FALSE(first->isMinimized());
   // Closed: drawn anew with the design held.
   program.ws.DesignGrid(4, 9) = 2;  // as an edit would have left it
   first->close();
   QTRY_VERIFY(first.isNull());
-  Main().mnuDesignView->trigger();
+  testing::ByName<QAction>(Main(), "mnuDesignView")->trigger();
   ASSERT_TRUE(hub.DesignView);
   EXPECT_TRUE(hub.DesignView->isVisible());
   EXPECT_EQ(hub.DesignView->lblCell(kSide * 3 + 9).ToolTip, QStringLiteral("2"));
@@ -366,7 +381,7 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   program.ws.Collection.Clear();
   Fakes().messages.answers.push_back(QMessageBox::Discard);  // the emptied collection
   Fakes().dialogs.answers.push_back(path);
-  Main().mnuOpenCollection->trigger();
+  testing::ByName<QAction>(Main(), "mnuOpenCollection")->trigger();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[2].kind, FileDialogRequest::Kind::Open);
   EXPECT_EQ(requests[2].nameFilters, requests[0].nameFilters);
@@ -374,19 +389,20 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   // What was opened is listed in the collection window.
   ASSERT_TRUE(program.hub->Collection);
   EXPECT_TRUE(program.hub->Collection->isVisible());
-  EXPECT_EQ(program.hub->Collection->lstNames->model()->rowCount(), 3);
+  EXPECT_EQ(testing::ByName<QListView>(program.hub->Collection, "lstNames")->model()->rowCount(),
+            3);
   EXPECT_FALSE(program.hub->Collection->isWindowModified());
 
   // A file of its own that can no longer be written: the save's own message, nothing lost.
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
   const QString gone = dir.filePath(QStringLiteral("gone/x.acs"));
   Fakes().dialogs.answers.push_back(gone);
-  Main().mnuSaveCollectionAs->trigger();
+  testing::ByName<QAction>(Main(), "mnuSaveCollectionAs")->trigger();
   ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
   ASSERT_TRUE(program.ws.Collection.Append(two[1]));
   EXPECT_TRUE(program.hub->Collection->isWindowModified());
   Fakes().messages.shown.clear();
-  Main().mnuSaveCollection->trigger();
+  testing::ByName<QAction>(Main(), "mnuSaveCollection")->trigger();
   EXPECT_EQ(requests.size(), 4u);
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
   EXPECT_TRUE(Fakes().messages.shown[0].contains(QStringLiteral("could not be saved")));

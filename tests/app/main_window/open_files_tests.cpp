@@ -24,6 +24,7 @@
 #include "core/collection/entries.h"
 #include "support/test_support.h"
 #include "testing/core/game_save_builder.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -135,8 +136,9 @@ class Outside : public testing::MainWindowTest {
   static std::pair<PackedPicture, std::vector<QString>> ByTheDialog(const QString& path) {
     Program other;
     other.fakes.dialogs.answers.push_back(path);
-    QTest::mouseClick(other.Main().picTureD[0], Qt::LeftButton);
-    return {testing::Pixels(*other.Main().picTureD[0]), other.fakes.messages.shown};
+    QTest::mouseClick(testing::ByName<PixelSurface>(other.Main(), "picTureD", 0), Qt::LeftButton);
+    return {testing::Pixels(*testing::ByName<PixelSurface>(other.Main(), "picTureD", 0)),
+            other.fakes.messages.shown};
   }
 };
 
@@ -152,8 +154,8 @@ TEST_F(Outside, ADroppedPictureFileIsTakenInAsTheDialogsPicture) {
 
   // Dropped on a control of the area, it reaches the window all the same.
   const QString second = WritePicture(QStringLiteral("again.png"), Stripes());
-  Main().picTureD[0]->FillAll(0);
-  ASSERT_TRUE(Drop(Files({second}), Main().picTureD[7]));
+  testing::ByName<PixelSurface>(Main(), "picTureD", 0)->FillAll(0);
+  ASSERT_TRUE(Drop(Files({second}), testing::ByName<PixelSurface>(Main(), "picTureD", 7)));
   QTRY_VERIFY(Source() == ByTheDialog(second).first);
 }
 
@@ -183,8 +185,9 @@ TEST_F(Outside, DroppedPictureDataIsTakenInAsTheClipboardsPicture) {
   ASSERT_TRUE(Drop(std::move(data)));
   Program other;
   other.fakes.clipboard.image = Stripes();
-  QTest::mouseClick(other.Main().picTureD[0], Qt::RightButton);
-  QTRY_VERIFY(Source() == testing::Pixels(*other.Main().picTureD[0]));
+  QTest::mouseClick(testing::ByName<PixelSurface>(other.Main(), "picTureD", 0), Qt::RightButton);
+  QTRY_VERIFY(Source() ==
+              testing::Pixels(*testing::ByName<PixelSurface>(other.Main(), "picTureD", 0)));
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
@@ -213,7 +216,8 @@ TEST_F(Outside, ADroppedCollectionFileIsLoadedAsLoadAcsLoadsIt) {
   EXPECT_TRUE(std::equal(held.begin(), held.end(), entries.begin()));
   ASSERT_TRUE(program.hub->Collection);
   EXPECT_TRUE(program.hub->Collection->isVisible());
-  EXPECT_EQ(program.hub->Collection->lstNames->model()->rowCount(), 3);
+  EXPECT_EQ(testing::ByName<QListView>(program.hub->Collection, "lstNames")->model()->rowCount(),
+            3);
 
   // A file that is no collection: the load's own message, and the collection stays.
   const QString bad = testing::WriteFile(dir, QStringLiteral("bad.acs"), QByteArray(100, '\1'));

@@ -20,6 +20,7 @@
 #include "core/intake/picture_fit.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -50,8 +51,9 @@ struct SquareAnswer {
       if (dialog == nullptr) return;
       ++opened;
       started = dialog->Square();
-      shown = dialog->picSquare->size();
-      for (const Qt::Key key : this->keys) QTest::keyClick(dialog->picSquare, key);
+      shown = testing::ByName<SquareCanvas>(dialog, "picSquare")->size();
+      for (const Qt::Key key : this->keys)
+        QTest::keyClick(testing::ByName<SquareCanvas>(dialog, "picSquare"), key);
       if (dialog->isVisible()) {  // the keys did not close it: do not hang the test
         ++leftOpen;
         dialog->reject();
@@ -74,15 +76,19 @@ struct SquareAnswer {
 class PictureFitWindow : public ::testing::Test {
  protected:
   frmMain& Main() { return program.Main(); }
-  PackedPicture Source() { return testing::Pixels(*Main().picTureD[0]); }
+  PackedPicture Source() {
+    return testing::Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 0));
+  }
   void Paste(const QImage& image) {
     program.fakes.clipboard.image = image;
-    Main().mnuPastePicture->trigger();
+    testing::ByName<QAction>(Main(), "mnuPastePicture")->trigger();
   }
   PictureFit Checked() {
-    if (Main().mnuCropToSquare->isChecked()) return PictureFit::CropToSquare;
-    if (Main().mnuChooseSquare->isChecked()) return PictureFit::ChooseSquare;
-    EXPECT_TRUE(Main().mnuStretch->isChecked());
+    if (testing::ByName<QAction>(Main(), "mnuCropToSquare")->isChecked())
+      return PictureFit::CropToSquare;
+    if (testing::ByName<QAction>(Main(), "mnuChooseSquare")->isChecked())
+      return PictureFit::ChooseSquare;
+    EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuStretch")->isChecked());
     return PictureFit::Stretch;
   }
 
@@ -93,53 +99,55 @@ class PictureFitWindow : public ::testing::Test {
 
 TEST_F(PictureFitWindow, StretchIsTheDefaultAndChooseSquareWaitsForALargePicture) {
   EXPECT_EQ(Checked(), PictureFit::Stretch);
-  EXPECT_TRUE(Main().mnuFit->isExclusive());
+  EXPECT_TRUE(testing::ByName<QActionGroup>(Main(), "mnuFit")->isExclusive());
   // The start picture is no picture taken: nothing to crop.
-  EXPECT_FALSE(Main().mnuChooseSquare->isEnabled());
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuChooseSquare")->isEnabled());
   Paste(Picture(20, 7));
-  EXPECT_FALSE(Main().mnuChooseSquare->isEnabled());
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuChooseSquare")->isEnabled());
   Paste(wide);
-  EXPECT_TRUE(Main().mnuChooseSquare->isEnabled());
+  EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuChooseSquare")->isEnabled());
   EXPECT_EQ(Source(), Reduced(wide, PictureFit::Stretch));
   Paste(Picture(32, 32));
-  EXPECT_FALSE(Main().mnuChooseSquare->isEnabled());
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuChooseSquare")->isEnabled());
   EXPECT_TRUE(program.fakes.messages.shown.empty());
 }
 
 TEST_F(PictureFitWindow, ChoosingAFitReducesTheHeldPictureAtOnceAndTheNextOneAlike) {
   Paste(wide);
-  Main().cmdClosest->click();
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
   const CandidateTable results = program.ws.CandidateDesigns;
-  const QString best = Main().lblBest->text();
+  const QString best = testing::ByName<QLabel>(Main(), "lblBest")->text();
 
-  Main().mnuCropToSquare->trigger();
+  testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger();
   EXPECT_EQ(Checked(), PictureFit::CropToSquare);
   EXPECT_EQ(Source(), Reduced(wide, PictureFit::CropToSquare));
   EXPECT_NE(Source(), Reduced(wide, PictureFit::Stretch));
   // Reducing converts nothing.
   EXPECT_EQ(program.ws.CandidateDesigns, results);
-  EXPECT_EQ(Main().lblBest->text(), best);
+  EXPECT_EQ(testing::ByName<QLabel>(Main(), "lblBest")->text(), best);
   // The middle press reduces with the fit too.
-  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   EXPECT_EQ(Source(), Reduced(wide, PictureFit::CropToSquare));
   Paste(tall);
   EXPECT_EQ(Source(), Reduced(tall, PictureFit::CropToSquare));
 
-  Main().mnuStretch->trigger();
+  testing::ByName<QAction>(Main(), "mnuStretch")->trigger();
   EXPECT_EQ(Checked(), PictureFit::Stretch);
   EXPECT_EQ(Source(), Reduced(tall, PictureFit::Stretch));
 }
 
 TEST_F(PictureFitWindow, SmallPicturesKeepStretchItAndCenterIt) {
-  Main().mnuCropToSquare->trigger();  // nothing held yet: only the fit changes
+  testing::ByName<QAction>(Main(), "mnuCropToSquare")
+      ->trigger();  // nothing held yet: only the fit changes
   EXPECT_EQ(Checked(), PictureFit::CropToSquare);
   const QImage small = Picture(20, 7);
   Paste(small);
   EXPECT_EQ(Source(), Reduced(small, PictureFit::Stretch, false));  // centred on white
-  Main().optStretch->setChecked(true);
-  Main().mnuStretch->trigger();  // the fit of a small picture changes nothing
+  testing::ByName<QRadioButton>(Main(), "optStretch")->setChecked(true);
+  testing::ByName<QAction>(Main(), "mnuStretch")
+      ->trigger();  // the fit of a small picture changes nothing
   EXPECT_EQ(Source(), Reduced(small, PictureFit::Stretch, false));
-  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   EXPECT_EQ(Source(), Reduced(small, PictureFit::Stretch, true));
 }
 
@@ -148,7 +156,7 @@ TEST_F(PictureFitWindow, ChooseSquareTakesTheSquareAndEscapeChangesNothing) {
   const PackedPicture stretched = Source();
   {
     SquareAnswer answer({Qt::Key_Escape});
-    Main().mnuChooseSquare->trigger();
+    testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
     ASSERT_EQ(answer.Opened(), 1);
     EXPECT_EQ(answer.started, QRect(400, 0, 400, 400));  // the centred square to start with
     EXPECT_EQ(answer.shown, QSize(640, 213));            // over the held picture
@@ -159,21 +167,21 @@ TEST_F(PictureFitWindow, ChooseSquareTakesTheSquareAndEscapeChangesNothing) {
   const QRect chosen(402, 0, 400, 400);
   {
     SquareAnswer answer({Qt::Key_Right, Qt::Key_Return});
-    Main().mnuChooseSquare->trigger();
+    testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
     EXPECT_EQ(answer.Opened(), 1);
     EXPECT_EQ(answer.leftOpen, 0);
   }
   EXPECT_EQ(Checked(), PictureFit::ChooseSquare);
   EXPECT_EQ(Source(), Reduced(wide, PictureFit::ChooseSquare, false, chosen));
   EXPECT_NE(Source(), Reduced(wide, PictureFit::CropToSquare));
-  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   EXPECT_EQ(Source(), Reduced(wide, PictureFit::ChooseSquare, false, chosen));
 
   // Again, from the square chosen; Escape keeps it.
-  Main().mnuCropToSquare->trigger();
+  testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger();
   for (const Qt::Key last : {Qt::Key_Escape, Qt::Key_Enter}) {
     SquareAnswer answer({Qt::Key_Down, Qt::Key_Left, last});
-    Main().mnuChooseSquare->trigger();
+    testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
     EXPECT_EQ(answer.started, chosen);
     if (last == Qt::Key_Escape) {
       EXPECT_EQ(Checked(), PictureFit::CropToSquare);
@@ -188,7 +196,7 @@ TEST_F(PictureFitWindow, WhileChooseSquareIsTheFitEachLargePictureAsksForItsSqua
   Paste(wide);
   {
     SquareAnswer answer({Qt::Key_Return});
-    Main().mnuChooseSquare->trigger();
+    testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
   }
   ASSERT_EQ(Checked(), PictureFit::ChooseSquare);
 
@@ -210,7 +218,7 @@ TEST_F(PictureFitWindow, WhileChooseSquareIsTheFitEachLargePictureAsksForItsSqua
     EXPECT_EQ(answer.Opened(), 1);
   }
   EXPECT_EQ(Source(), taken);
-  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   EXPECT_EQ(Source(), taken);
 
   // One of the same size starts from the square of the last.

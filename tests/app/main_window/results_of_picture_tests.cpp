@@ -16,6 +16,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -35,23 +36,27 @@ class ResultsOfAPicture : public testing::MainWindowTest {
  protected:
   void Paste(const QImage& image) {
     Fakes().clipboard.image = image;
-    Main().mnuPastePicture->trigger();
+    testing::ByName<QAction>(Main(), "mnuPastePicture")->trigger();
   }
 
   // Every result dimmed or none, the line under the buttons shown or not, as `other` says.
   void ExpectMarked(bool other, const char* when) {
     SCOPED_TRACE(when);
     EXPECT_EQ(Main().ResultsOfOtherPicture(), other);
-    for (int p = 1; p <= kPalettes; ++p) EXPECT_EQ(Main().picTureD[p]->Dimmed(), other) << p;
-    EXPECT_FALSE(Main().picTureD[0]->Dimmed()) << "the source is never dimmed";
-    EXPECT_EQ(Main().lblOtherPicture->isVisible(), other);
+    for (int p = 1; p <= kPalettes; ++p)
+      EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", p)->Dimmed(), other) << p;
+    EXPECT_FALSE(testing::ByName<PixelSurface>(Main(), "picTureD", 0)->Dimmed())
+        << "the source is never dimmed";
+    EXPECT_EQ(testing::ByName<QLabel>(Main(), "lblOtherPicture")->isVisible(), other);
   }
 
   // The item of the Convert menu checked, or null.
   QAction* Checked() {
     QAction* checked = nullptr;
-    for (QAction* item :
-         {Main().mnuClosest, Main().mnuClosestTwo, Main().mnuPerceptual, Main().mnuDiffusion}) {
+    for (QAction* item : {testing::ByName<QAction>(Main(), "mnuClosest"),
+                          testing::ByName<QAction>(Main(), "mnuClosestTwo"),
+                          testing::ByName<QAction>(Main(), "mnuPerceptual"),
+                          testing::ByName<QAction>(Main(), "mnuDiffusion")}) {
       EXPECT_TRUE(item->isCheckable());
       if (!item->isChecked()) continue;
       EXPECT_EQ(checked, nullptr) << "one item checked at most";
@@ -68,9 +73,9 @@ TEST_F(ResultsOfAPicture, BeforeAnyConversionNothingIsMarked) {
   Paste(Picture(300, 200));
   ExpectMarked(false, "a picture taken before any conversion: the results are of none");
   EXPECT_EQ(Checked(), nullptr);
-  Main().cmdClosest->click();
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
   ExpectMarked(false, "converted");
-  EXPECT_EQ(Checked(), Main().mnuClosest);
+  EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), "mnuClosest"));
 }
 
 TEST_F(ResultsOfAPicture, EveryNewSourceMarksTheResultsUntilTheNextConversion) {
@@ -83,39 +88,41 @@ TEST_F(ResultsOfAPicture, EveryNewSourceMarksTheResultsUntilTheNextConversion) {
       {"the open dialog",
        [&] {
          Fakes().dialogs.answers.push_back(file);
-         QTest::mouseClick(Main().picTureD[0], Qt::LeftButton);
+         QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::LeftButton);
        }},
       {"the clipboard", [&] { Paste(Picture(20, 7)); }},
       {"a file from outside (a drop, the command line)", [&] { Main().OpenPictureFile(file); }},
       {"dropped data", [&] { Main().TakePicture(Picture(40, 40, 9)); }},
-      {"another fit", [&] { Main().mnuCropToSquare->trigger(); }},
+      {"another fit", [&] { testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.intake);
-    Main().mnuStretch->trigger();
+    testing::ByName<QAction>(Main(), "mnuStretch")->trigger();
     Paste(Picture(300, 200));
-    Main().mnuPerceptual->trigger();
+    testing::ByName<QAction>(Main(), "mnuPerceptual")->trigger();
     ExpectMarked(false, "converted");
     const CandidateTable results = program.ws.CandidateDesigns;
-    const QString best = Main().lblBest->text();
-    const QImage drawn = Main().picTureD[5]->Image();
+    const QString best = testing::ByName<QLabel>(Main(), "lblBest")->text();
+    const QImage drawn = testing::ByName<PixelSurface>(Main(), "picTureD", 5)->Image();
 
     c.take();
     ExpectMarked(true, "after the new source");
-    EXPECT_EQ(Main().lblOtherPicture->text(), QStringLiteral("Not this picture's results"));
+    EXPECT_EQ(testing::ByName<QLabel>(Main(), "lblOtherPicture")->text(),
+              QStringLiteral("Not this picture's results"));
     // Only marked: the results, their pixels and the caption are the conversion's.
     EXPECT_EQ(program.ws.CandidateDesigns, results);
-    EXPECT_EQ(Main().picTureD[5]->Image(), drawn);
-    EXPECT_EQ(Main().lblBest->text(), best);
-    EXPECT_EQ(Checked(), Main().mnuPerceptual) << "the results shown are still its results";
+    EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", 5)->Image(), drawn);
+    EXPECT_EQ(testing::ByName<QLabel>(Main(), "lblBest")->text(), best);
+    EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), "mnuPerceptual"))
+        << "the results shown are still its results";
     EXPECT_TRUE(Fakes().messages.shown.empty());
     // A click opens the result as ever.
-    QTest::mouseClick(Main().picTureD[5], Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 5), Qt::LeftButton);
     EXPECT_EQ(program.ws.DesignGrid, DesignOfPalette(results, 5));
 
-    Main().cmdClosestTwo->click();
+    testing::ByName<QPushButton>(Main(), "cmdClosestTwo")->click();
     ExpectMarked(false, "converted again");
-    EXPECT_EQ(Checked(), Main().mnuClosestTwo);
+    EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), "mnuClosestTwo"));
   }
 }
 
@@ -124,57 +131,66 @@ TEST_F(ResultsOfAPicture, EveryNewSourceMarksTheResultsUntilTheNextConversion) {
 TEST_F(ResultsOfAPicture, TheSourceTheResultsWereConvertedFromIsNoOtherPicture) {
   const QImage wide = Picture(300, 200);
   Paste(wide);
-  Main().cmdClosest->click();
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
   Paste(wide);
   ExpectMarked(false, "the same picture again");
-  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   ExpectMarked(false, "reduced again alike");
-  Main().mnuCropToSquare->trigger();
+  testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger();
   ExpectMarked(true, "another fit");
-  Main().mnuStretch->trigger();
+  testing::ByName<QAction>(Main(), "mnuStretch")->trigger();
   ExpectMarked(false, "back to the fit it was converted with");
 
   // A small picture, converted while centred, then stretched by a middle press.
   Paste(Picture(20, 7));
-  Main().mnuDiffusion->trigger();
-  Main().optStretch->setChecked(true);
-  QTest::mouseClick(Main().picTureD[0], Qt::MiddleButton);
+  testing::ByName<QAction>(Main(), "mnuDiffusion")->trigger();
+  testing::ByName<QRadioButton>(Main(), "optStretch")->setChecked(true);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   ExpectMarked(true, "stretched");
-  EXPECT_EQ(Checked(), Main().mnuDiffusion);
+  EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), "mnuDiffusion"));
 }
 
 TEST_F(ResultsOfAPicture, TheConvertMenuChecksTheConversionOfTheResultsShown) {
   struct Case {
     std::function<void(frmMain&)> convert;
-    QAction* frmMain::*item;
+    const char* item;  // its object name
   };
   const Case cases[] = {
-      {[](frmMain& main) { main.cmdClosest->click(); }, &frmMain::mnuClosest},
-      {[](frmMain& main) { main.mnuDiffusion->trigger(); }, &frmMain::mnuDiffusion},
-      {[](frmMain& main) { main.cmdClosestTwo->click(); }, &frmMain::mnuClosestTwo},
-      {[](frmMain& main) { main.mnuPerceptual->trigger(); }, &frmMain::mnuPerceptual},
+      {[](frmMain& main) { testing::ByName<QPushButton>(main, "cmdClosest")->click(); },
+       "mnuClosest"},
+      {[](frmMain& main) { testing::ByName<QAction>(main, "mnuDiffusion")->trigger(); },
+       "mnuDiffusion"},
+      {[](frmMain& main) { testing::ByName<QPushButton>(main, "cmdClosestTwo")->click(); },
+       "mnuClosestTwo"},
+      {[](frmMain& main) { testing::ByName<QAction>(main, "mnuPerceptual")->trigger(); },
+       "mnuPerceptual"},
       // Its own item again: it stays checked.
-      {[](frmMain& main) { main.mnuPerceptual->trigger(); }, &frmMain::mnuPerceptual},
-      {[](frmMain& main) { main.mnuClosestTwo->trigger(); }, &frmMain::mnuClosestTwo},
-      {[](frmMain& main) { main.mnuClosest->trigger(); }, &frmMain::mnuClosest},
+      {[](frmMain& main) { testing::ByName<QAction>(main, "mnuPerceptual")->trigger(); },
+       "mnuPerceptual"},
+      {[](frmMain& main) { testing::ByName<QAction>(main, "mnuClosestTwo")->trigger(); },
+       "mnuClosestTwo"},
+      {[](frmMain& main) { testing::ByName<QAction>(main, "mnuClosest")->trigger(); },
+       "mnuClosest"},
   };
   for (const Case& c : cases) {
     c.convert(Main());
-    EXPECT_EQ(Checked(), Main().*c.item) << qPrintable((Main().*c.item)->text());
+    EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), c.item))
+        << qPrintable(testing::ByName<QAction>(Main(), c.item)->text());
   }
   // Checking shows; it converts nothing.
   const CandidateTable results = program.ws.CandidateDesigns;
   Paste(Picture(64, 64));
   Main().LoadColorSet(ColourSet::Velkin);
   EXPECT_EQ(program.ws.CandidateDesigns, results);
-  EXPECT_EQ(Checked(), Main().mnuClosest);
+  EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), "mnuClosest"));
 }
 
 // Dimmed results are drawn faded into the window's colour; what a right click copies is the
 // result's own picture.
 TEST_F(ResultsOfAPicture, DimmedResultsAreDrawnFadedAndCopiedAsConverted) {
-  Main().cmdClosest->click();
-  PixelSurface& result = *Main().picTureD[12];  // Brasswick's New palette 12 is dark and purple
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  PixelSurface& result = *testing::ByName<PixelSurface>(
+      Main(), "picTureD", 12);  // Brasswick's New palette 12 is dark and purple
   const QImage own = result.Image();
   const auto inside = [&result, &own] {
     return result.grab().toImage().copy(1, 1, kSide, kSide).convertToFormat(own.format());

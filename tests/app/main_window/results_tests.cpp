@@ -12,6 +12,7 @@
 #include "core/colour/colour_arithmetic.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace tessilo {
@@ -33,8 +34,10 @@ bool SolidImage(const QImage& image, std::int32_t packed) {
 }
 
 void Press(frmMain& main, int index, Qt::MouseButton button) {
-  QTest::mousePress(main.picTureD[index], button, Qt::NoModifier, QPoint(10, 10));
-  QTest::mouseRelease(main.picTureD[index], button, Qt::NoModifier, QPoint(10, 10));
+  QTest::mousePress(testing::ByName<PixelSurface>(main, "picTureD", index), button, Qt::NoModifier,
+                    QPoint(10, 10));
+  QTest::mouseRelease(testing::ByName<PixelSurface>(main, "picTureD", index), button,
+                      Qt::NoModifier, QPoint(10, 10));
 }
 
 TEST(ResultThumbnails, LeftPressBeforeAnyConversionOnlyTellsSo) {
@@ -56,7 +59,9 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
     Workspace& ws = program.ws;
     // Palette 7 reduced to two colours, so that its result is not all one number.
     for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 7) = k == 1 || k == 14 ? -1 : 0;
-    (semiRandom ? main.cmdClosestTwo : main.cmdClosest)->click();
+    (semiRandom ? testing::ByName<QPushButton>(main, "cmdClosestTwo")
+                : testing::ByName<QPushButton>(main, "cmdClosest"))
+        ->click();
     ws.UndoGrid(2, 3) = 5;
     ws.DesignName = PaddedName("from a collection");
 
@@ -74,7 +79,7 @@ TEST(ResultThumbnails, LeftPressAfterAConversionOpensThatResult) {
     // A later conversion leaves the open design alone until a result is opened again.
     const Grid opened = ws.DesignGrid;
     for (int k = 1; k <= kColours; ++k) ws.ColorValid(k, 7) = k == 3 ? -1 : 0;
-    main.cmdClosest->click();
+    testing::ByName<QPushButton>(main, "cmdClosest")->click();
     EXPECT_EQ(ws.DesignGrid, opened);
     Press(main, 7, Qt::LeftButton);
     EXPECT_EQ(ws.DesignGrid(1, 1), 3);
@@ -88,7 +93,7 @@ TEST(ResultThumbnails, ADiffusionResultOpensInTheDesignViewAndIsKept) {
   Program program;
   frmMain& main = program.Main();
   Workspace& ws = program.ws;
-  main.mnuDiffusion->trigger();
+  testing::ByName<QAction>(main, "mnuDiffusion")->trigger();
   Press(main, 11, Qt::LeftButton);
   EXPECT_TRUE(program.fakes.messages.shown.empty());
   ASSERT_TRUE(program.hub->DesignView);
@@ -105,7 +110,7 @@ TEST(ResultThumbnails, ADiffusionResultOpensInTheDesignViewAndIsKept) {
   }
   EXPECT_EQ(ws.DesignGrid, result);
 
-  QTest::mouseDClick(view.picTureDT, Qt::LeftButton);
+  QTest::mouseDClick(testing::ByName<PixelSurface>(view, "picTureDT"), Qt::LeftButton);
   ASSERT_EQ(ws.Collection.LastEntry(), 0);
   EXPECT_EQ(ws.Collection.Entry(0).Palette, 11);
   EXPECT_EQ(ws.Collection.Entry(0).Data, PackGrid(result));
@@ -132,14 +137,15 @@ TEST(ResultThumbnails, RightPressPutsTheThumbnailOnTheClipboard) {
 TEST(ResultThumbnails, RightPressAfterAConversionCopiesTheDrawing) {
   Program program;
   frmMain& main = program.Main();
-  main.cmdClosest->click();
+  testing::ByName<QPushButton>(main, "cmdClosest")->click();
   Press(main, 5, Qt::RightButton);
   const QImage& copied = program.fakes.clipboard.image;
   ASSERT_EQ(copied.size(), QSize(32, 32));
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
       const QRgb rgb = copied.pixel(x, y);
-      ASSERT_EQ(PackedFromQRgb(rgb), main.picTureD[5]->Pixel(x, y));
+      ASSERT_EQ(PackedFromQRgb(rgb),
+                testing::ByName<PixelSurface>(main, "picTureD", 5)->Pixel(x, y));
     }
   }
 }
@@ -148,7 +154,7 @@ TEST(ResultThumbnails, MiddlePressDoesNothing) {
   for (const bool converted : {false, true}) {
     Program program;
     frmMain& main = program.Main();
-    if (converted) main.cmdClosest->click();
+    if (converted) testing::ByName<QPushButton>(main, "cmdClosest")->click();
     const QImage held(3, 3, QImage::Format_RGB32);
     program.fakes.clipboard.image = held;
     Press(main, 7, Qt::MiddleButton);
@@ -183,7 +189,7 @@ TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
       QStringLiteral("Something isn't right with the file name, file itself, or clipboard data."));
   EXPECT_EQ(fakes.messages.shown[1], QStringLiteral("The clipboard is busy."));
   // The window goes on working.
-  hub.Main().cmdClosest->click();
+  testing::ByName<QPushButton>(hub.Main(), "cmdClosest")->click();
   EXPECT_TRUE(ws.ConversionDone);
 }
 
@@ -192,7 +198,7 @@ TEST(ResultThumbnails, AFailureIsReportedByTheThumbnailTrap) {
 TEST(ResultThumbnails, AFailureOfTheDrawingAResultStartsIsReportedByTheTrap) {
   Program program;
   frmMain& main = program.Main();
-  main.cmdClosest->click();
+  testing::ByName<QPushButton>(main, "cmdClosest")->click();
   QObject::connect(&main, &frmMain::ResultOpenRequested, &main,
                    [] { throw std::runtime_error("The drawing failed."); });
   Press(main, 5, Qt::LeftButton);

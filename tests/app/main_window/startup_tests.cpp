@@ -21,6 +21,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "core/colour/colour_arithmetic.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -50,10 +51,10 @@ TEST(Startup, SharedStateAfterStartup) {
     for (int c = 1; c <= kColours; ++c) EXPECT_EQ(ws.ColorValid(c, p), -1);
   }
   frmMain& main = program.Main();
-  EXPECT_TRUE(main.lblBest->text().isEmpty());
-  EXPECT_TRUE(main.optBrasswickNew->isChecked());
-  EXPECT_TRUE(main.optCenter->isChecked());
-  EXPECT_TRUE(main.optSolo->isChecked());
+  EXPECT_TRUE(testing::ByName<QLabel>(main, "lblBest")->text().isEmpty());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optBrasswickNew")->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optCenter")->isChecked());
+  EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optSolo")->isChecked());
 }
 
 TEST(Startup, ResultThumbnailsAreColour15OfBrasswicksNew) {
@@ -63,7 +64,9 @@ TEST(Startup, ResultThumbnailsAreColour15OfBrasswicksNew) {
     if (p == 12) expected = 0x8400AD;
     if (p == 13) expected = 0x21424A;
     if (p == 14 || p == 15) expected = 0x000000;
-    EXPECT_TRUE(SolidSquare(*program.Main().picTureD[p], FromRrggbb(expected))) << p;
+    EXPECT_TRUE(SolidSquare(*testing::ByName<PixelSurface>(program.Main(), "picTureD", p),
+                            FromRrggbb(expected)))
+        << p;
   }
 }
 
@@ -72,14 +75,16 @@ TEST(Startup, SetChangeRepaintsFromCandidateDesignsAndKeepsFlags) {
   Workspace& ws = program.ws;
   ws.CandidateDesigns(3, 5, 6) = 11;  // row 3, column 5 of palette 6
   ws.ColorValid(2, 2) = 0;
-  program.Main().optFernhollow->click();
+  testing::ByName<QRadioButton>(program.Main(), "optFernhollow")->click();
   EXPECT_EQ(ws.PaletteColor(11, 6), FromRrggbb(0x7CFFFF));
-  EXPECT_EQ(program.Main().picTureD[6]->Pixel(4, 2), FromRrggbb(0x7CFFFF));
-  EXPECT_EQ(program.Main().picTureD[6]->Pixel(0, 0), ws.PaletteColor(15, 6));
+  EXPECT_EQ(testing::ByName<PixelSurface>(program.Main(), "picTureD", 6)->Pixel(4, 2),
+            FromRrggbb(0x7CFFFF));
+  EXPECT_EQ(testing::ByName<PixelSurface>(program.Main(), "picTureD", 6)->Pixel(0, 0),
+            ws.PaletteColor(15, 6));
   EXPECT_EQ(ws.ColorValid(2, 2), 0);
-  program.Main().optVelkin->click();
+  testing::ByName<QRadioButton>(program.Main(), "optVelkin")->click();
   for (int p : {4, 5, 9, 10, 12, 13, 14, 15}) {
-    EXPECT_TRUE(SolidSquare(*program.Main().picTureD[p], 0)) << p;
+    EXPECT_TRUE(SolidSquare(*testing::ByName<PixelSurface>(program.Main(), "picTureD", p), 0)) << p;
   }
 }
 
@@ -104,45 +109,53 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
     const char* text;
     QRect place;
   } controls[] = {
-      {m.Label8, "Monday, March 17, 2003.  10:27 PM EST.", {8, 8, 297, 17}},
-      {m.cmdThanks, "Thanks!", {312, 8, 65, 17}},
-      {m.cmdClosest, "&Closest Color", {16, 96, 97, 33}},
-      {m.cmdClosestTwo, "&Semi-Random (Speckly)", {24, 136, 81, 33}},
-      {m.lblBest, "", {16, 176, 97, 49}},
-      {m.frmColorSet, "Colors", {0, 240, 161, 89}},
-      {m.optFernhollow, "Fernhollow", {8, 16, 150, 13}},
-      {m.optBrasswickNew, "Brasswick's New", {8, 32, 137, 13}},
-      {m.optVelkin, "Velkin's", {8, 48, 113, 17}},
-      {m.optBrasswickOld, "Brasswick's Old", {8, 64, 137, 17}},
-      {m.frmSmallImages, "If tiny image is opened...", {184, 240, 161, 41}},
-      {m.optStretch, "Stretch it", {8, 16, 65, 17}},
-      {m.optCenter, "Center it", {88, 16, 65, 17}},
-      {m.cmdShowACS, "Show &ACS Form", {168, 296, 89, 33}},
-      {m.cmdShowPalette, "Show &Palette Form", {272, 296, 81, 33}},
-      {m.frmDesignViewOptions, "Design View Options", {0, 344, 353, 153}},
-      {m.txtCellSide, "12", {96, 16, 33, 19}},
-      {m.txtCellBetween, "2", {96, 32, 33, 19}},
-      {m.txtCellFontSize, "7", {96, 48, 33, 19}},
-      {m.chkNumbers, "Numbers", {152, 16, 97, 17}},
-      {m.chkPrinterFriendly, "Printer Friendly", {152, 32, 97, 17}},
-      {m.chkQuarters, "Quarters", {152, 48, 97, 17}},
-      {m.optSolo, "Solo", {280, 40, 65, 17}},
-      {m.optFour, "Four", {280, 56, 65, 13}},
-      {m.optMix, "Mix It Up", {280, 72, 65, 17}},
-      {m.txtR, "30", {24, 96, 25, 19}},
-      {m.txtG, "30", {56, 96, 25, 19}},
-      {m.txtB, "30", {88, 96, 25, 19}},
-      {m.txtRD, "255", {160, 96, 25, 19}},
-      {m.txtGD, "0", {192, 96, 25, 19}},
-      {m.txtBD, "0", {224, 96, 25, 19}},
+      {testing::ByName<QLabel>(m, "Label8"),
+       "Monday, March 17, 2003.  10:27 PM EST.",
+       {8, 8, 297, 17}},
+      {testing::ByName<QPushButton>(m, "cmdThanks"), "Thanks!", {312, 8, 65, 17}},
+      {testing::ByName<QPushButton>(m, "cmdClosest"), "&Closest Color", {16, 96, 97, 33}},
+      {testing::ByName<QPushButton>(m, "cmdClosestTwo"),
+       "&Semi-Random (Speckly)",
+       {24, 136, 81, 33}},
+      {testing::ByName<QLabel>(m, "lblBest"), "", {16, 176, 97, 49}},
+      {testing::ByName<QGroupBox>(m, "frmColorSet"), "Colors", {0, 240, 161, 89}},
+      {testing::ByName<QRadioButton>(m, "optFernhollow"), "Fernhollow", {8, 16, 150, 13}},
+      {testing::ByName<QRadioButton>(m, "optBrasswickNew"), "Brasswick's New", {8, 32, 137, 13}},
+      {testing::ByName<QRadioButton>(m, "optVelkin"), "Velkin's", {8, 48, 113, 17}},
+      {testing::ByName<QRadioButton>(m, "optBrasswickOld"), "Brasswick's Old", {8, 64, 137, 17}},
+      {testing::ByName<QGroupBox>(m, "frmSmallImages"),
+       "If tiny image is opened...",
+       {184, 240, 161, 41}},
+      {testing::ByName<QRadioButton>(m, "optStretch"), "Stretch it", {8, 16, 65, 17}},
+      {testing::ByName<QRadioButton>(m, "optCenter"), "Center it", {88, 16, 65, 17}},
+      {testing::ByName<QPushButton>(m, "cmdShowACS"), "Show &ACS Form", {168, 296, 89, 33}},
+      {testing::ByName<QPushButton>(m, "cmdShowPalette"), "Show &Palette Form", {272, 296, 81, 33}},
+      {testing::ByName<QGroupBox>(m, "frmDesignViewOptions"),
+       "Design View Options",
+       {0, 344, 353, 153}},
+      {testing::ByName<QLineEdit>(m, "txtCellSide"), "12", {96, 16, 33, 19}},
+      {testing::ByName<QLineEdit>(m, "txtCellBetween"), "2", {96, 32, 33, 19}},
+      {testing::ByName<QLineEdit>(m, "txtCellFontSize"), "7", {96, 48, 33, 19}},
+      {testing::ByName<QCheckBox>(m, "chkNumbers"), "Numbers", {152, 16, 97, 17}},
+      {testing::ByName<QCheckBox>(m, "chkPrinterFriendly"), "Printer Friendly", {152, 32, 97, 17}},
+      {testing::ByName<QCheckBox>(m, "chkQuarters"), "Quarters", {152, 48, 97, 17}},
+      {testing::ByName<QRadioButton>(m, "optSolo"), "Solo", {280, 40, 65, 17}},
+      {testing::ByName<QRadioButton>(m, "optFour"), "Four", {280, 56, 65, 13}},
+      {testing::ByName<QRadioButton>(m, "optMix"), "Mix It Up", {280, 72, 65, 17}},
+      {testing::ByName<QLineEdit>(m, "txtR"), "30", {24, 96, 25, 19}},
+      {testing::ByName<QLineEdit>(m, "txtG"), "30", {56, 96, 25, 19}},
+      {testing::ByName<QLineEdit>(m, "txtB"), "30", {88, 96, 25, 19}},
+      {testing::ByName<QLineEdit>(m, "txtRD"), "255", {160, 96, 25, 19}},
+      {testing::ByName<QLineEdit>(m, "txtGD"), "0", {192, 96, 25, 19}},
+      {testing::ByName<QLineEdit>(m, "txtBD"), "0", {224, 96, 25, 19}},
   };
   for (const auto& c : controls) {
     EXPECT_EQ(TextOf(c.control), QString::fromUtf8(c.text)) << c.text;
     EXPECT_EQ(c.control->geometry(), c.place) << c.text;
   }
-  EXPECT_TRUE(m.chkNumbers->isChecked());
-  EXPECT_FALSE(m.chkPrinterFriendly->isChecked());
-  EXPECT_TRUE(m.chkQuarters->isChecked());
+  EXPECT_TRUE(testing::ByName<QCheckBox>(m, "chkNumbers")->isChecked());
+  EXPECT_FALSE(testing::ByName<QCheckBox>(m, "chkPrinterFriendly")->isChecked());
+  EXPECT_TRUE(testing::ByName<QCheckBox>(m, "chkQuarters")->isChecked());
 
   // The unnamed labels of the options frame, by caption.
   const struct {
@@ -154,7 +167,8 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
       {"Background Color:", {16, 80, 105, 17}}, {"Divisor Color:", {152, 80, 105, 17}},
   };
   for (const auto& l : labels) {
-    const QList<QLabel*> found = m.frmDesignViewOptions->findChildren<QLabel*>();
+    const QList<QLabel*> found =
+        testing::ByName<QGroupBox>(m, "frmDesignViewOptions")->findChildren<QLabel*>();
     const auto it = std::find_if(found.begin(), found.end(), [&](const QLabel* label) {
       return label->text() == QString::fromUtf8(l.text);
     });
@@ -163,13 +177,16 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
   }
 
   // The source thumbnail and the 4 x 4 results, 34 x 34 boxes with their tooltips.
-  EXPECT_EQ(m.picTureD[0]->geometry(), QRect(24, 40, 34, 34));
-  EXPECT_EQ(m.picTureD[0]->toolTip(), QStringLiteral("Original"));
+  EXPECT_EQ(testing::ByName<PixelSurface>(m, "picTureD", 0)->geometry(), QRect(24, 40, 34, 34));
+  EXPECT_EQ(testing::ByName<PixelSurface>(m, "picTureD", 0)->toolTip(), QStringLiteral("Original"));
   for (int index = 1; index <= kPalettes; ++index) {
     const int left = std::array{136, 184, 232, 280}[(index - 1) % 4];
     const int top = std::array{40, 88, 136, 184}[(index - 1) / 4];
-    EXPECT_EQ(m.picTureD[index]->geometry(), QRect(left, top, 34, 34)) << index;
-    EXPECT_EQ(m.picTureD[index]->toolTip(), QString::number(index));
+    EXPECT_EQ(testing::ByName<PixelSurface>(m, "picTureD", index)->geometry(),
+              QRect(left, top, 34, 34))
+        << index;
+    EXPECT_EQ(testing::ByName<PixelSurface>(m, "picTureD", index)->toolTip(),
+              QString::number(index));
   }
 }
 
@@ -177,42 +194,44 @@ TEST(Startup, MainWindowControlsHaveTheirCaptionsAndPlaces) {
 TEST(Startup, EveryControlIsFoundByItsName) {
   Program program;
   frmMain& m = program.Main();
-  testing::ExpectFoundByName(m, {{m.Label8, "Label8"},
-                                 {m.cmdThanks, "cmdThanks"},
-                                 {m.cmdClosest, "cmdClosest"},
-                                 {m.cmdClosestTwo, "cmdClosestTwo"},
-                                 {m.lblBest, "lblBest"},
-                                 {m.frmColorSet, "frmColorSet"},
-                                 {m.optFernhollow, "optFernhollow"},
-                                 {m.optBrasswickNew, "optBrasswickNew"},
-                                 {m.optVelkin, "optVelkin"},
-                                 {m.optBrasswickOld, "optBrasswickOld"},
-                                 {m.frmSmallImages, "frmSmallImages"},
-                                 {m.optStretch, "optStretch"},
-                                 {m.optCenter, "optCenter"},
-                                 {m.cmdShowACS, "cmdShowACS"},
-                                 {m.cmdShowPalette, "cmdShowPalette"},
-                                 {m.frmDesignViewOptions, "frmDesignViewOptions"},
-                                 {m.txtCellSide, "txtCellSide"},
-                                 {m.txtCellBetween, "txtCellBetween"},
-                                 {m.txtCellFontSize, "txtCellFontSize"},
-                                 {m.chkNumbers, "chkNumbers"},
-                                 {m.chkPrinterFriendly, "chkPrinterFriendly"},
-                                 {m.chkQuarters, "chkQuarters"},
-                                 {m.optSolo, "optSolo"},
-                                 {m.optFour, "optFour"},
-                                 {m.optMix, "optMix"},
-                                 {m.txtR, "txtR"},
-                                 {m.txtG, "txtG"},
-                                 {m.txtB, "txtB"},
-                                 {m.txtRD, "txtRD"},
-                                 {m.txtGD, "txtGD"},
-                                 {m.txtBD, "txtBD"},
-                                 {m.picTureD[0], "picTureD(0)"},
-                                 {m.picTureD[7], "picTureD(7)"},
-                                 {m.picTureD[16], "picTureD(16)"}});
+  testing::ExpectFoundByName(
+      m, {{testing::ByName<QLabel>(m, "Label8"), "Label8"},
+          {testing::ByName<QPushButton>(m, "cmdThanks"), "cmdThanks"},
+          {testing::ByName<QPushButton>(m, "cmdClosest"), "cmdClosest"},
+          {testing::ByName<QPushButton>(m, "cmdClosestTwo"), "cmdClosestTwo"},
+          {testing::ByName<QLabel>(m, "lblBest"), "lblBest"},
+          {testing::ByName<QGroupBox>(m, "frmColorSet"), "frmColorSet"},
+          {testing::ByName<QRadioButton>(m, "optFernhollow"), "optFernhollow"},
+          {testing::ByName<QRadioButton>(m, "optBrasswickNew"), "optBrasswickNew"},
+          {testing::ByName<QRadioButton>(m, "optVelkin"), "optVelkin"},
+          {testing::ByName<QRadioButton>(m, "optBrasswickOld"), "optBrasswickOld"},
+          {testing::ByName<QGroupBox>(m, "frmSmallImages"), "frmSmallImages"},
+          {testing::ByName<QRadioButton>(m, "optStretch"), "optStretch"},
+          {testing::ByName<QRadioButton>(m, "optCenter"), "optCenter"},
+          {testing::ByName<QPushButton>(m, "cmdShowACS"), "cmdShowACS"},
+          {testing::ByName<QPushButton>(m, "cmdShowPalette"), "cmdShowPalette"},
+          {testing::ByName<QGroupBox>(m, "frmDesignViewOptions"), "frmDesignViewOptions"},
+          {testing::ByName<QLineEdit>(m, "txtCellSide"), "txtCellSide"},
+          {testing::ByName<QLineEdit>(m, "txtCellBetween"), "txtCellBetween"},
+          {testing::ByName<QLineEdit>(m, "txtCellFontSize"), "txtCellFontSize"},
+          {testing::ByName<QCheckBox>(m, "chkNumbers"), "chkNumbers"},
+          {testing::ByName<QCheckBox>(m, "chkPrinterFriendly"), "chkPrinterFriendly"},
+          {testing::ByName<QCheckBox>(m, "chkQuarters"), "chkQuarters"},
+          {testing::ByName<QRadioButton>(m, "optSolo"), "optSolo"},
+          {testing::ByName<QRadioButton>(m, "optFour"), "optFour"},
+          {testing::ByName<QRadioButton>(m, "optMix"), "optMix"},
+          {testing::ByName<QLineEdit>(m, "txtR"), "txtR"},
+          {testing::ByName<QLineEdit>(m, "txtG"), "txtG"},
+          {testing::ByName<QLineEdit>(m, "txtB"), "txtB"},
+          {testing::ByName<QLineEdit>(m, "txtRD"), "txtRD"},
+          {testing::ByName<QLineEdit>(m, "txtGD"), "txtGD"},
+          {testing::ByName<QLineEdit>(m, "txtBD"), "txtBD"},
+          {testing::ByName<PixelSurface>(m, "picTureD", 0), "picTureD(0)"},
+          {testing::ByName<PixelSurface>(m, "picTureD", 7), "picTureD(7)"},
+          {testing::ByName<PixelSurface>(m, "picTureD", 16), "picTureD(16)"}});
   for (int index = 0; index <= kPalettes; ++index) {
-    EXPECT_EQ(testing::OnlyNamed(m, QStringLiteral("picTureD(%1)").arg(index)), m.picTureD[index])
+    EXPECT_EQ(testing::OnlyNamed(m, QStringLiteral("picTureD(%1)").arg(index)),
+              testing::ByName<PixelSurface>(m, "picTureD", index))
         << index;
   }
 }
@@ -224,10 +243,10 @@ TEST(Startup, AccessKeysPressTheirButtons) {
   const struct {
     QPushButton* button;
     Qt::Key key;
-  } keys[] = {{m.cmdClosest, Qt::Key_C},
-              {m.cmdClosestTwo, Qt::Key_S},
-              {m.cmdShowACS, Qt::Key_A},
-              {m.cmdShowPalette, Qt::Key_P}};
+  } keys[] = {{testing::ByName<QPushButton>(m, "cmdClosest"), Qt::Key_C},
+              {testing::ByName<QPushButton>(m, "cmdClosestTwo"), Qt::Key_S},
+              {testing::ByName<QPushButton>(m, "cmdShowACS"), Qt::Key_A},
+              {testing::ByName<QPushButton>(m, "cmdShowPalette"), Qt::Key_P}};
   for (const auto& k : keys) {
     QSignalSpy clicked(k.button, &QPushButton::clicked);
     QTest::keyClick(&m, k.key, Qt::AltModifier);
@@ -261,7 +280,8 @@ TEST(Startup, ClosingTheMainWindowClosesEveryOtherWindow) {
 
 TEST(Startup, TextRendersWithARealFont) {
   Program program;
-  EXPECT_FALSE(QFontInfo(program.Main().lblBest->font()).family().isEmpty());
+  EXPECT_FALSE(
+      QFontInfo(testing::ByName<QLabel>(program.Main(), "lblBest")->font()).family().isEmpty());
 }
 
 }  // namespace

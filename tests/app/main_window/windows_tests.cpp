@@ -25,6 +25,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/window_place.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -116,12 +117,13 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
 
   // Cells of 24: the client keeps the layout's size and places, the window stays on the
   // screen, and the legend's last label is reached by scrolling.
-  Main().txtCellSide->setText(QStringLiteral("24"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("24"));
   DrawDesignView(hub);
   QApplication::processEvents();
   const int pitch = 24 + 2;
-  EXPECT_EQ(view.lblColors[1]->x(), 35 * pitch);
-  EXPECT_EQ(view.picTureDT->geometry().bottom() + 1, 32 * pitch + 24);
+  EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 1)->x(), 35 * pitch);
+  EXPECT_EQ(testing::ByName<PixelSurface>(view, "picTureDT")->geometry().bottom() + 1,
+            32 * pitch + 24);
   EXPECT_GT(view.Client()->width(), available.width());
   EXPECT_GT(view.Client()->height(), available.height());
   EXPECT_TRUE(available.contains(view.frameGeometry()));
@@ -132,7 +134,7 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
     const QRect place(control->mapTo(scroller.viewport(), QPoint(0, 0)), control->size());
     return scroller.viewport()->rect().contains(place);
   };
-  QWidget* last = view.lblColors[kColours];
+  QWidget* last = testing::ByName<QLabel>(view, "lblColors", kColours);
   EXPECT_FALSE(seen(last));
   scroller.ensureWidgetVisible(last);
   EXPECT_TRUE(seen(last));
@@ -140,12 +142,16 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
   // The chart's controls scroll with the tools: scrolled to the end, each keeps its offset from
   // "&Refresh" and lies inside what the window shows. Window coordinates, so that a control
   // left outside the client is measured too.
-  const QWidget* const chart[] = {view.chkChartColour, view.cmdPrint, view.cmdExportChart,
-                                  view.cmdCopyChart, view.cmdSavePicture};
+  const QWidget* const chart[] = {testing::ByName<QCheckBox>(view, "chkChartColour"),
+                                  testing::ByName<QPushButton>(view, "cmdPrint"),
+                                  testing::ByName<QPushButton>(view, "cmdExportChart"),
+                                  testing::ByName<QPushButton>(view, "cmdCopyChart"),
+                                  testing::ByName<QPushButton>(view, "cmdSavePicture")};
   const auto inWindow = [&](const QWidget* control) { return control->mapTo(&view, QPoint(0, 0)); };
   std::vector<QPoint> fromRefresh;
   for (const QWidget* control : chart) {
-    fromRefresh.push_back(inWindow(control) - inWindow(view.cmdRefresh));
+    fromRefresh.push_back(inWindow(control) -
+                          inWindow(testing::ByName<QPushButton>(view, "cmdRefresh")));
   }
   scroller.horizontalScrollBar()->setValue(scroller.horizontalScrollBar()->maximum());
   scroller.verticalScrollBar()->setValue(scroller.verticalScrollBar()->maximum());
@@ -154,12 +160,14 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
   for (std::size_t i = 0; i < std::size(chart); ++i) {
     const QWidget& control = *chart[i];
     EXPECT_EQ(control.parentWidget(), view.Client()) << i;
-    EXPECT_EQ(inWindow(&control) - inWindow(view.cmdRefresh), fromRefresh[i]) << i;
+    EXPECT_EQ(inWindow(&control) - inWindow(testing::ByName<QPushButton>(view, "cmdRefresh")),
+              fromRefresh[i])
+        << i;
     EXPECT_TRUE(shown.contains(QRect(inWindow(&control), control.size()))) << i;
   }
 
   // Back to the defaults: the window shrinks to its client again.
-  Main().txtCellSide->setText(QStringLiteral("12"));
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("12"));
   DrawDesignView(hub);
   QApplication::processEvents();
   EXPECT_EQ(view.size(), view.Client()->size());

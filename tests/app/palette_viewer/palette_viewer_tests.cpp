@@ -21,6 +21,7 @@
 #include "core/colour/colour_sets.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -64,7 +65,7 @@ class PaletteViewer : public ::testing::Test {
 
   // "Show &Palette Form", as the user clicks it.
   frmPalette* Open() {
-    QTest::mouseClick(main().cmdShowPalette, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdShowPalette"), Qt::LeftButton);
     frmPalette* viewer = program.hub->PaletteViewer;
     if (viewer != nullptr) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer));
@@ -79,19 +80,21 @@ class PaletteViewer : public ::testing::Test {
   }
 
   static void DoubleClick(frmPalette& viewer, int k) {
-    QTest::mouseDClick(viewer.lblColor, Qt::LeftButton, {}, viewer.lblColor->At(k).place.center());
+    QTest::mouseDClick(testing::ByName<SwatchArray>(viewer, "lblColor"), Qt::LeftButton, {},
+                       testing::ByName<SwatchArray>(viewer, "lblColor")->At(k).place.center());
   }
 
   static std::vector<Swatch> Snapshot(const frmPalette& viewer) {
     std::vector<Swatch> all;
-    for (int k = 0; k < viewer.lblColor->Count(); ++k) all.push_back(viewer.lblColor->At(k));
+    for (int k = 0; k < testing::ByName<SwatchArray>(viewer, "lblColor")->Count(); ++k)
+      all.push_back(testing::ByName<SwatchArray>(viewer, "lblColor")->At(k));
     return all;
   }
 
   // Pixels of exactly `colour` inside a swatch, as the window draws it.
   static int PixelsOf(frmPalette& viewer, int k, const QColor& colour) {
     const QImage shot = viewer.grab().toImage();
-    const QRect place = viewer.lblColor->At(k).place;
+    const QRect place = testing::ByName<SwatchArray>(viewer, "lblColor")->At(k).place;
     int count = 0;
     for (int y = place.top(); y <= place.bottom(); ++y) {
       for (int x = place.left(); x <= place.right(); ++x) count += shot.pixelColor(x, y) == colour;
@@ -112,17 +115,19 @@ TEST_F(PaletteViewer, FirstOpeningShowsTheLoadedSetWithoutExclusions) {
   EXPECT_EQ(viewer->windowModality(), Qt::NonModal);
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_TRUE(main().isVisible());
-  EXPECT_EQ(viewer->cmdRevalid->text(), QStringLiteral("&Make All Valid"));
-  EXPECT_EQ(viewer->cmdRevalid->geometry(), QRect(424, 24, 81, 33));
-  EXPECT_EQ(viewer->lblPaletteHeading->text(), QStringLiteral("Palette"));
-  EXPECT_EQ(viewer->lblColourHeading->text(), QStringLiteral("Color"));
+  EXPECT_EQ(testing::ByName<PushButton>(viewer, "cmdRevalid")->text(),
+            QStringLiteral("&Make All Valid"));
+  EXPECT_EQ(testing::ByName<PushButton>(viewer, "cmdRevalid")->geometry(), QRect(424, 24, 81, 33));
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblPaletteHeading")->text(),
+            QStringLiteral("Palette"));
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourHeading")->text(), QStringLiteral("Color"));
 
-  ASSERT_EQ(viewer->lblColor->Count(), frmPalette::kSwatches);
+  ASSERT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->Count(), frmPalette::kSwatches);
   const QImage shot = viewer->grab().toImage();
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
       const int k = 15 * (p - 1) + (c - 1);
-      const Swatch& s = viewer->lblColor->At(k);
+      const Swatch& s = testing::ByName<SwatchArray>(viewer, "lblColor")->At(k);
       const QColor back = Colour(Entry(ColourSet::BrasswickNew, c, p));
       EXPECT_EQ(s.place, QRect(40 * p, 136 + 24 * (c - 1), 33, 17)) << k;
       EXPECT_TRUE(s.visible) << k;
@@ -134,19 +139,20 @@ TEST_F(PaletteViewer, FirstOpeningShowsTheLoadedSetWithoutExclusions) {
       EXPECT_EQ(shot.pixelColor(s.place.center()), back) << "drawn colour of swatch " << k;
     }
   }
-  EXPECT_EQ(viewer->lblColor->At(0).toolTip,
+  EXPECT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(0).toolTip,
             QStringLiteral("Palette 1, Color 1, RGB value (255,0,0)"));
 
   // The number labels line up with the swatches.
   for (int p = 1; p <= kPalettes; ++p) {
-    const QLabel* number = viewer->lblPaletteNumber[p - 1];
+    const QLabel* number = testing::ByName<QLabel>(viewer, "lblPaletteNumber", p);
     EXPECT_EQ(number->text(), QString::number(p));
     EXPECT_EQ(number->geometry(), QRect(40 * p, 120, 33, 17));
-    EXPECT_EQ(number->geometry().center().x(),
-              viewer->lblColor->At(15 * (p - 1)).place.center().x());
+    EXPECT_EQ(
+        number->geometry().center().x(),
+        testing::ByName<SwatchArray>(viewer, "lblColor")->At(15 * (p - 1)).place.center().x());
   }
   for (int c = 1; c <= kColours; ++c) {
-    const QLabel* number = viewer->lblColourNumber[c - 1];
+    const QLabel* number = testing::ByName<QLabel>(viewer, "lblColourNumber", c);
     EXPECT_EQ(number->text(), QString::number(c));
     EXPECT_EQ(number->geometry(), QRect(8, 136 + 24 * (c - 1), 33, 17));
   }
@@ -159,21 +165,26 @@ TEST_F(PaletteViewer, EveryControlIsFoundByItsName) {
   ASSERT_NE(viewer, nullptr);
   const frmPalette& v = *viewer;
   EXPECT_EQ(v.objectName(), QStringLiteral("frmPalette"));
-  testing::ExpectFoundByName(v, {{v.cmdRevalid, "cmdRevalid"},
-                                 {v.lblColor, "lblColor"},
-                                 {v.lblPaletteHeading, "lblPaletteHeading"},
-                                 {v.lblColourHeading, "lblColourHeading"},
-                                 {v.lblColourSet, "lblColourSet"},
-                                 {v.lblPaletteNumber[0], "lblPaletteNumber(1)"},
-                                 {v.lblPaletteNumber[15], "lblPaletteNumber(16)"},
-                                 {v.lblColourNumber[0], "lblColourNumber(1)"},
-                                 {v.lblColourNumber[14], "lblColourNumber(15)"}});
+  testing::ExpectFoundByName(
+      v, {{testing::ByName<PushButton>(v, "cmdRevalid"), "cmdRevalid"},
+          {testing::ByName<SwatchArray>(v, "lblColor"), "lblColor"},
+          {testing::ByName<QLabel>(v, "lblPaletteHeading"), "lblPaletteHeading"},
+          {testing::ByName<QLabel>(v, "lblColourHeading"), "lblColourHeading"},
+          {testing::ByName<QLabel>(v, "lblColourSet"), "lblColourSet"},
+          {testing::ByName<QLabel>(v, "lblPaletteNumber", static_cast<int>(0) + 1),
+           "lblPaletteNumber(1)"},
+          {testing::ByName<QLabel>(v, "lblPaletteNumber", static_cast<int>(15) + 1),
+           "lblPaletteNumber(16)"},
+          {testing::ByName<QLabel>(v, "lblColourNumber", static_cast<int>(0) + 1),
+           "lblColourNumber(1)"},
+          {testing::ByName<QLabel>(v, "lblColourNumber", static_cast<int>(14) + 1),
+           "lblColourNumber(15)"}});
 }
 
 TEST_F(PaletteViewer, RealToolTipAndCaptionFont) {
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
-  SwatchArray* swatches = viewer->lblColor;
+  SwatchArray* swatches = testing::ByName<SwatchArray>(viewer, "lblColor");
   const int k = frmPalette::SwatchIndex(15, 12);  // 8400AD
   const QPoint at = swatches->At(k).place.center();
   QHelpEvent help(QEvent::ToolTip, at, swatches->mapToGlobal(at));
@@ -217,8 +228,9 @@ TEST_F(PaletteViewer, DoubleClickTogglesOneSwatchAndTwiceRestores) {
   }
 
   // Between two swatches there is nothing to switch.
-  const QRect first = viewer->lblColor->At(0).place;
-  QTest::mouseDClick(viewer->lblColor, Qt::LeftButton, {}, first.topRight() + QPoint(3, 0));
+  const QRect first = testing::ByName<SwatchArray>(viewer, "lblColor")->At(0).place;
+  QTest::mouseDClick(testing::ByName<SwatchArray>(viewer, "lblColor"), Qt::LeftButton, {},
+                     first.topRight() + QPoint(3, 0));
   EXPECT_EQ(Snapshot(*viewer), before);
 }
 
@@ -226,12 +238,12 @@ TEST_F(PaletteViewer, ExcludedWhiteSwatchShowsNullIn636363) {
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
   const int k = frmPalette::SwatchIndex(15, 1);
-  ASSERT_EQ(viewer->lblColor->At(k).back, Colour(0xFFFFFF));
+  ASSERT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(k).back, Colour(0xFFFFFF));
   const QColor grey = Colour(0x636363);
   EXPECT_EQ(PixelsOf(*viewer, k, grey), 0);
 
   DoubleClick(*viewer, k);
-  const Swatch& s = viewer->lblColor->At(k);
+  const Swatch& s = testing::ByName<SwatchArray>(viewer, "lblColor")->At(k);
   EXPECT_EQ(s.caption, QStringLiteral("NULL"));
   EXPECT_EQ(s.fore, grey);
   // Drawn: the caption's strokes in 636363 and a line around the swatch.
@@ -257,11 +269,13 @@ TEST_F(PaletteViewer, CloseAndReopenKeepsExclusions) {
 
   frmPalette* again = Open();
   ASSERT_NE(again, nullptr);
-  ASSERT_EQ(again->lblColor->Count(), frmPalette::kSwatches);
+  ASSERT_EQ(testing::ByName<SwatchArray>(again, "lblColor")->Count(), frmPalette::kSwatches);
   for (int k = 0; k < frmPalette::kSwatches; ++k) {
     const bool out = excluded.count(k) != 0;
-    EXPECT_EQ(again->lblColor->At(k).caption, out ? QStringLiteral("NULL") : QString()) << k;
-    EXPECT_EQ(again->lblColor->At(k).bordered, out) << k;
+    EXPECT_EQ(testing::ByName<SwatchArray>(again, "lblColor")->At(k).caption,
+              out ? QStringLiteral("NULL") : QString())
+        << k;
+    EXPECT_EQ(testing::ByName<SwatchArray>(again, "lblColor")->At(k).bordered, out) << k;
   }
 }
 
@@ -271,15 +285,16 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
   for (int k : {0, 17, 100, 239}) DoubleClick(*viewer, k);
   const std::vector<Swatch> shown = Snapshot(*viewer);
 
-  SelectSet(main().optFernhollow);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optFernhollow"));
   EXPECT_EQ(Snapshot(*viewer), shown) << "an open viewer keeps the set it was filled with";
 
-  QTest::mouseClick(viewer->cmdRevalid, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<PushButton>(viewer, "cmdRevalid"), Qt::LeftButton);
   EXPECT_EQ(program.hub->PaletteViewer.data(), viewer);
   EXPECT_TRUE(viewer->isVisible());
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
-      const Swatch& s = viewer->lblColor->At(frmPalette::SwatchIndex(c, p));
+      const Swatch& s =
+          testing::ByName<SwatchArray>(viewer, "lblColor")->At(frmPalette::SwatchIndex(c, p));
       EXPECT_EQ(program.ws.ColorValid(c, p), -1);
       EXPECT_EQ(s.back, Colour(Entry(ColourSet::Fernhollow, c, p))) << c << "," << p;
       EXPECT_EQ(s.fore, Shifted(Entry(ColourSet::Fernhollow, c, p))) << c << "," << p;
@@ -288,27 +303,30 @@ TEST_F(PaletteViewer, SetChangeWaitsForARefillAndMakeAllValidClearsEveryNull) {
       EXPECT_FALSE(s.bordered) << c << "," << p;
     }
   }
-  EXPECT_EQ(viewer->lblColor->At(frmPalette::SwatchIndex(11, 6)).toolTip,
-            QStringLiteral("Palette 6, Color 11, RGB value (124,255,255)"));
+  EXPECT_EQ(
+      testing::ByName<SwatchArray>(viewer, "lblColor")->At(frmPalette::SwatchIndex(11, 6)).toolTip,
+      QStringLiteral("Palette 6, Color 11, RGB value (124,255,255)"));
 
   // "Show Palette Form" refills too, and keeps what is excluded.
   DoubleClick(*viewer, 50);
-  SelectSet(main().optBrasswickOld);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optBrasswickOld"));
   EXPECT_EQ(Open(), viewer);
-  EXPECT_EQ(viewer->lblColor->At(50).back,
+  EXPECT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(50).back,
             Colour(Entry(ColourSet::BrasswickOld, frmPalette::ColourOf(50), 4)));
-  EXPECT_EQ(viewer->lblColor->At(50).caption, QStringLiteral("NULL"));
+  EXPECT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(50).caption,
+            QStringLiteral("NULL"));
 }
 
 TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
-  SelectSet(main().optVelkin);
+  SelectSet(testing::ByName<QRadioButton>(main(), "optVelkin"));
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
   const std::set<int> black = {4, 5, 9, 10, 12, 13, 14, 15};
   for (int p = 1; p <= kPalettes; ++p) {
     int zeros = 0;
     for (int c = 1; c <= kColours; ++c) {
-      const Swatch& s = viewer->lblColor->At(frmPalette::SwatchIndex(c, p));
+      const Swatch& s =
+          testing::ByName<SwatchArray>(viewer, "lblColor")->At(frmPalette::SwatchIndex(c, p));
       EXPECT_TRUE(s.toolTip.startsWith(QStringLiteral("Palette %1, Color %2, ").arg(p).arg(c)));
       if (s.toolTip.endsWith(QStringLiteral("RGB value (0,0,0)"))) {
         ++zeros;
@@ -324,56 +342,67 @@ TEST_F(PaletteViewer, VelkinsBlackPalettesSayRgb000) {
 TEST_F(PaletteViewer, GameDataFromTheMenuIsShownNamedAndKeepsItsExclusions) {
   frmPalette* viewer = Open();
   ASSERT_NE(viewer, nullptr);
-  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Brasswick's New"));
-  const QRect line = viewer->lblColourSet->geometry();
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
+            QStringLiteral("Colour set: Brasswick's New"));
+  const QRect line = testing::ByName<QLabel>(viewer, "lblColourSet")->geometry();
   for (const QWidget* other : viewer->findChildren<QWidget*>()) {
-    if (other != viewer->lblColourSet && other != viewer->lblColor && other->isVisible()) {
+    if (other != testing::ByName<QLabel>(viewer, "lblColourSet") &&
+        other != testing::ByName<SwatchArray>(viewer, "lblColor") && other->isVisible()) {
       EXPECT_FALSE(line.intersects(other->geometry())) << other->metaObject()->className();
     }
   }
-  EXPECT_LT(line.bottom(), viewer->lblColor->At(0).place.top()) << "above the swatches";
+  EXPECT_LT(line.bottom(), testing::ByName<SwatchArray>(viewer, "lblColor")->At(0).place.top())
+      << "above the swatches";
 
-  main().mnuGameData->trigger();
-  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Brasswick's New"))
+  testing::ByName<QAction>(main(), "mnuGameData")->trigger();
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
+            QStringLiteral("Colour set: Brasswick's New"))
       << "an open viewer keeps the set it was filled with";
   EXPECT_EQ(Open(), viewer);
-  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Game Data"));
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
+            QStringLiteral("Colour set: Game Data"));
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
-      const Swatch& s = viewer->lblColor->At(frmPalette::SwatchIndex(c, p));
+      const Swatch& s =
+          testing::ByName<SwatchArray>(viewer, "lblColor")->At(frmPalette::SwatchIndex(c, p));
       EXPECT_EQ(s.back, Colour(Entry(ColourSet::GameData, c, p))) << c << "," << p;
       EXPECT_EQ(s.fore, Shifted(Entry(ColourSet::GameData, c, p))) << c << "," << p;
       EXPECT_EQ(s.toolTip, ToolTipOf(ColourSet::GameData, c, p));
     }
   }
   // Fernhollow's palette 9 colour 6 is a magenta; the game's is a yellow.
-  EXPECT_EQ(viewer->lblColor->At(frmPalette::SwatchIndex(6, 9)).toolTip,
-            QStringLiteral("Palette 9, Color 6, RGB value (214,214,99)"));
+  EXPECT_EQ(
+      testing::ByName<SwatchArray>(viewer, "lblColor")->At(frmPalette::SwatchIndex(6, 9)).toolTip,
+      QStringLiteral("Palette 9, Color 6, RGB value (214,214,99)"));
 
   const int k = frmPalette::SwatchIndex(6, 9);
   DoubleClick(*viewer, k);
   ASSERT_EQ(program.ws.ColorValid(6, 9), kExcluded);
-  SelectSet(main().optFernhollow);
-  main().mnuGameData->trigger();
+  SelectSet(testing::ByName<QRadioButton>(main(), "optFernhollow"));
+  testing::ByName<QAction>(main(), "mnuGameData")->trigger();
   EXPECT_EQ(program.ws.ColorValid(6, 9), kExcluded) << "exclusions belong to the position";
   EXPECT_EQ(Open(), viewer);
-  EXPECT_EQ(viewer->lblColor->At(k).caption, QStringLiteral("NULL"));
-  QTest::mouseClick(viewer->cmdRevalid, Qt::LeftButton);
+  EXPECT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")->At(k).caption,
+            QStringLiteral("NULL"));
+  QTest::mouseClick(testing::ByName<PushButton>(viewer, "cmdRevalid"), Qt::LeftButton);
   EXPECT_EQ(program.ws.ColorValid(6, 9), kUsable);
-  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Game Data"));
-  SelectSet(main().optVelkin);
-  QTest::mouseClick(viewer->cmdRevalid, Qt::LeftButton);
-  EXPECT_EQ(viewer->lblColourSet->text(), QStringLiteral("Colour set: Velkin's"));
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
+            QStringLiteral("Colour set: Game Data"));
+  SelectSet(testing::ByName<QRadioButton>(main(), "optVelkin"));
+  QTest::mouseClick(testing::ByName<PushButton>(viewer, "cmdRevalid"), Qt::LeftButton);
+  EXPECT_EQ(testing::ByName<QLabel>(viewer, "lblColourSet")->text(),
+            QStringLiteral("Colour set: Velkin's"));
 }
 
 TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
   Workspace& ws = program.ws;
-  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdClosest"), Qt::LeftButton);
   ASSERT_TRUE(ws.ConversionDone) << "the closest-colour conversion did not run";
   const CandidateTable first = ws.CandidateDesigns;
-  const QString best = main().lblBest->text();
+  const QString best = testing::ByName<QLabel>(main(), "lblBest")->text();
   std::vector<QImage> thumbnails;
-  for (int p = 1; p <= kPalettes; ++p) thumbnails.push_back(main().picTureD[p]->Image().copy());
+  for (int p = 1; p <= kPalettes; ++p)
+    thumbnails.push_back(testing::ByName<PixelSurface>(main(), "picTureD", p)->Image().copy());
 
   // The colour that palette 7's result uses most.
   const int palette = 7;
@@ -389,12 +418,13 @@ TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
   DoubleClick(*viewer, frmPalette::SwatchIndex(colour, palette));
   ASSERT_EQ(ws.ColorValid(colour, palette), 0);
   EXPECT_EQ(ws.CandidateDesigns, first) << "an exclusion converts nothing";
-  EXPECT_EQ(main().lblBest->text(), best);
+  EXPECT_EQ(testing::ByName<QLabel>(main(), "lblBest")->text(), best);
   for (int p = 1; p <= kPalettes; ++p) {
-    EXPECT_EQ(main().picTureD[p]->Image(), thumbnails[p - 1]) << "result " << p << " redrawn";
+    EXPECT_EQ(testing::ByName<PixelSurface>(main(), "picTureD", p)->Image(), thumbnails[p - 1])
+        << "result " << p << " redrawn";
   }
 
-  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdClosest"), Qt::LeftButton);
   int changed = 0;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int r = 1; r <= kSide; ++r) {
@@ -409,11 +439,12 @@ TEST_F(PaletteViewer, ExclusionChangesTheNextClosestConversionOnly) {
     }
   }
   EXPECT_EQ(changed, uses[colour]) << "exactly the cells that had the excluded colour change";
-  EXPECT_NE(main().picTureD[palette]->Image(), thumbnails[palette - 1]);
+  EXPECT_NE(testing::ByName<PixelSurface>(main(), "picTureD", palette)->Image(),
+            thumbnails[palette - 1]);
 
   // Admitted again, the next conversion gives the first result back.
   DoubleClick(*viewer, frmPalette::SwatchIndex(colour, palette));
-  QTest::mouseClick(main().cmdClosest, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(main(), "cmdClosest"), Qt::LeftButton);
   EXPECT_EQ(ws.CandidateDesigns, first);
 }
 

@@ -26,6 +26,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "support/test_support.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo {
 namespace {
@@ -80,8 +81,9 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
   EXPECT_TRUE(available.contains(main.frameGeometry()));
   // Every place stays the layout's, relative to the area.
   EXPECT_EQ(main.Area()->size(), QSize(frmMain::kAreaWidth, frmMain::kAreaHeight));
-  EXPECT_EQ(main.cmdThanks->geometry(), QRect(312, 8, 65, 17));
-  EXPECT_EQ(main.frmDesignViewOptions->geometry(), QRect(0, 344, 353, 153));
+  EXPECT_EQ(testing::ByName<QPushButton>(main, "cmdThanks")->geometry(), QRect(312, 8, 65, 17));
+  EXPECT_EQ(testing::ByName<QGroupBox>(main, "frmDesignViewOptions")->geometry(),
+            QRect(0, 344, 353, 153));
   if (Fits()) {
     EXPECT_EQ(main.Scroller(), nullptr);
     EXPECT_EQ(main.centralWidget(), main.Area());
@@ -99,11 +101,14 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
 
   // Scrolled to the bottom, Tab brings back what it reaches at the top.
   scroller.verticalScrollBar()->setValue(scroller.verticalScrollBar()->maximum());
-  EXPECT_NE(Shown(scroller, *main.cmdThanks).size(), main.cmdThanks->size());
-  main.picTureD[0]->setFocus();
-  QTest::keyClick(main.picTureD[0], Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_EQ(QApplication::focusWidget(), main.cmdThanks);
-  EXPECT_EQ(Shown(scroller, *main.cmdThanks).size(), main.cmdThanks->size());
+  EXPECT_NE(Shown(scroller, *testing::ByName<QPushButton>(main, "cmdThanks")).size(),
+            testing::ByName<QPushButton>(main, "cmdThanks")->size());
+  testing::ByName<PixelSurface>(main, "picTureD", 0)->setFocus();
+  QTest::keyClick(testing::ByName<PixelSurface>(main, "picTureD", 0), Qt::Key_Backtab,
+                  Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), testing::ByName<QPushButton>(main, "cmdThanks"));
+  EXPECT_EQ(Shown(scroller, *testing::ByName<QPushButton>(main, "cmdThanks")).size(),
+            testing::ByName<QPushButton>(main, "cmdThanks")->size());
 
   // On a screen it fits, the window is the area again.
   main.FitScreen(QSize(1280, 1024));
@@ -116,8 +121,8 @@ TEST_P(SmallScreens, TheMainWindowScrollsOnlyWhereItDoesNotFit) {
 }
 
 TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
-  Main().cmdClosest->click();
-  QTest::mouseClick(Main().picTureD[4], Qt::LeftButton);
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 4), Qt::LeftButton);
   ASSERT_TRUE(program.hub->DesignView);
   frmTemplate& view = *program.hub->DesignView;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -127,9 +132,15 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   QScrollArea& scroller = *view.Scroller();
   QScrollBar& across = *scroller.horizontalScrollBar();
   const int pitch = 14;
-  QWidget* const controls[] = {view.frmSelectedColor, view.cmbPalette,     view.lblColors[1],
-                               view.chkColors[15],    view.picTureDT,      view.optSingle,
-                               view.cmdRefresh,       view.chkChartColour, view.cmdCopyGuide};
+  QWidget* const controls[] = {testing::ByName<QWidget>(view, "frmSelectedColor"),
+                               testing::ByName<QComboBox>(view, "cmbPalette"),
+                               testing::ByName<QLabel>(view, "lblColors", 1),
+                               testing::ByName<QCheckBox>(view, "chkColors", 15),
+                               testing::ByName<PixelSurface>(view, "picTureDT"),
+                               testing::ByName<QRadioButton>(view, "optSingle"),
+                               testing::ByName<QPushButton>(view, "cmdRefresh"),
+                               testing::ByName<QCheckBox>(view, "chkChartColour"),
+                               testing::ByName<QPushButton>(view, "cmdCopyGuide")};
   if (Fits()) {
     EXPECT_EQ(across.maximum(), 0);
     EXPECT_EQ(view.PinShift(), 0);
@@ -139,8 +150,8 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   ASSERT_GT(across.maximum(), 0);
   EXPECT_EQ(across.value(), across.maximum());
   EXPECT_EQ(view.PinShift(), 0);
-  EXPECT_EQ(view.lblColors[1]->x(), 35 * pitch);
-  EXPECT_EQ(view.optSingle->x(), 582);
+  EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 1)->x(), 35 * pitch);
+  EXPECT_EQ(testing::ByName<QRadioButton>(view, "optSingle")->x(), 582);
   EXPECT_FALSE(view.Backdrop()->isVisible());
   std::vector<int> standAt;
   for (QWidget* control : controls) {
@@ -162,12 +173,12 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   // The first column is in view, and a click paints it.
   const QRect first = PixelRect(view.lblCell(1).Geometry);
   EXPECT_TRUE(WhollyAcross(scroller, *view.Canvas) || first.left() - across.value() >= 0);
-  QTest::mouseClick(view.optColor[6], Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QRadioButton>(view, "optColor", 6), Qt::LeftButton);
   QTest::mouseClick(view.Canvas, Qt::LeftButton, Qt::NoModifier, first.center());
   EXPECT_EQ(program.ws.DesignGrid(1, 1), 6);
 
   // Drawn again at the same size, the view stays where it was scrolled to.
-  QTest::mouseClick(view.cmdRefresh, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(view, "cmdRefresh"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(across.value(), 0);
   EXPECT_EQ(view.PinShift(), across.maximum());
@@ -176,17 +187,17 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   // Back at the end, every control at its own place once more.
   across.setValue(across.maximum());
   EXPECT_EQ(view.PinShift(), 0);
-  EXPECT_EQ(view.lblColors[1]->x(), 35 * pitch);
+  EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 1)->x(), 35 * pitch);
   EXPECT_FALSE(view.Backdrop()->isVisible());
 
   // Cells so large that standing still would leave next to no grid in view: all of it scrolls.
-  Main().txtCellSide->setText(QStringLiteral("100"));
-  QTest::mouseClick(view.cmdRefresh, Qt::LeftButton);
+  testing::ByName<QLineEdit>(Main(), "txtCellSide")->setText(QStringLiteral("100"));
+  QTest::mouseClick(testing::ByName<QPushButton>(view, "cmdRefresh"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(across.value(), across.maximum()) << "a new size opens at the end";
   across.setValue(0);
   EXPECT_EQ(view.PinShift(), 0);
-  EXPECT_EQ(view.lblColors[1]->x(), 35 * 102);
+  EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 1)->x(), 35 * 102);
   EXPECT_FALSE(view.Backdrop()->isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/design/current_design.h"
 #include "support/collection_fixtures.h"
 #include "testing/core/scripted_random.h"
 
@@ -67,7 +68,7 @@ TEST(LoadEntryIntoDesign, CopiesPaletteCellsAndName) {
   ASSERT_TRUE(ws.Collection.ReplaceAll(two));
   ws.UndoGrid(5, 5) = 4;
   ws.SelectedColor = 6;
-  LoadEntryIntoDesign(ws, 1);
+  CurrentDesign(ws).OpenEntry(1);
   EXPECT_EQ(ws.DesignPalette, 9);
   EXPECT_EQ(ws.DesignGrid(1, 1), 3);
   EXPECT_EQ(ws.DesignGrid(1, 2), 12);
@@ -82,7 +83,7 @@ TEST(LoadEntryIntoDesign, MinusOneChangesNothing) {
   ASSERT_TRUE(ws.Collection.ReplaceAll(SampleEntries(1)));
   ws.DesignGrid(2, 3) = 8;
   ws.DesignPalette = 5;
-  LoadEntryIntoDesign(ws, -1);
+  CurrentDesign(ws).OpenEntry(-1);
   Grid expected;
   expected(2, 3) = 8;
   EXPECT_EQ(ws.DesignGrid, expected);
@@ -130,7 +131,7 @@ TEST(KeptEntry, IsTheDesignWithItsPaletteAppendedAtTheEnd) {
   // Loading it back gives the same design and palette.
   Workspace back;
   back.Collection = ws.Collection;
-  LoadEntryIntoDesign(back, 1);
+  CurrentDesign(back).OpenEntry(1);
   EXPECT_EQ(back.DesignGrid, ws.DesignGrid);
   EXPECT_EQ(back.DesignPalette, 11);
 }
@@ -139,7 +140,7 @@ TEST(DesignChanged, OpeningAnEntryOrKeepingClearsItAndUpdateWritesOverTheEntryOp
   Workspace ws;
   ASSERT_TRUE(ws.Collection.ReplaceAll(SampleEntries(3)));
   ws.DesignChanged = true;
-  LoadEntryIntoDesign(ws, 1);
+  CurrentDesign(ws).OpenEntry(1);
   EXPECT_FALSE(ws.DesignChanged);
   EXPECT_EQ(ws.Collection.FollowedEntry(), 1);
 
@@ -148,7 +149,7 @@ TEST(DesignChanged, OpeningAnEntryOrKeepingClearsItAndUpdateWritesOverTheEntryOp
   ws.DesignPalette = 4;
   ws.DesignChanged = true;
   ws.Collection.SwapEntries(0, 1);
-  ASSERT_TRUE(UpdateEntryFromDesign(ws));
+  ASSERT_TRUE(CurrentDesign(ws).UpdateEntry());
   EXPECT_FALSE(ws.DesignChanged);
   EXPECT_EQ(ws.Collection.Entry(0).Name, SampleEntries(3)[1].Name);
   EXPECT_EQ(ws.Collection.Entry(0).Palette, 4);
@@ -159,7 +160,7 @@ TEST(DesignChanged, OpeningAnEntryOrKeepingClearsItAndUpdateWritesOverTheEntryOp
   // Kept as a new entry: unchanged, and still from the entry it was opened from.
   ws.DesignChanged = true;
   ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
-  ASSERT_TRUE(KeepDesign(ws, random));
+  ASSERT_TRUE(CurrentDesign(ws).Keep(random));
   EXPECT_FALSE(ws.DesignChanged);
   EXPECT_EQ(ws.Collection.FollowedEntry(), 0);
 
@@ -167,7 +168,7 @@ TEST(DesignChanged, OpeningAnEntryOrKeepingClearsItAndUpdateWritesOverTheEntryOp
   ws.Collection.Remove(0);
   ws.DesignChanged = true;
   const std::uint64_t changes = ws.Collection.Changes();
-  EXPECT_FALSE(UpdateEntryFromDesign(ws));
+  EXPECT_FALSE(CurrentDesign(ws).UpdateEntry());
   EXPECT_TRUE(ws.DesignChanged);
   EXPECT_EQ(ws.Collection.Changes(), changes);
 }
@@ -177,7 +178,7 @@ TEST(DesignChanged, AFullCollectionKeepsNothingAndTheDesignStaysChanged) {
   ASSERT_TRUE(ws.Collection.ReplaceAll(std::vector<DesignEntry>(kMaxEntries)));
   ws.DesignChanged = true;
   ScriptedRandom random({0.5f});
-  EXPECT_FALSE(KeepDesign(ws, random));
+  EXPECT_FALSE(CurrentDesign(ws).Keep(random));
   EXPECT_TRUE(ws.DesignChanged);
 }
 

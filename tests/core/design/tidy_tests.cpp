@@ -12,14 +12,8 @@ namespace tessilo {
 namespace {
 
 using designview_testing::AllColours;
+using designview_testing::Greys;
 using designview_testing::Sketch;
-
-// Colour k is the grey 16 k, so that nearer numbers are nearer colours.
-TidyPalette Greys() {
-  TidyPalette palette{};
-  for (int k = 1; k <= kColours; ++k) palette[k - 1] = PackRgb(16 * k, 16 * k, 16 * k);
-  return palette;
-}
 
 TEST(Tidy, ALoneCellTakesTheColourMostOfItsNeighboursHave) {
   //  . . .       the 3 has neighbours 1, 1, 1 and 4: it becomes 1; then the 4 below it is

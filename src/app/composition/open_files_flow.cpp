@@ -1,0 +1,42 @@
+#include "app/composition/open_files_flow.h"
+
+#include "app/main_window/open_files.h"
+
+namespace tessilo {
+
+void OpenFile(const FileOpeners& openers, const QString& path) {
+  switch (RoleOfFile(path)) {
+    case FileRole::Collection:
+      openers.collection(path);
+      return;
+    case FileRole::GameSave:
+      openers.gameSave(path);
+      return;
+    case FileRole::Picture:
+      break;
+  }
+  openers.picture(path);
+}
+
+void OpenFiles(const FileOpeners& openers, const QStringList& paths) {
+  QStringList firsts(3);  // the first collection, picture and game save
+  for (const QString& path : paths) {
+    const int role = [&path] {
+      switch (RoleOfFile(path)) {
+        case FileRole::Collection:
+          return 0;
+        case FileRole::Picture:
+          return 1;
+        case FileRole::GameSave:
+          break;
+      }
+      return 2;
+    }();
+    if (firsts[role].isEmpty()) firsts[role] = path;
+  }
+  for (const QString& path : firsts) {
+    if (!path.isEmpty()) OpenFile(openers, path);
+  }
+}
+
+}  // namespace tessilo

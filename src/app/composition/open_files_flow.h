@@ -1,0 +1,28 @@
+#pragma once
+// Opening files handed in from outside the dialogs (named on the command line, dropped on the
+// main window): what each is (RoleOfFile, app/main_window/open_files.h) and which of several
+// are opened. The opening itself is the windows', handed in as FileOpeners.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tessilo {
+
+// How each kind of file is opened: a collection file through the collection window (as "&Load
+// ACS" loads the one chosen in its dialog), a game save in the Game Save window (as File > Open
+// Game Save... opens the one chosen), anything else as a picture into the source thumbnail.
+struct FileOpeners {
+  std::function<void(const QString&)> collection;
+  std::function<void(const QString&)> gameSave;
+  std::function<void(const QString&)> picture;
+};
+
+// Opens one file by its role.
+void OpenFile(const FileOpeners& openers, const QString& path);
+// Opens the first collection file, then the first picture, then the first game save of
+// `paths`; the others are left alone (there is one collection, one source picture and one Game
+// Save window).
+void OpenFiles(const FileOpeners& openers, const QStringList& paths);
+
+}  // namespace tessilo

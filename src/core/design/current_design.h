@@ -1,0 +1,109 @@
+#pragma once
+// The design shown in the Design View, and the one writer of its fields in the Workspace
+// (DesignGrid, UndoGrid, DesignPalette, DesignName, DesignChanged, DesignEdits and the entry the
+// collection follows for it). A CurrentDesign is a view over one Workspace and holds nothing of
+// its own: any number may be made over the same Workspace and they agree. It draws nothing; the
+// window redraws the cells an edit lists.
+//
+// The rule of "changed": the design is changed while it holds a cell that no collection entry
+// holds. Every edit that gives a cell another colour marks it (and counts one edit, so that a
+// copy of the design can tell it is out of date); opening a design, keeping it, writing it over
+// its entry and discarding its edits clear the mark. Picking another palette does not mark it: a
+// palette pick only shows the same cells in other colours, it is stored with them when the
+// design is kept, and asking before it is lost would ask after every look at another palette.
+// The title's star, the question about a changed design and the recovery file all read
+// Changed().
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/design/editing.h"
+#include "core/design/tidy.h"
+#include "core/model/cell_address.h"
+#include "core/model/design_entry.h"
+#include "core/model/random_source.h"
+#include "core/model/tables.h"
+#include "core/model/workspace.h"
+
+namespace tessilo {
+
+// What an edit did: the cells it painted, in the order it painted them (unchanged ones too, so
+// that each is redrawn with the options of the moment), and whether any of them took another
+// colour.
+struct DesignEdit {
+  std::vector<CellAddress> Painted;
+  bool Changed = false;
+};
+
+class CurrentDesign {
+ public:
+  explicit CurrentDesign(Workspace& ws) : ws_(ws) {}
+
+  // Palette 0 until a design was first opened: there is none to show.
+  bool Exists() const { return ws_.DesignPalette != 0; }
+  const Grid& Cells() const { return ws_.DesignGrid; }
+  std::int16_t Palette() const { return ws_.DesignPalette; }
+  const std::optional<EntryName>& Name() const { return ws_.DesignName; }
+  bool Changed() const { return ws_.DesignChanged; }
+  std::uint64_t Edits() const { return ws_.DesignEdits; }
+  // The collection entry it was opened from; -1 for none (or that entry was removed since).
+  int Entry() const;
+  // The design as an entry: its name (blanks for none), its palette, its cells packed.
+  DesignEntry AsEntry() const;
+
+  // Opening. Each replaces the cells, the palette and the name; the design is then unchanged
+  // and from no entry, but for the exceptions said. UndoGrid and SelectedColor are left alone.
+  // Result `palette` of the conversion: its cells, no name.
+  void OpenResult(int palette, const Grid& cells);
+  // Entry `index` of the collection, which the design then follows; nothing at all when
+  // index < 0.
+  void OpenEntry(int index);
+  // A design of elsewhere (a slot of a game save): its cells, palette and name.
+  void OpenDesign(const DesignEntry& design);
+  // One an ended run left unkept: its name only when not blank; still changed, for no entry
+  // holds it, and counted as one edit more.
+  void OpenRecovered(const DesignEntry& design);
+
+  // Editing. Each paints through the one cell rule: a cell that takes another colour marks the
+  // design changed and counts an edit.
+  DesignEdit Paint(CellAddress cell, short colour);
+  // The fill tool's area (FillCells) in `colour`.
+  DesignEdit Fill(CellAddress pressed, short colour);
+  // The line tool's cells (LineCells) from `start` to `end` in `colour`.
+  DesignEdit Line(CellAddress start, CellAddress end, short colour);
+  // Every cell in `colour`, column by column.
+  DesignEdit Clear(short colour);
+  DesignEdit MirrorHorizontally();
+  DesignEdit MirrorVertically();
+  // The lone cells (TidyLoneCells) in `palette`'s colours, after an undo copy when there is any.
+  DesignEdit Tidy(const TidyPalette& palette);
+  // The undo copy: UndoGrid becomes the cells as they are.
+  void KeepUndoCopy();
+  // Paints the undo copy back, column by column.
+  DesignEdit Undo();
+  // Shows the same cells in palette `palette`; not a change (see above). True when the palette
+  // is another.
+  bool SetPalette(int palette);
+
+  // Keeping. Appends the design at the end of the collection under a name of five digits drawn
+  // from `random` (KeptEntryName); false, with nothing drawn and nothing changed, when the
+  // collection is full.
+  bool Keep(RandomSource& random);
+  // Writes the cells and palette over the entry the design follows, which keeps its name; false,
+  // with nothing changed, when it follows none.
+  bool UpdateEntry();
+  // Lets the edits go: the design stays as it is, unchanged from now on. True when it was
+  // changed.
+  bool Discard();
+
+ private:
+  void Opened(const DesignEntry& design);
+  bool PaintOne(CellAddress cell, short colour);
+  template <typename Range>
+  DesignEdit PaintAll(const Range& cells, short colour);
+  DesignEdit PaintEach(const std::vector<CellPaint>& paints);
+  Workspace& ws_;
+};
+
+}  // namespace tessilo
