@@ -6,6 +6,7 @@
 
 #include "app/design_view/frm_template.h"
 #include "media/chart/chart_painter.h"
+#include "media/chart/design_charts.h"
 #include "media/file/code_page.h"
 #include "media/file/save_file.h"
 
@@ -16,13 +17,9 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
 const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
 
-QString DesignNameText(const Workspace& ws) {
-  return ws.DesignName ? NameText(*ws.DesignName).trimmed() : QString();
-}
-
 // A file name made of the design's name: characters a file name cannot hold become "_".
 QString SuggestedName(const Workspace& ws, const QString& fallback) {
-  QString name = DesignNameText(ws);
+  QString name = ws.DesignName ? ShownName(*ws.DesignName) : QString();
   for (QChar& c : name) {
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
       c = QLatin1Char('_');
@@ -54,14 +51,13 @@ void Save(Services& services, const QString& what, const QString& path,
 
 ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
   const Workspace& ws = source.ws;
-  ChartContent content = MakeChartContent(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor);
+  ChartContent content = ChartOfDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
+                                       source.colourSet, ws.DesignName);
   if (const frmTemplate* view = source.view) {
     content.shown = view->ColoursShown();
     content.quarterColour = view->DrawnOptions().Divisor;
     content.littleImages = view->DrawnOptions().LittleImages;
   }
-  content.designName = DesignNameText(ws).toStdString();
-  content.setName = ColourSetName(source.colourSet);
   content.look = look;
   return content;
 }

@@ -504,8 +504,8 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
                                 .arg(Name(slot), QuotedPath(opened_.path), ReasonText(failure)));
   };
   // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
-  if (Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(opened_.bytes, write); !planned) {
-    refused(planned.Error());
+  if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
+    refused(checked.Error());
     return;
   }
   const SlotDesign& now = Town().Slot(slot)->design;
@@ -530,7 +530,7 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
-  const Result<SlotWritten> written = writer_.WriteSlot(opened_.path, write, opened_.bytes);
+  const Result<SlotWritten> written = PutIntoSlot(writer_, opened_, write);
   if (!written) {
     refused(written.Error());
     return;

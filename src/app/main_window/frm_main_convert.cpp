@@ -8,6 +8,7 @@
 #include "app/main_window/thumbnail_frame.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/convert/conversion_method.h"
+#include "core/convert/picture_design.h"
 
 namespace tessilo {
 
@@ -51,13 +52,13 @@ void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
 void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = ws_;
   const PackedPicture source = ReadSource(*picTureD[0]);
-  const ConversionResult result = RunConversionWith(
+  const PictureConversion conversion = ConvertPicture(
       method, CurrentConversionOptions(), InputsOf(ws, source), services_.random,
       [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
-  ws.CandidateDesigns = result.designs;
-  ws.PaletteError = result.errors;
+  ws.CandidateDesigns = conversion.result.designs;
+  ws.PaletteError = conversion.result.errors;
   ws.ConversionDone = true;
-  ShowBest(RankPalettes(ws.PaletteError));
+  ShowBest(conversion.ranking);
   convertedSource_ = source;
   shownMethod_ = method;
   ShowWhoseResults();

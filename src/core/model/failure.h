@@ -40,6 +40,8 @@ enum class FailureKind {
   Corrupt,     // the bytes break the format's own checks
   TooLarge,    // more than the program takes in (or than memory holds)
   Invalid,     // not what was asked for (another format, a value out of range)
+  Arguments,   // a command's arguments that do not fit the files they name (an entry, a town or
+               // a player the file lacks, an output onto the input): the command line's exit 2
 };
 
 struct Failure {

@@ -236,4 +236,16 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
   return result;
 }
 
+Result<void> CheckSlotPut(const OpenedGameSave& opened, const SlotWrite& write) {
+  if (Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(opened.bytes, write); !planned) {
+    return planned.Error();
+  }
+  return {};
+}
+
+Result<SlotWritten> PutIntoSlot(GameSaveWriter& writer, const OpenedGameSave& opened,
+                                const SlotWrite& write) {
+  return writer.WriteSlot(opened.path, write, opened.bytes);
+}
+
 }  // namespace tessilo
