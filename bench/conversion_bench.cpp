@@ -146,8 +146,7 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   WindowHub hub(ws, services);
   frmMain& main = hub.Main();
   const PackedPicture source = ManyColoursPicture();
-  ForEachCell(
-      [&](CellAddress cell) { main.picTureD[0]->SetPixel(cell.X(), cell.Y(), source(cell)); });
+  main.ShowSource(source);
   main.show();
   QApplication::processEvents();
   const FrameCounter frames(state);

@@ -16,6 +16,8 @@
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
+#include "core/colour/colour_sets.h"
+#include "core/convert/conversion.h"
 
 namespace tessilo {
 
@@ -258,7 +260,7 @@ void frmMain::Startup() {
   }
   optBrasswickNew->setChecked(true);  // loads the set through its handler
   ws.SelectedColor = 15;
-  PaintStartPicture();
+  ShowStartPicture();
 }
 
 std::array<std::pair<QRadioButton*, ColourSet>, 4> frmMain::ColourSetButtons() const {
@@ -289,11 +291,7 @@ void frmMain::RepaintResults() {
 }
 
 void frmMain::DrawResult(int p, const CandidateTable& designs) {
-  const Workspace& ws = ws_;
-  ForEachCell([&](CellAddress cell) {
-    picTureD[p]->SetPixel(cell.X(), cell.Y(),
-                          ws.PaletteColor(designs(cell.Row, cell.Column, p), p));
-  });
+  picTureD[p]->SetPicture(DesignPictureOf(ws_.PaletteColor, DesignOfPalette(designs, p), p));
 }
 
 void frmMain::ShowBest(const PaletteRanking& ranking) {

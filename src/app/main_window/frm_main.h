@@ -125,6 +125,9 @@ class frmMain : public QMainWindow {
   void OpenPictureFile(const QString& path);
   // A picture given as data, as the clipboard's picture.
   void TakePicture(const QImage& picture);
+  // Makes `source` the source picture: the conversions read it, picTureD(0) shows it.
+  void ShowSource(const PackedPicture& source);
+  const PackedPicture& Source() const { return source_; }
 
   // Controls, named as in the layout table; each carries its name as its object name
   // (app/widgets/named.h).
@@ -292,6 +295,8 @@ class frmMain : public QMainWindow {
   // Dims the results or not (ResultsOfOtherPicture) and checks the conversion that made them;
   // after every conversion and every new source.
   void ShowWhoseResults();
+  // The source picture, held as a value and painted from it (ShowSource).
+  PackedPicture source_{};
   std::optional<PackedPicture> convertedSource_;  // the source of the results shown
   std::optional<ConversionMethod> shownMethod_;
 
@@ -312,7 +317,7 @@ class frmMain : public QMainWindow {
   void Trapped(const std::function<void()>& work);
 
   // Picture intake (frm_main_intake.cpp). Failures are thrown for Trapped to report.
-  void PaintStartPicture();
+  void ShowStartPicture();
   void ReduceHeldPicture();
   void TakePictureFile(const QString& path);
   void TakePictureData(QImage picture, const char* missing);

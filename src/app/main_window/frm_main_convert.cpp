@@ -34,12 +34,6 @@ class BlueFaceWhileWorking {
   QPalette ownPalette_;
 };
 
-PackedPicture ReadSource(const PixelSurface& surface) {
-  PackedPicture source{};
-  ForEachCell([&](CellAddress cell) { source(cell) = surface.Pixel(cell.X(), cell.Y()); });
-  return source;
-}
-
 }  // namespace
 
 void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
@@ -51,7 +45,7 @@ void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
 
 void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = ws_;
-  const PackedPicture source = ReadSource(*picTureD[0]);
+  const PackedPicture source = source_;
   const PictureConversion conversion = ConvertPicture(
       method, CurrentConversionOptions(), InputsOf(ws, source), services_.random,
       [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
@@ -91,7 +85,7 @@ QAction* frmMain::ConversionItem(ConversionMethod method) const {
 }
 
 bool frmMain::ResultsOfOtherPicture() const {
-  return convertedSource_ && *convertedSource_ != ReadSource(*picTureD[0]);
+  return convertedSource_ && *convertedSource_ != source_;
 }
 
 void frmMain::ShowWhoseResults() {

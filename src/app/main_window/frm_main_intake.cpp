@@ -37,11 +37,6 @@ QString PictureFilter(const PictureDecoder& decoder) {
          QStringLiteral("|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|All files|*.*");
 }
 
-void Paint(PixelSurface& surface, const PackedPicture& picture) {
-  ForEachCell([&](CellAddress cell) { surface.SetPixel(cell.X(), cell.Y(), picture(cell)); });
-  surface.Present();
-}
-
 }  // namespace
 
 void frmMain::SourceMouseDown(int button) {
@@ -89,13 +84,19 @@ void frmMain::TakePictureData(QImage picture, const char* missing) {
 }
 
 void frmMain::ReduceHeldPicture() {
-  Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
-                                         ToPictureRect(chosenSquare_)));
+  ShowSource(ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
+                                ToPictureRect(chosenSquare_)));
   ShowWhoseResults();
 }
 
-void frmMain::PaintStartPicture() {
-  Paint(*picTureD[0], StartPicture());
+void frmMain::ShowSource(const PackedPicture& source) {
+  source_ = source;
+  picTureD[0]->SetPicture(source_);
+  picTureD[0]->Present();
+}
+
+void frmMain::ShowStartPicture() {
+  ShowSource(StartPicture());
 }
 
 }  // namespace tessilo

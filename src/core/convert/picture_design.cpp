@@ -5,8 +5,7 @@ namespace tessilo {
 PictureConversion ConvertPicture(ConversionMethod method, const ConversionOptions& options,
                                  const ConversionInputs& inputs, RandomSource& random,
                                  const PaletteDone& paletteDone) {
-  PictureConversion conversion{RunConversionWith(method, options, inputs, random, paletteDone),
-                               {}};
+  PictureConversion conversion{RunConversionWith(method, options, inputs, random, paletteDone), {}};
   conversion.ranking = RankPalettes(conversion.result.errors);
   return conversion;
 }

@@ -1,7 +1,7 @@
 #include "media/chart/design_charts.h"
 
-#include "core/gamesave/game_charset.h"
 #include "core/collection/entries.h"
+#include "core/gamesave/game_charset.h"
 #include "media/file/code_page.h"
 
 namespace tessilo {
