@@ -26,6 +26,7 @@
 #include "core/convert/conversion.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
 #include "media/recovery/recovery.h"
 
 namespace tessilo {
@@ -62,12 +63,15 @@ void WindowHub::WireMain() {
   const auto answer = [this, main](auto request, auto procedure) {
     QObject::connect(main, request, main, [this, procedure] { procedure(*this); });
   };
-  // A result is opened inside the thumbnails' failure trap: the connection is direct, so a
-  // failure of the drawing is reported there.
-  QObject::connect(main, &frmMain::ResultOpenRequested, main, [this](int index) {
-    OpenInDesignView(*this, [index](Workspace& loaded) {
-      loaded.DesignPalette = static_cast<std::int16_t>(index);
-      loaded.DesignGrid = DesignOfPalette(loaded.CandidateDesigns, index);
+  // A result is opened inside the thumbnails' failure trap, caught here, so that no failure of
+  // the drawing crosses the signal.
+  QObject::connect(main, &frmMain::ResultOpenRequested, main, [this, main](int index) {
+    main->Trapped([this, index] {
+      OpenInDesignView(*this, [index](Workspace& loaded) {
+        loaded.DesignPalette = static_cast<std::int16_t>(index);
+        loaded.DesignGrid = DesignOfPalette(loaded.CandidateDesigns, index);
+      });
+      return Result<void>();
     });
   });
   answer(&frmMain::DesignViewRequested, ShowDesignView);
@@ -186,13 +190,6 @@ void RefreshEntryList(WindowHub& hub) {
 
 namespace {
 
-// "name" as a notice quotes it: the stored name without its trailing blanks.
-QString QuotedName(const EntryName& name) {
-  QString text = NameText(name);
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
-
 // Where a notice of `hub`'s design goes when the caller names no window: the Design View, when
 // it is open.
 QWidget* NoticeWindow(WindowHub& hub, QWidget* named) {
@@ -206,7 +203,7 @@ void ShowEntryNotice(WindowHub& hub, QWidget* noticeOn, const QString& what, int
   QWidget* window = NoticeWindow(hub, noticeOn);
   if (window == nullptr) return;
   const QString text = QStringLiteral("%1 \"%2\", design %3 of the collection")
-                           .arg(what, QuotedName(hub.ws.Collection.Entry(index).Name))
+                           .arg(what, ShownName(hub.ws.Collection.Entry(index).Name))
                            .arg(index + 1);
   if (window == hub.DesignView) {
     Notice::ShowBeside(hub.DesignView->cmdUpdateEntry, text);
@@ -220,10 +217,8 @@ void ShowEntryNotice(WindowHub& hub, QWidget* noticeOn, const QString& what, int
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn) {
   if (!KeepDesign(hub.ws, hub.services.random)) {
     hub.services.messages.Show(
-        QStringLiteral("The collection is full: it already holds %1 designs, the most a "
-                       "collection can hold. Remove a design in the collection window before "
-                       "keeping another.")
-            .arg(QLocale(QLocale::English).toString(kMaxEntries)));
+        Sentence(QString::fromStdString(FullCollectionReason())) +
+        QStringLiteral(" Remove a design in the collection window before keeping another."));
     return false;
   }
   RefreshEntryList(hub);
@@ -250,7 +245,7 @@ void UpdateEntry(WindowHub& hub, QWidget* noticeOn) {
                                "Write the design in the Design View over \"%1\", design %2 of the "
                                "collection?\nThe entry keeps its name; its design and palette are "
                                "replaced.")
-                               .arg(QuotedName(ws.Collection.Entry(entry).Name))
+                               .arg(ShownName(ws.Collection.Entry(entry).Name))
                                .arg(entry + 1);
   if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
@@ -468,7 +463,7 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
   if (ws.DesignPalette != 0) {
     const EntryName name = ws.DesignName.value_or(PaddedName(""));
     QString source = QStringLiteral("The design in the Design View");
-    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(NameText(name).trimmed());
+    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(ShownName(name));
     offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid)});
   }
   if (hub.Collection) {
@@ -476,7 +471,7 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
       const DesignEntry& entry = ws.Collection.Entry(i);
       offers.push_back({QStringLiteral("Entry %1 of the collection (\"%2\")")
                             .arg(i + 1)
-                            .arg(NameText(entry.Name).trimmed()),
+                            .arg(ShownName(entry.Name)),
                         entry});
     }
   }

@@ -8,6 +8,7 @@
 #include "media/chart/chart_painter.h"
 #include "media/chart/design_charts.h"
 #include "media/file/code_page.h"
+#include "media/file/native_path.h"
 #include "media/file/save_file.h"
 
 namespace tessilo {
@@ -95,8 +96,8 @@ void ExportChart(const ChartSource& source, ChartLook look) {
   }
   source.services.messages.Show(
       QStringLiteral("A chart is exported as a PDF document (.pdf) or a PNG picture (.png); "
-                     "\"%1\" ends in neither. Nothing was saved.")
-          .arg(QDir::toNativeSeparators(path)));
+                     "%1 ends in neither. Nothing was saved.")
+          .arg(QuotedPath(path)));
 }
 
 void SaveDesignPicture(const ChartSource& source) {
@@ -115,9 +116,9 @@ void SaveDesignPicture(const ChartSource& source) {
   source.services.folders.Remember(Folders::Kind::Charts, choice->path);
   if (ChartFormatOf(choice->path.toStdString()) != ChartFormat::Png) {
     source.services.messages.Show(
-        QStringLiteral("The picture is saved as a PNG picture (.png); \"%1\" ends otherwise. "
+        QStringLiteral("The picture is saved as a PNG picture (.png); %1 ends otherwise. "
                        "Nothing was saved.")
-            .arg(QDir::toNativeSeparators(choice->path)));
+            .arg(QuotedPath(choice->path)));
     return;
   }
   const int index = std::clamp(choice->filterIndex, 0, static_cast<int>(filters.size()) - 1);

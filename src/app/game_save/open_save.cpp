@@ -1,7 +1,5 @@
 #include "app/game_save/open_save.h"
 
-#include <QDir>
-
 #include "app/desktop/services.h"
 #include "core/gamesave/game_save.h"
 #include "media/file/failure_text.h"
@@ -18,10 +16,6 @@ std::optional<QString> ChooseGameSaveFile(Services& services) {
   if (!chosen || chosen->isEmpty()) return std::nullopt;
   services.folders.Remember(Folders::Kind::GameSaves, *chosen);
   return chosen;
-}
-
-QString QuotedPath(const QString& path) {
-  return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
 QString SaveFileWords(const QString& path) {

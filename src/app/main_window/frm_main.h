@@ -34,6 +34,7 @@
 #include "core/convert/conversion_options.h"
 #include "core/design/design_view_options.h"
 #include "core/intake/picture_fit.h"
+#include "core/model/failure.h"
 
 class QAction;
 class QActionGroup;
@@ -125,6 +126,11 @@ class frmMain : public QMainWindow {
   void OpenPictureFile(const QString& path);
   // A picture given as data, as the clipboard's picture.
   void TakePicture(const QImage& picture);
+
+  // The thumbnails' failure trap, for them and for whatever answers their requests: runs `work`;
+  // the Failure it returns, or anything it throws (memory running out, a failure of the
+  // drawing), is reported in the two message boxes and ends the work; nothing is undone.
+  void Trapped(const std::function<Result<void>()>& work);
   // Makes `source` the source picture: the conversions read it, picTureD(0) shows it.
   void ShowSource(const PackedPicture& source);
   const PackedPicture& Source() const { return source_; }
@@ -270,7 +276,7 @@ class frmMain : public QMainWindow {
   void BuildColorsMenu();
   void ShowColourSetChoice(ColourSet set);
   QButtonGroup* colourSetGroup_ = nullptr;
-  void SourceMouseDown(int button);             // frm_main_intake.cpp
+  Result<void> SourceMouseDown(int button);     // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp
   void cmdClosestTwo_Click();                   // frm_main_convert.cpp
@@ -312,15 +318,11 @@ class frmMain : public QMainWindow {
   // the first intake.
   QImage heldPicture_;
 
-  // Runs `work` inside the thumbnails' failure trap: a failure is reported in the two message
-  // boxes and ends the work; nothing is undone.
-  void Trapped(const std::function<void()>& work);
-
-  // Picture intake (frm_main_intake.cpp). Failures are thrown for Trapped to report.
+  // Picture intake (frm_main_intake.cpp). A failure's reason is the second message of the trap.
   void ShowStartPicture();
   void ReduceHeldPicture();
-  void TakePictureFile(const QString& path);
-  void TakePictureData(QImage picture, const char* missing);
+  Result<void> TakePictureFile(const QString& path);
+  Result<void> TakePictureData(QImage picture, const char* missing);
 
   // Picture fit (frm_main_fit.cpp). The square chosen belongs to the held picture (empty: none).
   void BuildFitMenu();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/copy_guide/progress_text.h"
+#include "media/file/native_path.h"
 #include "media/file/read_file.h"
 #include "media/file/save_file.h"
 
@@ -74,8 +75,7 @@ PacedWriter::Job ProgressStore::PrepareWrite() {
                              static_cast<qsizetype>(text.size()))]() -> std::function<void()> {
     std::optional<QString> failure;
     if (!QDir().mkpath(folder)) {
-      failure = QStringLiteral("The folder \"%1\" could not be made.")
-                    .arg(QDir::toNativeSeparators(folder));
+      failure = QStringLiteral("The folder %1 could not be made.").arg(QuotedPath(folder));
     } else if (const Result<void> saved = SaveWholeFile(path, bytes); !saved) {
       failure = QString::fromStdString(saved.Error().reason);
     }

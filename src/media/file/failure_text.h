@@ -17,4 +17,11 @@ inline QString ReasonText(const Failure& failure) {
   return QString::fromStdString(failure.reason);
 }
 
+// A reason (a phrase without a capital or a full stop) as a sentence of its own, where it is
+// shown alone: its first letter a capital, a full stop at its end.
+QString Sentence(const QString& phrase);
+inline QString SentenceOf(const Failure& failure) {
+  return Sentence(ReasonText(failure));
+}
+
 }  // namespace tessilo

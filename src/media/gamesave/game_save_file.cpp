@@ -8,16 +8,13 @@
 
 #include "core/gamesave/card_image.h"
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/file/read_file.h"
 #include "media/file/save_file.h"
 
 namespace tessilo {
 
 namespace {
-
-QString Native(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
 
 QString Hex(std::size_t value) {
   return QStringLiteral("0x") + QString::number(value, 16).toUpper();
@@ -155,7 +152,7 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
   };
   if (folder_.isEmpty()) return cannot(QStringLiteral("there is no data folder to keep it in"));
   if (!QDir().mkpath(folder_)) {
-    return cannot(QStringLiteral("the folder \"%1\" cannot be made").arg(Native(folder_)));
+    return cannot(QStringLiteral("the folder %1 cannot be made").arg(QuotedPath(folder_)));
   }
   const QFileInfo info(path);
   const QString stem = info.completeBaseName() + QLatin1Char('-') +
@@ -166,11 +163,11 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
     copy = QDir(folder_).filePath(QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(ending));
   }
   if (Result<void> written = SaveWholeFile(copy, bytes); !written) {
-    return cannot(QStringLiteral("\"%1\": %2").arg(Native(copy), ReasonText(written.Error())));
+    return cannot(QStringLiteral("%1: %2").arg(QuotedPath(copy), ReasonText(written.Error())));
   }
   Result<std::vector<std::uint8_t>> back = ReadSaveFileBytes(copy);
   if (!back || !Same(back.Value(), bytes)) {
-    return cannot(QStringLiteral("\"%1\" does not read back as written").arg(Native(copy)));
+    return cannot(QStringLiteral("%1 does not read back as written").arg(QuotedPath(copy)));
   }
   return copy;
 }
@@ -199,7 +196,7 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
     result.backupMadeNow = true;
     kept_[canonical] = result.backup;
   }
-  const QString keptAt = QStringLiteral("\"%1\"").arg(Native(result.backup));
+  const QString keptAt = QuotedPath(result.backup);
 
   if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
     return FailureOf(FailureKind::Unwritable,
