@@ -221,7 +221,7 @@ void frmGameSave::BuildGroups() {
     auto* heading = Named(
         new QLabel(QStringLiteral("Card storage cannot be used: %1. The game ignores it too, so "
                                   "its designs are not shown.")
-                       .arg(ReasonText(*save.storageProblem)),
+                       .arg(ReasonClause(*save.storageProblem)),
                    groups_),
         "lblStorage");
     heading->setWordWrap(true);
@@ -489,7 +489,7 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
   const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
   const auto refused = [&](const Failure& failure) {
     services_.messages.Show(QStringLiteral("The design was not put into slot %1 of %2: %3.")
-                                .arg(Name(slot), QuotedPath(opened_.path), ReasonText(failure)));
+                                .arg(Name(slot), QuotedPath(opened_.path), ReasonClause(failure)));
   };
   // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
   if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
@@ -545,7 +545,7 @@ bool frmGameSave::ReadAgain() {
         QStringLiteral("%1 was written, but it cannot be read again%2; the window still shows "
                        "it as it was.")
             .arg(SaveFileWords(opened_.path),
-                 read ? QString() : QStringLiteral(": ") + ReasonText(read.Error())));
+                 read ? QString() : QStringLiteral(": ") + ReasonClause(read.Error())));
     return false;
   }
   // A write changes no player nor card storage: the same slots, shown anew in place.

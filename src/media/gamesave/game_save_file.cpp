@@ -64,21 +64,22 @@ Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> bef
 
 // What is wrong with the file as it reads back after the write, or nothing: it must hold
 // exactly the planned bytes, and a write the core accepts.
-QString ReadBackProblem(const ReadBack& readBack, const QString& path,
-                        std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
-                        const SlotWrite& write) {
+Result<void> ReadsBackAsWritten(const ReadBack& readBack, const QString& path,
+                                std::span<const std::uint8_t> before,
+                                std::span<const std::uint8_t> after, const SlotWrite& write) {
   Result<std::vector<std::uint8_t>> back = readBack(path);
   if (!back) {
-    return QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
+    return FailureOf(
+        FailureKind::Corrupt,
+        QStringLiteral("it could not be read back (%1)").arg(ReasonClause(back.Error())));
   }
   if (!Same(back.Value(), after)) {
-    return QStringLiteral("it read back with other bytes than were written (from byte %1)")
-        .arg(Hex(FirstDifference(back.Value(), after)));
+    return FailureOf(
+        FailureKind::Corrupt,
+        QStringLiteral("it read back with other bytes than were written (from byte %1)")
+            .arg(Hex(FirstDifference(back.Value(), after))));
   }
-  if (Result<void> verified = VerifySlotWrite(before, back.Value(), write); !verified) {
-    return ReasonText(verified.Error());
-  }
-  return {};
+  return VerifySlotWrite(before, back.Value(), write);
 }
 
 // Writes `before` back over the file, with its permissions, and checks that it reads back so.
@@ -163,7 +164,7 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
     copy = QDir(folder_).filePath(QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(ending));
   }
   if (Result<void> written = SaveWholeFile(copy, bytes); !written) {
-    return cannot(QStringLiteral("%1: %2").arg(QuotedPath(copy), ReasonText(written.Error())));
+    return cannot(QStringLiteral("%1: %2").arg(QuotedPath(copy), ReasonClause(written.Error())));
   }
   Result<std::vector<std::uint8_t>> back = ReadSaveFileBytes(copy);
   if (!back || !Same(back.Value(), bytes)) {
@@ -201,18 +202,19 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
   if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
     return FailureOf(FailureKind::Unwritable,
                      QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
-                         .arg(ReasonText(replaced.Error()), keptAt));
+                         .arg(ReasonClause(replaced.Error()), keptAt));
   }
   const bool permissionsKept = KeepPermissions(path, permissions);
 
-  if (const QString problem = ReadBackProblem(seams_.readBack, path, before, after, write);
-      !problem.isEmpty()) {
+  if (const Result<void> readBack = ReadsBackAsWritten(seams_.readBack, path, before, after, write);
+      !readBack) {
+    const QString problem = ReasonText(readBack.Error());
     if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
       return FailureOf(
           FailureKind::Unwritable,
           QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
                          "(%2): copy %3 over it by hand before the game runs")
-              .arg(problem, ReasonText(restored.Error()), keptAt));
+              .arg(problem, ReasonClause(restored.Error()), keptAt));
     }
     return FailureOf(FailureKind::Corrupt,
                      QStringLiteral("the written file was wrong: %1; it was put back as it was "
