@@ -34,7 +34,7 @@ TEST(CommandLineLibrary, DrawsAPicturesChartWithNoDisplayAndNoWidget) {
   const std::filesystem::path picture = folder / "design.png";
 
   EXPECT_EQ(RunWith({TESSILO_FIXTURES "/three_by_two.gif", "--chart", chart.string(), "--picture",
-                 picture.string()}),
+                     picture.string()}),
             0);
   ASSERT_TRUE(std::filesystem::exists(chart));
   ASSERT_TRUE(std::filesystem::exists(picture));

@@ -60,8 +60,8 @@ TEST(FailureGrammar, EveryProducersReasonEndsItsSentenceOnce) {
       {"the collection file", FailureIn(ReadCollectionFile(tiny))},
       {"the game save on disk", FailureIn(OpenGameSave(empty))},
       {"the game save's bytes", FailureIn(ReadGameSave(std::vector<std::uint8_t>(64, 0x89)))},
-      {"the atomic save", FailureIn(SaveWholeFile(dir.filePath(QStringLiteral("no/such/file")),
-                                                  QByteArray("x")))},
+      {"the atomic save",
+       FailureIn(SaveWholeFile(dir.filePath(QStringLiteral("no/such/file")), QByteArray("x")))},
       {"the command line's parse", FailureIn(ParseCommandLine({"--chart"}))},
       {"the full collection", {FailureKind::TooLarge, FullCollectionReason()}},
   };
