@@ -43,9 +43,9 @@ struct Output {
 };
 
 int CannotWrite(const Output& output, const Failure& failure) {
-  return Report(
-      kExitInputOutput,
-      QStringLiteral("cannot write %1: %2").arg(QuotedPath(output.path), ReasonText(failure)));
+  return Report(FileFailure(
+      failure.kind,
+      QStringLiteral("cannot write %1: %2").arg(QuotedPath(output.path), ReasonText(failure))));
 }
 
 // Stages every output, then renames each over its path; after a failure none of the files this
@@ -94,8 +94,8 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
   }
   for (const Output& output : outputs) {
     if (!output.bytes) {
-      return Report(kExitInputOutput,
-                    QStringLiteral("cannot draw %1").arg(QuotedPath(output.path)));
+      return Report(FileFailure(output.bytes.Error().kind,
+                                QStringLiteral("cannot draw %1").arg(QuotedPath(output.path))));
     }
   }
   return WriteAll(outputs);

@@ -95,6 +95,26 @@ Result<void> PutBack(const ReadBack& readBack, const QString& path,
   return {};
 }
 
+// The written file read back wrong (`wrong`): puts back the bytes it held before, and says what
+// happened and where the kept copy is.
+Failure PutBackWhatWasWrong(const ReadBack& readBack, const QString& path,
+                            std::span<const std::uint8_t> before,
+                            QFileDevice::Permissions permissions, const Failure& wrong,
+                            const QString& keptAt) {
+  const QString problem = ReasonText(wrong);
+  if (Result<void> restored = PutBack(readBack, path, before, permissions); !restored) {
+    return FailureOf(
+        FailureKind::Unwritable,
+        QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
+                       "(%2): copy %3 over it by hand before the game runs")
+            .arg(problem, ReasonClause(restored.Error()), keptAt));
+  }
+  return FailureOf(FailureKind::Corrupt,
+                   QStringLiteral("the written file was wrong: %1; it was put back as it was "
+                                  "before, and a copy of it is kept in %2")
+                       .arg(problem, keptAt));
+}
+
 }  // namespace
 
 Result<std::vector<std::uint8_t>> ReadSaveFileBytes(const QString& path) {
@@ -208,18 +228,8 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
 
   if (const Result<void> readBack = ReadsBackAsWritten(seams_.readBack, path, before, after, write);
       !readBack) {
-    const QString problem = ReasonText(readBack.Error());
-    if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
-      return FailureOf(
-          FailureKind::Unwritable,
-          QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
-                         "(%2): copy %3 over it by hand before the game runs")
-              .arg(problem, ReasonClause(restored.Error()), keptAt));
-    }
-    return FailureOf(FailureKind::Corrupt,
-                     QStringLiteral("the written file was wrong: %1; it was put back as it was "
-                                    "before, and a copy of it is kept in %2")
-                         .arg(problem, keptAt));
+    return PutBackWhatWasWrong(seams_.readBack, path, before, permissions, readBack.Error(),
+                               keptAt);
   }
 
   const GameSave old = ReadGameSave(before).Value();
