@@ -147,8 +147,7 @@ void RunThroughWindow(benchmark::State& state, Start start) {
   WindowHub hub(ws, services);
   frmMain& main = hub.Main();
   const PackedPicture source = ManyColoursPicture();
-  PixelSurface& picture = *testing::ByName<PixelSurface>(main, "picTureD", 0);
-  ForEachCell([&](CellAddress cell) { picture.SetPixel(cell.X(), cell.Y(), source(cell)); });
+  main.ShowSource(source);
   main.show();
   QApplication::processEvents();
   const FrameCounter frames(state);

@@ -2,7 +2,6 @@
 #include <QIcon>
 #include <memory>
 
-#include "app/cli/command_line.h"
 #include "app/composition/window_hub.h"
 #include "app/desktop/display.h"
 #include "app/desktop/qt_services.h"
@@ -10,6 +9,8 @@
 #include "app/main_window/open_files.h"
 #include "app/widgets/look.h"
 #include "app/widgets/resources.h"
+#include "cli/command_line.h"
+#include "media/file/data_folder.h"
 
 int main(int argc, char* argv[]) {
   // Batch work runs without a window (and without a display) before any application object.
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> application = tessilo::StartWindowsApplication(argc, argv);
   QApplication& app = *application;
   tessilo::UseResources();
-  QApplication::setApplicationName(QStringLiteral("Tessilo"));
+  tessilo::NameProgram();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessilo/tessilo.png")));
   QApplication::setDesktopFileName(QStringLiteral("tessilo"));
   tessilo::ApplyLook(app);

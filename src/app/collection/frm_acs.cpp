@@ -26,16 +26,6 @@ namespace tessilo {
 
 namespace {
 
-// A stored name as the name box shows it: without leading and trailing blanks. Only blanks:
-// other white space (a no-break space, say) is part of the name.
-QString WithoutBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-  while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-  return text.mid(first, last - first);
-}
-
 // The name list, which behaves as a list box: once a line is selected only another line takes
 // the selection (a click beside the lines, or Ctrl with a click or Space, would leave the name
 // box and the preview showing an entry that no action reaches). And focus that comes by the
@@ -156,7 +146,7 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(WithoutBlanks(NameText(entry.Name)));
+  txtName->setText(ShownName(entry.Name));
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       picACS->SetPixel(c - 1, r - 1,

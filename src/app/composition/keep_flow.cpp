@@ -1,28 +1,16 @@
 #include "app/composition/keep_flow.h"
 
-#include <QLocale>
-
 #include "app/collection/saving.h"
 #include "app/composition/design_windows.h"
 #include "app/desktop/services.h"
 #include "media/file/code_page.h"
+#include "media/file/failure_text.h"
 
 namespace tessilo {
 
-namespace {
-
-// "name" as a notice quotes it: the stored name without its trailing blanks.
-QString QuotedName(const EntryName& name) {
-  QString text = NameText(name);
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
-
-}  // namespace
-
 void KeepFlow::ShowEntryNotice(QWidget* noticeOn, const QString& what, int index) {
   windows_.ShowNotice(noticeOn, QStringLiteral("%1 \"%2\", design %3 of the collection")
-                                    .arg(what, QuotedName(ws_.Collection.Entry(index).Name))
+                                    .arg(what, ShownName(ws_.Collection.Entry(index).Name))
                                     .arg(index + 1));
 }
 
@@ -38,10 +26,8 @@ bool KeepFlow::Open(const DesignLoader& load) {
 bool KeepFlow::Keep(QWidget* noticeOn) {
   if (!CurrentDesign(ws_).Keep(services_.random)) {
     services_.messages.Show(
-        QStringLiteral("The collection is full: it already holds %1 designs, the most a "
-                       "collection can hold. Remove a design in the collection window before "
-                       "keeping another.")
-            .arg(QLocale(QLocale::English).toString(kMaxEntries)));
+        Sentence(QString::fromStdString(FullCollectionReason())) +
+        QStringLiteral(" Remove a design in the collection window before keeping another."));
     return false;
   }
   windows_.EntriesChanged();
@@ -76,7 +62,7 @@ void KeepFlow::UpdateEntry(QWidget* noticeOn) {
                                "Write the design in the Design View over \"%1\", design %2 of the "
                                "collection?\nThe entry keeps its name; its design and palette are "
                                "replaced.")
-                               .arg(QuotedName(ws_.Collection.Entry(entry).Name))
+                               .arg(ShownName(ws_.Collection.Entry(entry).Name))
                                .arg(entry + 1);
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;

@@ -29,6 +29,7 @@
 #include "core/design/current_design.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
 #include "media/recovery/recovery.h"
 
 namespace tessilo {
@@ -64,11 +65,14 @@ void WindowHub::WireMain() {
   const auto answer = [this, main](auto request, auto procedure) {
     QObject::connect(main, request, main, [this, procedure] { procedure(*this); });
   };
-  // A result is opened inside the thumbnails' failure trap: the connection is direct, so a
-  // failure of the drawing is reported there.
-  QObject::connect(main, &frmMain::ResultOpenRequested, main, [this](int index) {
-    OpenInDesignView(*this, [this, index](CurrentDesign& design) {
-      design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+  // A result is opened inside the thumbnails' failure trap, caught here, so that no failure of
+  // the drawing crosses the signal.
+  QObject::connect(main, &frmMain::ResultOpenRequested, main, [this, main](int index) {
+    main->Trapped([this, index] {
+      OpenInDesignView(*this, [this, index](CurrentDesign& design) {
+        design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+      });
+      return Result<void>();
     });
   });
   answer(&frmMain::DesignViewRequested, ShowDesignView);
@@ -367,7 +371,7 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
   if (ws.DesignPalette != 0) {
     const EntryName name = ws.DesignName.value_or(PaddedName(""));
     QString source = QStringLiteral("The design in the Design View");
-    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(NameText(name).trimmed());
+    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(ShownName(name));
     offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid)});
   }
   if (hub.Collection) {
@@ -375,7 +379,7 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
       const DesignEntry& entry = ws.Collection.Entry(i);
       offers.push_back({QStringLiteral("Entry %1 of the collection (\"%2\")")
                             .arg(i + 1)
-                            .arg(NameText(entry.Name).trimmed()),
+                            .arg(ShownName(entry.Name)),
                         entry});
     }
   }

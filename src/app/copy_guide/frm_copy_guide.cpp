@@ -24,6 +24,7 @@
 #include "core/design/editing.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
+#include "media/file/native_path.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -55,7 +56,7 @@ GuideDesign MakeGuideDesign(const Grid& cells, int palette,
                             const ColourTable<std::int32_t>& paletteColour, ColourSet set,
                             const std::optional<EntryName>& name) {
   return {cells, palette, paletteColour, QString::fromUtf8(ColourSetName(set)),
-          name ? NameText(*name).trimmed() : QString()};
+          name ? ShownName(*name) : QString()};
 }
 
 frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)
@@ -481,8 +482,7 @@ void frmCopyGuide::ShowProgress() {
 void frmCopyGuide::WriteFailed(const QString& path, const QString& reason) {
   if (noteSaid_) return;
   noteSaid_ = true;
-  const QString where =
-      path.isEmpty() ? QString() : QStringLiteral(" to \"%1\"").arg(QDir::toNativeSeparators(path));
+  const QString where = path.isEmpty() ? QString() : QStringLiteral(" to %1").arg(QuotedPath(path));
   lblNote->setText(QStringLiteral("The progress could not be saved%1: %2 It is kept here while "
                                   "the window stays open, and saved at the next mark that can be.")
                        .arg(where, reason));

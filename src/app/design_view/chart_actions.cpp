@@ -6,7 +6,9 @@
 
 #include "app/design_view/frm_template.h"
 #include "media/chart/chart_painter.h"
+#include "media/chart/design_charts.h"
 #include "media/file/code_page.h"
+#include "media/file/native_path.h"
 #include "media/file/save_file.h"
 
 namespace tessilo {
@@ -16,13 +18,9 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
 const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
 
-QString DesignNameText(const Workspace& ws) {
-  return ws.DesignName ? NameText(*ws.DesignName).trimmed() : QString();
-}
-
 // A file name made of the design's name: characters a file name cannot hold become "_".
 QString SuggestedName(const Workspace& ws, const QString& fallback) {
-  QString name = DesignNameText(ws);
+  QString name = ws.DesignName ? ShownName(*ws.DesignName) : QString();
   for (QChar& c : name) {
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
       c = QLatin1Char('_');
@@ -54,14 +52,13 @@ void Save(Services& services, const QString& what, const QString& path,
 
 ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
   const Workspace& ws = source.ws;
-  ChartContent content = MakeChartContent(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor);
+  ChartContent content = ChartOfDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
+                                       source.colourSet, ws.DesignName);
   if (const frmTemplate* view = source.view) {
     content.shown = view->ColoursShown();
     content.quarterColour = view->DrawnOptions().Divisor;
     content.littleImages = view->DrawnOptions().LittleImages;
   }
-  content.designName = DesignNameText(ws).toStdString();
-  content.setName = ColourSetName(source.colourSet);
   content.look = look;
   return content;
 }
@@ -99,8 +96,8 @@ void ExportChart(const ChartSource& source, ChartLook look) {
   }
   source.services.messages.Show(
       QStringLiteral("A chart is exported as a PDF document (.pdf) or a PNG picture (.png); "
-                     "\"%1\" ends in neither. Nothing was saved.")
-          .arg(QDir::toNativeSeparators(path)));
+                     "%1 ends in neither. Nothing was saved.")
+          .arg(QuotedPath(path)));
 }
 
 void SaveDesignPicture(const ChartSource& source) {
@@ -119,9 +116,9 @@ void SaveDesignPicture(const ChartSource& source) {
   source.services.folders.Remember(Folders::Kind::Charts, choice->path);
   if (ChartFormatOf(choice->path.toStdString()) != ChartFormat::Png) {
     source.services.messages.Show(
-        QStringLiteral("The picture is saved as a PNG picture (.png); \"%1\" ends otherwise. "
+        QStringLiteral("The picture is saved as a PNG picture (.png); %1 ends otherwise. "
                        "Nothing was saved.")
-            .arg(QDir::toNativeSeparators(choice->path)));
+            .arg(QuotedPath(choice->path)));
     return;
   }
   const int index = std::clamp(choice->filterIndex, 0, static_cast<int>(filters.size()) - 1);

@@ -137,12 +137,9 @@ void frmTemplate::DrawLittleImages(const DesignLayout& layout, LittleImageLayout
     images[static_cast<std::size_t>(i)]->setVisible(i < LittleImagesShown(shown));
   }
   // Whatever the show/hide boxes and "Printer Friendly" say; hidden images keep their pixels.
-  ForEachCell([&](CellAddress cell) {
-    SetLittlePixels(
-        cell,
-        DrawnColour(ws_.PaletteColor, ws_.DesignGrid(cell.Row, cell.Column), ws_.DesignPalette),
-        shown);
-  });
+  const PackedPicture picture =
+      DesignPictureOf(ws_.PaletteColor, ws_.DesignGrid, ws_.DesignPalette);
+  ForEachCell([&](CellAddress cell) { SetLittlePixels(cell, picture(cell), shown); });
   for (std::size_t i = 0; i < images.size(); ++i) {
     images[i]->Present();
     Place(images[i], layout.LittleImages[i]);

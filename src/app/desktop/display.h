@@ -6,7 +6,7 @@
 //   tessilo: no display to open the windows on (REASON); the command line's --chart,
 //   --list-save and --into-save work without one
 //
-// (one line). The command line (app/cli/command_line.h) needs no display and never gets here.
+// (one line). The command line (cli/command_line.h) needs no display and never gets here.
 
 #include <QApplication>
 #include <QProcessEnvironment>

@@ -1,4 +1,5 @@
 #include "app/desktop/qt_services.h"
+#include "media/file/data_folder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,10 +200,7 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_,  dialogs_,
-                clipboard_, decoder_,
-                random_,    folders_,
-                options_,   printing_,
-                choices_,   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)} {}
+    : services_{messages_, dialogs_, clipboard_, decoder_, random_,
+                folders_,  options_, printing_,  choices_, DataFolder()} {}
 
 }  // namespace tessilo

@@ -9,13 +9,9 @@ namespace tessilo {
 
 QImage DesignPicture(const ColourTable<std::int32_t>& paletteColour, const EntryData& cells,
                      int palette) {
-  QImage picture(kSide, kSide, QImage::Format_RGB32);
-  ForEachCell([&](CellAddress cell) {
-    picture.setPixel(
-        cell.X(), cell.Y(),
-        ToQRgb(DrawnColour(paletteColour, CellColour(cells, cell.Row, cell.Column), palette)));
-  });
-  return picture;
+  Grid grid;
+  UnpackData(cells, grid);
+  return PictureImage(DesignPictureOf(paletteColour, grid, palette));
 }
 
 QPixmap Enlarged(const QImage& picture, int scale) {

@@ -44,17 +44,6 @@ QString DesignName(const SlotDesign& design) {
   return Text(TrimmedGameText(design.name));
 }
 
-QString Native(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
-// A collection name without its trailing blanks.
-QString CollectionText(const EntryName& name) {
-  QString text = NameText(name);
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
-
 // A blank slot: the window's background in a dotted frame, no design.
 QImage BlankPicture(const QColor& background, const QColor& frame) {
   QImage picture(kSide, kSide, QImage::Format_RGB32);
@@ -181,7 +170,7 @@ void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
   if (opened_.save.towns.size() > 1) {
     form += QStringLiteral(", town %1 of %2").arg(town_ + 1).arg(opened_.save.towns.size());
   }
-  QString file = QStringLiteral("%1 (%2)").arg(Native(opened_.path), form);
+  QString file = QStringLiteral("%1 (%2)").arg(NativePath(opened_.path), form);
   if (save.secondCopyDiffers) {
     file += QStringLiteral(
         "\nIts second save copy differs from the first (the game was saving): "
@@ -232,7 +221,7 @@ void frmGameSave::BuildGroups() {
     auto* heading = Named(
         new QLabel(QStringLiteral("Card storage cannot be used: %1. The game ignores it too, so "
                                   "its designs are not shown.")
-                       .arg(ReasonText(*save.storageProblem)),
+                       .arg(ReasonClause(*save.storageProblem)),
                    groups_),
         "lblStorage");
     heading->setWordWrap(true);
@@ -446,7 +435,7 @@ void frmGameSave::cmdAddToCollection_Click() {
     added << Name(id);
     if (entry.nameChanged) {
       changed << QStringLiteral("%1: \"%2\" became \"%3\"")
-                     .arg(Name(id), DesignName(design), CollectionText(entry.entry.Name));
+                     .arg(Name(id), DesignName(design), ShownName(entry.entry.Name));
     }
   }
   QString status = added.isEmpty() ? QStringLiteral("Nothing was added to the collection.")
@@ -466,12 +455,11 @@ void frmGameSave::cmdAddToCollection_Click() {
             .arg(changed.join(QLatin1Char('\n'))));
   }
   if (full) {
-    services_.messages.Show(
-        QStringLiteral("The collection is full: it already holds %1 designs, the most a "
-                       "collection can hold. %2 added before it was full.")
-            .arg(QLocale(QLocale::English).toString(kMaxEntries),
-                 added.isEmpty() ? QStringLiteral("None was")
-                                 : Plural(added.size(), "design was", "designs were")));
+    services_.messages.Show(Sentence(QString::fromStdString(FullCollectionReason())) +
+                            QStringLiteral(" %1 added before it was full.")
+                                .arg(added.isEmpty()
+                                         ? QStringLiteral("None was")
+                                         : Plural(added.size(), "design was", "designs were")));
   }
 }
 
@@ -505,11 +493,11 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
   const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
   const auto refused = [&](const Failure& failure) {
     services_.messages.Show(QStringLiteral("The design was not put into slot %1 of %2: %3.")
-                                .arg(Name(slot), QuotedPath(opened_.path), ReasonText(failure)));
+                                .arg(Name(slot), QuotedPath(opened_.path), ReasonClause(failure)));
   };
   // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
-  if (Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(opened_.bytes, write); !planned) {
-    refused(planned.Error());
+  if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
+    refused(checked.Error());
     return;
   }
   const SlotDesign& now = Town().Slot(slot)->design;
@@ -523,18 +511,18 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
           "%7\n\nClose Dolphin first.")
           .arg(Name(slot), townName, nowWords, DesignName(write.design))
           .arg(write.design.palette)
-          .arg(Native(opened_.path),
+          .arg(NativePath(opened_.path),
                kept.isEmpty()
                    ? QStringLiteral("Before the change, Tessilo keeps a copy of the file as it "
                                     "is now in %1.")
-                         .arg(Native(SaveBackupFolder(services_.dataFolder)))
+                         .arg(NativePath(SaveBackupFolder(services_.dataFolder)))
                    : QStringLiteral("The copy of the file as it was before the first change "
                                     "stays in %1.")
-                         .arg(Native(kept)));
+                         .arg(NativePath(kept)));
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
-  const Result<SlotWritten> written = writer_.WriteSlot(opened_.path, write, opened_.bytes);
+  const Result<SlotWritten> written = PutIntoSlot(writer_, opened_, write);
   if (!written) {
     refused(written.Error());
     return;
@@ -544,7 +532,7 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
                      "of the file as it was before its first change is kept in %6.")
                      .arg(Name(slot), townName, DesignName(write.design))
                      .arg(write.design.palette)
-                     .arg(Native(opened_.path), Native(written.Value().backup));
+                     .arg(NativePath(opened_.path), NativePath(written.Value().backup));
   for (const QString& note : written.Value().notes) said += QLatin1Char('\n') + note;
   ReadAgain();
   Select({slot});
@@ -561,7 +549,7 @@ bool frmGameSave::ReadAgain() {
         QStringLiteral("%1 was written, but it cannot be read again%2; the window still shows "
                        "it as it was.")
             .arg(SaveFileWords(opened_.path),
-                 read ? QString() : QStringLiteral(": ") + ReasonText(read.Error())));
+                 read ? QString() : QStringLiteral(": ") + ReasonClause(read.Error())));
     return false;
   }
   // A write changes no player nor card storage: the same slots, shown anew in place.

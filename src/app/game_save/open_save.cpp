@@ -1,7 +1,5 @@
 #include "app/game_save/open_save.h"
 
-#include <QDir>
-
 #include "app/desktop/services.h"
 #include "core/gamesave/game_save.h"
 #include "media/file/failure_text.h"
@@ -20,10 +18,6 @@ std::optional<QString> ChooseGameSaveFile(Services& services) {
   return chosen;
 }
 
-QString QuotedPath(const QString& path) {
-  return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
-}
-
 QString SaveFileWords(const QString& path) {
   return QStringLiteral("The file %1").arg(QuotedPath(path));
 }
@@ -32,7 +26,7 @@ std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path
   Result<OpenedGameSave> read = OpenGameSave(path);
   if (!read) {
     services.messages.Show(QStringLiteral("%1 cannot be opened as a game save: %2.")
-                               .arg(SaveFileWords(path), ReasonText(read.Error())));
+                               .arg(SaveFileWords(path), ReasonClause(read.Error())));
     return std::nullopt;
   }
   OpenedTown opened{std::move(read).Value(), 0};
@@ -56,7 +50,7 @@ std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path
     services.messages.Show(QStringLiteral("%1: town %2 cannot be used: %3.")
                                .arg(SaveFileWords(path))
                                .arg(number.value_or(1))
-                               .arg(ReasonText(town.Error())));
+                               .arg(ReasonClause(town.Error())));
     return std::nullopt;
   }
   opened.town = town.Value();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "media/file/native_path.h"
 #include "media/gamesave/game_save_file.h"
 
 namespace tessilo {
@@ -41,8 +42,7 @@ struct OpenedTown {
 // naming the file and the reason; nothing is opened then.
 std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path);
 
-// How messages about a save name it: "\"PATH\"", and "The file \"PATH\"".
-QString QuotedPath(const QString& path);
+// How messages about a save name it: "The file \"PATH\"" (QuotedPath).
 QString SaveFileWords(const QString& path);
 
 }  // namespace tessilo

@@ -16,6 +16,9 @@
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
+#include "core/colour/colour_sets.h"
+#include "core/convert/conversion.h"
+#include "media/file/failure_text.h"
 
 namespace tessilo {
 
@@ -259,7 +262,7 @@ void frmMain::Startup() {
   }
   optBrasswickNew->setChecked(true);  // loads the set through its handler
   ws.SelectedColor = 15;
-  PaintStartPicture();
+  ShowStartPicture();
 }
 
 std::array<std::pair<QRadioButton*, ColourSet>, 4> frmMain::ColourSetButtons() const {
@@ -290,11 +293,7 @@ void frmMain::RepaintResults() {
 }
 
 void frmMain::DrawResult(int p, const CandidateTable& designs) {
-  const Workspace& ws = ws_;
-  ForEachCell([&](CellAddress cell) {
-    picTureD[p]->SetPixel(cell.X(), cell.Y(),
-                          ws.PaletteColor(designs(cell.Row, cell.Column, p), p));
-  });
+  picTureD[p]->SetPicture(DesignPictureOf(ws_.PaletteColor, DesignOfPalette(designs, p), p));
 }
 
 void frmMain::ShowBest(const PaletteRanking& ranking) {
@@ -306,22 +305,23 @@ void frmMain::ShowBest(const PaletteRanking& ranking) {
 
 void frmMain::ThumbnailMouseDown(int index, int button) {
   Trapped([&] {
-    if (index == 0) {
-      SourceMouseDown(button);
-    } else {
-      ResultMouseDown(index, button);
-    }
+    if (index == 0) return SourceMouseDown(button);
+    ResultMouseDown(index, button);
+    return Result<void>();
   });
 }
 
-void frmMain::Trapped(const std::function<void()>& work) {
+void frmMain::Trapped(const std::function<Result<void>()>& work) {
   // The one failure trap of every thumbnail and of pictures from outside: report, undo nothing.
-  try {
-    work();
-  } catch (const std::exception& failure) {
+  const auto report = [this](const QString& why) {
     services_.messages.Show(QStringLiteral(
         "Something isn't right with the file name, file itself, or clipboard data."));
-    services_.messages.Show(QString::fromUtf8(failure.what()));
+    services_.messages.Show(why);
+  };
+  try {
+    if (const Result<void> done = work(); !done) report(ReasonText(done.Error()));
+  } catch (const std::exception& failure) {
+    report(QString::fromUtf8(failure.what()));
   }
 }
 

@@ -34,6 +34,7 @@
 #include "core/convert/conversion_options.h"
 #include "core/design/design_view_options.h"
 #include "core/intake/picture_fit.h"
+#include "core/model/failure.h"
 
 class QAction;
 class QActionGroup;
@@ -141,6 +142,14 @@ class frmMain : public QMainWindow {
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
 
+  // The thumbnails' failure trap, for them and for whatever answers their requests: runs `work`;
+  // the Failure it returns, or anything it throws (memory running out, a failure of the
+  // drawing), is reported in the two message boxes and ends the work; nothing is undone.
+  void Trapped(const std::function<Result<void>()>& work);
+  // Makes `source` the source picture: the conversions read it, picTureD(0) shows it.
+  void ShowSource(const PackedPicture& source);
+  const PackedPicture& Source() const { return source_; }
+
   // The marks around each thumbnail: focus ring, and for results the best-palette frame.
   std::array<ThumbnailFrame*, 17> Frames{};
 
@@ -185,8 +194,6 @@ class frmMain : public QMainWindow {
  private:
   // Controls, named as in the layout table, each by its name as its object name; tests find
   // them by that name (testing/desktop/controls.h).
-  // Controls, named as in the layout table; each carries its name as its object name
-  // (app/widgets/named.h).
   QLabel* Label8 = nullptr;
   QPushButton* cmdThanks = nullptr;
   // 0: source thumbnail, 1..16: results. Each takes the keyboard focus (Tab reaches them
@@ -288,7 +295,7 @@ class frmMain : public QMainWindow {
   void BuildColorsMenu();
   void ShowColourSetChoice(ColourSet set);
   QButtonGroup* colourSetGroup_ = nullptr;
-  void SourceMouseDown(int button);             // frm_main_intake.cpp
+  Result<void> SourceMouseDown(int button);     // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp
   void cmdClosest_Click();                      // frm_main_convert.cpp
   void cmdClosestTwo_Click();                   // frm_main_convert.cpp
@@ -313,6 +320,8 @@ class frmMain : public QMainWindow {
   // Dims the results or not (ResultsOfOtherPicture) and checks the conversion that made them;
   // after every conversion and every new source.
   void ShowWhoseResults();
+  // The source picture, held as a value and painted from it (ShowSource).
+  PackedPicture source_{};
   std::optional<PackedPicture> convertedSource_;  // the source of the results shown
   std::optional<ConversionMethod> shownMethod_;
 
@@ -328,15 +337,11 @@ class frmMain : public QMainWindow {
   // the first intake.
   QImage heldPicture_;
 
-  // Runs `work` inside the thumbnails' failure trap: a failure is reported in the two message
-  // boxes and ends the work; nothing is undone.
-  void Trapped(const std::function<void()>& work);
-
-  // Picture intake (frm_main_intake.cpp). Failures are thrown for Trapped to report.
-  void PaintStartPicture();
+  // Picture intake (frm_main_intake.cpp). A failure's reason is the second message of the trap.
+  void ShowStartPicture();
   void ReduceHeldPicture();
-  void TakePictureFile(const QString& path);
-  void TakePictureData(QImage picture, const char* missing);
+  Result<void> TakePictureFile(const QString& path);
+  Result<void> TakePictureData(QImage picture, const char* missing);
 
   // Picture fit (frm_main_fit.cpp). The square chosen belongs to the held picture (empty: none).
   void BuildFitMenu();

@@ -8,6 +8,7 @@
 #include "app/main_window/thumbnail_frame.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/convert/conversion_method.h"
+#include "core/convert/picture_design.h"
 
 namespace tessilo {
 
@@ -33,12 +34,6 @@ class BlueFaceWhileWorking {
   QPalette ownPalette_;
 };
 
-PackedPicture ReadSource(const PixelSurface& surface) {
-  PackedPicture source{};
-  ForEachCell([&](CellAddress cell) { source(cell) = surface.Pixel(cell.X(), cell.Y()); });
-  return source;
-}
-
 }  // namespace
 
 void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
@@ -50,14 +45,14 @@ void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
 
 void frmMain::Convert(ConversionMethod method) {
   Workspace& ws = ws_;
-  const PackedPicture source = ReadSource(*picTureD[0]);
-  const ConversionResult result = RunConversionWith(
+  const PackedPicture source = source_;
+  const PictureConversion conversion = ConvertPicture(
       method, CurrentConversionOptions(), InputsOf(ws, source), services_.random,
       [&](int p, const ConversionResult& soFar) { ShowResultNow(p, soFar.designs); });
-  ws.CandidateDesigns = result.designs;
-  ws.PaletteError = result.errors;
+  ws.CandidateDesigns = conversion.result.designs;
+  ws.PaletteError = conversion.result.errors;
   ws.ConversionDone = true;
-  ShowBest(RankPalettes(ws.PaletteError));
+  ShowBest(conversion.ranking);
   convertedSource_ = source;
   shownMethod_ = method;
   ShowWhoseResults();
@@ -90,7 +85,7 @@ QAction* frmMain::ConversionItem(ConversionMethod method) const {
 }
 
 bool frmMain::ResultsOfOtherPicture() const {
-  return convertedSource_ && *convertedSource_ != ReadSource(*picTureD[0]);
+  return convertedSource_ && *convertedSource_ != source_;
 }
 
 void frmMain::ShowWhoseResults() {

@@ -1,11 +1,9 @@
 // Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
 // held last reduced again (any other button); and pictures from outside, taken in the same
-// way. Failures are thrown as std::runtime_error with their description (a decoder's Failure
-// with the path before its reason) and reported by the failure trap (Trapped).
-#include <QDir>
+// way. A failure is returned as a Failure whose reason is the trap's second message (a
+// decoder's Failure with the path before its reason) and reported by the failure trap (Trapped).
 #include <QRadioButton>
 #include <QStringList>
-#include <stdexcept>
 
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
@@ -14,6 +12,7 @@
 #include "app/widgets/wait_cursor.h"
 #include "core/intake/start_picture.h"
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -36,14 +35,9 @@ QString PictureFilter(const PictureDecoder& decoder) {
          QStringLiteral("|*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif|*.ico|*.ico|All files|*.*");
 }
 
-void Paint(PixelSurface& surface, const PackedPicture& picture) {
-  ForEachCell([&](CellAddress cell) { surface.SetPixel(cell.X(), cell.Y(), picture(cell)); });
-  surface.Present();
-}
-
 }  // namespace
 
-void frmMain::SourceMouseDown(int button) {
+Result<void> frmMain::SourceMouseDown(int button) {
   if (button == kLeftButton) {
     CdlgEx& dialog = dialog_;
     Folders& folders = services_.folders;
@@ -51,50 +45,58 @@ void frmMain::SourceMouseDown(int button) {
     dialog.Filter = PictureFilter(services_.decoder);
     dialog.InitDir = folders.StartFolder(Folders::Kind::Pictures);
     dialog.ShowOpen();
-    if (dialog.FileName.isEmpty()) return;
+    if (dialog.FileName.isEmpty()) return {};
     folders.Remember(Folders::Kind::Pictures, dialog.FileName);
-    TakePictureFile(dialog.FileName);
-  } else if (button == kRightButton) {
-    TakePictureData(services_.clipboard.Image(), "The clipboard holds no picture.");
-  } else if (!heldPicture_.isNull()) {
-    ReduceHeldPicture();
+    return TakePictureFile(dialog.FileName);
   }
+  if (button == kRightButton) {
+    return TakePictureData(services_.clipboard.Image(), "The clipboard holds no picture.");
+  }
+  if (!heldPicture_.isNull()) ReduceHeldPicture();
+  return {};
 }
 
 void frmMain::OpenPictureFile(const QString& path) {
-  Trapped([&] { TakePictureFile(path); });
+  Trapped([&] { return TakePictureFile(path); });
 }
 
 void frmMain::TakePicture(const QImage& picture) {
-  Trapped([&] { TakePictureData(picture, "The dropped data holds no picture."); });
+  Trapped([&] { return TakePictureData(picture, "The dropped data holds no picture."); });
 }
 
-void frmMain::TakePictureFile(const QString& path) {
+Result<void> frmMain::TakePictureFile(const QString& path) {
   Result<QImage> decoded = [&] {
     const WaitCursor wait;  // a large photo takes a good part of a second
     return DecodePictureFile(services_.decoder, path);
   }();
   if (!decoded) {
-    throw std::runtime_error(QStringLiteral("\"%1\" could not be taken in.\n%2")
-                                 .arg(QDir::toNativeSeparators(path), ReasonText(decoded.Error()))
-                                 .toStdString());
+    return FailureOf(decoded.Error().kind, QStringLiteral("%1 could not be taken in.\n%2")
+                                               .arg(QuotedPath(path), ReasonText(decoded.Error())));
   }
   if (HoldPicture(std::move(decoded).Value())) ReduceHeldPicture();
+  return {};
 }
 
-void frmMain::TakePictureData(QImage picture, const char* missing) {
-  if (picture.isNull()) throw std::runtime_error(missing);
+Result<void> frmMain::TakePictureData(QImage picture, const char* missing) {
+  if (picture.isNull()) return Failure{FailureKind::Invalid, missing};
   if (HoldPicture(OpaqueRgb32(std::move(picture)))) ReduceHeldPicture();
+  return {};
 }
 
 void frmMain::ReduceHeldPicture() {
-  Paint(*picTureD[0], ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
-                                         ToPictureRect(chosenSquare_)));
+  ShowSource(ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
+                                ToPictureRect(chosenSquare_)));
   ShowWhoseResults();
 }
 
-void frmMain::PaintStartPicture() {
-  Paint(*picTureD[0], StartPicture());
+void frmMain::ShowSource(const PackedPicture& source) {
+  source_ = source;
+  picTureD[0]->SetPicture(source_);
+  picTureD[0]->Present();
+}
+
+void frmMain::ShowStartPicture() {
+  ShowSource(StartPicture());
 }
 
 }  // namespace tessilo

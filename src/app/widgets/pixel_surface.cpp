@@ -44,6 +44,10 @@ void PixelSurface::FillAll(std::int32_t packed) {
   image_.fill(ToQRgb(packed));
 }
 
+void PixelSurface::SetPicture(const PackedPicture& picture) {
+  image_ = PictureImage(picture);
+}
+
 void PixelSurface::Present() {
   update();
 }

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "core/model/packed_colour.h"
+
 namespace tessilo {
 
 // Mouse button codes as the handlers see them: 1 left, 2 right, 4 middle, others above.
@@ -30,6 +32,8 @@ class PixelSurface : public QWidget {
   void SetPixel(int x, int y, std::int32_t packed);
   std::int32_t Pixel(int x, int y) const;
   void FillAll(std::int32_t packed);
+  // Every pixel from `picture` (a packed colour each).
+  void SetPicture(const PackedPicture& picture);
   // Brings what was written to the screen: one repaint, scheduled (not QWidget::show()).
   void Present();
   // The 32 x 32 picture as drawn.

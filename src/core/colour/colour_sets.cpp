@@ -1,6 +1,7 @@
 #include "core/colour/colour_sets.h"
 
 #include "core/colour/colour_arithmetic.h"
+#include "core/model/cell_address.h"
 
 namespace tessilo {
 
@@ -246,6 +247,15 @@ void LoadColourSetTables(Workspace& ws, ColourSet set) {
 
 std::int32_t DrawnColour(const ColourTable<std::int32_t>& paletteColour, int colour, int palette) {
   return InColourTable(colour, palette) ? paletteColour(colour, palette) : kOutOfTableColour;
+}
+
+PackedPicture DesignPictureOf(const ColourTable<std::int32_t>& paletteColour, const Grid& grid,
+                              int palette) {
+  PackedPicture picture{};
+  ForEachCell([&](CellAddress cell) {
+    picture(cell) = DrawnColour(paletteColour, grid(cell.Row, cell.Column), palette);
+  });
+  return picture;
 }
 
 }  // namespace tessilo

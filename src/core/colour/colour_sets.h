@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/model/colour_set.h"
+#include "core/model/packed_colour.h"
 #include "core/model/workspace.h"
 
 namespace tessilo {
@@ -55,5 +56,9 @@ constexpr bool InColourTable(int colour, int palette) {
   return colour >= 1 && colour <= kColours && palette >= 1 && palette <= kPalettes;
 }
 std::int32_t DrawnColour(const ColourTable<std::int32_t>& paletteColour, int colour, int palette);
+// The 32 x 32 picture of a design: each cell in its DrawnColour. The one way from a design's
+// grid to its picture (the results, the little images, the design picture, the save's slots).
+PackedPicture DesignPictureOf(const ColourTable<std::int32_t>& paletteColour, const Grid& grid,
+                              int palette);
 
 }  // namespace tessilo

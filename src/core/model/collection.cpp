@@ -129,6 +129,16 @@ void DesignCollection::MarkSaved(std::string file) {
   if (listener_) listener_();
 }
 
+std::string FullCollectionReason() {
+  // The count with a comma after its thousands, as English writes it.
+  static_assert(kMaxEntries >= 1000 && kMaxEntries < 1000000);
+  const std::string rest = std::to_string(kMaxEntries % 1000);
+  const std::string count =
+      std::to_string(kMaxEntries / 1000) + "," + std::string(3 - rest.size(), '0') + rest;
+  return "the collection is full: it already holds " + count +
+         " designs, the most a collection can hold";
+}
+
 CollectionSnapshot DesignCollection::Snapshot() const {
   return {records_, Count(), changes_};
 }

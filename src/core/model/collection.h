@@ -114,4 +114,8 @@ class DesignCollection {
   std::function<void()> listener_;
 };
 
+// Why a full collection takes no more designs, as a reason (core/model/failure.h): "the
+// collection is full: it already holds 32,768 designs, the most a collection can hold".
+std::string FullCollectionReason();
+
 }  // namespace tessilo

@@ -14,14 +14,17 @@
 //   again to find out what went wrong, and nobody rewrites a reason on the way.
 // - Only the code that talks to the user turns it into a message: the windows' message boxes
 //   (SaveFailedMessage, "Not a valid ACS file.", the thumbnails' trap) and the command line's one
-//   line on standard error (UnreadInputLine). The kind is for that code to pick its words and
-//   what it does next (whether the file was opened at all); the reason is for people. Media and
-//   app code make the reason a QString there and only there (ReasonText in
-//   media/file/failure_text.h; FailureOf makes Qt's own words a reason).
-// - Inside the main window's thumbnail trap a failure is thrown, as the exception the trap
-//   catches and reports with the path before the reason: the trap also catches what is no
-//   boundary's failure (memory running out, a failure inside the Design View's drawing) and
-//   reports it alike.
+//   line on standard error (UnreadInputLine; the kind Arguments picks its exit status 2). The
+//   kind is for that code to pick its words and what it does next (whether the file was opened
+//   at all); the reason is for people. Media and app code make the reason a QString there and
+//   only there (ReasonText in media/file/failure_text.h; FailureOf makes Qt's own words a
+//   reason). Where a sentence goes on after the reason or ends with it, it is shown as
+//   ReasonClause (the system's words and the file readers' reasons carry a full stop of their
+//   own, the core's phrases none); where it stands alone, as a Sentence.
+// - The main window's thumbnail trap (frmMain::Trapped) takes the intake's Failure as its
+//   result and reports it with the path before the reason; it also catches what is no
+//   boundary's failure (memory running out, a failure inside the Design View's drawing), in the
+//   slot that meets it, so that no exception crosses a Qt signal.
 
 #include <cassert>
 #include <string>
@@ -40,6 +43,8 @@ enum class FailureKind {
   Corrupt,     // the bytes break the format's own checks
   TooLarge,    // more than the program takes in (or than memory holds)
   Invalid,     // not what was asked for (another format, a value out of range)
+  Arguments,   // a command's arguments that do not fit the files they name (an entry, a town or
+               // a player the file lacks, an output onto the input): the command line's exit 2
 };
 
 struct Failure {

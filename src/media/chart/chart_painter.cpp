@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "core/colour/colour_arithmetic.h"
+#include "core/colour/colour_sets.h"
 #include "core/design/cell_look.h"
 #include "core/design/little_images.h"
 #include "media/chart/cell_text.h"
@@ -269,16 +270,8 @@ QImage ChartImage(const ChartContent& content, const PaperSize& paper, int dotsP
 }
 
 QImage DesignPicture(const ChartContent& content, int factor) {
-  factor = std::clamp(factor, 1, kLargestPictureFactor);
-  QImage image(kSide * factor, kSide * factor, QImage::Format_RGB32);
-  ForEachCell([&](CellAddress cell) {
-    const QRgb pixel = ToQRgb(PictureColour(content, cell));
-    for (int y = cell.Y() * factor; y < (cell.Y() + 1) * factor; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      std::fill(line + cell.X() * factor, line + (cell.X() + 1) * factor, pixel);
-    }
-  });
-  return image;
+  return PictureImage(DesignPictureOf(content.paletteColour, content.grid, content.palette),
+                      std::clamp(factor, 1, kLargestPictureFactor));
 }
 
 Result<QByteArray> PngBytes(const QImage& image) {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "core/copy_guide/progress_text.h"
+#include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/file/read_file.h"
 #include "media/file/save_file.h"
 
@@ -72,20 +74,18 @@ PacedWriter::Job ProgressStore::PrepareWrite() {
   return [this, path, folder = folder_,
           bytes = QByteArray(text.data(),
                              static_cast<qsizetype>(text.size()))]() -> std::function<void()> {
-    std::optional<QString> failure;
-    if (!QDir().mkpath(folder)) {
-      failure = QStringLiteral("The folder \"%1\" could not be made.")
-                    .arg(QDir::toNativeSeparators(folder));
-    } else if (const Result<void> saved = SaveWholeFile(path, bytes); !saved) {
-      failure = QString::fromStdString(saved.Error().reason);
-    }
-    return [this, path, failure] { Done(path, failure); };
+    const Result<void> saved =
+        QDir().mkpath(folder)
+            ? SaveWholeFile(path, bytes)
+            : FailureOf(FailureKind::Unwritable,
+                        QStringLiteral("The folder %1 could not be made.").arg(QuotedPath(folder)));
+    return [this, path, saved] { Done(path, saved); };
   };
 }
 
-void ProgressStore::Done(const QString& path, const std::optional<QString>& failure) {
-  if (failure) {
-    emit WriteFailed(path, *failure);
+void ProgressStore::Done(const QString& path, const Result<void>& saved) {
+  if (!saved) {
+    emit WriteFailed(path, ReasonText(saved.Error()));
   } else {
     ++writes_;
     emit Written(path);

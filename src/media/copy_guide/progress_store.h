@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "core/copy_guide/copy_progress.h"
+#include "core/model/failure.h"
 #include "media/file/paced_writer.h"
 
 namespace tessilo {
@@ -59,7 +60,7 @@ class ProgressStore : public QObject {
 
  private:
   PacedWriter::Job PrepareWrite();
-  void Done(const QString& path, const std::optional<QString>& failure);
+  void Done(const QString& path, const Result<void>& saved);
 
   QString folder_;
   std::optional<CopyProgress> pending_;

@@ -21,6 +21,15 @@ QString NameText(const EntryName& name) {
   return text;
 }
 
+QString ShownName(const EntryName& name) {
+  const QString text = NameText(name);
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+  while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+  return text.mid(first, last - first);
+}
+
 EntryName NameFromText(const QString& text) {
   EntryName name;
   name.fill(' ');

@@ -11,6 +11,9 @@ namespace tessilo {
 
 // All 16 characters of a stored name, trailing blanks included.
 QString NameText(const EntryName& name);
+// A stored name as every window, notice and chart shows it: without its leading and trailing
+// blanks. Only blanks: other white space (a no-break space, say) is part of the name.
+QString ShownName(const EntryName& name);
 // A name to store from typed text: the first 16 characters (after composing accents into
 // single characters where one exists), each the code page cannot hold stored as "?", padded
 // on the right with blanks.

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 
 namespace tessilo {
 
@@ -49,9 +50,9 @@ Result<void> SaveWholeFile(const QString& path, std::span<const std::uint8_t> by
 QString SaveFailedMessage(const QString& what, const QString& path, const Failure& failure,
                           const QString& alsoKept) {
   return QStringLiteral(
-             "%1 could not be saved to \"%2\".\nReason: %3\n"
+             "%1 could not be saved to %2.\nReason: %3\n"
              "Any file of that name is as it was%4.")
-      .arg(what, QDir::toNativeSeparators(path), ReasonText(failure), alsoKept);
+      .arg(what, QuotedPath(path), ReasonText(failure), alsoKept);
 }
 
 }  // namespace tessilo

@@ -8,16 +8,13 @@
 
 #include "core/gamesave/card_image.h"
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/file/read_file.h"
 #include "media/file/save_file.h"
 
 namespace tessilo {
 
 namespace {
-
-QString Native(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
 
 QString Hex(std::size_t value) {
   return QStringLiteral("0x") + QString::number(value, 16).toUpper();
@@ -67,21 +64,22 @@ Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> bef
 
 // What is wrong with the file as it reads back after the write, or nothing: it must hold
 // exactly the planned bytes, and a write the core accepts.
-QString ReadBackProblem(const ReadBack& readBack, const QString& path,
-                        std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
-                        const SaveChange& change) {
+Result<void> ReadsBackAsWritten(const ReadBack& readBack, const QString& path,
+                                std::span<const std::uint8_t> before,
+                                std::span<const std::uint8_t> after, const SaveChange& change) {
   Result<std::vector<std::uint8_t>> back = readBack(path);
   if (!back) {
-    return QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
+    return FailureOf(
+        FailureKind::Corrupt,
+        QStringLiteral("it could not be read back (%1)").arg(ReasonClause(back.Error())));
   }
   if (!Same(back.Value(), after)) {
-    return QStringLiteral("it read back with other bytes than were written (from byte %1)")
-        .arg(Hex(FirstDifference(back.Value(), after)));
+    return FailureOf(
+        FailureKind::Corrupt,
+        QStringLiteral("it read back with other bytes than were written (from byte %1)")
+            .arg(Hex(FirstDifference(back.Value(), after))));
   }
-  if (Result<void> verified = change.verify(before, back.Value()); !verified) {
-    return ReasonText(verified.Error());
-  }
-  return {};
+  return change.verify(before, back.Value());
 }
 
 // Writes `before` back over the file, with its permissions, and checks that it reads back so.
@@ -95,6 +93,26 @@ Result<void> PutBack(const ReadBack& readBack, const QString& path,
     return FailureOf(FailureKind::Corrupt, QStringLiteral("it does not read back"));
   }
   return {};
+}
+
+// The written file read back wrong (`wrong`): puts back the bytes it held before, and says what
+// happened and where the kept copy is.
+Failure PutBackWhatWasWrong(const ReadBack& readBack, const QString& path,
+                            std::span<const std::uint8_t> before,
+                            QFileDevice::Permissions permissions, const Failure& wrong,
+                            const QString& keptAt) {
+  const QString problem = ReasonText(wrong);
+  if (Result<void> restored = PutBack(readBack, path, before, permissions); !restored) {
+    return FailureOf(
+        FailureKind::Unwritable,
+        QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
+                       "(%2): copy %3 over it by hand before the game runs")
+            .arg(problem, ReasonClause(restored.Error()), keptAt));
+  }
+  return FailureOf(FailureKind::Corrupt,
+                   QStringLiteral("the written file was wrong: %1; it was put back as it was "
+                                  "before, and a copy of it is kept in %2")
+                       .arg(problem, keptAt));
 }
 
 }  // namespace
@@ -155,7 +173,7 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
   };
   if (folder_.isEmpty()) return cannot(QStringLiteral("there is no data folder to keep it in"));
   if (!QDir().mkpath(folder_)) {
-    return cannot(QStringLiteral("the folder \"%1\" cannot be made").arg(Native(folder_)));
+    return cannot(QStringLiteral("the folder %1 cannot be made").arg(QuotedPath(folder_)));
   }
   const QFileInfo info(path);
   const QString stem = info.completeBaseName() + QLatin1Char('-') +
@@ -166,11 +184,11 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
     copy = QDir(folder_).filePath(QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(ending));
   }
   if (Result<void> written = SaveWholeFile(copy, bytes); !written) {
-    return cannot(QStringLiteral("\"%1\": %2").arg(Native(copy), ReasonText(written.Error())));
+    return cannot(QStringLiteral("%1: %2").arg(QuotedPath(copy), ReasonClause(written.Error())));
   }
   Result<std::vector<std::uint8_t>> back = ReadSaveFileBytes(copy);
   if (!back || !Same(back.Value(), bytes)) {
-    return cannot(QStringLiteral("\"%1\" does not read back as written").arg(Native(copy)));
+    return cannot(QStringLiteral("%1 does not read back as written").arg(QuotedPath(copy)));
   }
   return copy;
 }
@@ -222,28 +240,20 @@ Result<SlotWritten> GameSaveWriter::WriteChange(const QString& path, const SaveC
     result.backupMadeNow = true;
     kept_[canonical] = result.backup;
   }
-  const QString keptAt = QStringLiteral("\"%1\"").arg(Native(result.backup));
+  const QString keptAt = QuotedPath(result.backup);
 
   if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
     return FailureOf(FailureKind::Unwritable,
                      QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
-                         .arg(ReasonText(replaced.Error()), keptAt));
+                         .arg(ReasonClause(replaced.Error()), keptAt));
   }
   const bool permissionsKept = KeepPermissions(path, permissions);
 
-  if (const QString problem = ReadBackProblem(seams_.readBack, path, before, after, change);
-      !problem.isEmpty()) {
-    if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
-      return FailureOf(
-          FailureKind::Unwritable,
-          QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
-                         "(%2): copy %3 over it by hand before the game runs")
-              .arg(problem, ReasonText(restored.Error()), keptAt));
-    }
-    return FailureOf(FailureKind::Corrupt,
-                     QStringLiteral("the written file was wrong: %1; it was put back as it was "
-                                    "before, and a copy of it is kept in %2")
-                         .arg(problem, keptAt));
+  if (const Result<void> readBack =
+          ReadsBackAsWritten(seams_.readBack, path, before, after, change);
+      !readBack) {
+    return PutBackWhatWasWrong(seams_.readBack, path, before, permissions, readBack.Error(),
+                               keptAt);
   }
 
   if (!permissionsKept) {
@@ -251,6 +261,18 @@ Result<SlotWritten> GameSaveWriter::WriteChange(const QString& path, const SaveC
         QStringLiteral("The file's permissions could not be set back as they were."));
   }
   return result;
+}
+
+Result<void> CheckSlotPut(const OpenedGameSave& opened, const SlotWrite& write) {
+  if (Result<std::vector<std::uint8_t>> planned = PlanSlotWrite(opened.bytes, write); !planned) {
+    return planned.Error();
+  }
+  return {};
+}
+
+Result<SlotWritten> PutIntoSlot(GameSaveWriter& writer, const OpenedGameSave& opened,
+                                const SlotWrite& write) {
+  return writer.WriteSlot(opened.path, write, opened.bytes);
 }
 
 }  // namespace tessilo

@@ -110,4 +110,12 @@ class GameSaveWriter {
   std::map<QString, QString> kept_;  // the file's canonical path -> its kept copy
 };
 
+// Putting a design into a slot of a save as it was opened and shown, the one way for the Game
+// Save window and --into-save. CheckSlotPut runs the write's own checks on the bytes shown
+// (PlanSlotWrite), so that nothing is asked in vain; PutIntoSlot writes it (WriteSlot with the
+// bytes shown: a file that holds other bytes by now is refused).
+Result<void> CheckSlotPut(const OpenedGameSave& opened, const SlotWrite& write);
+Result<SlotWritten> PutIntoSlot(GameSaveWriter& writer, const OpenedGameSave& opened,
+                                const SlotWrite& write);
+
 }  // namespace tessilo

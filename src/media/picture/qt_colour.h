@@ -2,6 +2,7 @@
 // The one bridge between packed colours (R + 256 G + 65536 B) and Qt's colour types.
 
 #include <QColor>
+#include <QImage>
 #include <QRgb>
 #include <cstdint>
 
@@ -21,5 +22,9 @@ inline QColor ToQColor(std::int32_t packed) {
 inline std::int32_t PackedFromQColor(const QColor& colour) {
   return PackRgb(colour.red(), colour.green(), colour.blue());
 }
+
+// A 32 x 32 picture as an image of Format_RGB32, each pixel `factor` x `factor` (1 or more).
+// Cost: the image's pixels.
+QImage PictureImage(const PackedPicture& picture, int factor = 1);
 
 }  // namespace tessilo

@@ -16,10 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/cli/command_line.h"
 #include "app/cli/command_line_fixture.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
+#include "cli/command_line.h"
 #include "core/chart/chart_layout.h"
 #include "core/colour/colour_sets.h"
 #include "core/design/tidy.h"

@@ -3,6 +3,8 @@
 // of its actions: a slot into the Design View, slots into the collection, a design into a slot
 // (the dialog, the question, the write, the kept copy) and every refusal leaving the file as it
 // was.
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QScrollArea>
 
@@ -503,6 +505,44 @@ TEST_F(MadeUpSaveWindow, FilesThatAreNoUsableSaveOpenNothingAndSayWhy) {
     EXPECT_TRUE(said.contains(QString::fromUtf8(f.reason))) << said.toStdString();
     EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
   }
+}
+
+// The reasons of the file's own refusals (the system's words among them) end the one sentence
+// with one full stop, never two.
+TEST_F(MadeUpSaveWindow, AFileThatCannotBeReadSaysWhyInOneSentence) {
+  const QString missing = dir.filePath(QStringLiteral("missing.gci"));
+  const QString folder = dir.filePath(QStringLiteral("folder.gci"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    QString path;
+    QString reason;
+  } files[] = {
+      {missing, QStringLiteral("The file does not exist")},
+      {folder, QStringLiteral("It is a folder, not a file")},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.path.toStdString());
+    Fakes().messages.shown.clear();
+    EXPECT_EQ(Open(f.path), nullptr);
+    EXPECT_EQ(
+        Fakes().messages.shown,
+        (std::vector<QString>{QStringLiteral("The file \"%1\" cannot be opened as a game save: %2.")
+                                  .arg(f.path, f.reason)}));
+  }
+}
+
+TEST_F(MadeUpSaveWindow, ASaveWithoutReadPermissionSaysSoWithOneFullStop) {
+  const QString locked = MadeUpGci(QStringLiteral("locked.gci"));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+  if (QFile file(locked); file.open(QIODevice::ReadOnly)) {
+    GTEST_SKIP() << "this user reads a file without read permission (root)";
+  }
+  EXPECT_EQ(Open(locked), nullptr);
+  EXPECT_EQ(Fakes().messages.shown,
+            (std::vector<QString>{
+                QStringLiteral("The file \"%1\" cannot be opened as a game save: Permission "
+                               "denied.")
+                    .arg(locked)}));
 }
 
 TEST_F(MadeUpSaveWindow, CardStorageTheGameIgnoresIsLeftOutAndSaidSo) {

@@ -150,6 +150,21 @@ TEST_F(ResultsOfAPicture, TheSourceTheResultsWereConvertedFromIsNoOtherPicture) 
   EXPECT_EQ(Checked(), testing::ByName<QAction>(Main(), "mnuDiffusion"));
 }
 
+// The source is a value the window holds: picTureD(0) shows it, and what is drawn over the
+// thumbnail is no other picture to convert.
+TEST_F(ResultsOfAPicture, TheSourceIsHeldAsAValueAndTheThumbnailShowsIt) {
+  Paste(Picture(300, 200));
+  const PackedPicture source = Main().Source();
+  EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 0)), source);
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  const CandidateTable converted = program.ws.CandidateDesigns;
+  testing::ByName<PixelSurface>(Main(), "picTureD", 0)->FillAll(PackRgb(0, 0, 0));
+  ExpectMarked(false, "the thumbnail painted over");
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  EXPECT_EQ(program.ws.CandidateDesigns, converted);
+  EXPECT_EQ(Main().Source(), source);
+}
+
 TEST_F(ResultsOfAPicture, TheConvertMenuChecksTheConversionOfTheResultsShown) {
   struct Case {
     std::function<void(frmMain&)> convert;

@@ -10,6 +10,7 @@
 #include "core/chart/chart_layout.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_options.h"
+#include "core/convert/picture_design.h"
 #include "core/design/tidy.h"
 #include "testing/core/scripted_random.h"
 
@@ -128,6 +129,34 @@ TEST(ConversionOptions, ATidiedErrorIsTheTidiedDesignsAndAnUntouchedOneStays) {
                   own.errors(p), 1e-9 * own.errors(p))
           << p;
     }
+  }
+}
+
+// The one way from a source to a design, for the main window and the command line: the run
+// with its options, its ranking, and the palette a caller takes.
+TEST(PictureDesign, AConversionIsRankedAndGivesTheDesignAskedForOrTheBest) {
+  const PackedPicture picture = Speckled();
+  const Workspace ws = Started();
+  const ConversionOptions options{6, true};
+  for (const ConversionMethod method : kMethods) {
+    SCOPED_TRACE(ConversionMethodName(method));
+    ScriptedRandom random1({0.2f, 0.8f, 0.4f});
+    ScriptedRandom random2({0.2f, 0.8f, 0.4f});
+    const ConversionResult run = RunConversionWith(method, options, InputsOf(ws, picture), random1);
+    int calls = 0;
+    const PictureConversion conversion =
+        ConvertPicture(method, options, InputsOf(ws, picture), random2,
+                       [&](int, const ConversionResult&) { ++calls; });
+    EXPECT_EQ(calls, kPalettes);
+    EXPECT_EQ(conversion.result.designs, run.designs);
+    EXPECT_EQ(conversion.ranking, RankPalettes(run.errors));
+
+    const PictureDesign best = DesignOfConversion(conversion);
+    EXPECT_EQ(best.palette, conversion.ranking.first);
+    EXPECT_EQ(best.grid, DesignOfPalette(run.designs, best.palette));
+    const PictureDesign asked = DesignOfConversion(conversion, 9);
+    EXPECT_EQ(asked.palette, 9);
+    EXPECT_EQ(asked.grid, DesignOfPalette(run.designs, 9));
   }
 }
 

@@ -1,12 +1,13 @@
-#include "app/cli/command_inputs.h"
+#include "cli/command_inputs.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/cli/command_line.h"
-#include "core/convert/conversion_options.h"
+#include "cli/command_line.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -17,12 +18,21 @@ int Report(int status, const QString& line) {
   return status;
 }
 
-QString PathOf(const std::string& argument) {
-  return QFile::decodeName(argument.c_str());
+int Report(const Failure& failure) {
+  return Report(failure.kind == FailureKind::Arguments ? kExitArguments : kExitInputOutput,
+                ReasonText(failure));
 }
 
-QString Quoted(const QString& path) {
-  return QStringLiteral("\"%1\"").arg(path);
+Failure ArgumentsFailure(const QString& line) {
+  return FailureOf(FailureKind::Arguments, line);
+}
+
+Failure FileFailure(FailureKind kind, const QString& line) {
+  return FailureOf(kind == FailureKind::Arguments ? FailureKind::Invalid : kind, line);
+}
+
+QString PathOf(const std::string& argument) {
+  return QFile::decodeName(argument.c_str());
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -33,42 +43,37 @@ bool SameFile(const QString& a, const QString& b) {
   return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
-std::variant<DesignEntry, CommandFailure> CollectionEntry(const CommandLine& line) {
+Result<DesignEntry> CollectionEntry(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   const Result<std::vector<DesignEntry>> read = ReadCollectionFile(input);
-  if (!read) return CommandFailure{kExitInputOutput, UnreadInputLine(input, read.Error(), true)};
+  if (!read) return FileFailure(read.Error().kind, UnreadInputLine(input, read.Error(), true));
   const std::vector<DesignEntry>& entries = read.Value();
   const auto count = static_cast<int>(entries.size());
   if (line.entry > count) {
-    return CommandFailure{
-        kExitArguments,
+    return ArgumentsFailure(
         QStringLiteral("--entry %1 is out of range: %2 holds %3 %4")
             .arg(line.entry)
-            .arg(Quoted(input))
+            .arg(QuotedPath(input))
             .arg(count)
-            .arg(count == 1 ? QStringLiteral("design") : QStringLiteral("designs"))};
+            .arg(count == 1 ? QStringLiteral("design") : QStringLiteral("designs")));
   }
   return entries[static_cast<std::size_t>(line.entry - 1)];
 }
 
-std::variant<PictureDesign, CommandFailure> DesignOfPicture(const CommandLine& line) {
+Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   QtPictureDecoder decoder;
   const Result<QImage> decoded = DecodePictureFile(decoder, input);
   if (!decoded) {
-    return CommandFailure{kExitInputOutput, UnreadInputLine(input, decoded.Error(), false)};
+    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
   }
   const PackedPicture source = ReduceTakenPicture(decoded.Value(), /*stretch=*/false, line.fit);
 
   // As the main window converts right after start-up.
   const StartUpTables tables = StartUpTablesOf(line.set);
   ClockSeededRandom random;
-  const ConversionResult result =
-      RunConversionWith(line.method, line.options, InputsOf(tables, source), random);
-  PictureDesign design;
-  design.palette = line.palette.value_or(RankPalettes(result.errors).first);
-  design.grid = DesignOfPalette(result.designs, design.palette);
-  return design;
+  return DesignOfConversion(
+      ConvertPicture(line.method, line.options, InputsOf(tables, source), random), line.palette);
 }
 
 }  // namespace tessilo

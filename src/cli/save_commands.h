@@ -5,9 +5,7 @@
 // error and exit 1 (a file that cannot be read, used or written) or 2 (arguments that do not
 // fit the file: no such town, a player who is not in the save, a name the game cannot hold).
 
-#include <variant>
-
-#include "app/cli/command_inputs.h"
+#include "cli/command_inputs.h"
 #include "core/chart/chart_content.h"
 #include "core/cli/command_line_parse.h"
 
@@ -19,12 +17,12 @@ namespace tessilo {
 //   town N NAME GAME                                 (one line a town of a card with several)
 int ListSave(const CommandLine& line);
 
-// Writes the design of FILE.acs's entry or of the picture into the slot, with a copy of the
-// save kept first in the data folder's save-backups/; says on standard output which slot was
-// written and where the copy is.
+// Writes the design of FILE.acs's entry or of the picture into the slot as the Game Save window
+// does (CheckSlotPut, PutIntoSlot), with a copy of the save kept first in the data folder's
+// save-backups/; says on standard output which slot was written and where the copy is.
 int IntoSave(const CommandLine& line);
 
 // The chart of the slot's design, in the colour set asked for, titled with the design's name.
-std::variant<ChartContent, CommandFailure> ChartOfSlot(const CommandLine& line);
+Result<ChartContent> ChartOfSlot(const CommandLine& line);
 
 }  // namespace tessilo

@@ -1,8 +1,8 @@
 #pragma once
-// The command line for batch work (the arguments: command_line_parse.h). It opens no window
-// and needs no display: it runs on Qt's offscreen platform, chosen before any application
-// object exists, so it works in a terminal without an X server. Fonts are still needed, for
-// the text of the chart.
+// The command line for batch work (the arguments: command_line_parse.h), a library of its own
+// (tessilo_cli) that links no widgets. It opens no window and needs no display: it runs on Qt's
+// offscreen platform, chosen before any application object exists, so it works in a terminal
+// without an X server. Fonts are still needed, for the text of the chart.
 //
 // On success it writes the chart (and the picture when asked) and returns 0. On failure it
 // writes one line on standard error ("tessilo: ..." naming the problem), returns 1 (an input

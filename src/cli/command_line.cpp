@@ -1,4 +1,4 @@
-#include "app/cli/command_line.h"
+#include "cli/command_line.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,16 +6,16 @@
 #include <QLocale>
 #include <cstdio>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "app/cli/command_inputs.h"
-#include "app/cli/save_commands.h"
+#include "cli/command_inputs.h"
+#include "cli/save_commands.h"
 #include "core/cli/command_line_parse.h"
-#include "core/collection/entries.h"
 #include "media/chart/chart_painter.h"
-#include "media/file/code_page.h"
+#include "media/chart/design_charts.h"
+#include "media/file/data_folder.h"
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/file/save_file.h"
 
 namespace tessilo {
@@ -34,25 +34,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
   if (type == QtFatalMsg) std::fprintf(stderr, "tessilo: %s\n", qPrintable(message));
 }
 
-// The chart of a collection entry, in the default colour set.
-ChartContent ChartOfEntry(const DesignEntry& entry) {
-  Grid grid;
-  UnpackData(entry.Data, grid);
-  ChartContent content = MakeChartContent(grid, entry.Palette,
-                                          TablesOfColourSet(ColourSet::BrasswickNew).PaletteColor);
-  content.designName = NameText(entry.Name).trimmed().toStdString();
-  content.setName = ColourSetName(ColourSet::BrasswickNew);
-  return content;
-}
-
-// The chart of a picture's design, in the colour set it was converted in.
-ChartContent ChartOfPicture(const PictureDesign& design, ColourSet set) {
-  ChartContent content =
-      MakeChartContent(design.grid, design.palette, TablesOfColourSet(set).PaletteColor);
-  content.setName = ColourSetName(set);
-  return content;
-}
-
 // One file to write: drawn, staged in a temporary file beside it, renamed over it at the end.
 struct Output {
   QString path;
@@ -62,9 +43,9 @@ struct Output {
 };
 
 int CannotWrite(const Output& output, const Failure& failure) {
-  return Report(
-      kExitInputOutput,
-      QStringLiteral("cannot write %1: %2").arg(Quoted(output.path), ReasonText(failure)));
+  return Report(FileFailure(
+      failure.kind,
+      QStringLiteral("cannot write %1: %2").arg(QuotedPath(output.path), ReasonText(failure))));
 }
 
 // Stages every output, then renames each over its path; after a failure none of the files this
@@ -96,9 +77,8 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
   if (!line.picturePath.empty()) paths.push_back(PathOf(line.picturePath));
   for (const QString& path : paths) {
     if (SameFile(path, input)) {
-      return Report(
-          kExitArguments,
-          QStringLiteral("%1 is the input; the output must go elsewhere").arg(Quoted(path)));
+      return Report(ArgumentsFailure(
+          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
     }
   }
 
@@ -114,37 +94,43 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
   }
   for (const Output& output : outputs) {
     if (!output.bytes) {
-      return Report(kExitInputOutput, QStringLiteral("cannot draw %1").arg(Quoted(output.path)));
+      return Report(FileFailure(output.bytes.Error().kind,
+                                QStringLiteral("cannot draw %1").arg(QuotedPath(output.path))));
     }
   }
   return WriteAll(outputs);
 }
 
+// The chart the arguments ask for: of a slot, of a collection entry or of a picture's design.
+Result<ChartContent> ChartAskedFor(const CommandLine& line) {
+  if (line.slot) return ChartOfSlot(line);
+  if (line.collectionInput) {
+    Result<DesignEntry> entry = CollectionEntry(line);
+    if (!entry) return entry.Error();
+    return ChartOfEntry(entry.Value(), ColourSet::BrasswickNew);
+  }
+  Result<PictureDesign> design = DesignOfPicture(line);
+  if (!design) return design.Error();
+  return ChartOfDesign(design.Value().grid, design.Value().palette,
+                       TablesOfColourSet(line.set).PaletteColor, line.set, std::nullopt);
+}
+
 // Reads the input once; what went wrong comes from that one read.
 int WriteChart(const CommandLine& line) {
-  if (line.slot) {
-    std::variant<ChartContent, CommandFailure> slot = ChartOfSlot(line);
-    if (const auto* failure = std::get_if<CommandFailure>(&slot)) return Report(*failure);
-    return WriteOutputs(line, std::get<ChartContent>(slot));
-  }
-  if (line.collectionInput) {
-    std::variant<DesignEntry, CommandFailure> entry = CollectionEntry(line);
-    if (const auto* failure = std::get_if<CommandFailure>(&entry)) return Report(*failure);
-    return WriteOutputs(line, ChartOfEntry(std::get<DesignEntry>(entry)));
-  }
-  std::variant<PictureDesign, CommandFailure> design = DesignOfPicture(line);
-  if (const auto* failure = std::get_if<CommandFailure>(&design)) return Report(*failure);
-  return WriteOutputs(line, ChartOfPicture(std::get<PictureDesign>(design), line.set));
+  const Result<ChartContent> content = ChartAskedFor(line);
+  if (!content) return Report(content.Error());
+  return WriteOutputs(line, content.Value());
 }
 
 }  // namespace
 
 QString UnreadInputLine(const QString& path, const Failure& failure, bool collectionInput) {
   if (!collectionInput) {
-    return QStringLiteral("cannot read %1 as a picture: %2").arg(Quoted(path), ReasonText(failure));
+    return QStringLiteral("cannot read %1 as a picture: %2")
+        .arg(QuotedPath(path), ReasonText(failure));
   }
   const auto cannotRead = [&path](const char* why) {
-    return QStringLiteral("cannot read %1: %2").arg(Quoted(path), QLatin1String(why));
+    return QStringLiteral("cannot read %1: %2").arg(QuotedPath(path), QLatin1String(why));
   };
   switch (failure.kind) {
     case FailureKind::Missing:
@@ -160,10 +146,11 @@ QString UnreadInputLine(const QString& path, const Failure& failure, bool collec
     case FailureKind::Corrupt:
     case FailureKind::TooLarge:
     case FailureKind::Invalid:
+    case FailureKind::Arguments:
       break;
   }
   return QStringLiteral("%1 is not a valid collection file: %2")
-      .arg(Quoted(path), ReasonText(failure));
+      .arg(QuotedPath(path), ReasonText(failure));
 }
 
 bool IsCommandLine(int argc, char** argv) {
@@ -190,7 +177,7 @@ int RunCommandLine(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication app(qtArgc, qtArgv);
   // The windows' name, so the copies of saves go to the same data folder.
-  QGuiApplication::setApplicationName(QStringLiteral("Tessilo"));
+  NameProgram();
   switch (line.action) {
     case CommandAction::ListSave:
       return ListSave(line);
