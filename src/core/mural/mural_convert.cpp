@@ -1,13 +1,18 @@
 #include "core/mural/mural_convert.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "core/colour/ciede2000.h"
 #include "core/colour/cielab.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/diffusion.h"
+#include "core/convert/palette_threads.h"
 #include "core/convert/perceptual.h"
 #include "core/design/tidy.h"
 #include "core/mural/seams.h"
@@ -26,8 +31,57 @@ bool Capping(const MuralSettings& settings) {
 
 ConversionInputs TileInputs(const MuralInputs& inputs, const PackedPicture& source,
                             const UsableColours& usable) {
-  return {source,         inputs.PaletteColor, inputs.PaletteRed,   inputs.PaletteGreen,
-          inputs.PaletteBlue, usable,          inputs.designsBefore};
+  return {source, inputs.PaletteColor, inputs.PaletteRed, inputs.PaletteGreen, inputs.PaletteBlue,
+          usable, inputs.designsBefore};
+}
+
+// Runs work(0) .. work(count - 1) on up to ConversionThreads() threads, each index once; the
+// calls share nothing but their const inputs. Returns when all are done; a failure thrown by
+// one is thrown on once every thread has stopped.
+template <typename Work>
+void ForEachIndexInParallel(int count, const Work& work) {
+  const int threads = std::min(ConversionThreads(), count);
+  if (threads <= 1) {
+    for (int i = 0; i < count; ++i) work(i);
+    return;
+  }
+  std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::mutex mutex;
+  {
+    std::vector<std::jthread> workers;
+    for (int w = 0; w < threads; ++w) {
+      workers.emplace_back([&] {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+          try {
+            work(i);
+          } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure) failure = std::current_exception();
+            next = count;
+          }
+        }
+      });
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+// RunConversion on the calling thread alone (the results do not depend on the threads).
+ConversionResult ConvertOnOneThread(ConversionMethod method, const ConversionInputs& inputs,
+                                    RandomSource& random) {
+  switch (method) {
+    case ConversionMethod::Perceptual:
+      return ConvertPerceptual(inputs.source, inputs.PaletteColor, inputs.ColorValid,
+                               inputs.designsBefore, nullptr, 1);
+    case ConversionMethod::Diffusion:
+      return ConvertDiffusion(inputs.source, inputs.PaletteColor, inputs.ColorValid,
+                              inputs.designsBefore, kDiffusionSpace, nullptr, 1);
+    case ConversionMethod::Closest:
+    case ConversionMethod::SemiRandom:
+      break;
+  }
+  return RunConversion(method, inputs, random);
 }
 
 PackedPicture ShownDesign(const ColourTable<std::int32_t>& colours, const CandidateTable& designs,
@@ -48,7 +102,8 @@ UsableColours SharedCap(const MuralInputs& inputs, const MuralSettings& settings
   for (int p = 1; p <= kPalettes; ++p) {
     std::vector<std::int32_t> pixels;
     for (std::size_t t = 0; t < tiles.size(); ++t) {
-      if (palettes[t] == p) pixels.insert(pixels.end(), tiles[t].source.begin(), tiles[t].source.end());
+      if (palettes[t] == p)
+        pixels.insert(pixels.end(), tiles[t].source.begin(), tiles[t].source.end());
     }
     if (pixels.empty()) continue;
     PaletteColours colours{};
@@ -98,9 +153,8 @@ std::vector<double> DiffuseWhole(const MuralInputs& inputs, const UsableColours&
     const DiffusedCell done =
         DiffuseCell(kDiffusionSpace, box, prepared[p - 1],
                     labs[static_cast<std::size_t>(y) * width + x], carried, hint);
-    numbers.At(x, y) = done.colour != 0
-                           ? done.colour
-                           : inputs.designsBefore(y % kSide + 1, x % kSide + 1, p);
+    numbers.At(x, y) =
+        done.colour != 0 ? done.colour : inputs.designsBefore(y % kSide + 1, x % kSide + 1, p);
     sums[t] += done.squared;
     return done.carry;
   });
@@ -122,7 +176,9 @@ std::vector<bool> TidyWhole(const MuralInputs& inputs, const std::vector<int>& p
   const MuralShape shape = numbers.shape;
   const int width = shape.Width();
   const int height = shape.Height();
-  const auto tileAt = [&](int x, int y) { return TileIndex(shape, {y / kSide + 1, x / kSide + 1}); };
+  const auto tileAt = [&](int x, int y) {
+    return TileIndex(shape, {y / kSide + 1, x / kSide + 1});
+  };
   std::vector<bool> changed(static_cast<std::size_t>(shape.Tiles()));
   constexpr int kPastEdge = std::numeric_limits<int>::min();
   for (int y = 0; y < height; ++y) {
@@ -176,7 +232,7 @@ std::vector<TileAlone> ConvertTilesAlone(const MuralInputs& inputs, const MuralS
                                          RandomSource& random) {
   const MuralShape shape = inputs.source.shape;
   std::vector<TileAlone> tiles(static_cast<std::size_t>(shape.Tiles()));
-  for (int t = 0; t < shape.Tiles(); ++t) {
+  const auto convert = [&](int t) {
     TileAlone& tile = tiles[t];
     tile.source = CutTile(inputs.source, PlaceOfTile(shape, t));
     tile.usable = Capping(settings)
@@ -184,11 +240,18 @@ std::vector<TileAlone> ConvertTilesAlone(const MuralInputs& inputs, const MuralS
                                          inputs.ColorValid, settings.options.mostColours)
                       : inputs.ColorValid;
     const ConversionInputs run = TileInputs(inputs, tile.source, tile.usable);
-    tile.converted = RunConversion(settings.method, run, random);
+    tile.converted = ConvertOnOneThread(settings.method, run, random);
     tile.judged = tile.converted;
     if (settings.options.tidy) {
       for (int p = 1; p <= kPalettes; ++p) TidyPaletteResult(settings.method, run, p, tile.judged);
     }
+  };
+  // The semi-random draws go tile by tile in order; every other method draws nothing, and its
+  // tiles are worked out side by side.
+  if (settings.method == ConversionMethod::SemiRandom) {
+    for (int t = 0; t < shape.Tiles(); ++t) convert(t);
+  } else {
+    ForEachIndexInParallel(shape.Tiles(), convert);
   }
   return tiles;
 }
@@ -205,41 +268,57 @@ TileChoiceProblem MuralChoiceProblem(const MuralInputs& inputs, const MuralSetti
   }
   if (shape.Tiles() == 1) return problem;
   const BreakMeasure measure = BreakMeasureOf(Perceptual(settings.method));
-  // Each tile's sides in each palette, for the edges that meet a neighbour.
-  const auto sides = [&](int t, TileLine line) {
-    std::vector<PreparedSide> all;
+  // Each tile's sides in each palette, worked out once for each edge that meets a neighbour.
+  constexpr std::array kEdges = {TileLine::LeftEdge, TileLine::RightEdge, TileLine::TopEdge,
+                                 TileLine::BottomEdge};
+  using Sides = std::array<std::vector<PreparedSide>, kEdges.size()>;  // [edge][palette - 1]
+  std::vector<Sides> sides(static_cast<std::size_t>(shape.Tiles()));
+  std::vector<std::array<PreparedSide, kEdges.size()>> pictureSides(sides.size());
+  ForEachIndexInParallel(shape.Tiles(), [&](int t) {
+    const TilePlace place = PlaceOfTile(shape, t);
+    const std::array<bool, kEdges.size()> meets = {
+        place.Column > 1, place.Column<shape.columns, place.Row> 1, place.Row < shape.rows};
+    for (std::size_t e = 0; e < kEdges.size(); ++e) {
+      if (!meets[e]) continue;
+      pictureSides[t][e] = PrepareSide(MeansBeside(tiles[t].source, kEdges[e], measure), measure);
+    }
     for (int p = 1; p <= kPalettes; ++p) {
       const PackedPicture shown = ShownDesign(inputs.PaletteColor, tiles[t].judged.designs, p);
-      all.push_back(PrepareSide(MeansBeside(shown, line, measure), measure));
+      for (std::size_t e = 0; e < kEdges.size(); ++e) {
+        if (meets[e])
+          sides[t][e].push_back(PrepareSide(MeansBeside(shown, kEdges[e], measure), measure));
+      }
     }
-    return all;
-  };
-  const auto costs = [&](int a, TileLine lineA, int b, TileLine lineB) {
-    const PreparedSide pictureA = PrepareSide(MeansBeside(tiles[a].source, lineA, measure), measure);
-    const PreparedSide pictureB = PrepareSide(MeansBeside(tiles[b].source, lineB, measure), measure);
+  });
+  const auto costs = [&](int a, std::size_t edgeA, int b, std::size_t edgeB) {
     std::array<double, kSide> picture{};
-    for (int i = 0; i < kSide; ++i) picture[i] = SideDifference(pictureA, pictureB, i);
-    const std::vector<PreparedSide> sidesA = sides(a, lineA);
-    const std::vector<PreparedSide> sidesB = sides(b, lineB);
+    for (int i = 0; i < kSide; ++i) {
+      picture[i] = SideDifference(pictureSides[a][edgeA], pictureSides[b][edgeB], i);
+    }
     PairCosts pair{};
     for (int p = 1; p <= kPalettes; ++p) {
       for (int q = 1; q <= kPalettes; ++q) {
         double sum = 0.0;
-        for (const double b2 : Breaks(sidesA[p - 1], sidesB[q - 1], picture)) sum += b2 * b2;
+        for (const double b2 : Breaks(sides[a][edgeA][p - 1], sides[b][edgeB][q - 1], picture)) {
+          sum += b2 * b2;
+        }
         pair[static_cast<std::size_t>((p - 1) * kPalettes + (q - 1))] = settings.breakWeight * sum;
       }
     }
     return pair;
   };
-  for (const TileBorder& border : MuralBorders(shape)) {
+  const std::vector<TileBorder> borders = MuralBorders(shape);
+  ForEachIndexInParallel(static_cast<int>(borders.size()), [&](int i) {
+    const TileBorder& border = borders[i];
     const int a = TileIndex(shape, border.first);
     const int b = TileIndex(shape, border.second);
+    // Edges by their place in kEdges: left 0, right 1, top 2, bottom 3.
     if (border.run == BorderRun::Across) {
-      problem.right[a] = costs(a, TileLine::RightEdge, b, TileLine::LeftEdge);
+      problem.right[a] = costs(a, 1, b, 0);
     } else {
-      problem.below[a] = costs(a, TileLine::BottomEdge, b, TileLine::TopEdge);
+      problem.below[a] = costs(a, 3, b, 2);
     }
-  }
+  });
   return problem;
 }
 
@@ -301,8 +380,8 @@ MuralConversion ConvertMural(const MuralInputs& inputs, const MuralSettings& set
 }
 
 MuralConversion ConvertFreeMural(const MuralPicture& source, ConversionMethod method,
-                                 const ConversionOptions& options,
-                                 const FreePaletteChooser& choose, RandomSource& random) {
+                                 const ConversionOptions& options, const FreePaletteChooser& choose,
+                                 RandomSource& random) {
   const PaletteColours chosen = choose(source.values);
   // The 15 colours as every palette of a table, so that the one-palette choice takes palette 1.
   StartUpTables tables{{}, {}, {}};

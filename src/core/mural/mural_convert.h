@@ -115,7 +115,7 @@ MuralConversion ConvertMural(const MuralInputs& inputs, const MuralSettings& set
 // tile, which the whole conversion does not take yet.
 using FreePaletteChooser = std::function<PaletteColours(std::span<const std::int32_t> pixels)>;
 MuralConversion ConvertFreeMural(const MuralPicture& source, ConversionMethod method,
-                                 const ConversionOptions& options,
-                                 const FreePaletteChooser& choose, RandomSource& random);
+                                 const ConversionOptions& options, const FreePaletteChooser& choose,
+                                 RandomSource& random);
 
 }  // namespace tessilo

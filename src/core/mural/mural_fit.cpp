@@ -40,9 +40,9 @@ MuralPicture ReduceToMural(const PixelView& picture, const MuralShape& shape, Pi
   const bool larger = picture.width > shape.Width() || picture.height > shape.Height();
   if (larger || stretch) {
     const PixelView fitted =
-        larger ? SubView(picture, MuralFitRectangle(fit, picture.width, picture.height, shape,
-                                                    chosen))
-               : picture;
+        larger
+            ? SubView(picture, MuralFitRectangle(fit, picture.width, picture.height, shape, chosen))
+            : picture;
     reduced.values = ReduceByAveragingTo(fitted, shape.Width(), shape.Height());
     return reduced;
   }

@@ -94,8 +94,8 @@ SideMeans MeansBeside(const PackedPicture& tile, TileLine line, BreakMeasure mea
     int n = 0;
     for (int along = std::max(i - 1, 0); along <= std::min(i + 1, kSide - 1); ++along) {
       for (int across = strip.first; across < strip.first + 2; ++across) {
-        const CellAddress cell = strip.columns ? CellAtPixel(across, along)
-                                               : CellAtPixel(along, across);
+        const CellAddress cell =
+            strip.columns ? CellAtPixel(across, along) : CellAtPixel(along, across);
         const std::array<double, 3> value = InMeasure(tile(cell), measure);
         for (int k = 0; k < 3; ++k) sum[k] += value[k];
         ++n;
@@ -150,9 +150,9 @@ SeamCheck CheckSeams(const MuralPicture& source, const MuralPicture& shown) {
     const int a = TileIndex(shape, border.first);
     const int b = TileIndex(shape, border.second);
     const bool across = border.run == BorderRun::Across;
-    const double value = Mean(BreaksAcross(
-        sources[a], designs[a], across ? TileLine::RightEdge : TileLine::BottomEdge, sources[b],
-        designs[b], across ? TileLine::LeftEdge : TileLine::TopEdge));
+    const double value = Mean(
+        BreaksAcross(sources[a], designs[a], across ? TileLine::RightEdge : TileLine::BottomEdge,
+                     sources[b], designs[b], across ? TileLine::LeftEdge : TileLine::TopEdge));
     check.breaks.push_back(value);
     check.mean += value / static_cast<double>(check.borders.size());
     check.largest = std::max(check.largest, value);
@@ -160,8 +160,8 @@ SeamCheck CheckSeams(const MuralPicture& source, const MuralPicture& shown) {
   for (int t = 0; t < shape.Tiles(); ++t) {
     const double down = Mean(BreaksAcross(sources[t], designs[t], TileLine::MiddleLeft, sources[t],
                                           designs[t], TileLine::MiddleRight));
-    const double across = Mean(BreaksAcross(sources[t], designs[t], TileLine::MiddleTop,
-                                            sources[t], designs[t], TileLine::MiddleBottom));
+    const double across = Mean(BreaksAcross(sources[t], designs[t], TileLine::MiddleTop, sources[t],
+                                            designs[t], TileLine::MiddleBottom));
     check.inside += (down + across) / (2.0 * shape.Tiles());
   }
   return check;

@@ -84,7 +84,7 @@ struct SeamCheck {
   std::vector<double> breaks;  // one per border
   double mean = 0.0;           // over all borders; 0 for a mural of one tile
   double largest = 0.0;
-  double inside = 0.0;         // the mean break at the tiles' middle lines
+  double inside = 0.0;  // the mean break at the tiles' middle lines
 };
 SeamCheck CheckSeams(const MuralPicture& source, const MuralPicture& shown);
 

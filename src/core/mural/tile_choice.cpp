@@ -28,8 +28,8 @@ struct Chain {
 };
 
 // U_t(p) plus the borders of t with the tiles outside the chain, which stay as they are.
-PaletteCosts FixedCosts(const TileChoiceProblem& problem, const std::vector<int>& palettes,
-                        int t, bool row) {
+PaletteCosts FixedCosts(const TileChoiceProblem& problem, const std::vector<int>& palettes, int t,
+                        bool row) {
   const MuralShape& shape = problem.shape;
   const TilePlace place = PlaceOfTile(shape, t);
   PaletteCosts costs = problem.tiles[t];

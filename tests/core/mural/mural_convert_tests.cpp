@@ -36,7 +36,8 @@ MuralPicture OneTile(const PackedPicture& design) {
 PackedPicture Gradient() {
   PackedPicture source{};
   ForEachCell([&](CellAddress cell) {
-    source(cell) = PackRgb(cell.X() * 8 + 4, cell.Y() * 8 + 2, ((cell.X() + cell.Y()) % 2) * 200 + 20);
+    source(cell) =
+        PackRgb(cell.X() * 8 + 4, cell.Y() * 8 + 2, ((cell.X() + cell.Y()) % 2) * 200 + 20);
   });
   return source;
 }
@@ -54,7 +55,8 @@ TEST(MuralConversion, OneByOneIsTodaysDesignForEveryMethodOptionAndChoice) {
         const ConversionResult today =
             RunConversionWith(method, option, InputsOf(tables, design), todaysRandom);
         const int best = RankPalettes(today.errors).first;
-        for (const TileChoice choice : {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint}) {
+        for (const TileChoice choice :
+             {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint}) {
           ClockSeededRandom random(11);
           const MuralConversion mural =
               ConvertMural(MuralInputsOf(tables, source), {method, option, choice}, random);
@@ -174,9 +176,9 @@ TEST(MuralConversion, TheCapIsOneChoiceForEveryTileOfAPalette) {
     for (int x = 0; x < 64; ++x) source.At(x, y) = PackRgb(x * 4, 255 - x * 4, y * 8);
   }
   ClockSeededRandom random(1);
-  const MuralConversion mural = ConvertMural(
-      MuralInputsOf(tables, source),
-      {ConversionMethod::Perceptual, {4, false}, TileChoice::OnePalette}, random);
+  const MuralConversion mural =
+      ConvertMural(MuralInputsOf(tables, source),
+                   {ConversionMethod::Perceptual, {4, false}, TileChoice::OnePalette}, random);
   std::set<short> used;
   for (const Grid& design : mural.mural.designs) {
     ForEachCell([&](CellAddress cell) { used.insert(design(cell.Row, cell.Column)); });
@@ -196,9 +198,9 @@ TEST(MuralConversion, TheTidySeesNeighboursAcrossABorder) {
   }
   source.At(31, 5) = kWhite;
   ClockSeededRandom random(1);
-  const MuralConversion mural =
-      ConvertMural(MuralInputsOf(ws, source),
-                   {ConversionMethod::Closest, {kNoColourCap, true}, TileChoice::OnePalette}, random);
+  const MuralConversion mural = ConvertMural(
+      MuralInputsOf(ws, source),
+      {ConversionMethod::Closest, {kNoColourCap, true}, TileChoice::OnePalette}, random);
   EXPECT_EQ(mural.mural.Design({1, 1})(6, 32), 2);
   // The tile tidied alone loses it.
   TidyPalette palette{};

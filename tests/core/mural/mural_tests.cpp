@@ -31,7 +31,8 @@ TEST(Mural, CuttingAndAssemblingGiveEachOtherBack) {
   const MuralShape shape{2, 3};
   MuralNumbers numbers(shape);
   for (int y = 0; y < shape.Height(); ++y) {
-    for (int x = 0; x < shape.Width(); ++x) numbers.At(x, y) = static_cast<short>(1 + (x + 3 * y) % 15);
+    for (int x = 0; x < shape.Width(); ++x)
+      numbers.At(x, y) = static_cast<short>(1 + (x + 3 * y) % 15);
   }
   const Mural mural = CutMural(numbers, {1, 2, 3, 4, 5, 6});
   ASSERT_EQ(mural.designs.size(), 6u);
@@ -75,7 +76,7 @@ TEST(Mural, TileNamesFitTheLengthGiven) {
       {"Cat", {1, 2}, 32, "Cat 1-2"},
       {"Catherine", {3, 4}, 8, "Cath 3-4"},
       {"Cat   ", {1, 2}, 32, "Cat 1-2"},  // no run of spaces before the place
-      {"Cat  x", {1, 2}, 8, "Cat 1-2"},      // spaces before the place dropped when cut
+      {"Cat  x", {1, 2}, 8, "Cat 1-2"},   // spaces before the place dropped when cut
       {"", {1, 1}, 8, "1-1"},
       {"Cat", {1, 2}, 3, "1-2"},
       {"Cat", {1, 2}, 4, "1-2"},
@@ -118,7 +119,8 @@ TEST(MuralFit, OneByOneIsTodaysReductionForEveryFit) {
   const PictureRect chosen{10, 5, 40, 40};
   for (const auto& [w, h] : {std::pair{20, 10}, {32, 32}, {33, 32}, {100, 60}, {61, 300}, {1, 1}}) {
     const Picture picture(w, h);
-    for (const PictureFit fit : {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
+    for (const PictureFit fit :
+         {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
       for (const bool stretch : {false, true}) {
         EXPECT_EQ(ReduceToMural(picture.View(), {1, 1}, fit, stretch, chosen),
                   AsMural(ReduceFitted(picture.View(), fit, stretch, chosen)))

@@ -60,7 +60,8 @@ TEST(TileChoice, ARowOrAColumnIsSolvedExactly) {
 }
 
 TEST(TileChoice, TheJointChoiceIsNeverWorseThanItsStarts) {
-  for (const MuralShape shape : {MuralShape{2, 2}, MuralShape{3, 3}, MuralShape{8, 8}, MuralShape{2, 7}}) {
+  for (const MuralShape shape :
+       {MuralShape{2, 2}, MuralShape{3, 3}, MuralShape{8, 8}, MuralShape{2, 7}}) {
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
       const TileChoiceProblem problem = RandomProblem(shape, seed * 104729);
       const double joint = ChoiceEnergy(problem, JointChoice(problem));
@@ -72,7 +73,8 @@ TEST(TileChoice, TheJointChoiceIsNeverWorseThanItsStarts) {
         const int kept = palettes[t];
         for (int p = 1; p <= kPalettes; ++p) {
           palettes[t] = p;
-          EXPECT_GE(ChoiceEnergy(problem, palettes), joint - 1e-9) << "tile " << t << " palette " << p;
+          EXPECT_GE(ChoiceEnergy(problem, palettes), joint - 1e-9)
+              << "tile " << t << " palette " << p;
         }
         palettes[t] = kept;
       }
@@ -109,7 +111,8 @@ TEST(TileChoice, TiesGoToTheLowerPalettes) {
 }
 
 TEST(TileChoice, NamesOfTheChoices) {
-  for (const TileChoice choice : {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint}) {
+  for (const TileChoice choice :
+       {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint}) {
     EXPECT_EQ(ParseTileChoice(TileChoiceName(choice)), choice);
   }
   EXPECT_EQ(TileChoiceName(TileChoice::Joint), "joint");
