@@ -34,8 +34,8 @@ MuralPicture ManyColoursMural(const MuralShape& shape) {
 void BM_MuralConversion(benchmark::State& state) {
   const auto method = static_cast<ConversionMethod>(state.range(0));
   const MuralShape shape{static_cast<int>(state.range(1)), static_cast<int>(state.range(1))};
-  state.SetLabel(std::string(ConversionMethodName(method)) + ", " +
-                 std::to_string(shape.rows) + " x " + std::to_string(shape.columns));
+  state.SetLabel(std::string(ConversionMethodName(method)) + ", " + std::to_string(shape.rows) +
+                 " x " + std::to_string(shape.columns));
   const StartUpTables tables = StartUpTablesOf(ColourSet::BrasswickNew);
   const MuralPicture source = ManyColoursMural(shape);
   const MuralInputs inputs = MuralInputsOf(tables, source);
