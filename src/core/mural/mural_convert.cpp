@@ -212,20 +212,25 @@ std::vector<bool> TidyWhole(const MuralInputs& inputs, const std::vector<int>& p
 
 }  // namespace
 
-MuralInputs MuralInputsOf(const StartUpTables& tables, const MuralPicture& source) {
-  const ColourTables& colours = tables.colours;
+MuralInputs MuralInputsWith(const ConversionInputs& tables, const MuralPicture& source) {
   return {source,
-          colours.PaletteColor,
-          colours.PaletteRed,
-          colours.PaletteGreen,
-          colours.PaletteBlue,
-          tables.usable,
+          tables.PaletteColor,
+          tables.PaletteRed,
+          tables.PaletteGreen,
+          tables.PaletteBlue,
+          tables.ColorValid,
           tables.designsBefore};
 }
 
+// The design's inputs lend their tables; their source is never read.
+MuralInputs MuralInputsOf(const StartUpTables& tables, const MuralPicture& source) {
+  const PackedPicture unread{};
+  return MuralInputsWith(InputsOf(tables, unread), source);
+}
+
 MuralInputs MuralInputsOf(const Workspace& ws, const MuralPicture& source) {
-  return {source,         ws.PaletteColor, ws.PaletteRed,      ws.PaletteGreen,
-          ws.PaletteBlue, ws.ColorValid,   ws.CandidateDesigns};
+  const PackedPicture unread{};
+  return MuralInputsWith(InputsOf(ws, unread), source);
 }
 
 std::vector<TileAlone> ConvertTilesAlone(const MuralInputs& inputs, const MuralSettings& settings,

@@ -57,6 +57,8 @@ struct MuralInputs {
   const UsableColours& ColorValid;
   const CandidateTable& designsBefore;
 };
+// The tables of a design's inputs (their source aside) with the mural's source.
+MuralInputs MuralInputsWith(const ConversionInputs& tables, const MuralPicture& source);
 MuralInputs MuralInputsOf(const StartUpTables& tables, const MuralPicture& source);
 // The workspace's tables, as InputsOf gives them for a design.
 MuralInputs MuralInputsOf(const Workspace& ws, const MuralPicture& source);

@@ -73,15 +73,21 @@ TEST(MuralConversion, OneByOneIsTodaysDesignForEveryMethodOptionAndChoice) {
   }
 }
 
-// Palette 1 holds black (1) and white (2) and nothing else; no other palette has a usable
-// colour.
-Workspace BlackAndWhite() {
+// Every colour of every palette blue, none usable: the fixtures below set what they need.
+Workspace AllBlue() {
   Workspace ws;
   ws.ColorValid.Fill(kExcluded);
   ws.CandidateDesigns.Fill(kStartColour);
   for (int p = 1; p <= kPalettes; ++p) {
     for (int k = 1; k <= kColours; ++k) SetColour(ws, k, p, {0, 0, 255});
   }
+  return ws;
+}
+
+// Palette 1 holds black (1) and white (2) and nothing else; no other palette has a usable
+// colour.
+Workspace BlackAndWhite() {
+  Workspace ws = AllBlue();
   SetColour(ws, 1, 1, {0, 0, 0});
   SetColour(ws, 2, 1, {255, 255, 255});
   OnlyUsable(ws, 1, {1, 2});
@@ -118,13 +124,8 @@ TEST(MuralConversion, DiffusionCarriesItsErrorAcrossABorder) {
 // Palette 1: grey 100 and a grey 140 that stands in badly for red; palette 2: a grey 70 and
 // red itself. Every other palette offers blue alone.
 Workspace GreysAndRed() {
-  Workspace ws;
-  ws.ColorValid.Fill(kExcluded);
-  ws.CandidateDesigns.Fill(kStartColour);
-  for (int p = 1; p <= kPalettes; ++p) {
-    for (int k = 1; k <= kColours; ++k) SetColour(ws, k, p, {0, 0, 255});
-    OnlyUsable(ws, p, {1});
-  }
+  Workspace ws = AllBlue();
+  for (int p = 1; p <= kPalettes; ++p) OnlyUsable(ws, p, {1});
   SetColour(ws, 1, 1, {100, 100, 100});
   SetColour(ws, 2, 1, {140, 140, 140});
   SetColour(ws, 1, 2, {70, 70, 70});
