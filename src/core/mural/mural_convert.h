@@ -24,10 +24,12 @@
 // whole scan that follows the choice gives the real designs and errors. A mural of 1 x 1 is
 // exactly the design of the conversion with the same options in its best palette.
 //
-// Cost: 16 palettes of each tile converted alone (for diffusion, about 2.3 ms a tile on 15
-// cores), the border costs (256 palette pairs x 32 positions a border; CIEDE2000 for the
-// perceptual methods), the choice (tile_choice.h) and, for diffusion, one scan of the whole
-// mural on one thread (about 1 us a cell).
+// Cost: 16 palettes of each tile converted alone, the tiles side by side on one thread per
+// core (the semi-random ones one after the other); the border costs (256 palette pairs x 32
+// positions a border, CIEDE2000 for the perceptual methods), also side by side; the choice
+// (tile_choice.h) and, for diffusion, one scan of the whole mural on the calling thread. With
+// the joint choice, in an optimised build on 15 cores (2 cores): 4 x 4 tiles 2 to 32 ms (4 to
+// 100 ms), 8 x 8 tiles 4 to 125 ms (17 to 400 ms), diffusion the slowest (bench/mural_bench).
 
 #include <cstdint>
 #include <functional>

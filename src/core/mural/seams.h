@@ -10,8 +10,9 @@
 // position is how much the design's two sides differ beyond what the picture's two sides
 // differ (0 where the design differs less): the seam the picture does not have.
 //
-// Cost of the check: 6 cells x 2 sides x 32 positions a border, one CIEDE2000 each side pair,
-// for the design and the picture: about 0.2 ms for the 112 borders of an 8 x 8 mural.
+// Cost of the check: 6 cells x 2 sides x 32 positions a border and a middle line, one CIEDE2000
+// a position, for the design and the picture: about 5 ms for an 8 x 8 mural (112 borders and
+// 128 middle lines) in an optimised build.
 
 #include <array>
 #include <vector>
