@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,43 @@ int RunCopying(const QString& folder) {
   return 0;
 }
 
+// The least energy of a 3 x 3 mural's choice, found exactly: dynamic programming over its
+// rows, each row one of 16^3 choices of its three tiles. A check of the joint choice's search.
+double LeastEnergyOfThreeByThree(const TileChoiceProblem& problem) {
+  constexpr int kRowChoices = kPalettes * kPalettes * kPalettes;
+  const auto palette = [](int choice, int column) {
+    return (choice >> (4 * column)) % kPalettes + 1;
+  };
+  const auto pair = [](int first, int second) {
+    return static_cast<std::size_t>((first - 1) * kPalettes + (second - 1));
+  };
+  const auto rowCost = [&](int row, int choice) {
+    double cost = 0.0;
+    for (int c = 0; c < 3; ++c) cost += problem.tiles[row * 3 + c][palette(choice, c) - 1];
+    for (int c = 0; c < 2; ++c) {
+      cost += problem.right[row * 3 + c][pair(palette(choice, c), palette(choice, c + 1))];
+    }
+    return cost;
+  };
+  std::vector<double> least(kRowChoices), next(kRowChoices);
+  for (int s = 0; s < kRowChoices; ++s) least[s] = rowCost(0, s);
+  for (int row = 1; row < 3; ++row) {
+    for (int t = 0; t < kRowChoices; ++t) {
+      double best = std::numeric_limits<double>::infinity();
+      for (int s = 0; s < kRowChoices; ++s) {
+        double cost = least[s];
+        for (int c = 0; c < 3; ++c) {
+          cost += problem.below[(row - 1) * 3 + c][pair(palette(s, c), palette(t, c))];
+        }
+        best = std::min(best, cost);
+      }
+      next[t] = best + rowCost(row, t);
+    }
+    least.swap(next);
+  }
+  return *std::min_element(least.begin(), least.end());
+}
+
 double MeanDifference(const MuralPicture& a, const MuralPicture& b) {
   double sum = 0.0;
   for (std::size_t i = 0; i < a.values.size(); ++i) {
@@ -420,7 +458,7 @@ int RunMurals(const QString& folder, double breakWeight) {
       "palette; \"=\" where every tile's best is one and the same palette, so that the three "
       "choices are one.\n\n",
       breakWeight);
-  int wins = 0, ties = 0, cases = 0;
+  int wins = 0, ties = 0, cases = 0, least = 0;
   for (const ColourSet set : sets) {
     const StartUpTables tables = StartUpTablesOf(set);
     std::printf(
@@ -437,6 +475,8 @@ int RunMurals(const QString& folder, double breakWeight) {
         ClockSeededRandom random(kSeed);
         const std::vector<TileAlone> tiles = ConvertTilesAlone(inputs, settings, random);
         const TileChoiceProblem problem = MuralChoiceProblem(inputs, settings, tiles);
+        const double reached = ChoiceEnergy(problem, JointChoice(problem));
+        least += reached <= LeastEnergyOfThreeByThree(problem) * (1.0 + 1e-12) ? 1 : 0;
         double own[3] = {}, total[3] = {}, border[3] = {};
         std::vector<int> palettes[3];
         std::printf("| %s | %s |", qPrintable(photos[f]), kVariants[m].name);
@@ -472,8 +512,10 @@ int RunMurals(const QString& folder, double breakWeight) {
     }
     std::printf("\n");
   }
-  std::printf("The joint choice beats both in %d of %d cases; in %d the three choices are one.\n",
-              wins, cases, ties);
+  std::printf(
+      "The joint choice beats both in %d of %d cases; in %d the three choices are one. Its "
+      "search reaches the least energy there is (an exact search over every choice) in %d.\n",
+      wins, cases, ties, least);
   return 0;
 }
 

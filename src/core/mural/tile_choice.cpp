@@ -151,18 +151,10 @@ std::vector<int> OnePaletteForAll(const TileChoiceProblem& problem) {
   return std::vector<int>(problem.tiles.size(), best);
 }
 
-std::vector<int> JointChoice(const TileChoiceProblem& problem) {
-  std::vector<int> palettes = EachTileBest(problem);
+// From `palettes`, each row and column solved in turn while a sweep lowers the energy.
+double Descend(const TileChoiceProblem& problem, const std::vector<Chain>& chains,
+               std::vector<int>& palettes) {
   double energy = ChoiceEnergy(problem, palettes);
-  for (int p = 1; p <= kPalettes; ++p) {
-    const std::vector<int> one(problem.tiles.size(), p);
-    const double e = ChoiceEnergy(problem, one);
-    if (Lower(e, energy)) {
-      palettes = one;
-      energy = e;
-    }
-  }
-  const std::vector<Chain> chains = Chains(problem.shape);
   for (int sweep = 0; sweep < kMostSweeps; ++sweep) {
     const double before = energy;
     for (const Chain& chain : chains) {
@@ -176,7 +168,22 @@ std::vector<int> JointChoice(const TileChoiceProblem& problem) {
     }
     if (!Lower(energy, before)) break;
   }
-  return palettes;
+  return energy;
+}
+
+std::vector<int> JointChoice(const TileChoiceProblem& problem) {
+  const std::vector<Chain> chains = Chains(problem.shape);
+  std::vector<int> best = EachTileBest(problem);
+  double least = Descend(problem, chains, best);
+  for (int p = 1; p <= kPalettes; ++p) {
+    std::vector<int> palettes(problem.tiles.size(), p);
+    const double e = Descend(problem, chains, palettes);
+    if (Lower(e, least)) {
+      best = palettes;
+      least = e;
+    }
+  }
+  return best;
 }
 
 std::vector<int> ChooseTilePalettes(TileChoice choice, const TileChoiceProblem& problem) {

@@ -10,19 +10,20 @@
 // border's 32 positions of the squared break between tile s shown in p and tile t shown in q
 // (seams.h). Both come from the tiles converted alone (mural_convert.h says how and why).
 //
-// The search: start from the lowest energy of "each tile its best" and the 16 "one palette"
-// choices; then, in turn, each row and each column of tiles gets the exact best palettes for
-// itself with every other tile held (dynamic programming along the row or column: 16 x 16 a
-// link), and a sweep over all rows and columns is repeated while it lowers the energy (at
-// most kMostSweeps sweeps). Each step keeps the energy or lowers it, so the result is never
-// worse than any start (in particular never worse than "each tile its best" or the best "one
-// palette" by this energy); it is a local optimum, not always the global one (the problem is
-// a Potts-like field, hard in general; rows are solved exactly, a grid is not). Of equal
-// energies the lower palette numbers win, so the result is deterministic. A mural of one tile
+// The search: from each of 17 starts ("each tile its best" and the 16 "one palette" choices),
+// each row and each column of tiles in turn gets the exact best palettes for itself with every
+// other tile held (dynamic programming along the row or column: 16 x 16 a link), and a sweep
+// over all rows and columns is repeated while it lowers the energy (at most kMostSweeps
+// sweeps); the lowest energy reached wins, of equal ones the earliest start. Each step keeps
+// the energy or lowers it, so the result is never worse than any start (in particular never
+// worse than "each tile its best" or the best "one palette" by this energy); it is a local
+// optimum, not always the global one (the problem is a Potts-like field, hard in general; a
+// row or a column is solved exactly, a grid is not). Of equal energies the lower palette
+// numbers win within a row or column, so the result is deterministic. A mural of one tile
 // gets the palette of least error, of equal errors the lower number: RankPalettes' first.
 //
-// Cost: (R + C) chains of up to 8 tiles x 256 palette pairs a sweep, a few sweeps: well under a
-// millisecond for 8 x 8. Building the border costs is the mural conversion's work.
+// Cost: 17 starts x a few sweeps x (R + C) chains of up to 8 tiles x 256 palette pairs: about
+// half a millisecond for 8 x 8. Building the border costs is the mural conversion's work.
 
 #include <array>
 #include <optional>
