@@ -19,17 +19,19 @@
 // tiles' costs, its designs the sides whose breaks the border costs weigh, in the method's own
 // distance (RGB for closest and semi-random, CIEDE2000 for perceptual and diffusion). For the
 // diffusion that is an estimate: a tile converted alone receives no error from its neighbours.
-// What it receives is the neighbours' leftover error, small beside each cell's own and mostly
-// in the cells next to the border, so the ranking of a tile's palettes changes little; the
-// whole scan that follows the choice gives the real designs and errors. A mural of 1 x 1 is
-// exactly the design of the conversion with the same options in its best palette.
+// The assumption: what it would receive is the neighbours' leftover error, small beside each
+// cell's own and felt mostly in the cells next to the border, so that the ranking of a tile's
+// palettes hardly changes with it (not checked palette by palette: on two photographs of the
+// README's Murals table the joint choice's real seams come out no better than each tile's
+// best). The whole scan that follows the choice gives the real designs and errors. A mural of 1 x 1
+// is exactly the design of the conversion with the same options in its best palette.
 //
 // Cost: 16 palettes of each tile converted alone, the tiles side by side on one thread per
 // core (the semi-random ones one after the other); the border costs (256 palette pairs x 32
 // positions a border, CIEDE2000 for the perceptual methods), also side by side; the choice
 // (tile_choice.h) and, for diffusion, one scan of the whole mural on the calling thread. With
-// the joint choice, in an optimised build on 15 cores (2 cores): 4 x 4 tiles 2 to 32 ms (4 to
-// 100 ms), 8 x 8 tiles 4 to 125 ms (17 to 400 ms), diffusion the slowest (bench/mural_bench).
+// the joint choice, in an optimised build on 15 cores (2 cores): 4 x 4 tiles 3 to 32 ms (4 to
+// 99 ms), 8 x 8 tiles 5 to 105 ms (15 to 389 ms), diffusion the slowest (bench/mural_bench).
 
 #include <cstdint>
 #include <functional>
