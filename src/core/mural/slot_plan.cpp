@@ -10,14 +10,14 @@ Result<MuralSlotPlan> PlanMuralSlots(const MuralShape& shape, const std::vector<
   const auto start = std::find_if(slots.begin(), slots.end(),
                                   [first](const SlotState& slot) { return slot.id == first; });
   if (start == slots.end()) {
-    return Failure{FailureKind::Invalid, "There is no slot " + std::to_string(first) + "."};
+    return Failure{FailureKind::Invalid, "there is no slot " + std::to_string(first)};
   }
   const std::vector<SlotState> from(start, slots.end());
   const auto tiles = static_cast<std::size_t>(shape.Tiles());
   if (from.size() < tiles) {
-    return Failure{FailureKind::Invalid, "The mural needs " + std::to_string(tiles) +
-                                             " slots; from slot " + std::to_string(first) +
-                                             " on there are " + std::to_string(from.size()) + "."};
+    return Failure{FailureKind::Invalid, "the mural needs " + std::to_string(tiles) +
+                                             " slots, and from slot " + std::to_string(first) +
+                                             " on there are " + std::to_string(from.size())};
   }
   // Which of the slots from the start on are taken, in their order.
   std::vector<bool> taken(from.size());

@@ -36,7 +36,8 @@ struct MuralSlotPlan {
 };
 
 // The plan, or an Invalid failure when `first` is no slot of the list or when fewer slots than
-// tiles lie from it on (the reason says how many are needed and how many there are).
+// tiles lie from it on (the reason, a phrase without a full stop as the core's reasons are, says
+// how many are needed and how many there are).
 Result<MuralSlotPlan> PlanMuralSlots(const MuralShape& shape, const std::vector<SlotState>& slots,
                                      int first, bool freeFirst);
 

@@ -63,12 +63,12 @@ TEST(MuralSlotPlan, TooFewSlotsOrAnUnknownStartAreRefused) {
   const Result<MuralSlotPlan> few = PlanMuralSlots({3, 3}, Slots("........"), 1, true);
   ASSERT_FALSE(few.Ok());
   EXPECT_EQ(few.Error().kind, FailureKind::Invalid);
-  EXPECT_EQ(few.Error().reason, "The mural needs 9 slots; from slot 1 on there are 8.");
+  EXPECT_EQ(few.Error().reason, "the mural needs 9 slots, and from slot 1 on there are 8");
   // The slots before the start are never taken.
   EXPECT_FALSE(PlanMuralSlots({2, 2}, Slots("........"), 6, false).Ok());
   const Result<MuralSlotPlan> unknown = PlanMuralSlots({1, 1}, Slots("...."), 9, false);
   ASSERT_FALSE(unknown.Ok());
-  EXPECT_EQ(unknown.Error().reason, "There is no slot 9.");
+  EXPECT_EQ(unknown.Error().reason, "there is no slot 9");
   // Ids need not be consecutive.
   const Result<MuralSlotPlan> gaps =
       PlanMuralSlots({1, 2}, {{10, false}, {20, true}, {30, true}}, 10, true);
