@@ -459,6 +459,7 @@ int RunMurals(const QString& folder, double breakWeight) {
       "choices are one.\n\n",
       breakWeight);
   int wins = 0, ties = 0, cases = 0, least = 0;
+  double farthest = 0.0;  // the diffusion's whole scan against its tiles alone, relative
   for (const ColourSet set : sets) {
     const StartUpTables tables = StartUpTablesOf(set);
     std::printf(
@@ -486,6 +487,14 @@ int RunMurals(const QString& folder, double breakWeight) {
               ConvertMuralIn(inputs, settings, tiles, palettes[c], random);
           const MuralPicture shown = ShownMural(mural.mural, tables.colours.PaletteColor);
           own[c] = mural.error / std::sqrt(static_cast<double>(source.values.size()));
+          if (settings.method == ConversionMethod::Diffusion) {
+            double alone = 0.0;
+            for (std::size_t t = 0; t < tiles.size(); ++t) {
+              const double e = tiles[t].converted.errors(palettes[c][t]);
+              alone += e * e;
+            }
+            farthest = std::max(farthest, std::abs(mural.error / std::sqrt(alone) - 1.0));
+          }
           total[c] = MeanDifference(source, shown);
           border[c] = CheckSeams(source, shown).mean;
           means[m][c][0] += own[c] * share;
@@ -514,8 +523,10 @@ int RunMurals(const QString& folder, double breakWeight) {
   }
   std::printf(
       "The joint choice beats both in %d of %d cases; in %d the three choices are one. Its "
-      "search reaches the least energy there is (an exact search over every choice) in %d.\n",
-      wins, cases, ties, least);
+      "search reaches the least energy there is (an exact search over every choice) in %d. The "
+      "diffusion's error over the whole mural lies within %.1f %% of its tiles' converted "
+      "alone, the choice's estimate.\n",
+      wins, cases, ties, least, 100.0 * farthest);
   return 0;
 }
 

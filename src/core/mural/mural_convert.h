@@ -21,9 +21,10 @@
 // diffusion that is an estimate: a tile converted alone receives no error from its neighbours.
 // The assumption: what it would receive is the neighbours' leftover error, small beside each
 // cell's own and felt mostly in the cells next to the border, so that the ranking of a tile's
-// palettes hardly changes with it (not checked palette by palette: on two photographs of the
-// README's Murals table the joint choice's real seams come out no better than each tile's
-// best). The whole scan that follows the choice gives the real designs and errors. A mural of 1 x 1
+// palettes hardly changes with it. On the README's 3 x 3 murals the whole scan's error lies
+// within 6 % of the tiles' alone (photo_quality --murals); the seams it leaves can differ more
+// (on two photographs the joint choice's come out no better than each tile's best). The whole
+// scan that follows the choice gives the real designs and errors. A mural of 1 x 1
 // is exactly the design of the conversion with the same options in its best palette.
 //
 // Cost: 16 palettes of each tile converted alone, the tiles side by side on one thread per
