@@ -16,6 +16,12 @@
 // 8 and 10) with and without the tidy; beside them the mean CIEDE2000 per cell, what each
 // costs in likeness.
 //
+// With --murals it measures murals: each photograph fitted to a 3 x 3 mural (stretched), every
+// method in the start-up set and in "Game Data", each with the three choices of the tiles'
+// palettes ("one palette", "each tile its best", the joint choice); for each, the mean CIEDE2000
+// per cell against the fitted photograph (in the set's own colours) and the seam check's mean
+// break over the 12 borders. --break-weight W runs the joint choice with another weight.
+//
 //   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
 //   photo_quality DIR --game-colours
 // With --new-leaf it measures the 3DS game's free palettes: at each colour count, the two
@@ -26,13 +32,16 @@
 //
 //   photo_quality DIR --copying
 //   photo_quality DIR --new-leaf
+//   photo_quality DIR --murals [--break-weight W]
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +59,9 @@
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
+#include "core/mural/mural_convert.h"
+#include "core/mural/mural_fit.h"
+#include "core/mural/seams.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -467,6 +479,153 @@ int RunNewLeaf(const QString& folder) {
   return 0;
 }
 
+// The least energy of a 3 x 3 mural's choice, found exactly: dynamic programming over its
+// rows, each row one of 16^3 choices of its three tiles. A check of the joint choice's search.
+double LeastEnergyOfThreeByThree(const TileChoiceProblem& problem) {
+  constexpr int kRowChoices = kPalettes * kPalettes * kPalettes;
+  const auto palette = [](int choice, int column) {
+    return (choice >> (4 * column)) % kPalettes + 1;
+  };
+  const auto pair = [](int first, int second) {
+    return static_cast<std::size_t>((first - 1) * kPalettes + (second - 1));
+  };
+  const auto rowCost = [&](int row, int choice) {
+    double cost = 0.0;
+    for (int c = 0; c < 3; ++c) cost += problem.tiles[row * 3 + c][palette(choice, c) - 1];
+    for (int c = 0; c < 2; ++c) {
+      cost += problem.right[row * 3 + c][pair(palette(choice, c), palette(choice, c + 1))];
+    }
+    return cost;
+  };
+  std::vector<double> least(kRowChoices), next(kRowChoices);
+  for (int s = 0; s < kRowChoices; ++s) least[s] = rowCost(0, s);
+  for (int row = 1; row < 3; ++row) {
+    for (int t = 0; t < kRowChoices; ++t) {
+      double best = std::numeric_limits<double>::infinity();
+      for (int s = 0; s < kRowChoices; ++s) {
+        double cost = least[s];
+        for (int c = 0; c < 3; ++c) {
+          cost += problem.below[(row - 1) * 3 + c][pair(palette(s, c), palette(t, c))];
+        }
+        best = std::min(best, cost);
+      }
+      next[t] = best + rowCost(row, t);
+    }
+    least.swap(next);
+  }
+  return *std::min_element(least.begin(), least.end());
+}
+
+double MeanDifference(const MuralPicture& a, const MuralPicture& b) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    sum += Ciede2000(LabFromPacked(a.values[i]), LabFromPacked(b.values[i]));
+  }
+  return sum / static_cast<double>(a.values.size());
+}
+
+// Each photograph as a 3 x 3 mural, every method and choice in two sets.
+int RunMurals(const QString& folder, double breakWeight) {
+  const QStringList photos = Photos(folder);
+  if (photos.isEmpty()) return 1;
+  constexpr MuralShape kShape{3, 3};
+  constexpr int kMethods = 4;
+  const TileChoice choices[] = {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint};
+  const ColourSet sets[] = {ColourSet::BrasswickNew, ColourSet::GameData};
+  std::vector<MuralPicture> sources;
+  for (const QString& name : photos) {
+    const QImage image = OpaqueRgb32(QImage(QDir(folder).filePath(name)));
+    if (image.isNull()) {
+      std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+      return 1;
+    }
+    const PixelView view{image.width(), image.height(),
+                         reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                         image.bytesPerLine() / 4};
+    sources.push_back(ReduceToMural(view, kShape, PictureFit::Stretch, false));
+  }
+  std::printf(
+      "3 x 3 murals (break weight %g). For one palette, each tile its best and the joint "
+      "choice: the mural's error by the method's own measure as a root mean square per cell "
+      "(RGB distance for Closest and Semi-Random, CIEDE2000 for Perceptual and Diffusion) / the "
+      "mean CIEDE2000 per cell against the fitted photograph / the mean break at the 12 borders "
+      "(the seam check, CIEDE2000). The last column: whether the joint choice has a lower "
+      "border error than each tile its best and a lower error (its own measure) than one "
+      "palette; \"=\" where every tile's best is one and the same palette, so that the three "
+      "choices are one.\n\n",
+      breakWeight);
+  int wins = 0, ties = 0, cases = 0, least = 0;
+  double farthest = 0.0;  // the diffusion's whole scan against its tiles alone, relative
+  for (const ColourSet set : sets) {
+    const StartUpTables tables = StartUpTablesOf(set);
+    std::printf(
+        "Converted in \"%s\":\n\n| photograph | method | one palette | each its best | "
+        "joint | joint beats both |\n|---|---|---:|---:|---:|---|\n",
+        ColourSetName(set));
+    double means[kMethods][3][3] = {};
+    for (int f = 0; f < photos.size(); ++f) {
+      const MuralPicture& source = sources[static_cast<std::size_t>(f)];
+      const MuralInputs inputs = MuralInputsOf(tables, source);
+      const double share = 1.0 / static_cast<double>(photos.size());
+      for (int m = 0; m < kMethods; ++m) {
+        MuralSettings settings{kVariants[m].method, {}, TileChoice::Joint, breakWeight};
+        ClockSeededRandom random(kSeed);
+        const std::vector<TileAlone> tiles = ConvertTilesAlone(inputs, settings, random);
+        const TileChoiceProblem problem = MuralChoiceProblem(inputs, settings, tiles);
+        const double reached = ChoiceEnergy(problem, JointChoice(problem));
+        least += reached <= LeastEnergyOfThreeByThree(problem) * (1.0 + 1e-12) ? 1 : 0;
+        double own[3] = {}, total[3] = {}, border[3] = {};
+        std::vector<int> palettes[3];
+        std::printf("| %s | %s |", qPrintable(photos[f]), kVariants[m].name);
+        for (int c = 0; c < 3; ++c) {
+          palettes[c] = ChooseTilePalettes(choices[c], problem);
+          const MuralConversion mural =
+              ConvertMuralIn(inputs, settings, tiles, palettes[c], random);
+          const MuralPicture shown = ShownMural(mural.mural, tables.colours.PaletteColor);
+          own[c] = mural.error / std::sqrt(static_cast<double>(source.values.size()));
+          if (settings.method == ConversionMethod::Diffusion) {
+            double alone = 0.0;
+            for (std::size_t t = 0; t < tiles.size(); ++t) {
+              const double e = tiles[t].converted.errors(palettes[c][t]);
+              alone += e * e;
+            }
+            farthest = std::max(farthest, std::abs(mural.error / std::sqrt(alone) - 1.0));
+          }
+          total[c] = MeanDifference(source, shown);
+          border[c] = CheckSeams(source, shown).mean;
+          means[m][c][0] += own[c] * share;
+          means[m][c][1] += total[c] * share;
+          means[m][c][2] += border[c] * share;
+          std::printf(" %.2f / %.2f / %.2f |", own[c], total[c], border[c]);
+        }
+        const bool same = palettes[0] == palettes[1] && palettes[1] == palettes[2];
+        const bool beats = border[2] < border[1] && own[2] < own[0];
+        wins += beats ? 1 : 0;
+        ties += same ? 1 : 0;
+        ++cases;
+        std::printf(" %s |\n", beats ? "yes" : same ? "=" : "**no**");
+      }
+    }
+    for (int m = 0; m < kMethods; ++m) {
+      std::printf("| mean | %s |", kVariants[m].name);
+      for (int c = 0; c < 3; ++c) {
+        std::printf(" %.2f / %.2f / %.2f |", means[m][c][0], means[m][c][1], means[m][c][2]);
+      }
+      std::printf(" %s |\n", means[m][2][2] < means[m][1][2] && means[m][2][0] < means[m][0][0]
+                                 ? "yes"
+                                 : "**no**");
+    }
+    std::printf("\n");
+  }
+  std::printf(
+      "The joint choice beats both in %d of %d cases; in %d the three choices are one. Its "
+      "search reaches the least energy there is (an exact search over every choice) in %d. The "
+      "diffusion's error over the whole mural lies within %.1f %% of its tiles' converted "
+      "alone, the choice's estimate.\n",
+      wins, cases, ties, least, 100.0 * farthest);
+  return 0;
+}
+
 }  // namespace
 }  // namespace tessilo
 
@@ -478,12 +637,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png "
                  "PHOTO]\n       photo_quality DIR --game-colours\n       photo_quality DIR "
-                 "--copying\n       photo_quality DIR --new-leaf\n");
+                 "--copying\n       photo_quality DIR --new-leaf\n       photo_quality DIR "
+                 "--murals [--break-weight W]\n");
     return 2;
   }
   if (args.contains(QStringLiteral("--game-colours"))) return tessilo::RunInGameColours(args[1]);
   if (args.contains(QStringLiteral("--copying"))) return tessilo::RunCopying(args[1]);
   if (args.contains(QStringLiteral("--new-leaf"))) return tessilo::RunNewLeaf(args[1]);
+  if (args.contains(QStringLiteral("--murals"))) {
+    const int at = static_cast<int>(args.indexOf(QStringLiteral("--break-weight")));
+    const double weight =
+        at > 0 && at + 1 < args.size() ? args[at + 1].toDouble() : tessilo::kBreakWeight;
+    return tessilo::RunMurals(args[1], weight);
+  }
   // --figure OUT PHOTO: the four methods; --spaces-figure OUT PHOTO: the two error spaces.
   const auto figure = [&](const char* option) {
     const int at = static_cast<int>(args.indexOf(QString::fromLatin1(option)));

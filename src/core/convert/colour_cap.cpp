@@ -37,7 +37,7 @@ struct Problem {
   }
 };
 
-Problem ProblemOf(ConversionMethod method, const PackedPicture& source,
+Problem ProblemOf(ConversionMethod method, std::span<const std::int32_t> source,
                   const PaletteColours& palette) {
   std::vector<std::int32_t> distinct(source.begin(), source.end());
   std::sort(distinct.begin(), distinct.end());
@@ -297,6 +297,12 @@ Subset Indices(const ColourChoice& choice) {
 
 ColourChoice ChooseColours(ConversionMethod method, const PackedPicture& source,
                            const PaletteColours& palette, const ColourChoice& usable, int most) {
+  return ChooseColours(method, std::span<const std::int32_t>(source.data(), source.size()), palette,
+                       usable, most);
+}
+
+ColourChoice ChooseColours(ConversionMethod method, std::span<const std::int32_t> source,
+                           const PaletteColours& palette, const ColourChoice& usable, int most) {
   most = std::max(most, 1);
   const Subset all = Indices(usable);
   const int count = static_cast<int>(all.size());
@@ -312,7 +318,9 @@ ColourChoice ChooseColours(ConversionMethod method, const PackedPicture& source,
 
 double CapMeasure(ConversionMethod method, const PackedPicture& source,
                   const PaletteColours& palette, const ColourChoice& chosen) {
-  return Error(ProblemOf(method, source, palette), Indices(chosen));
+  return Error(
+      ProblemOf(method, std::span<const std::int32_t>(source.data(), source.size()), palette),
+      Indices(chosen));
 }
 
 ColourTable<std::int16_t> CapUsableColours(ConversionMethod method, const PackedPicture& source,

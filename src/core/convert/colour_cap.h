@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/convert/conversion_method.h"
 #include "core/model/packed_colour.h"
@@ -47,6 +48,10 @@ using ColourChoice = std::array<bool, kColours>;
 // The colours of `usable` that the cap keeps for one palette: all of them when there are at
 // most `most`, else the best `most` (at least 1) for `source` by `method`'s measure.
 ColourChoice ChooseColours(ConversionMethod method, const PackedPicture& source,
+                           const PaletteColours& palette, const ColourChoice& usable, int most);
+// The same for any number of pixels (a mural's tiles that share a palette): each pixel counts
+// as one cell, so for a design's 1024 the choice is the one above.
+ColourChoice ChooseColours(ConversionMethod method, std::span<const std::int32_t> pixels,
                            const PaletteColours& palette, const ColourChoice& usable, int most);
 
 // The usable colours of all 16 palettes (ColorValid: -1 usable, 0 excluded) with every colour

@@ -15,9 +15,10 @@ bool Perceptual(ConversionMethod method) {
   return method == ConversionMethod::Perceptual || method == ConversionMethod::Diffusion;
 }
 
-// Tidies palette p of `result` in place; its error then follows the tidied design.
-void TidyResult(ConversionMethod method, const ConversionInputs& inputs, int p,
-                ConversionResult& result) {
+}  // namespace
+
+void TidyPaletteResult(ConversionMethod method, const ConversionInputs& inputs, int p,
+                       ConversionResult& result) {
   TidyPalette palette{};
   for (int k = 1; k <= kColours; ++k) palette[k - 1] = inputs.PaletteColor(k, p);
   Grid design = DesignOfPalette(result.designs, p);
@@ -30,8 +31,6 @@ void TidyResult(ConversionMethod method, const ConversionInputs& inputs, int p,
   result.errors(p) =
       DesignError(method, inputs.source, inputs.PaletteColor, inputs.ColorValid, p, design);
 }
-
-}  // namespace
 
 double DesignError(ConversionMethod method, const PackedPicture& source,
                    const ColourTable<std::int32_t>& paletteColour, const UsableColours& usable,
@@ -81,7 +80,7 @@ ConversionResult RunConversionWith(ConversionMethod method, const ConversionOpti
       tidied.designs(cell.Row, cell.Column, p) = soFar.designs(cell.Row, cell.Column, p);
     });
     tidied.errors(p) = soFar.errors(p);
-    TidyResult(method, run, p, tidied);
+    TidyPaletteResult(method, run, p, tidied);
     if (paletteDone) paletteDone(p, tidied);
   });
   return tidied;

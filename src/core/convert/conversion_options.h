@@ -29,6 +29,12 @@ ConversionResult RunConversionWith(ConversionMethod method, const ConversionOpti
                                    const ConversionInputs& inputs, RandomSource& random,
                                    const PaletteDone& paletteDone = nullptr);
 
+// The tidy of RunConversionWith on palette p of `result`, in place: its lone cells repainted
+// and, when any changed, its error that of the tidied design (DesignError) with
+// inputs.ColorValid the colours the run could use.
+void TidyPaletteResult(ConversionMethod method, const ConversionInputs& inputs, int palette,
+                       ConversionResult& result);
+
 // The error of palette p's design `design` by `method`'s distance, with `usable` the colours the
 // conversion could use: the root of the summed squares, as the conversions' errors are.
 double DesignError(ConversionMethod method, const PackedPicture& source,

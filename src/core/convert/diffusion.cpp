@@ -13,15 +13,6 @@ namespace tessilo {
 
 namespace {
 
-Triple InSpace(DiffusionSpace space, std::int32_t packed) {
-  if (space == DiffusionSpace::Lab) {
-    const Lab lab = LabFromPacked(packed);
-    return {lab.L, lab.a, lab.b};
-  }
-  const LinearRgb linear = LinearFromPacked(packed);
-  return {linear.r, linear.g, linear.b};
-}
-
 Triple InSpace(DiffusionSpace space, const PerceptualColour& colour) {
   if (space == DiffusionSpace::Lab) return {colour.lab.lab.L, colour.lab.lab.a, colour.lab.lab.b};
   return {colour.linear.r, colour.linear.g, colour.linear.b};
@@ -33,6 +24,30 @@ Lab ToLab(DiffusionSpace space, const Triple& v) {
 }
 
 }  // namespace
+
+Triple DiffusionValue(DiffusionSpace space, std::int32_t packed) {
+  if (space == DiffusionSpace::Lab) {
+    const Lab lab = LabFromPacked(packed);
+    return {lab.L, lab.a, lab.b};
+  }
+  const LinearRgb linear = LinearFromPacked(packed);
+  return {linear.r, linear.g, linear.b};
+}
+
+DiffusedCell DiffuseCell(DiffusionSpace space, const SpaceBox& box,
+                         const PerceptualPalette& palette, const PreparedLab& pixel,
+                         const Triple& carried, short& hint) {
+  Triple wanted;
+  for (int i = 0; i < 3; ++i) wanted[i] = std::clamp(carried[i], box.low[i], box.high[i]);
+  const NearestColour nearest = NearestPerceptual(Prepare(ToLab(space, wanted)), palette, hint);
+  if (nearest.colour == 0) return {};
+  hint = nearest.colour;
+  const PerceptualColour& chosen = palette[nearest.colour - 1];
+  const Triple value = InSpace(space, chosen);
+  return {nearest.colour,
+          Ciede2000Squared(pixel, chosen.lab),
+          {wanted[0] - value[0], wanted[1] - value[1], wanted[2] - value[2]}};
+}
 
 SpaceBox SrgbBox(DiffusionSpace space) {
   if (space == DiffusionSpace::Lab) {
@@ -61,7 +76,7 @@ ConversionResult ConvertDiffusion(const PackedPicture& source,
   std::vector<Triple> start(kCells);
   for (std::size_t i = 0; i < kCells; ++i) {
     sourceLab[i] = Prepare(LabFromPacked(source[i]));
-    start[i] = InSpace(space, source[i]);
+    start[i] = DiffusionValue(space, source[i]);
   }
   const SpaceBox box = WantedBox(space);
 
@@ -72,22 +87,13 @@ ConversionResult ConvertDiffusion(const PackedPicture& source,
         std::vector<Triple> values = start;
         double sum = 0.0;
         short hint = 0;
-        DiffuseSerpentine(kSide, kSide, values, [&](int x, int y, const Triple& carried) -> Triple {
-          Triple wanted;
-          for (int i = 0; i < 3; ++i) wanted[i] = std::clamp(carried[i], box.low[i], box.high[i]);
-          const NearestColour nearest =
-              NearestPerceptual(Prepare(ToLab(space, wanted)), palette, hint);
-          if (nearest.colour == 0) {
-            sum += kNoneSquared;
-            return {0.0, 0.0, 0.0};
-          }
-          hint = nearest.colour;
+        DiffuseSerpentine(kSide, kSide, values, [&](int x, int y, const Triple& carried) {
           const CellAddress cell = CellAtPixel(x, y);
-          result.cells(cell) = nearest.colour;
-          const PerceptualColour& chosen = palette[nearest.colour - 1];
-          sum += Ciede2000Squared(sourceLab(cell), chosen.lab);
-          const Triple value = InSpace(space, chosen);
-          return {wanted[0] - value[0], wanted[1] - value[1], wanted[2] - value[2]};
+          const DiffusedCell done =
+              DiffuseCell(space, box, palette, sourceLab(cell), carried, hint);
+          if (done.colour != 0) result.cells(cell) = done.colour;
+          sum += done.squared;
+          return done.carry;
         });
         result.error = std::sqrt(sum);
       },

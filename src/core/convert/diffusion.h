@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/convert/conversion.h"
+#include "core/convert/perceptual.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
@@ -77,5 +78,25 @@ SpaceBox SrgbBox(DiffusionSpace space);
 // cut it, and a grey between black and white would come out too light), and yet bounded, so
 // that a colour the palette cannot mix (outside its hull) does not pile up error without end.
 SpaceBox WantedBox(DiffusionSpace space);
+
+// A packed colour as a value of the space the error is carried in.
+Triple DiffusionValue(DiffusionSpace space, std::int32_t packed);
+
+// What one cell of the diffusion gives: its colour (0 when the palette has no usable colour),
+// CIEDE2000 squared between its pixel and that colour (kNoneSquared for none), and the error
+// it carries on.
+struct DiffusedCell {
+  short colour = 0;
+  double squared = kNoneSquared;
+  Triple carry{};
+};
+
+// The step ConvertDiffusion takes at every cell: `carried` (the pixel's value plus the errors
+// carried to it) held inside `box` (WantedBox), its nearest usable colour of `palette`, and the
+// difference carried on. `hint` is the colour found before (0 at first) and is updated: it
+// changes the work, never the result.
+DiffusedCell DiffuseCell(DiffusionSpace space, const SpaceBox& box,
+                         const PerceptualPalette& palette, const PreparedLab& pixel,
+                         const Triple& carried, short& hint);
 
 }  // namespace tessilo

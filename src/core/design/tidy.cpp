@@ -37,9 +37,10 @@ int SquaredDistance(std::int32_t a, std::int32_t b) {
          (x.Blue - y.Blue) * (x.Blue - y.Blue);
 }
 
-// The colour most of the neighbours have (ties: nearest to `own`, then the lower number); 0
-// when no neighbour has a colour of the palette.
-int MajorityColour(const std::array<int, 4>& neighbours, int own, const TidyPalette& palette) {
+}  // namespace
+
+int MajorityNeighbourColour(const std::array<int, 4>& neighbours, int own,
+                            const TidyPalette& palette) {
   std::array<int, kColours + 1> votes{};
   for (const int n : neighbours) {
     if (IsColour(n)) ++votes[static_cast<std::size_t>(n)];
@@ -58,8 +59,6 @@ int MajorityColour(const std::array<int, 4>& neighbours, int own, const TidyPale
   return best;
 }
 
-}  // namespace
-
 std::vector<CellPaint> TidyLoneCells(const Grid& grid, const TidyPalette& palette) {
   Grid tidied = grid;
   std::vector<CellPaint> paints;
@@ -67,7 +66,7 @@ std::vector<CellPaint> TidyLoneCells(const Grid& grid, const TidyPalette& palett
     for (int c = 1; c <= kSide; ++c) {
       const int own = tidied(r, c);
       if (!IsColour(own) || !Lone(tidied, c, r)) continue;
-      const int colour = MajorityColour(Neighbours(tidied, c, r), own, palette);
+      const int colour = MajorityNeighbourColour(Neighbours(tidied, c, r), own, palette);
       if (colour == 0) continue;
       tidied(r, c) = static_cast<short>(colour);
       paints.push_back({{r, c}, static_cast<short>(colour)});

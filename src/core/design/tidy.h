@@ -30,6 +30,13 @@ using TidyPalette = std::array<std::int32_t, kColours>;
 // The paints of the tidy, in the order it makes them, each changing its cell (none when no
 // cell is lone). Their count is how many cells changed.
 std::vector<CellPaint> TidyLoneCells(const Grid& grid, const TidyPalette& palette);
+// The colour a lone cell of colour `own` is repainted with: the one most of its `neighbours`
+// have (values outside 1..15 and past-the-edge marks count for none), of those that tie the
+// one nearest to `own`, then the lower number; 0 when no neighbour has a colour of the palette.
+// The rule of TidyLoneCells, also for a mural's tidy across its tiles' borders.
+int MajorityNeighbourColour(const std::array<int, 4>& neighbours, int own,
+                            const TidyPalette& palette);
+
 // `grid` with the paints of TidyLoneCells made.
 Grid Tidied(const Grid& grid, const TidyPalette& palette);
 

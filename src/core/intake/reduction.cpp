@@ -16,15 +16,15 @@ int ClampIndex(float position, int size) {
 
 }  // namespace
 
-std::array<int, 4> SampleColumns(int width, int x) {
-  const float f = static_cast<float>(width) / kSide;
+std::array<int, 4> SampleColumns(int width, int x, int targetWidth) {
+  const float f = static_cast<float>(width) / static_cast<float>(targetWidth);
   const float left = static_cast<float>(x) * f;
   return {ClampIndex(left, width), ClampIndex(left + f / 4, width), ClampIndex(left + f / 2, width),
           ClampIndex(left + 3 * f / 4, width)};
 }
 
-std::vector<int> SampleRows(int height, int y) {
-  const float g = static_cast<float>(height) / kSide;
+std::vector<int> SampleRows(int height, int y, int targetHeight) {
+  const float g = static_cast<float>(height) / static_cast<float>(targetHeight);
   const float step = g / 4;
   const float last = static_cast<float>(y + 1) * g - g / 4;
   std::vector<int> rows;
@@ -34,14 +34,15 @@ std::vector<int> SampleRows(int height, int y) {
   return rows;
 }
 
-PackedPicture ReduceByAveraging(const PixelView& picture) {
-  std::array<std::array<int, 4>, kSide> columns;
-  for (int x = 0; x < kSide; ++x) columns[x] = SampleColumns(picture.width, x);
+std::vector<std::int32_t> ReduceByAveragingTo(const PixelView& picture, int targetWidth,
+                                              int targetHeight) {
+  std::vector<std::array<int, 4>> columns(static_cast<std::size_t>(targetWidth));
+  for (int x = 0; x < targetWidth; ++x) columns[x] = SampleColumns(picture.width, x, targetWidth);
 
-  PackedPicture reduced;
-  for (int y = 0; y < kSide; ++y) {
-    const std::vector<int> rows = SampleRows(picture.height, y);
-    for (int x = 0; x < kSide; ++x) {
+  std::vector<std::int32_t> reduced(static_cast<std::size_t>(targetWidth) * targetHeight);
+  for (int y = 0; y < targetHeight; ++y) {
+    const std::vector<int> rows = SampleRows(picture.height, y, targetHeight);
+    for (int x = 0; x < targetWidth; ++x) {
       // Whole-number sums are exact, so integer division is the floor of the mean.
       std::int64_t red = 0, green = 0, blue = 0, n = 0;
       for (const int column : columns[x]) {
@@ -53,10 +54,17 @@ PackedPicture ReduceByAveraging(const PixelView& picture) {
           ++n;
         }
       }
-      reduced(CellAtPixel(x, y)) =
+      reduced[static_cast<std::size_t>(y) * targetWidth + x] =
           static_cast<std::int32_t>(red / n + 256 * (green / n) + 65536 * (blue / n));
     }
   }
+  return reduced;
+}
+
+PackedPicture ReduceByAveraging(const PixelView& picture) {
+  const std::vector<std::int32_t> cells = ReduceByAveragingTo(picture, kSide, kSide);
+  PackedPicture reduced;
+  std::copy(cells.begin(), cells.end(), reduced.begin());
   return reduced;
 }
 

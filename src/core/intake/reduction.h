@@ -34,19 +34,26 @@ constexpr bool IsLargerThanDesign(int width, int height) {
   return width > kSide || height > kSide;
 }
 
-// The source columns averaged for target column x (0..31): the floors of the four positions
-// x f, x f + f/4, x f + f/2, x f + 3f/4 with f = width / 32, in single precision.
-std::array<int, 4> SampleColumns(int width, int x);
+// The source columns averaged for target column x (0..targetWidth - 1): the floors of the four
+// positions x f, x f + f/4, x f + f/2, x f + 3f/4 with f = width / targetWidth, in single
+// precision. The design's target is 32 wide; a mural's is 32 a tile.
+std::array<int, 4> SampleColumns(int width, int x, int targetWidth = kSide);
 
-// The source rows averaged for target row y (0..31), one entry per sample (rows repeat): from
-// floor(y g) in steps of g/4 while the position does not exceed (y + 1) g - g/4, with
-// g = height / 32, in single precision. 4 entries, or more when the cell's top edge falls
-// inside a source row and g is small.
-std::vector<int> SampleRows(int height, int y);
+// The source rows averaged for target row y (0..targetHeight - 1), one entry per sample (rows
+// repeat): from floor(y g) in steps of g/4 while the position does not exceed (y + 1) g - g/4,
+// with g = height / targetHeight, in single precision. 4 entries, or more when the cell's top
+// edge falls inside a source row and g is small.
+std::vector<int> SampleRows(int height, int y, int targetHeight = kSide);
 
 // Averages the samples of each cell; each channel's sum is divided by the sample count and
 // floored. Needs width and height of at least 1.
 PackedPicture ReduceByAveraging(const PixelView& picture);
+
+// The same averaging onto a targetWidth x targetHeight picture (row-major, index
+// targetWidth y + x): for 32 x 32 exactly ReduceByAveraging's cells. Cost: 16 reads a target
+// pixel for pictures at least 4 times the target's height.
+std::vector<std::int32_t> ReduceByAveragingTo(const PixelView& picture, int targetWidth,
+                                              int targetHeight);
 
 // Writes the picture onto white at offsets floor((32 - W) / 2), floor((32 - H) / 2): an odd
 // remainder leaves the extra white column at the right and the extra row at the bottom. Needs
