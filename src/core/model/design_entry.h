@@ -10,10 +10,12 @@
 // - New Leaf (3DS): colour N of the design's own 15, Colours[N - 1], an index into the game's
 //   159 colours; 0 transparent (the game stores it as 15). Palette is 0: it has no fixed ones.
 // Names: a GameCube entry's is Name, single-byte code page characters; the other games' is Title,
-// UTF-8 within the game's length (EntryTitleLimit), and Name stays blank.
+// UTF-8 within the game's length (EntryTitleLimit), and Name stays all 0.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace tessilo {
 
@@ -36,6 +38,24 @@ using OwnColours = std::array<std::uint8_t, kOwnColours>;
 enum class DesignGame : std::uint8_t { GameCube = 0, WildWorld = 1, NewLeaf = 2 };
 inline constexpr std::array kDesignGames = {DesignGame::GameCube, DesignGame::WildWorld,
                                             DesignGame::NewLeaf};
+
+// The game's name as menus and titles show it (Game::Name() of its game object), and the length
+// of its titles: GameCube names are 16 code page bytes; Wild World's titles 16 characters;
+// New Leaf's 20 UTF-16 units (a character beyond U+FFFF counts 2).
+constexpr std::string_view DesignGameName(DesignGame game) {
+  switch (game) {
+    case DesignGame::GameCube:
+      return "GameCube";
+    case DesignGame::WildWorld:
+      return "Wild World (DS)";
+    case DesignGame::NewLeaf:
+      return "New Leaf (3DS QR codes)";
+  }
+  return "an unknown game";
+}
+constexpr std::size_t EntryTitleLimit(DesignGame game) {
+  return game == DesignGame::NewLeaf ? 20 : 16;
+}
 
 // The parts of a New Leaf pro design.
 constexpr int kProParts = 4;
