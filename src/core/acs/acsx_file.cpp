@@ -25,8 +25,8 @@ constexpr std::size_t kPartAt = 1;
 constexpr std::size_t kKindAt = 2;
 constexpr std::size_t kNameLengthAt = 3;
 constexpr std::size_t kNameAt = 4;
-constexpr std::size_t kPaletteAt = kNameAt + kTitleBytes;  // 68
-constexpr std::size_t kColoursAt = kPaletteAt + 2;         // 70
+constexpr std::size_t kPaletteAt = kNameAt + kTitleBytes;   // 68
+constexpr std::size_t kColoursAt = kPaletteAt + 2;          // 70
 constexpr std::size_t kEmptyAt = kColoursAt + kOwnColours;  // 85
 constexpr std::size_t kCellsAt = 88;
 static_assert(kCellsAt + kDataLength == kAcsxRecordSize);
@@ -97,8 +97,8 @@ std::optional<std::string> EntryProblem(const DesignEntry& entry, std::size_t n)
       break;
     case DesignGame::WildWorld:
       if (entry.Palette < 1 || entry.Palette > kHighestPalette) {
-        return Design(n) + "'s palette is " + std::to_string(entry.Palette) + ", and " +
-               gameName + " has palettes 1 to " + std::to_string(kHighestPalette);
+        return Design(n) + "'s palette is " + std::to_string(entry.Palette) + ", and " + gameName +
+               " has palettes 1 to " + std::to_string(kHighestPalette);
       }
       break;
     case DesignGame::NewLeaf:
@@ -215,11 +215,12 @@ Result<std::vector<DesignEntry>> ReadAcsxCollection(std::span<const std::uint8_t
   }
   const std::uint16_t form = U16At(bytes, kFormAt);
   if (form > kAcsxForm) {
-    return Failure{FailureKind::Invalid, "it is of a later form (" + std::to_string(form) +
-                                             ") than this program reads"};
+    return Failure{FailureKind::Invalid,
+                   "it is of a later form (" + std::to_string(form) + ") than this program reads"};
   }
   if (form < kAcsxForm) return Failure{FailureKind::Corrupt, "its form is 0, which no file has"};
-  const std::uint32_t count = U16At(bytes, kCountAt) | (std::uint32_t{U16At(bytes, kCountAt + 2)} << 16);
+  const std::uint32_t count =
+      U16At(bytes, kCountAt) | (std::uint32_t{U16At(bytes, kCountAt + 2)} << 16);
   if (count > kMaxEntries) {
     return Failure{FailureKind::TooLarge,
                    "it holds more than " + std::to_string(kMaxEntries) + " designs"};
@@ -227,8 +228,8 @@ Result<std::vector<DesignEntry>> ReadAcsxCollection(std::span<const std::uint8_t
   const std::size_t length = kAcsxHeaderSize + std::size_t{count} * kAcsxRecordSize;
   if (bytes.size() < length) {
     const std::size_t within = (bytes.size() - kAcsxHeaderSize) / kAcsxRecordSize;
-    return Failure{FailureKind::CutShort, "it ends within " + Design(within) + " of " +
-                                              std::to_string(count)};
+    return Failure{FailureKind::CutShort,
+                   "it ends within " + Design(within) + " of " + std::to_string(count)};
   }
   if (bytes.size() > length) {
     return Failure{FailureKind::Corrupt, "it holds " + std::to_string(bytes.size() - length) +
@@ -259,9 +260,9 @@ Result<std::vector<std::uint8_t>> AcsxCollectionBytes(std::span<const DesignEntr
     if (std::optional<std::string> problem = EntryProblem(entries[n], n)) {
       return Failure{FailureKind::Invalid, std::move(*problem)};
     }
-    WriteDesignRecord(entries[n], std::span(bytes)
-                                      .subspan(kAcsxHeaderSize + n * kAcsxRecordSize)
-                                      .first<kAcsxRecordSize>());
+    WriteDesignRecord(
+        entries[n],
+        std::span(bytes).subspan(kAcsxHeaderSize + n * kAcsxRecordSize).first<kAcsxRecordSize>());
   }
   return bytes;
 }
@@ -282,10 +283,9 @@ Result<std::vector<std::uint8_t>> CollectionFileBytes(std::span<const DesignEntr
     return e.Game != DesignGame::GameCube;
   });
   if (other != entries.end()) {
-    return Failure{FailureKind::Invalid,
-                   Design(static_cast<std::size_t>(other - entries.begin())) + " is of " +
-                       std::string(DesignGameName(other->Game)) +
-                       ", which a .acs collection cannot hold"};
+    return Failure{FailureKind::Invalid, Design(static_cast<std::size_t>(other - entries.begin())) +
+                                             " is of " + std::string(DesignGameName(other->Game)) +
+                                             ", which a .acs collection cannot hold"};
   }
   return WriteCollection(entries);
 }

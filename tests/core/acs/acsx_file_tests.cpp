@@ -14,48 +14,15 @@
 namespace tessilo {
 namespace {
 
+using testing::DsEntry;
+using testing::Mixed;
+using testing::NewLeafPart;
 using testing::SampleEntries;
 using testing::SampleEntry;
+using testing::TitleOf;
 
 constexpr std::size_t H = kAcsxHeaderSize;
 constexpr std::size_t X = kAcsxRecordSize;
-
-EntryTitle TitleOf(std::string_view utf8) {
-  EntryTitle title{};
-  std::copy(utf8.begin(), utf8.end(), title.begin());
-  return title;
-}
-
-// A DS design: its palette, a title beyond the code page, and transparent cells (0).
-DesignEntry DsEntry(std::string_view title, std::int16_t palette, int seed) {
-  DesignEntry entry = SampleEntry("", palette, seed);
-  entry.Name = {};
-  entry.Game = DesignGame::WildWorld;
-  entry.Title = TitleOf(title);
-  entry.Data[0] = 0x00;  // two transparent cells
-  entry.Data[1] = 0x0F;
-  return entry;
-}
-
-// A part of a 3DS pro design with its own 15 colours (hues, a grey, white and black).
-DesignEntry NewLeafPart(std::string_view title, std::uint8_t part, int seed) {
-  DesignEntry entry = SampleEntry("", 0, seed);
-  entry.Name = {};
-  entry.Game = DesignGame::NewLeaf;
-  entry.Part = part;
-  entry.Kind = 0x01;
-  entry.Title = TitleOf(title);
-  entry.Colours = {0x00, 0x08, 0x10, 0x27, 0x31, 0x42, 0x55, 0x66,
-                   0x77, 0x88, 0x9F, 0xA3, 0xF8, 0x0F, 0xEF};
-  entry.Data[511] = 0xF0;
-  return entry;
-}
-
-std::vector<DesignEntry> Mixed() {
-  DesignEntry gamecube = SampleEntry("\xE9t\xE9 \x81", -3, 2);  // code page bytes, kept as such
-  return {gamecube, DsEntry("Ünter Ä ★", 16, 3), NewLeafPart("Robe — Vorderseite ♪", 3, 4),
-          SampleEntry("plain", 1, 5)};
-}
 
 std::vector<std::uint8_t> Bytes(const std::vector<DesignEntry>& entries) {
   Result<std::vector<std::uint8_t>> bytes = AcsxCollectionBytes(entries);
@@ -175,8 +142,8 @@ TEST(CollectionForms, DamagedAndCutFilesAreRefusedWithTheirReasons) {
     FailureKind kind;
     std::string reason;
   };
-  const std::string longDs = "abcdefghijklmnopq";                      // 17 characters
-  const std::string longNl = "abcdefghijklmnopqrs\xF0\x9F\x98\x80";     // 19 + 2 UTF-16 units
+  const std::string longDs = "abcdefghijklmnopq";                    // 17 characters
+  const std::string longNl = "abcdefghijklmnopqrs\xF0\x9F\x98\x80";  // 19 + 2 UTF-16 units
   const Case cases[] = {
       {"a header cut short", [](auto& b) { b.resize(10); }, FailureKind::CutShort,
        "it ends within its header (fewer than 24 bytes)"},
@@ -192,9 +159,14 @@ TEST(CollectionForms, DamagedAndCutFilesAreRefusedWithTheirReasons) {
        "it does not begin as a collection of several games does"},
       {"a later form", [](auto& b) { b[18] = 2; }, FailureKind::Invalid,
        "it is of a later form (2) than this program reads"},
-      {"form 0", [](auto& b) { b[18] = 0; }, FailureKind::Corrupt, "its form is 0, which no file has"},
-      {"too many", [](auto& b) { b[20] = 0x01; b[21] = 0x80; }, FailureKind::TooLarge,
-       "it holds more than 32768 designs"},
+      {"form 0", [](auto& b) { b[18] = 0; }, FailureKind::Corrupt,
+       "its form is 0, which no file has"},
+      {"too many",
+       [](auto& b) {
+         b[20] = 0x01;
+         b[21] = 0x80;
+       },
+       FailureKind::TooLarge, "it holds more than 32768 designs"},
       {"count above the length", [](auto& b) { b[20] = 4; }, FailureKind::CutShort,
        "it ends within design 4 of 4"},
       {"an unknown game", [&](auto& b) { b[At(1, 0)] = 7; }, FailureKind::Invalid,
@@ -210,7 +182,8 @@ TEST(CollectionForms, DamagedAndCutFilesAreRefusedWithTheirReasons) {
       {"a 3DS colour FF", [&](auto& b) { b[At(2, 70 + 4)] = 0xFF; }, FailureKind::Corrupt,
        "design 3's colour 5 is no colour of New Leaf (3DS QR codes) (byte FF)"},
       {"a 3DS colour in an unused column", [&](auto& b) { b[At(2, 70)] = 0x29; },
-       FailureKind::Corrupt, "design 3's colour 1 is no colour of New Leaf (3DS QR codes) (byte 29)"},
+       FailureKind::Corrupt,
+       "design 3's colour 1 is no colour of New Leaf (3DS QR codes) (byte 29)"},
       {"own colours of a DS design", [&](auto& b) { b[At(1, 72)] = 1; }, FailureKind::Corrupt,
        "design 2 is of Wild World (DS), which has no colours of a design's own"},
       {"a part 5", [&](auto& b) { b[At(2, 1)] = 5; }, FailureKind::Corrupt,
@@ -229,14 +202,19 @@ TEST(CollectionForms, DamagedAndCutFilesAreRefusedWithTheirReasons) {
        "design 3 has bytes set that the form leaves empty"},
       {"a 0 within a name", [&](auto& b) { b[At(1, 4)] = 0; }, FailureKind::Corrupt,
        "design 2's name holds a 0 within it"},
-      {"no UTF-8", [&](auto& b) { b[At(1, 4)] = 0xC3; b[At(1, 5)] = 0x28; },
+      {"no UTF-8",
+       [&](auto& b) {
+         b[At(1, 4)] = 0xC3;
+         b[At(1, 5)] = 0x28;
+       },
        FailureKind::Corrupt, "design 2's name is no UTF-8 text"},
       {"a DS name too long",
        [&](auto& b) {
          b[At(1, 3)] = static_cast<std::uint8_t>(longDs.size());
          std::memcpy(&b[At(1, 4)], longDs.data(), longDs.size());
        },
-       FailureKind::Corrupt, "design 2's name is longer than the 16 characters Wild World (DS) holds"},
+       FailureKind::Corrupt,
+       "design 2's name is longer than the 16 characters Wild World (DS) holds"},
       {"a 3DS name of 21 UTF-16 units",
        [&](auto& b) {
          b[At(2, 3)] = static_cast<std::uint8_t>(longNl.size());
