@@ -166,6 +166,10 @@ Result<DesignEntry> ReadDesignRecord(std::span<const std::uint8_t, kAcsxRecordSi
                   [](std::uint8_t b) { return b != 0; })) {
     return Failure{FailureKind::Corrupt, Design(n) + " has bytes set that the form leaves empty"};
   }
+  if (!gameCube && std::find(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(nameLength),
+                             0) != name.begin() + static_cast<std::ptrdiff_t>(nameLength)) {
+    return Failure{FailureKind::Corrupt, Design(n) + "'s name holds a 0 within it"};
+  }
   std::memcpy(gameCube ? entry.Name.data() : entry.Title.data(), name.data(), nameLength);
   entry.Part = record[kPartAt];
   entry.Kind = record[kKindAt];

@@ -202,6 +202,8 @@ TEST(CollectionForms, DamagedAndCutFilesAreRefusedWithTheirReasons) {
        "design 3 has bytes set that the form leaves empty"},
       {"a 0 within a name", [&](auto& b) { b[At(1, 4)] = 0; }, FailureKind::Corrupt,
        "design 2's name holds a 0 within it"},
+      {"a 0 at the end of a name's length", [&](auto& b) { b[At(1, 3)] = 3; }, FailureKind::Corrupt,
+       "design 2's name holds a 0 within it"},
       {"no UTF-8",
        [&](auto& b) {
          b[At(1, 4)] = 0xC3;
