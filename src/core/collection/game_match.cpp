@@ -93,8 +93,8 @@ void CarryName(const DesignEntry& from, DesignEntry& to) {
   }
   if (to.Game == DesignGame::NewLeaf) {
     // Its names are UTF-16 units of the Basic Multilingual Plane.
-    std::replace_if(characters.begin(), characters.end(), [](char32_t c) { return c > 0xFFFF; },
-                    U'?');
+    std::replace_if(
+        characters.begin(), characters.end(), [](char32_t c) { return c > 0xFFFF; }, U'?');
   }
   characters.resize(std::min(characters.size(), EntryTitleLimit(to.Game)));
   const std::string text = EncodeUtf8(characters);
@@ -112,8 +112,8 @@ MatchedDesign Matched(const DesignEntry& design, DesignEntry entry, const Number
   result.meanDifference = match.matched == 0 ? 0.0 : match.differenceSum / match.matched;
   char mean[32];
   std::snprintf(mean, sizeof mean, "%.1f", result.meanDifference);
-  result.note = "Matched anew from " + std::string(DesignGameName(design.Game)) + " into " +
-                into + ": a conversion, " + mean + " from the design on average (CIEDE2000).";
+  result.note = "Matched anew from " + std::string(DesignGameName(design.Game)) + " into " + into +
+                ": a conversion, " + mean + " from the design on average (CIEDE2000).";
   return result;
 }
 
@@ -172,10 +172,10 @@ Result<MatchedDesign> MatchIntoFixedPalettes(const DesignEntry& design, const Ce
   for (int p = 1; p <= kPalettes; ++p) {
     PerceptualPalette palette{};
     for (int k = 1; k <= kColours; ++k) {
-      palette[static_cast<std::size_t>(k - 1)] =
-          PerceptualOf(FromRrggbb(targetColours[static_cast<std::size_t>(p - 1)]
-                                               [static_cast<std::size_t>(k - 1)]),
-                       IsUsable(usable(k, p)));
+      palette[static_cast<std::size_t>(k - 1)] = PerceptualOf(
+          FromRrggbb(
+              targetColours[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(k - 1)]),
+          IsUsable(usable(k, p)));
     }
     const NumberMatch match = MatchNumbers(counts, from, palette);
     if (bestPalette == 0 || match.squared < best.squared) {
@@ -198,8 +198,7 @@ Result<MatchedDesign> MatchIntoChosenColours(const DesignEntry& design, const Ce
   if (design.Game == DesignGame::NewLeaf) return NothingToMatch(DesignGame::NewLeaf);
   const ChosenColours chosen = choose(CellPicture(design.Data, shown));
   if (chosen.count < 1 || chosen.count > kOwnColours) {
-    return Failure{FailureKind::Invalid, "the palette choice gave " +
-                                             std::to_string(chosen.count) +
+    return Failure{FailureKind::Invalid, "the palette choice gave " + std::to_string(chosen.count) +
                                              " colours, not 1 to 15"};
   }
   PerceptualPalette palette{};
@@ -224,7 +223,8 @@ std::string EntryNameText(const DesignEntry& entry) {
     return {entry.Title.begin(), end};
   }
   std::u32string characters;
-  for (const char c : entry.Name) characters.push_back(CodePageToUnicode(static_cast<unsigned char>(c)));
+  for (const char c : entry.Name)
+    characters.push_back(CodePageToUnicode(static_cast<unsigned char>(c)));
   while (!characters.empty() && characters.back() == U' ') characters.pop_back();
   return EncodeUtf8(characters);
 }

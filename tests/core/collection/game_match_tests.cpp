@@ -27,7 +27,8 @@ constexpr std::uint32_t kBlue = 0x2040E0;
 // The design's own game shows number 1 red, 2 green, 3 blue (and greys for the rest).
 CellColours Shown() {
   CellColours shown{};
-  for (int k = 0; k < kColours; ++k) shown[static_cast<std::size_t>(k)] = PackRgb(k * 17, k * 17, k * 17);
+  for (int k = 0; k < kColours; ++k)
+    shown[static_cast<std::size_t>(k)] = PackRgb(k * 17, k * 17, k * 17);
   shown[0] = FromRrggbb(kRed);
   shown[1] = FromRrggbb(kGreen);
   shown[2] = FromRrggbb(kBlue);
@@ -130,9 +131,8 @@ TEST(GameMatch, ItIsThePerceptualConversionsChoice) {
   const ColourTables tables = TablesOfColourSet(ColourSet::GameData);
   CandidateTable before;
   before.Fill(1);
-  const ConversionResult converted = ConvertPerceptual(CellPicture(design.Data, shown),
-                                                       tables.PaletteColor, AllUsable(), before,
-                                                       nullptr, 1);
+  const ConversionResult converted = ConvertPerceptual(
+      CellPicture(design.Data, shown), tables.PaletteColor, AllUsable(), before, nullptr, 1);
   const int first = RankPalettes(converted.errors).first;
   EXPECT_EQ(matched.Value().entry.Palette, first);
   EXPECT_EQ(matched.Value().entry.Data, PackGrid(DesignOfPalette(converted.designs, first)));
@@ -208,11 +208,12 @@ TEST(GameMatch, NothingIsMatchedIntoItsOwnGameOrIntoPalettesTheGameLacks) {
 TEST(GameMatch, TheNameIsCarriedWithinTheTargetsLength) {
   const auto Into = [](const DesignEntry& design, DesignGame target) {
     if (target == DesignGame::NewLeaf) {
-      return MatchIntoChosenColours(design, Shown(), [](const PackedPicture&) {
-               ChosenColours chosen;
-               chosen.count = 1;
-               return chosen;
-             })
+      return MatchIntoChosenColours(design, Shown(),
+                                    [](const PackedPicture&) {
+                                      ChosenColours chosen;
+                                      chosen.count = 1;
+                                      return chosen;
+                                    })
           .Value()
           .entry;
     }
