@@ -1,7 +1,7 @@
 // A design of one game matched anew into another game's colours: the palette of least
 // perceptual error, the cells mapped, transparency kept where the game has it, the name carried,
 // and the result saying it is a conversion.
-#include "core/collection/game_match.h"
+#include "core/convert/game_match.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/collection/game_match.h"
+#include "core/convert/game_match.h"
 
 #include <algorithm>
 #include <cmath>
