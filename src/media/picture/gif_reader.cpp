@@ -1,6 +1,11 @@
 // GIF through giflib: the first image laid on its logical screen, as Qt's reader shows it, and
 // the rest of the file (later frames, extensions) read on to the trailer without decoding, so a
 // file cut anywhere is refused.
+//
+// Memory: the screen's pixels, and giflib's own small buffers (an extension or data sub-block
+// holds at most 255 bytes). The screen is made transparent row by row as the image's rows are
+// drawn, and the rest of it only once the image is whole, so a file that declares a large image
+// and then ends has touched only the rows it held.
 #include <gif_lib.h>
 #include <QIODevice>
 #include <QImage>
@@ -42,7 +47,16 @@ class GifFile {
   GifFileType* gif_;
 };
 
-// The image just described, drawn onto a transparent screen at its place.
+constexpr QRgb kTransparent = 0;
+
+void ClearRows(QImage& screen, int from, int to) {
+  for (int y = from; y < to; ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(screen.scanLine(y)), screen.width(), kTransparent);
+  }
+}
+
+// The image just described, drawn at its place onto the screen, each of whose rows it crosses it
+// makes transparent first.
 bool DrawImage(GifFileType* gif, int transparent, QImage& screen) {
   const GifImageDesc& desc = gif->Image;
   const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
@@ -62,6 +76,7 @@ bool DrawImage(GifFileType* gif, int transparent, QImage& screen) {
     const int step = desc.Interlace ? kStep[pass] : 1;
     for (int row = desc.Interlace ? kStart[pass] : 0; row < desc.Height; row += step) {
       if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
+      ClearRows(screen, desc.Top + row, desc.Top + row + 1);
       auto* out = reinterpret_cast<QRgb*>(screen.scanLine(desc.Top + row)) + desc.Left;
       for (int x = 0; x < desc.Width; ++x) {
         const GifPixelType index = line[std::size_t(x)];
@@ -111,8 +126,9 @@ Result<QImage> ReadGif(QIODevice& device, qint64 maxPixels) {
       if (!FitsBound(width, height, maxPixels)) return TooLargeFailure(width, height, maxPixels);
       screen = QImage(int(width), int(height), QImage::Format_ARGB32);
       if (screen.isNull()) return NoMemoryFailure(width, height);
-      screen.fill(Qt::transparent);
       if (!DrawImage(gif.get(), transparent, screen)) return failed();
+      ClearRows(screen, 0, desc.Top);
+      ClearRows(screen, desc.Top + desc.Height, screen.height());
     } else if (record == EXTENSION_RECORD_TYPE) {
       int code = 0;
       GifByteType* block = nullptr;

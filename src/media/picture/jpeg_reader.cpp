@@ -1,6 +1,13 @@
 // JPEG through libjpeg-turbo with the same settings as Qt's reader (accurate integer DCT,
 // smooth chroma upsampling), so a whole file gives the same pixels; the difference is that its
 // warnings about missing or damaged data end the decode.
+//
+// Memory: what the frame header's size needs, never what a length field says. Markers are
+// skipped through the 64 KiB input buffer and never saved (no jpeg_save_markers). libjpeg's
+// own memory is row buffers and, for a file of several scans (progressive), the whole
+// picture's coefficients, 128 bytes an 8 x 8 block of each component, touched only as the scans
+// reach them. max_memory_to_use could not tighten that: without a backing store (Debian's
+// build) libjpeg-turbo does not consult it.
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>

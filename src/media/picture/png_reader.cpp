@@ -1,5 +1,11 @@
 // PNG through libpng, read on to IEND so that a file cut anywhere is refused, with pixels as
 // Qt's reader gives them (no gamma correction; 16-bit channels rounded to 8).
+//
+// Memory: only what the pixels need. libpng keeps an ancillary chunk (text, ICC profile,
+// Exif, ...) in a buffer the size its length field declares, and zeroes that buffer before
+// reading into it, so a file of a few hundred bytes whose tEXt claims 2 GB took and touched
+// 2 GB. None of them changes the pixels, so every chunk but IHDR, PLTE, tRNS, IDAT and IEND is
+// read past in small pieces and never stored.
 #include <png.h>
 #include <QIODevice>
 #include <QImage>
@@ -12,6 +18,11 @@
 namespace tessilo {
 
 namespace {
+
+// How much a chunk that libpng keeps may take, and how many it keeps: none is kept (ReadPng
+// skips them all), so these only stand behind that.
+constexpr png_alloc_size_t kMaxChunkBytes = 64 * 1024;
+constexpr png_uint_32 kMaxCachedChunks = 16;
 
 // Everything the decode writes, on the heap: libpng reports a failure by calling OnError,
 // which jumps back to ReadPng's setjmp past libpng's frames and ours.
@@ -61,6 +72,9 @@ Result<QImage> ReadPng(QIODevice& device, qint64 maxPixels) {
   png_set_read_fn(state.png, &state, ReadBytes);
   // Our own bound decides; libpng's default refuses sides over 1,000,000 with its own words.
   png_set_user_limits(state.png, 0x7fffffff, 0x7fffffff);
+  png_set_keep_unknown_chunks(state.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_chunk_malloc_max(state.png, kMaxChunkBytes);
+  png_set_chunk_cache_max(state.png, kMaxCachedChunks);
   png_read_info(state.png, state.info);
   const png_uint_32 width = png_get_image_width(state.png, state.info);
   const png_uint_32 height = png_get_image_height(state.png, state.info);
