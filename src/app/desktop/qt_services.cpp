@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "media/picture/mime_picture.h"
+
 namespace tessilo {
 
 void QtMessageBoxes::Show(const QString& text) {
@@ -130,8 +132,8 @@ std::optional<int> QtChoices::Choose(const QString& question, const QStringList&
 
 QImage QtClipboard::Image() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasImage()) return {};
-  return QApplication::clipboard()->image();
+  if (data == nullptr) return {};
+  return PictureOfMimeData(*data, decoder_);
 }
 
 void QtClipboard::Clear() {
@@ -199,7 +201,8 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_,  dialogs_,
+    : clipboard_(decoder_),
+      services_{messages_,  dialogs_,
                 clipboard_, decoder_,
                 random_,    folders_,
                 options_,   printing_,

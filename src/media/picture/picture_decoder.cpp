@@ -9,8 +9,8 @@
 
 namespace tessilo {
 
-QtPictureDecoder::QtPictureDecoder() {
-  QImageReader::setAllocationLimit(kAllocationLimitMiB);
+QtPictureDecoder::QtPictureDecoder(qint64 maxPixels) : maxPixels_(maxPixels) {
+  QImageReader::setAllocationLimit(AllocationLimitMiB(maxPixels));
 }
 
 QStringList QtPictureDecoder::Extensions() const {
@@ -50,7 +50,7 @@ Result<QImage> QtPictureDecoder::Decode(const QString& path) {
 Result<QImage> QtPictureDecoder::Read(QIODevice& device) const {
   const PictureReader reader = ReaderFor(device);
   Result<QImage> decoded =
-      reader != nullptr ? reader(device, kMaxPixels) : ReadWithQt(device, kMaxPixels);
+      reader != nullptr ? reader(device, maxPixels_) : ReadWithQt(device, maxPixels_);
   if (!decoded) {
     if (decoded.Error().reason.empty()) {
       return Failure{decoded.Error().kind, "The file could not be read as a picture."};

@@ -18,12 +18,14 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <optional>
 
+#include "media/picture/mime_picture.h"
 #include "media/picture/picture_decoder.h"
 #include "support/test_support.h"
 
@@ -437,6 +439,50 @@ TEST_F(PictureDecoder, DeclaredLengthsAndSizesBeyondTheFileTakeNoMemoryForThem) 
     EXPECT_EQ(cost.kind, row.kind) << cost.reason;
     EXPECT_LE(cost.peakRiseKiB, kMaxPeakRiseKiB);
     EXPECT_LE(cost.milliseconds, kMaxMilliseconds);
+  }
+}
+
+TEST_F(PictureDecoder, PictureBytesOfADropOrTheClipboardGoThroughTheDecoder) {
+  const QByteArray png = Encoded(Gradient(), "png");
+  const QByteArray jpeg = Encoded(Gradient(), "jpeg");
+  const QImage object = Gradient().scaled(8, 8);
+  // Qt's own reader takes a JPEG cut inside its scan (partly grey); the decoder refuses it.
+  const QByteArray cutJpeg = jpeg.left((StartOfScan(jpeg) + jpeg.size()) / 2);
+  ASSERT_FALSE(QImage::fromData(cutJpeg).isNull());
+  const struct {
+    const char* name;
+    std::vector<std::pair<QString, QByteArray>> encoded;
+    bool withObject;
+    QImage expected;  // null: no picture
+  } rows[] = {
+      {"png bytes", {{"image/png", png}}, false, Image(DecodeBytes(png))},
+      {"jpeg bytes", {{"image/jpeg", jpeg}}, false, Image(DecodeBytes(jpeg))},
+      {"bmp and png bytes: the png",
+       {{"image/bmp", Encoded(object, "bmp")}, {"image/png", png}},
+       false,
+       Image(DecodeBytes(png))},
+      {"png bytes and an image object: the bytes",
+       {{"image/png", png}},
+       true,
+       Image(DecodeBytes(png))},
+      {"an image object alone, as it is", {}, true, object},
+      {"jpeg bytes cut inside the scan", {{"image/jpeg", cutJpeg}}, false, QImage()},
+      {"png bytes without the end chunk", {{"image/png", png.chopped(12)}}, false, QImage()},
+      {"the 155-byte png of the report",
+       {{"image/png", QByteArray::fromBase64(kTextClaiming2GB)}},
+       false,
+       QImage()},
+      {"text alone", {}, false, QImage()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QMimeData data;
+    data.setText(QStringLiteral("some text"));
+    if (row.withObject) data.setImageData(object);
+    for (const auto& [format, bytes] : row.encoded) data.setData(format, bytes);
+    const QImage picture = PictureOfMimeData(data, decoder);
+    EXPECT_EQ(picture.isNull(), row.expected.isNull());
+    EXPECT_EQ(picture, row.expected);
   }
 }
 
