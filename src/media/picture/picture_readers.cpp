@@ -8,7 +8,9 @@ namespace tessilo {
 
 PictureReader ReaderFor(QIODevice& device) {
   const QByteArray head = device.peek(8);
-  if (head.startsWith("\xFF\xD8\xFF")) return ReadJpeg;
+  // The start marker alone: Qt's JPEG reader claims any file that starts so, and takes one
+  // whose next marker follows stray bytes, damaged or cut short, as a picture.
+  if (head.startsWith("\xFF\xD8")) return ReadJpeg;
   if (head.startsWith("\x89PNG\r\n\x1A\n")) return ReadPng;
   if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return ReadGif;
   return nullptr;
