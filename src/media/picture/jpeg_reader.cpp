@@ -14,6 +14,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "media/file/failure_text.h"
 #include "media/picture/picture_readers.h"
@@ -51,6 +52,10 @@ struct Jpeg {
   QIODevice* device = nullptr;
   JOCTET buffer[kChunk] = {};
   QImage image;
+  // Only the rows these name are decoded, into `held`.
+  const RowsWanted* wanted = nullptr;
+  HeldRows held;
+  std::vector<std::uint32_t> lastRow;
 };
 
 Jpeg& Of(j_common_ptr info) {
@@ -123,14 +128,17 @@ void CmykToRgb32(uchar* line, JDIMENSION width) {
   }
 }
 
-}  // namespace
+// Skips to `row`, then reads it into `out`, 4 bytes a pixel in Format_RGB32.
+void ReadRow(j_decompress_ptr info, JDIMENSION row, JSAMPROW out, bool cmyk) {
+  if (info->output_scanline < row) jpeg_skip_scanlines(info, row - info->output_scanline);
+  if (jpeg_read_scanlines(info, &out, 1) != 1) ERREXIT(info, JERR_FILE_READ);  // never suspends
+  if (cmyk) CmykToRgb32(out, info->output_width);
+}
 
+// Every row into jpeg.image, or with jpeg.wanted only the rows it names into jpeg.held.
 // Every failure comes back through the setjmp. Only `jpeg`, on the heap, is written after it
 // (jpeg_destroy_decompress is safe on a struct never created).
-Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
-  const auto owner = std::make_unique<Jpeg>();
-  Jpeg& jpeg = *owner;
-  jpeg.device = &device;
+Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
   jpeg_decompress_struct& info = jpeg.info;
   if (setjmp(jpeg.jump) != 0) {
     jpeg_destroy_decompress(&info);
@@ -165,26 +173,66 @@ Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
   jpeg_start_decompress(&info);
-  jpeg.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                      QImage::Format_RGB32);
-  if (jpeg.image.isNull()) {
-    jpeg_destroy_decompress(&info);
-    return NoMemoryFailure(info.output_width, info.output_height);
-  }
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[16];
-    const JDIMENSION first = info.output_scanline;
-    const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - first);
-    for (JDIMENSION i = 0; i < count; ++i) rows[i] = jpeg.image.scanLine(int(first + i));
-    const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
-    if (read == 0) ERREXIT(&info, JERR_FILE_READ);  // the source never suspends
-    if (cmyk) {
-      for (JDIMENSION i = 0; i < read; ++i) CmykToRgb32(rows[i], info.output_width);
+  const JDIMENSION width = info.output_width;
+  const JDIMENSION height = info.output_height;
+  if (jpeg.wanted != nullptr) {
+    HeldRows& held = jpeg.held;
+    held.width = int(width);
+    held.height = int(height);
+    held.rows.assign(height, nullptr);
+    const std::vector<int> wanted = (*jpeg.wanted)(held.width, held.height);
+    held.pixels.assign(wanted.size() * width, 0);
+    std::uint32_t* next = held.pixels.data();
+    for (const int row : wanted) {
+      if (row < int(info.output_scanline) || row >= held.height) continue;  // not ascending
+      ReadRow(&info, JDIMENSION(row), reinterpret_cast<JSAMPROW>(next), cmyk);
+      held.rows[std::size_t(row)] = next;
+      next += width;
+    }
+    // The last row is read, never skipped: libjpeg-turbo takes a skip to the end for the end of
+    // the data without reading it, which would let a file cut after the last wanted row in.
+    if (info.output_scanline < height) {
+      jpeg.lastRow.resize(std::size_t(width));
+      ReadRow(&info, height - 1, reinterpret_cast<JSAMPROW>(jpeg.lastRow.data()), cmyk);
+    }
+  } else {
+    jpeg.image = QImage(int(width), int(height), QImage::Format_RGB32);
+    if (jpeg.image.isNull()) {
+      jpeg_destroy_decompress(&info);
+      return NoMemoryFailure(width, height);
+    }
+    while (info.output_scanline < height) {
+      JSAMPROW rows[16];
+      const JDIMENSION first = info.output_scanline;
+      const JDIMENSION count = std::min<JDIMENSION>(16, height - first);
+      for (JDIMENSION i = 0; i < count; ++i) rows[i] = jpeg.image.scanLine(int(first + i));
+      const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
+      if (read == 0) ERREXIT(&info, JERR_FILE_READ);  // the source never suspends
+      if (cmyk) {
+        for (JDIMENSION i = 0; i < read; ++i) CmykToRgb32(rows[i], width);
+      }
     }
   }
   jpeg_finish_decompress(&info);  // reads on to the end marker
   jpeg_destroy_decompress(&info);
-  return std::move(jpeg.image);
+  return {};
+}
+
+}  // namespace
+
+Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
+  const auto jpeg = std::make_unique<Jpeg>();
+  jpeg->device = &device;
+  if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
+  return std::move(jpeg->image);
+}
+
+Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted) {
+  const auto jpeg = std::make_unique<Jpeg>();
+  jpeg->device = &device;
+  jpeg->wanted = &wanted;
+  if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
+  return std::move(jpeg->held);
 }
 
 }  // namespace tessilo

@@ -1,6 +1,10 @@
 #include "media/picture/picture_intake.h"
 
+#include <QFile>
+
+#include "media/file/read_file.h"
 #include "media/picture/picture_decoder.h"
+#include "media/picture/picture_readers.h"
 
 namespace tessilo {
 
@@ -22,6 +26,23 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit
                        reinterpret_cast<const std::uint32_t*>(picture.constBits()),
                        picture.bytesPerLine() / 4};
   return ReduceFitted(view, fit, stretch, chosen);
+}
+
+Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
+                                        PictureFit fit, const PictureRect& chosen) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  if (ReaderFor(file) == ReadJpeg) {
+    const RowsWanted wanted = [&](int width, int height) {
+      return RowsReduced(width, height, fit, stretch, chosen);
+    };
+    const Result<HeldRows> held = ReadJpegRows(file, QtPictureDecoder::kMaxPixels, wanted);
+    if (!held) return held.Error();
+    return ReduceFitted(held.Value().View(), fit, stretch, chosen);
+  }
+  const Result<QImage> decoded = DecodePictureFile(decoder, path);
+  if (!decoded) return decoded.Error();
+  return ReduceTakenPicture(decoded.Value(), stretch, fit, chosen);
 }
 
 }  // namespace tessilo

@@ -24,4 +24,12 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
                                  PictureFit fit = PictureFit::Stretch,
                                  const PictureRect& chosen = {});
 
+// The file's picture reduced: what DecodePictureFile, then ReduceTakenPicture give, failures
+// included. A JPEG has only the rows the reduction reads decoded (ReadJpegRows), so taking in a
+// large photo costs a few megabytes and none of its other rows' inverse DCT; any other picture
+// is decoded whole.
+Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
+                                        PictureFit fit = PictureFit::Stretch,
+                                        const PictureRect& chosen = {});
+
 }  // namespace tessilo

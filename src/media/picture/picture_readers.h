@@ -14,6 +14,11 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/intake/reduction.h"
 #include "core/model/failure.h"
 
 class QIODevice;
@@ -23,6 +28,29 @@ namespace tessilo {
 Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels);
 Result<QImage> ReadPng(QIODevice& device, qint64 maxPixels);
 Result<QImage> ReadGif(QIODevice& device, qint64 maxPixels);
+
+// A picture of which only some rows are held, in Format_RGB32: row y at rows[y], null for a
+// row not held. Moving it keeps the rows where they are; it is not copied.
+struct HeldRows {
+  HeldRows() = default;
+  HeldRows(HeldRows&&) = default;
+  HeldRows& operator=(HeldRows&&) = default;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // the held rows, one after another
+  std::vector<const std::uint32_t*> rows;
+  PixelView View() const { return {width, height, nullptr, 0, rows.data()}; }
+};
+
+// The rows wanted of a width x height picture, ascending and each once (RowsReduced).
+using RowsWanted = std::function<std::vector<int>(int width, int height)>;
+
+// A JPEG with only the rows `wanted` names decoded, each exactly as ReadJpeg gives it:
+// libjpeg-turbo skips the others' inverse DCT, upsampling and colour conversion (it still reads
+// their data, so a file cut or damaged anywhere is refused as by ReadJpeg). Memory: the rows
+// held and libjpeg's row buffers, whatever the picture's height, except that a progressive
+// file still has libjpeg hold the whole picture's coefficients.
+Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
 
 using PictureReader = Result<QImage> (*)(QIODevice& device, qint64 maxPixels);
 // The reader above for the file's first bytes (whatever its name says), or nullptr for any

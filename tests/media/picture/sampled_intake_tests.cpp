@@ -1,0 +1,222 @@
+// Intake of a JPEG with only the rows the reduction reads decoded (ReducePictureFile), against
+// the whole decode: the same design, the same rows, the same refusals. The JPEGs are encoded
+// here with libjpeg, so that every chroma subsampling, progressive and baseline, restart markers,
+// greyscale and CMYK are covered at sizes that are not whole blocks.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/intake/picture_fit.h"
+#include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
+#include "media/picture/picture_readers.h"
+#include "support/test_support.h"
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+namespace tessilo {
+namespace {
+
+enum class Colours { YCbCr, Grey, Cmyk };
+
+struct Encoding {
+  const char* name;
+  int h = 2, v = 2;  // the luma's sampling factors (chroma 1 x 1)
+  bool progressive = false;
+  int restartRows = 0;
+  Colours colours = Colours::YCbCr;
+};
+
+// Smooth colours with detail in both directions, so that every row differs.
+std::vector<JSAMPLE> Samples(int width, int height, int channels) {
+  std::vector<JSAMPLE> samples(std::size_t(width) * height * channels);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < channels; ++c) {
+        samples[(std::size_t(y) * width + x) * channels + c] =
+            JSAMPLE((x * (3 + c) + y * (5 - c) + (x * y) % (31 + c)) % 256);
+      }
+    }
+  }
+  return samples;
+}
+
+QByteArray EncodedJpeg(int width, int height, const Encoding& encoding) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = JDIMENSION(width);
+  info.image_height = JDIMENSION(height);
+  const int channels = encoding.colours == Colours::Grey ? 1 : encoding.colours == Colours::Cmyk ? 4 : 3;
+  info.input_components = channels;
+  info.in_color_space = encoding.colours == Colours::Grey   ? JCS_GRAYSCALE
+                        : encoding.colours == Colours::Cmyk ? JCS_CMYK
+                                                            : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  if (encoding.colours == Colours::YCbCr) {
+    info.comp_info[0].h_samp_factor = encoding.h;
+    info.comp_info[0].v_samp_factor = encoding.v;
+  }
+  info.restart_in_rows = encoding.restartRows;
+  if (encoding.progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  const std::vector<JSAMPLE> samples = Samples(width, height, channels);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(samples.data() +
+                                        std::size_t(info.next_scanline) * width * channels);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+const Encoding kEncodings[] = {
+    {"4:2:0", 2, 2},
+    {"4:2:2", 2, 1},
+    {"4:4:4", 1, 1},
+    {"4:4:0", 1, 2},
+    {"4:1:1", 4, 1},
+    {"4:2:0 progressive", 2, 2, true},
+    {"4:2:2 progressive", 2, 1, true},
+    {"4:4:4 progressive", 1, 1, true},
+    {"4:2:0, a restart marker every row of blocks", 2, 2, false, 1},
+    {"4:2:2, a restart marker every row of blocks", 2, 1, false, 1},
+    {"4:2:0 progressive, restart markers", 2, 2, true, 1},
+    {"greyscale", 1, 1, false, 0, Colours::Grey},
+    {"greyscale progressive", 1, 1, true, 0, Colours::Grey},
+    {"cmyk", 1, 1, false, 0, Colours::Cmyk},
+    {"cmyk progressive", 1, 1, true, 0, Colours::Cmyk},
+};
+
+struct Size {
+  int width, height;
+};
+// Sides that are not whole blocks; tall and wide, so that rows are skipped inside row groups,
+// across them and across restart intervals.
+const Size kSizes[] = {{613, 457}, {97, 1203}, {1500, 131}};
+
+Result<QImage> WholeDecode(const QByteArray& bytes) {
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadJpeg(buffer, QtPictureDecoder::kMaxPixels);
+}
+
+Result<HeldRows> RowsDecode(const QByteArray& bytes, const std::vector<int>& rows) {
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadJpegRows(buffer, QtPictureDecoder::kMaxPixels, [&rows](int, int) { return rows; });
+}
+
+TEST(SampledIntake, HeldRowsAreTheWholeDecodesRows) {
+  for (const Encoding& encoding : kEncodings) {
+    for (const Size& size : kSizes) {
+      SCOPED_TRACE(::testing::Message() << encoding.name << ", " << size.width << " x "
+                                        << size.height);
+      const QByteArray jpeg = EncodedJpeg(size.width, size.height, encoding);
+      const Result<QImage> whole = WholeDecode(jpeg);
+      ASSERT_TRUE(whole) << whole.Error().reason;
+      // The rows of a crop to the square, and single rows at the edges and either side of
+      // row group and block boundaries.
+      std::vector<int> rows = RowsReduced(size.width, size.height, PictureFit::CropToSquare,
+                                          false);
+      if (rows.front() != 0) rows.insert(rows.begin(), 0);
+      for (const int edge : {7, 8, 15, 16, 17}) rows.push_back(rows.back() + edge);
+      while (!rows.empty() && rows.back() >= size.height) rows.pop_back();
+      const Result<HeldRows> held = RowsDecode(jpeg, rows);
+      ASSERT_TRUE(held) << held.Error().reason;
+      ASSERT_EQ(held.Value().width, size.width);
+      ASSERT_EQ(held.Value().height, size.height);
+      int heldCount = 0;
+      for (int y = 0; y < size.height; ++y) {
+        const std::uint32_t* row = held.Value().rows[std::size_t(y)];
+        if (row == nullptr) continue;
+        ++heldCount;
+        EXPECT_EQ(std::memcmp(row, whole.Value().constScanLine(y), std::size_t(size.width) * 4),
+                  0)
+            << "row " << y;
+      }
+      EXPECT_EQ(heldCount, int(rows.size()));
+    }
+  }
+}
+
+TEST(SampledIntake, TheDesignIsTheWholeDecodesForEveryFit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPictureDecoder decoder;
+  const PictureRect chosen{40, 25, 300, 300};
+  for (const Encoding& encoding : kEncodings) {
+    for (const Size& size : kSizes) {
+      const QString path = testing::WriteFile(dir, QStringLiteral("picture.jpg"),
+                                              EncodedJpeg(size.width, size.height, encoding));
+      const Result<QImage> whole = DecodePictureFile(decoder, path);
+      ASSERT_TRUE(whole);
+      for (const PictureFit fit :
+           {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
+        for (const bool stretch : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << encoding.name << ", " << size.width << " x "
+                                            << size.height << ", fit " << int(fit)
+                                            << (stretch ? ", stretched" : ""));
+          const Result<PackedPicture> reduced =
+              ReducePictureFile(decoder, path, stretch, fit, chosen);
+          ASSERT_TRUE(reduced) << reduced.Error().reason;
+          EXPECT_EQ(reduced.Value(), ReduceTakenPicture(whole.Value(), stretch, fit, chosen));
+        }
+      }
+    }
+  }
+}
+
+TEST(SampledIntake, CutAndDamagedFilesAreRefusedAsByTheWholeDecode) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPictureDecoder decoder;
+  for (const Encoding& encoding : {kEncodings[0], kEncodings[5], kEncodings[8]}) {
+    // Tall: the crop's square lies in the middle, so the last quarter holds no row it reads.
+    const QByteArray jpeg = EncodedJpeg(97, 1203, encoding);
+    QByteArray spoilt = jpeg;
+    for (qsizetype i = jpeg.size() * 3 / 4; i < jpeg.size() * 3 / 4 + 16; ++i) spoilt[i] = '\xFF';
+    const struct {
+      const char* name;
+      QByteArray bytes;
+    } rows[] = {
+        {"without its end marker", jpeg.chopped(2)},
+        {"cut after 99 %", jpeg.left(jpeg.size() * 99 / 100)},
+        {"cut in the middle", jpeg.left(jpeg.size() / 2)},
+        {"cut three quarters in, below the rows read", jpeg.left(jpeg.size() * 3 / 4)},
+        {"spoilt three quarters in", spoilt},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(::testing::Message() << encoding.name << ", " << row.name);
+      const QString path = testing::WriteFile(dir, QStringLiteral("picture.jpg"), row.bytes);
+      const Result<QImage> whole = DecodePictureFile(decoder, path);
+      const Result<PackedPicture> reduced =
+          ReducePictureFile(decoder, path, false, PictureFit::CropToSquare);
+      ASSERT_FALSE(whole);
+      ASSERT_FALSE(reduced);
+      EXPECT_EQ(reduced.Error().kind, whole.Error().kind);
+      EXPECT_EQ(reduced.Error().reason, whole.Error().reason);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessilo
