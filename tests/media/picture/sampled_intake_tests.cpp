@@ -59,7 +59,9 @@ QByteArray EncodedJpeg(int width, int height, const Encoding& encoding) {
   jpeg_mem_dest(&info, &out, &size);
   info.image_width = JDIMENSION(width);
   info.image_height = JDIMENSION(height);
-  const int channels = encoding.colours == Colours::Grey ? 1 : encoding.colours == Colours::Cmyk ? 4 : 3;
+  const int channels = encoding.colours == Colours::Grey   ? 1
+                       : encoding.colours == Colours::Cmyk ? 4
+                                                           : 3;
   info.input_components = channels;
   info.in_color_space = encoding.colours == Colours::Grey   ? JCS_GRAYSCALE
                         : encoding.colours == Colours::Cmyk ? JCS_CMYK
@@ -75,8 +77,8 @@ QByteArray EncodedJpeg(int width, int height, const Encoding& encoding) {
   jpeg_start_compress(&info, TRUE);
   const std::vector<JSAMPLE> samples = Samples(width, height, channels);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(samples.data() +
-                                        std::size_t(info.next_scanline) * width * channels);
+    JSAMPROW row =
+        const_cast<JSAMPROW>(samples.data() + std::size_t(info.next_scanline) * width * channels);
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
@@ -128,15 +130,14 @@ Result<HeldRows> RowsDecode(const QByteArray& bytes, const std::vector<int>& row
 TEST(SampledIntake, HeldRowsAreTheWholeDecodesRows) {
   for (const Encoding& encoding : kEncodings) {
     for (const Size& size : kSizes) {
-      SCOPED_TRACE(::testing::Message() << encoding.name << ", " << size.width << " x "
-                                        << size.height);
+      SCOPED_TRACE(::testing::Message()
+                   << encoding.name << ", " << size.width << " x " << size.height);
       const QByteArray jpeg = EncodedJpeg(size.width, size.height, encoding);
       const Result<QImage> whole = WholeDecode(jpeg);
       ASSERT_TRUE(whole) << whole.Error().reason;
       // The rows of a crop to the square, and single rows at the edges and either side of
       // row group and block boundaries.
-      std::vector<int> rows = RowsReduced(size.width, size.height, PictureFit::CropToSquare,
-                                          false);
+      std::vector<int> rows = RowsReduced(size.width, size.height, PictureFit::CropToSquare, false);
       if (rows.front() != 0) rows.insert(rows.begin(), 0);
       for (const int edge : {7, 8, 15, 16, 17}) rows.push_back(rows.back() + edge);
       while (!rows.empty() && rows.back() >= size.height) rows.pop_back();
@@ -149,8 +150,7 @@ TEST(SampledIntake, HeldRowsAreTheWholeDecodesRows) {
         const std::uint32_t* row = held.Value().rows[std::size_t(y)];
         if (row == nullptr) continue;
         ++heldCount;
-        EXPECT_EQ(std::memcmp(row, whole.Value().constScanLine(y), std::size_t(size.width) * 4),
-                  0)
+        EXPECT_EQ(std::memcmp(row, whole.Value().constScanLine(y), std::size_t(size.width) * 4), 0)
             << "row " << y;
       }
       EXPECT_EQ(heldCount, int(rows.size()));
@@ -172,9 +172,9 @@ TEST(SampledIntake, TheDesignIsTheWholeDecodesForEveryFit) {
       for (const PictureFit fit :
            {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
         for (const bool stretch : {false, true}) {
-          SCOPED_TRACE(::testing::Message() << encoding.name << ", " << size.width << " x "
-                                            << size.height << ", fit " << int(fit)
-                                            << (stretch ? ", stretched" : ""));
+          SCOPED_TRACE(::testing::Message()
+                       << encoding.name << ", " << size.width << " x " << size.height << ", fit "
+                       << int(fit) << (stretch ? ", stretched" : ""));
           const Result<PackedPicture> reduced =
               ReducePictureFile(decoder, path, stretch, fit, chosen);
           ASSERT_TRUE(reduced) << reduced.Error().reason;
