@@ -55,6 +55,7 @@ struct Jpeg {
   // Only the rows these name are decoded, into `held`.
   const RowsWanted* wanted = nullptr;
   HeldRows held;
+  std::vector<std::uint32_t*> rowOf;
   std::vector<std::uint32_t> lastRow;
 };
 
@@ -176,18 +177,11 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
   const JDIMENSION width = info.output_width;
   const JDIMENSION height = info.output_height;
   if (jpeg.wanted != nullptr) {
-    HeldRows& held = jpeg.held;
-    held.width = int(width);
-    held.height = int(height);
-    held.rows.assign(height, nullptr);
-    const std::vector<int> wanted = (*jpeg.wanted)(held.width, held.height);
-    held.pixels.assign(wanted.size() * width, 0);
-    std::uint32_t* next = held.pixels.data();
-    for (const int row : wanted) {
-      if (row < int(info.output_scanline) || row >= held.height) continue;  // not ascending
-      ReadRow(&info, JDIMENSION(row), reinterpret_cast<JSAMPROW>(next), cmyk);
-      held.rows[std::size_t(row)] = next;
-      next += width;
+    HoldRows(jpeg.held, *jpeg.wanted, int(width), int(height), jpeg.rowOf);
+    for (JDIMENSION y = 0; y < height; ++y) {
+      if (jpeg.rowOf[y] != nullptr) {
+        ReadRow(&info, y, reinterpret_cast<JSAMPROW>(jpeg.rowOf[y]), cmyk);
+      }
     }
     // The last row is read, never skipped: libjpeg-turbo takes a skip to the end for the end of
     // the data without reading it, which would let a file cut after the last wanted row in.

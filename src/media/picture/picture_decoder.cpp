@@ -69,15 +69,7 @@ QImage OpaqueRgb32(QImage image) {
   // Same pixel size: converts in place, then each pixel is blended onto white in place.
   image.convertTo(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = line[x];
-      const int alpha = qAlpha(pixel);
-      const auto onWhite = [alpha](int channel) {
-        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
-      };
-      line[x] = qRgb(onWhite(qRed(pixel)), onWhite(qGreen(pixel)), onWhite(qBlue(pixel)));
-    }
+    LayOnWhite(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), image.width());
   }
   image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;

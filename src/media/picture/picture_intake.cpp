@@ -32,11 +32,11 @@ Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& 
                                         PictureFit fit, const PictureRect& chosen) {
   QFile file;
   if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
-  if (ReaderFor(file) == ReadJpeg) {
+  if (const RowsReader reader = RowsReaderFor(file); reader != nullptr) {
     const RowsWanted wanted = [&](int width, int height) {
       return RowsReduced(width, height, fit, stretch, chosen);
     };
-    const Result<HeldRows> held = ReadJpegRows(file, QtPictureDecoder::kMaxPixels, wanted);
+    const Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, wanted);
     if (!held) return held.Error();
     return ReduceFitted(held.Value().View(), fit, stretch, chosen);
   }

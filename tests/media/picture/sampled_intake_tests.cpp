@@ -1,7 +1,8 @@
-// Intake of a JPEG with only the rows the reduction reads decoded (ReducePictureFile), against
-// the whole decode: the same design, the same rows, the same refusals. The JPEGs are encoded
-// here with libjpeg, so that every chroma subsampling, progressive and baseline, restart markers,
-// greyscale and CMYK are covered at sizes that are not whole blocks.
+// Intake of a JPEG or PNG with only the rows the reduction reads kept (ReducePictureFile),
+// against the whole decode: the same design, the same rows, the same refusals. The JPEGs are
+// encoded here with libjpeg, so that every chroma subsampling, progressive and baseline, restart
+// markers, greyscale and CMYK are covered at sizes that are not whole blocks; the PNGs by Qt's
+// writer, and an interlaced one with libpng.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/intake/picture_fit.h"
@@ -21,6 +23,7 @@
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
+#include <png.h>
 
 namespace tessilo {
 namespace {
@@ -158,29 +161,102 @@ TEST(SampledIntake, HeldRowsAreTheWholeDecodesRows) {
   }
 }
 
-TEST(SampledIntake, TheDesignIsTheWholeDecodesForEveryFit) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+// The file's design by ReducePictureFile is the whole decode's, for every fit, stretched or not.
+void ExpectTheWholeDecodesDesigns(const QTemporaryDir& dir, const QByteArray& bytes) {
   QtPictureDecoder decoder;
   const PictureRect chosen{40, 25, 300, 300};
+  const QString path = testing::WriteFile(dir, QStringLiteral("picture"), bytes);
+  const Result<QImage> whole = DecodePictureFile(decoder, path);
+  ASSERT_TRUE(whole) << whole.Error().reason;
+  for (const PictureFit fit :
+       {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
+    for (const bool stretch : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "fit " << int(fit) << (stretch ? ", stretched" : ""));
+      const Result<PackedPicture> reduced = ReducePictureFile(decoder, path, stretch, fit, chosen);
+      ASSERT_TRUE(reduced) << reduced.Error().reason;
+      EXPECT_EQ(reduced.Value(), ReduceTakenPicture(whole.Value(), stretch, fit, chosen));
+    }
+  }
+}
+
+TEST(SampledIntake, AJpegsDesignIsTheWholeDecodesForEveryFit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
   for (const Encoding& encoding : kEncodings) {
     for (const Size& size : kSizes) {
-      const QString path = testing::WriteFile(dir, QStringLiteral("picture.jpg"),
-                                              EncodedJpeg(size.width, size.height, encoding));
-      const Result<QImage> whole = DecodePictureFile(decoder, path);
-      ASSERT_TRUE(whole);
-      for (const PictureFit fit :
-           {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
-        for (const bool stretch : {false, true}) {
-          SCOPED_TRACE(::testing::Message()
-                       << encoding.name << ", " << size.width << " x " << size.height << ", fit "
-                       << int(fit) << (stretch ? ", stretched" : ""));
-          const Result<PackedPicture> reduced =
-              ReducePictureFile(decoder, path, stretch, fit, chosen);
-          ASSERT_TRUE(reduced) << reduced.Error().reason;
-          EXPECT_EQ(reduced.Value(), ReduceTakenPicture(whole.Value(), stretch, fit, chosen));
-        }
-      }
+      SCOPED_TRACE(::testing::Message()
+                   << encoding.name << ", " << size.width << " x " << size.height);
+      ExpectTheWholeDecodesDesigns(dir, EncodedJpeg(size.width, size.height, encoding));
+    }
+  }
+}
+
+// Colours and transparency that vary along both sides.
+QImage Translucent(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      image.setPixel(x, y,
+                     qRgba((x * 3 + y) % 256, (y * 7) % 256, (x * y) % 256, (x + 2 * y) % 256));
+    }
+  }
+  return image;
+}
+
+QByteArray QtPng(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "png"));
+  return bytes;
+}
+
+void AppendBytes(png_structp png, png_bytep data, std::size_t length) {
+  static_cast<QByteArray*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+// An interlaced (Adam7) 8-bit RGBA PNG; Qt's writer writes none.
+QByteArray InterlacedPng(const QImage& argb) {
+  QByteArray bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &bytes, AppendBytes, nullptr);
+  png_set_IHDR(png, info, png_uint_32(argb.width()), png_uint_32(argb.height()), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const QImage rgba = argb.convertToFormat(QImage::Format_RGBA8888);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < rgba.height(); ++y)
+    rows.push_back(const_cast<png_bytep>(rgba.constScanLine(y)));
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+TEST(SampledIntake, APngsDesignIsTheWholeDecodesForEveryFit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const Size& size : kSizes) {
+    const QImage picture = Translucent(size.width, size.height);
+    QImage palette = picture.convertToFormat(QImage::Format_Indexed8);
+    palette.setColor(0, qRgba(10, 20, 30, 0));
+    const struct {
+      const char* name;
+      QByteArray bytes;
+    } rows[] = {
+        {"rgb", QtPng(picture.convertToFormat(QImage::Format_RGB32))},
+        {"translucent", QtPng(picture)},
+        {"palette with alpha", QtPng(palette)},
+        {"16-bit grey", QtPng(picture.convertToFormat(QImage::Format_Grayscale16))},
+        {"16-bit translucent", QtPng(picture.convertToFormat(QImage::Format_RGBA64))},
+        {"interlaced translucent", InterlacedPng(picture)},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(::testing::Message() << row.name << ", " << size.width << " x " << size.height);
+      ExpectTheWholeDecodesDesigns(dir, row.bytes);
     }
   }
 }
@@ -189,24 +265,30 @@ TEST(SampledIntake, CutAndDamagedFilesAreRefusedAsByTheWholeDecode) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QtPictureDecoder decoder;
-  for (const Encoding& encoding : {kEncodings[0], kEncodings[5], kEncodings[8]}) {
-    // Tall: the crop's square lies in the middle, so the last quarter holds no row it reads.
-    const QByteArray jpeg = EncodedJpeg(97, 1203, encoding);
-    QByteArray spoilt = jpeg;
-    for (qsizetype i = jpeg.size() * 3 / 4; i < jpeg.size() * 3 / 4 + 16; ++i) spoilt[i] = '\xFF';
+  // Tall: the crop's square lies in the middle, so the last quarter holds no row it reads.
+  const std::pair<const char*, QByteArray> files[] = {
+      {kEncodings[0].name, EncodedJpeg(97, 1203, kEncodings[0])},
+      {kEncodings[5].name, EncodedJpeg(97, 1203, kEncodings[5])},
+      {kEncodings[8].name, EncodedJpeg(97, 1203, kEncodings[8])},
+      {"png", QtPng(Translucent(97, 1203))},
+      {"interlaced png", InterlacedPng(Translucent(97, 1203))},
+  };
+  for (const auto& [name, bytes] : files) {
+    QByteArray spoilt = bytes;
+    for (qsizetype i = bytes.size() * 3 / 4; i < bytes.size() * 3 / 4 + 16; ++i) spoilt[i] = '\xFF';
     const struct {
       const char* name;
       QByteArray bytes;
     } rows[] = {
-        {"without its end marker", jpeg.chopped(2)},
-        {"cut after 99 %", jpeg.left(jpeg.size() * 99 / 100)},
-        {"cut in the middle", jpeg.left(jpeg.size() / 2)},
-        {"cut three quarters in, below the rows read", jpeg.left(jpeg.size() * 3 / 4)},
+        {"without its last two bytes", bytes.chopped(2)},
+        {"cut after 99 %", bytes.left(bytes.size() * 99 / 100)},
+        {"cut in the middle", bytes.left(bytes.size() / 2)},
+        {"cut three quarters in, below the rows read", bytes.left(bytes.size() * 3 / 4)},
         {"spoilt three quarters in", spoilt},
     };
     for (const auto& row : rows) {
-      SCOPED_TRACE(::testing::Message() << encoding.name << ", " << row.name);
-      const QString path = testing::WriteFile(dir, QStringLiteral("picture.jpg"), row.bytes);
+      SCOPED_TRACE(::testing::Message() << name << ", " << row.name);
+      const QString path = testing::WriteFile(dir, QStringLiteral("picture"), row.bytes);
       const Result<QImage> whole = DecodePictureFile(decoder, path);
       const Result<PackedPicture> reduced =
           ReducePictureFile(decoder, path, false, PictureFit::CropToSquare);
