@@ -25,9 +25,9 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
                                  const PictureRect& chosen = {});
 
 // The file's picture reduced: what DecodePictureFile, then ReduceTakenPicture give, failures
-// included. A JPEG or PNG has only the rows the reduction reads kept (RowsReaderFor), so taking
-// in a large photo costs a few megabytes whatever its size, and a JPEG none of its other rows'
-// inverse DCT; any other picture is decoded whole.
+// included. A JPEG, PNG or GIF has only the rows the reduction reads kept (RowsReaderFor), so
+// taking in a large photo costs a few megabytes whatever its size, and a JPEG none of its other
+// rows' inverse DCT; any other picture is decoded whole.
 Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
                                         PictureFit fit = PictureFit::Stretch,
                                         const PictureRect& chosen = {});

@@ -22,6 +22,7 @@ RowsReader RowsReaderFor(QIODevice& device) {
   const PictureReader reader = ReaderFor(device);
   if (reader == ReadJpeg) return ReadJpegRows;
   if (reader == ReadPng) return ReadPngRows;
+  if (reader == ReadGif) return ReadGifRows;
   return nullptr;
 }
 

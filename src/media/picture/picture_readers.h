@@ -61,8 +61,9 @@ void LayOnWhite(std::uint32_t* row, int width);
 // held and libjpeg's row buffers, whatever the picture's height, except that a progressive
 // file still has libjpeg hold the whole picture's coefficients.
 Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
-// The same for a PNG: every row is still inflated, each into a spare row unless it is wanted.
+// The same for a PNG and a GIF: every row is still inflated or decoded, kept only if wanted.
 Result<HeldRows> ReadPngRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
+Result<HeldRows> ReadGifRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
 
 using RowsReader = Result<HeldRows> (*)(QIODevice& device, qint64 maxPixels,
                                         const RowsWanted& wanted);

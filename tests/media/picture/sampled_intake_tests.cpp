@@ -1,8 +1,8 @@
-// Intake of a JPEG or PNG with only the rows the reduction reads kept (ReducePictureFile),
+// Intake of a JPEG, PNG or GIF with only the rows the reduction reads kept (ReducePictureFile),
 // against the whole decode: the same design, the same rows, the same refusals. The JPEGs are
 // encoded here with libjpeg, so that every chroma subsampling, progressive and baseline, restart
 // markers, greyscale and CMYK are covered at sizes that are not whole blocks; the PNGs by Qt's
-// writer, and an interlaced one with libpng.
+// writer, and an interlaced one with libpng; the GIFs with giflib.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -23,6 +23,7 @@
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
+#include <gif_lib.h>
 #include <png.h>
 
 namespace tessilo {
@@ -261,6 +262,61 @@ TEST(SampledIntake, APngsDesignIsTheWholeDecodesForEveryFit) {
   }
 }
 
+int AppendGifBytes(GifFileType* gif, const GifByteType* data, int length) {
+  static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+  return length;
+}
+
+// A GIF of a width x height screen with one image of 256 colours placed at (left, top), its
+// colour 7 transparent; with `interlaced`, marked so (the rows go in as they come, so the
+// picture is the rows in the order the passes put them, the same for both decodes).
+QByteArray EncodedGif(int width, int height, int left, int top, bool interlaced) {
+  QByteArray bytes;
+  int error = 0;
+  GifFileType* gif = EGifOpen(&bytes, AppendGifBytes, &error);
+  ColorMapObject* map = GifMakeMapObject(256, nullptr);
+  for (int i = 0; i < 256; ++i) {
+    map->Colors[i] = {GifByteType(i), GifByteType(255 - i), GifByteType(i * 7 % 256)};
+  }
+  EGifSetGifVersion(gif, true);
+  EGifPutScreenDesc(gif, width, height, 8, 0, map);
+  GraphicsControlBlock control{};
+  control.TransparentColor = 7;
+  GifByteType extension[4];
+  const auto length = EGifGCBToExtension(&control, extension);
+  EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension);
+  const int imageWidth = width - left - 3;
+  const int imageHeight = height - top - 5;
+  EGifPutImageDesc(gif, left, top, imageWidth, imageHeight, interlaced, nullptr);
+  std::vector<GifPixelType> line(static_cast<std::size_t>(imageWidth));
+  for (int y = 0; y < imageHeight; ++y) {
+    for (int x = 0; x < imageWidth; ++x) line[std::size_t(x)] = GifPixelType((x * 5 + y * 3) % 256);
+    EGifPutLine(gif, line.data(), imageWidth);
+  }
+  EGifCloseFile(gif, &error);
+  GifFreeMapObject(map);
+  return bytes;
+}
+
+TEST(SampledIntake, AGifsDesignIsTheWholeDecodesForEveryFit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const Size& size : kSizes) {
+    for (const bool interlaced : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << size.width << " x " << size.height << (interlaced ? ", interlaced" : ""));
+      ExpectTheWholeDecodesDesigns(dir, EncodedGif(size.width, size.height, 11, 9, interlaced));
+    }
+  }
+  // Pictures of at most 32 x 32, centred or stretched.
+  for (const char* name : {"three_by_two.gif", "quadrants_interlaced.gif", "two_frames.gif"}) {
+    SCOPED_TRACE(name);
+    QFile file(QStringLiteral(TESSILO_FIXTURES "/") + QLatin1String(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ExpectTheWholeDecodesDesigns(dir, file.readAll());
+  }
+}
+
 TEST(SampledIntake, CutAndDamagedFilesAreRefusedAsByTheWholeDecode) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -272,6 +328,7 @@ TEST(SampledIntake, CutAndDamagedFilesAreRefusedAsByTheWholeDecode) {
       {kEncodings[8].name, EncodedJpeg(97, 1203, kEncodings[8])},
       {"png", QtPng(Translucent(97, 1203))},
       {"interlaced png", InterlacedPng(Translucent(97, 1203))},
+      {"gif", EncodedGif(97, 1203, 2, 3, false)},
   };
   for (const auto& [name, bytes] : files) {
     QByteArray spoilt = bytes;
