@@ -4,15 +4,18 @@
 //  - arbitrary picture sizes from 1 x 1 up to the decoder's bound: the reduction's sample
 //    positions must stay inside the picture whatever single-precision rounding does.
 // Every reduced pixel must be a packed colour 0..16777215.
-// JPEG, PNG and GIF bytes reach the program's own readers over libjpeg-turbo, libpng and giflib.
+// JPEG, PNG and GIF bytes reach the program's own readers over libjpeg-turbo, libpng and giflib;
+// a JPEG or PNG also the readers of only the rows a reduction reads, which must agree with them.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "core/intake/picture_fit.h"
 #include "core/intake/reduction.h"
 #include "media/picture/picture_decoder.h"
+#include "media/picture/picture_readers.h"
 
 namespace {
 
@@ -47,6 +50,36 @@ const std::vector<std::uint32_t>& WideRow() {
 }
 
 const tessilo::QtPictureDecoder* g_decoder = nullptr;
+
+tessilo::PixelView ViewOf(const QImage& image) {
+  return {image.width(), image.height(), reinterpret_cast<const std::uint32_t*>(image.constBits()),
+          image.bytesPerLine() / 4};
+}
+
+// A JPEG or PNG read keeping only the rows a reduction reads must give what the whole decode
+// gives: the same refusal, or the same design for each fit.
+void CompareRowsReader(QBuffer& buffer, const tessilo::Result<QImage>& decoded) {
+  buffer.seek(0);
+  const tessilo::RowsReader reader = tessilo::RowsReaderFor(buffer);
+  if (reader == nullptr) return;
+  for (const tessilo::PictureFit fit :
+       {tessilo::PictureFit::Stretch, tessilo::PictureFit::CropToSquare}) {
+    const tessilo::RowsWanted wanted = [fit](int width, int height) {
+      return tessilo::RowsReduced(width, height, fit, false);
+    };
+    buffer.seek(0);
+    const tessilo::Result<tessilo::HeldRows> held = reader(buffer, kMaxDecodedPixels, wanted);
+    if (bool(held) != bool(decoded)) std::abort();
+    if (!held) {
+      if (held.Error().reason != decoded.Error().reason) std::abort();
+      continue;
+    }
+    if (tessilo::ReduceFitted(held.Value().View(), fit, false) !=
+        tessilo::ReduceFitted(ViewOf(decoded.Value()), fit, false)) {
+      std::abort();
+    }
+  }
+}
 
 }  // namespace
 
@@ -85,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tessilo::Result<QImage> decoded = g_decoder->Read(buffer);
   if (!decoded) {
     if (decoded.Error().reason.empty()) std::abort();  // every failure must say why
-    return 0;
+  } else {
+    const QImage& image = decoded.Value();
+    if (image.isNull()) std::abort();  // a success holds a picture
+    if (image.format() != QImage::Format_RGB32) std::abort();
+    ReduceBoth(ViewOf(image));
   }
-  const QImage& image = decoded.Value();
-  if (image.isNull()) std::abort();  // a success holds a picture
-  if (image.format() != QImage::Format_RGB32) std::abort();
-  ReduceBoth({image.width(), image.height(),
-              reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4});
+  CompareRowsReader(buffer, decoded);
   return 0;
 }
