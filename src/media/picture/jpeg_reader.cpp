@@ -56,7 +56,7 @@ struct Jpeg {
   const RowsWanted* wanted = nullptr;
   HeldRows held;
   std::vector<std::uint32_t*> rowOf;
-  std::vector<std::uint32_t> lastRow;
+  std::vector<std::uint32_t> spare;  // rows decoded but not kept
 };
 
 Jpeg& Of(j_common_ptr info) {
@@ -129,10 +129,34 @@ void CmykToRgb32(uchar* line, JDIMENSION width) {
   }
 }
 
-// Skips to `row`, then reads it into `out`, 4 bytes a pixel in Format_RGB32.
-void ReadRow(j_decompress_ptr info, JDIMENSION row, JSAMPROW out, bool cmyk) {
-  if (info->output_scanline < row) jpeg_skip_scanlines(info, row - info->output_scanline);
-  if (jpeg_read_scanlines(info, &out, 1) != 1) ERREXIT(info, JERR_FILE_READ);  // never suspends
+// Whether the rows after a jpeg_skip_scanlines come out as a whole decode gives them.
+// libjpeg-turbo 2.1's do not when a component is stretched to more rows without its fancy
+// filter (chroma 2 samples wide or less, or other factors than 2), which makes two rows of one:
+// after a skip of an odd count the row comes from the wrong pair.
+bool SkipsExactly(j_decompress_ptr info) {
+  for (int c = 0; c < info->num_components; ++c) {
+    const jpeg_component_info& component = info->comp_info[c];
+    const int down = info->max_v_samp_factor / component.v_samp_factor;
+    const int across = info->max_h_samp_factor / component.h_samp_factor;
+    if (down == 1) continue;
+    const bool fancy =
+        down == 2 && (across == 1 || (across == 2 && component.downsampled_width > 2));
+    if (!fancy) return false;
+  }
+  return true;
+}
+
+// Reads row `row` into `out`, 4 bytes a pixel in Format_RGB32, skipping the rows before it, or
+// where that would not be exact, decoding them into `spare`.
+void ReadRow(j_decompress_ptr info, JDIMENSION row, JSAMPROW out, bool cmyk, bool skip,
+             JSAMPROW spare) {
+  if (skip && info->output_scanline < row) {
+    jpeg_skip_scanlines(info, row - info->output_scanline);
+  }
+  while (info->output_scanline <= row) {
+    JSAMPROW into = info->output_scanline == row ? out : spare;
+    if (jpeg_read_scanlines(info, &into, 1) != 1) ERREXIT(info, JERR_FILE_READ);  // no suspending
+  }
   if (cmyk) CmykToRgb32(out, info->output_width);
 }
 
@@ -178,17 +202,17 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
   const JDIMENSION height = info.output_height;
   if (jpeg.wanted != nullptr) {
     HoldRows(jpeg.held, *jpeg.wanted, int(width), int(height), jpeg.rowOf);
+    jpeg.spare.resize(std::size_t(width));
+    const auto spare = reinterpret_cast<JSAMPROW>(jpeg.spare.data());
+    const bool skip = SkipsExactly(&info);
     for (JDIMENSION y = 0; y < height; ++y) {
       if (jpeg.rowOf[y] != nullptr) {
-        ReadRow(&info, y, reinterpret_cast<JSAMPROW>(jpeg.rowOf[y]), cmyk);
+        ReadRow(&info, y, reinterpret_cast<JSAMPROW>(jpeg.rowOf[y]), cmyk, skip, spare);
       }
     }
     // The last row is read, never skipped: libjpeg-turbo takes a skip to the end for the end of
     // the data without reading it, which would let a file cut after the last wanted row in.
-    if (info.output_scanline < height) {
-      jpeg.lastRow.resize(std::size_t(width));
-      ReadRow(&info, height - 1, reinterpret_cast<JSAMPROW>(jpeg.lastRow.data()), cmyk);
-    }
+    if (info.output_scanline < height) ReadRow(&info, height - 1, spare, cmyk, skip, spare);
   } else {
     jpeg.image = QImage(int(width), int(height), QImage::Format_RGB32);
     if (jpeg.image.isNull()) {

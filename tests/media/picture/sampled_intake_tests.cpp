@@ -115,7 +115,10 @@ struct Size {
 };
 // Sides that are not whole blocks; tall and wide, so that rows are skipped inside row groups,
 // across them and across restart intervals.
-const Size kSizes[] = {{613, 457}, {97, 1203}, {1500, 131}};
+// across them and across restart intervals; and narrow, where libjpeg-turbo upsamples chroma
+// without its fancy filter (a picture 1 or 3 pixels wide once came out wrong after a skip).
+const Size kSizes[] = {{613, 457}, {97, 1203}, {1500, 131}, {1, 255},
+                       {2, 255},   {3, 255},   {4, 255},    {5, 255}};
 
 Result<QImage> WholeDecode(const QByteArray& bytes) {
   QByteArray copy = bytes;
@@ -301,7 +304,7 @@ QByteArray EncodedGif(int width, int height, int left, int top, bool interlaced)
 TEST(SampledIntake, AGifsDesignIsTheWholeDecodesForEveryFit) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const Size& size : kSizes) {
+  for (const Size& size : {kSizes[0], kSizes[1], kSizes[2]}) {  // room for a placed image
     for (const bool interlaced : {false, true}) {
       SCOPED_TRACE(::testing::Message()
                    << size.width << " x " << size.height << (interlaced ? ", interlaced" : ""));
