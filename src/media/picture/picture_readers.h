@@ -57,9 +57,10 @@ void LayOnWhite(std::uint32_t* row, int width);
 
 // A JPEG with only the rows `wanted` names decoded, each exactly as ReadJpeg gives it:
 // libjpeg-turbo skips the others' inverse DCT, upsampling and colour conversion (it still reads
-// their data, so a file cut or damaged anywhere is refused as by ReadJpeg). Memory: the rows
-// held and libjpeg's row buffers, whatever the picture's height, except that a progressive
-// file still has libjpeg hold the whole picture's coefficients.
+// their data, so a file cut or damaged anywhere is refused as by ReadJpeg); where its skip would
+// not be exact (chroma only a few samples wide) they are decoded into a spare row. Memory: the
+// rows held and libjpeg's row buffers, whatever the picture's height, except that a
+// progressive file still has libjpeg hold the whole picture's coefficients.
 Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
 // The same for a PNG and a GIF: every row is still inflated or decoded, kept only if wanted.
 Result<HeldRows> ReadPngRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
