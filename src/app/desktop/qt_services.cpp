@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "media/picture/mime_picture.h"
+
 namespace tessilo {
 
 void QtMessageBoxes::Show(const QString& text) {
@@ -131,8 +133,8 @@ std::optional<int> QtChoices::Choose(const QString& question, const QStringList&
 
 QImage QtClipboard::Image() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasImage()) return {};
-  return QApplication::clipboard()->image();
+  if (data == nullptr) return {};
+  return PictureOfMimeData(*data, decoder_);
 }
 
 void QtClipboard::Clear() {
@@ -200,7 +202,7 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_, dialogs_, clipboard_, decoder_, random_,
-                folders_,  options_, printing_,  choices_, DataFolder()} {}
+    : clipboard_(decoder_), services_{messages_, dialogs_, clipboard_, decoder_, random_,
+                                      folders_,  options_, printing_,  choices_, DataFolder()} {}
 
 }  // namespace tessilo

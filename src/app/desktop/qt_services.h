@@ -45,9 +45,14 @@ class QtChoices final : public Choices {
 
 class QtClipboard final : public Clipboard {
  public:
+  // Picture bytes on the clipboard are decoded by `decoder` (PictureOfMimeData).
+  explicit QtClipboard(const PictureDecoder& decoder) : decoder_(decoder) {}
   QImage Image() override;
   void Clear() override;
   void PutImage(const QImage& image) override;
+
+ private:
+  const PictureDecoder& decoder_;
 };
 
 // The start folders from QStandardPaths, the last ones in QSettings: the user's own settings
@@ -75,8 +80,8 @@ class QtServices {
  private:
   QtMessageBoxes messages_;
   QtFileDialogs dialogs_;
+  QtPictureDecoder decoder_;  // before the clipboard, which decodes through it
   QtClipboard clipboard_;
-  QtPictureDecoder decoder_;
   ClockSeededRandom random_;
   QtFolders folders_;
   RememberedOptions options_;

@@ -81,6 +81,7 @@ class MemoryClipboard final : public Clipboard {
 class ProbedDecoder final : public PictureDecoder {
  public:
   Result<QImage> Decode(const QString& path) override;
+  Result<QImage> Read(QIODevice& device) const override { return real.Read(device); }
   QStringList Extensions() const override { return real.Extensions(); }
   QtPictureDecoder real;
   std::function<void(const QString&)> onDecode;
