@@ -40,10 +40,12 @@ inline bool OwnMounts() {
 
 }  // namespace full_disk
 
-// Runs `prepare` in `folder` while it has room (the files there before the disk fills), fills
-// the disk, then runs `steps` and returns what they said. Nothing when no full disk can be made.
+// Runs `prepare` in `folder`, a disk of `size` bytes, while it has room (the files there before
+// the disk fills), fills the disk, then runs `steps` and returns what they said. Nothing when no
+// full disk can be made.
 inline std::optional<std::string> OnAFullDisk(
-    const QString& folder, const std::function<void(const QString& folder)>& prepare,
+    const QString& folder, std::size_t size,
+    const std::function<void(const QString& folder)>& prepare,
     const std::function<std::string(const QString& folder)>& steps) {
   int pipe[2];
   if (::pipe(pipe) != 0) return std::nullopt;
@@ -53,9 +55,9 @@ inline std::optional<std::string> OnAFullDisk(
     ::close(pipe[0]);
     std::string said = "\x01";
     const QByteArray where = QFile::encodeName(folder);
-    if (full_disk::OwnMounts() &&
-        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-        mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k") == 0) {
+    const std::string options = "size=" + std::to_string(size);
+    if (full_disk::OwnMounts() && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount("tmpfs", where.constData(), "tmpfs", 0, options.c_str()) == 0) {
       prepare(folder);
       // Fills what room is left, a page at a time, until the system refuses.
       QFile filler(QDir(folder).filePath(QStringLiteral("filler")));

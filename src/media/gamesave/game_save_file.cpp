@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -66,10 +67,10 @@ Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> bef
 }
 
 // What is wrong with the file as it reads back after the write, or nothing: it must hold
-// exactly the planned bytes, and a write the core accepts.
+// exactly the planned bytes, and a change the core accepts.
+using Accepted = std::function<Result<void>(std::span<const std::uint8_t> after)>;
 QString ReadBackProblem(const ReadBack& readBack, const QString& path,
-                        std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
-                        const SlotWrite& write) {
+                        std::span<const std::uint8_t> after, const Accepted& accepted) {
   Result<std::vector<std::uint8_t>> back = readBack(path);
   if (!back) {
     return QStringLiteral("it could not be read back (%1)").arg(ReasonText(back.Error()));
@@ -78,10 +79,20 @@ QString ReadBackProblem(const ReadBack& readBack, const QString& path,
     return QStringLiteral("it read back with other bytes than were written (from byte %1)")
         .arg(Hex(FirstDifference(back.Value(), after)));
   }
-  if (Result<void> verified = VerifySlotWrite(before, back.Value(), write); !verified) {
+  if (Result<void> verified = accepted(back.Value()); !verified) {
     return ReasonText(verified.Error());
   }
   return {};
+}
+
+// The file's name as its kept copies begin and end it: a pattern with the time (1) and a
+// number (2) between.
+QRegularExpression CopyName(const QString& path) {
+  const QFileInfo info(path);
+  const QString ending = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  return QRegularExpression(QStringLiteral("^%1-(\\d{8}-\\d{6})(?:-(\\d+))?%2$")
+                                .arg(QRegularExpression::escape(info.completeBaseName()),
+                                     QRegularExpression::escape(ending)));
 }
 
 // Writes `before` back over the file, with its permissions, and checks that it reads back so.
@@ -146,6 +157,55 @@ QString GameSaveWriter::BackupOf(const QString& path) const {
   return found == kept_.end() ? QString() : found->second;
 }
 
+std::vector<KeptCopy> KeptCopiesOf(const QString& backupFolder, const QString& path) {
+  if (backupFolder.isEmpty()) return {};
+  const QRegularExpression name = CopyName(path);
+  struct Found {
+    KeptCopy copy;
+    int number;
+  };
+  std::vector<Found> found;
+  const QDir folder(backupFolder);
+  for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden)) {
+    const QRegularExpressionMatch match = name.match(file);
+    if (!match.hasMatch()) continue;
+    found.push_back({{folder.filePath(file),
+                      QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss"))},
+                     match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.copy.kept, a.number) < std::tie(b.copy.kept, b.number);
+  });
+  std::vector<KeptCopy> copies;
+  for (Found& f : found) copies.push_back(std::move(f.copy));
+  return copies;
+}
+
+Result<void> CheckChangeable(const QString& path, std::span<const std::uint8_t> shown) {
+  Result<std::vector<std::uint8_t>> now = ReadSaveFileBytes(path);
+  if (!now) return now.Error();
+  if (!shown.empty() && !Same(now.Value(), shown)) {
+    return FailureOf(FailureKind::Invalid,
+                     QStringLiteral("the file changed since the window read it (the game or "
+                                    "another program wrote it); press Reload to see it as it is "
+                                    "now, then choose the slot again"));
+  }
+  if (!(QFile::permissions(path) & QFileDevice::WriteOwner)) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("the file is read-only; make it writable (its Properties, "
+                                    "or chmod u+w), then try again"));
+  }
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.isWritable()) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("its folder \"%1\" cannot be written, and the changed file "
+                                    "is made there before it replaces this one; make the folder "
+                                    "writable, then try again")
+                         .arg(Native(folder.absoluteFilePath())));
+  }
+  return {};
+}
+
 Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const std::uint8_t> bytes) {
   const auto cannot = [](const QString& why) {
     return FailureOf(FailureKind::Unwritable,
@@ -156,6 +216,14 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
   if (folder_.isEmpty()) return cannot(QStringLiteral("there is no data folder to keep it in"));
   if (!QDir().mkpath(folder_)) {
     return cannot(QStringLiteral("the folder \"%1\" cannot be made").arg(Native(folder_)));
+  }
+  const std::vector<KeptCopy> before = KeptCopiesOf(folder_, path);
+  for (auto copy = before.rbegin(); copy != before.rend(); ++copy) {
+    if (QFileInfo(copy->path).size() != static_cast<qint64>(bytes.size())) continue;
+    if (Result<std::vector<std::uint8_t>> kept = ReadSaveFileBytes(copy->path);
+        kept && Same(kept.Value(), bytes)) {
+      return copy->path;
+    }
   }
   const QFileInfo info(path);
   const QString stem = info.completeBaseName() + QLatin1Char('-') +
@@ -172,7 +240,40 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
   if (!back || !Same(back.Value(), bytes)) {
     return cannot(QStringLiteral("\"%1\" does not read back as written").arg(Native(copy)));
   }
+  // The first copy is the file as it was before Tessilo ever changed it; between it and the
+  // latest ones, the oldest go.
+  const std::vector<KeptCopy> copies = KeptCopiesOf(folder_, path);
+  for (std::size_t i = 1; i + kKeptCopies < copies.size(); ++i) {
+    if (copies[i].path != copy) QFile::remove(copies[i].path);
+  }
   return copy;
+}
+
+Result<void> GameSaveWriter::Replace(const QString& path, std::span<const std::uint8_t> before,
+                                     std::span<const std::uint8_t> after, const QString& keptAt,
+                                     QFileDevice::Permissions permissions, const Accepted& accepted,
+                                     bool& permissionsKept) {
+  if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
+                         .arg(ReasonText(replaced.Error()), keptAt));
+  }
+  permissionsKept = KeepPermissions(path, permissions);
+  if (const QString problem = ReadBackProblem(seams_.readBack, path, after, accepted);
+      !problem.isEmpty()) {
+    if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
+      return FailureOf(
+          FailureKind::Unwritable,
+          QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
+                         "(%2): copy %3 over it by hand before the game runs")
+              .arg(problem, ReasonText(restored.Error()), keptAt));
+    }
+    return FailureOf(FailureKind::Corrupt,
+                     QStringLiteral("the written file was wrong: %1; it was put back as it was "
+                                    "before, and a copy of it is kept in %2")
+                         .arg(problem, keptAt));
+  }
+  return {};
 }
 
 Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWrite& write,
@@ -200,27 +301,13 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
     kept_[canonical] = result.backup;
   }
   const QString keptAt = QStringLiteral("\"%1\"").arg(Native(result.backup));
-
-  if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
-    return FailureOf(FailureKind::Unwritable,
-                     QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
-                         .arg(ReasonText(replaced.Error()), keptAt));
-  }
-  const bool permissionsKept = KeepPermissions(path, permissions);
-
-  if (const QString problem = ReadBackProblem(seams_.readBack, path, before, after, write);
-      !problem.isEmpty()) {
-    if (Result<void> restored = PutBack(seams_.readBack, path, before, permissions); !restored) {
-      return FailureOf(
-          FailureKind::Unwritable,
-          QStringLiteral("the written file was wrong: %1; putting it back as it was failed too "
-                         "(%2): copy %3 over it by hand before the game runs")
-              .arg(problem, ReasonText(restored.Error()), keptAt));
-    }
-    return FailureOf(FailureKind::Corrupt,
-                     QStringLiteral("the written file was wrong: %1; it was put back as it was "
-                                    "before, and a copy of it is kept in %2")
-                         .arg(problem, keptAt));
+  bool permissionsKept = true;
+  if (Result<void> replaced = Replace(
+          path, before, after, keptAt, permissions,
+          [&](std::span<const std::uint8_t> back) { return VerifySlotWrite(before, back, write); },
+          permissionsKept);
+      !replaced) {
+    return replaced.Error();
   }
 
   const GameSave old = ReadGameSave(before).Value();
@@ -228,6 +315,46 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
     result.notes.push_back(
         QStringLiteral("The save's second copy differed from the first, as it does only while "
                        "the game is saving; it now holds the first copy."));
+  }
+  if (!permissionsKept) {
+    result.notes.push_back(
+        QStringLiteral("The file's permissions could not be set back as they were."));
+  }
+  return result;
+}
+
+Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
+                                                std::span<const std::uint8_t> bytes,
+                                                std::span<const std::uint8_t> shown) {
+  Result<std::vector<std::uint8_t>> read = ReadSaveFileBytes(path);
+  if (!read) return read.Error();
+  const std::vector<std::uint8_t>& before = read.Value();
+  if (!shown.empty() && !Same(before, shown)) {
+    return FailureOf(FailureKind::Invalid,
+                     QStringLiteral("the file changed since it was opened (the game or another "
+                                    "program wrote it); press Reload, then try again"));
+  }
+  if (Result<GameSave> copy = ReadGameSave(bytes); !copy) {
+    return FailureOf(FailureKind::Corrupt, QStringLiteral("the copy is no save that can be read "
+                                                          "(%1)")
+                                               .arg(ReasonText(copy.Error())));
+  }
+  const QFileDevice::Permissions permissions = QFile::permissions(path);
+  if (!(permissions & QFileDevice::WriteOwner)) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("the file is read-only, so nothing was written"));
+  }
+  SlotWritten result;
+  Result<QString> kept = KeepCopy(path, before);
+  if (!kept) return kept.Error();
+  result.backup = kept.Value();
+  if (BackupOf(path).isEmpty()) kept_[QFileInfo(path).canonicalFilePath()] = result.backup;
+  bool permissionsKept = true;
+  if (Result<void> replaced = Replace(
+          path, before, bytes, QStringLiteral("\"%1\"").arg(Native(result.backup)), permissions,
+          [](std::span<const std::uint8_t>) { return Result<void>(); }, permissionsKept);
+      !replaced) {
+    return replaced.Error();
   }
   if (!permissionsKept) {
     result.notes.push_back(

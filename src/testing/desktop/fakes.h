@@ -25,13 +25,16 @@ class RecordingMessageBoxes final : public MessageBoxes {
     QString text;
     QMessageBox::StandardButtons buttons;
     std::vector<ButtonCaption> captions;
+    // The default the box gives Enter (Save or Yes when the asker named none).
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // The caption the box shows on `button`: its own from `captions`, else none (the standard).
     QString CaptionOf(QMessageBox::StandardButton button) const;
   };
   using MessageBoxes::Ask;
   void Show(const QString& text) override;
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                  const std::vector<ButtonCaption>& captions) override;
+                                  const std::vector<ButtonCaption>& captions,
+                                  QMessageBox::StandardButton defaultButton) override;
   std::vector<QString> shown;
   std::function<void(const QString&)> onShow;
   std::vector<Question> asked;

@@ -63,7 +63,7 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsUnwritableWithTheSystemsReason) {
 TEST_F(Saving, AFullDiskSaysNoSpaceLeftAndKeepsTheOldFile) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
   const std::optional<std::string> said = testing::OnAFullDisk(
-      Path("disk"),
+      Path("disk"), 256 * 1024,
       [](const QString& folder) {
         QFile old(QDir(folder).filePath(QStringLiteral("kept.txt")));
         old.open(QIODevice::WriteOnly);
