@@ -27,6 +27,7 @@ QMessageBox::StandardButton RecordingMessageBoxes::Ask(const QString& text,
     defaultButton = buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes;
   }
   asked.push_back({text, buttons, captions, defaultButton});
+  if (onAsk) onAsk(asked.back());
   if (answers.empty()) {
     return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   }

@@ -16,8 +16,8 @@
 
 namespace tessilo {
 
-// Records every message and question; an optional hook runs inside Show (as the user would act
-// while the box is up). Questions are answered from a queue; without an answer the box is
+// Records every message and question; optional hooks run inside Show and Ask (as the user would
+// act while the box is up). Questions are answered from a queue; without an answer the box is
 // closed (Cancel when offered, else No).
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
@@ -38,6 +38,7 @@ class RecordingMessageBoxes final : public MessageBoxes {
   std::vector<QString> shown;
   std::function<void(const QString&)> onShow;
   std::vector<Question> asked;
+  std::function<void(const Question&)> onAsk;
   std::deque<QMessageBox::StandardButton> answers;
 };
 
