@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
@@ -332,6 +333,12 @@ void DrawDesignView(WindowHub& hub) {
     view->chkChartColour->setChecked(hub.services.options.ChartInColour().value_or(false));
     QObject::connect(view->chkChartColour, &QCheckBox::toggled, view,
                      [&hub](bool inColour) { hub.services.options.KeepChartInColour(inColour); });
+    {
+      const QSignalBlocker quiet(view->chkContrast);  // drawn below, once
+      view->chkContrast->setChecked(hub.services.options.ContrastingNumbers().value_or(false));
+    }
+    QObject::connect(view->chkContrast, &QCheckBox::toggled, view,
+                     [&hub](bool on) { hub.services.options.KeepContrastingNumbers(on); });
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());

@@ -326,6 +326,15 @@ void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
                      "marked done, one colour at a time (Ctrl+G)"));
   connect(cmdCopyGuide, &QPushButton::clicked, this, &frmTemplate::CopyGuideRequested);
   ClickOnKeys(this, cmdCopyGuide, {QKeySequence(Qt::CTRL | Qt::Key_G)});
+  chkContrast =
+      Named(Sized(new QCheckBox(QStringLiteral("Contrasting numbers"), client_), sizes.ContrastBox),
+            "chkContrast");
+  chkContrast->setAutoFillBackground(true);
+  chkContrast->setStyle(SmallIndicatorStyle());
+  chkContrast->setToolTip(
+      QStringLiteral("Each number in black or white, whichever stands out more on its cell, and "
+                     "as large as the cell allows, as the Copy Guide shows them"));
+  connect(chkContrast, &QCheckBox::toggled, this, &frmTemplate::DrawingRequested);
   cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
   cmdExportChart->setToolTip(
       QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));

@@ -132,6 +132,10 @@ class frmTemplate : public QWidget {
   // Ctrl+G).
   QPushButton* cmdTidy = nullptr;
   QPushButton* cmdCopyGuide = nullptr;
+  // "Contrasting numbers": unticked (at first) the numbers look as the options say; ticked,
+  // each cell's number is black or white, whichever contrasts more, sized to the cell
+  // (WithContrastingNumber). Toggling it draws the design again.
+  QCheckBox* chkContrast = nullptr;
   // Under the grid: "&Keep Design" (also Ctrl+K) keeps the design as the double-click on
   // picTureDT does; "Up&date Entry" writes it over the entry it was opened from, enabled while
   // there is one.

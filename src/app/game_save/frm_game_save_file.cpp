@@ -21,9 +21,9 @@ namespace {
 constexpr int kNamedChanges = 4;
 
 QString SlotDesignWords(const SlotDesign& design) {
-  return IsBlank(design) ? QStringLiteral("blank")
-                         : QStringLiteral("\"%1\"").arg(
-                               QString::fromStdString(TrimmedGameText(design.name)));
+  return IsBlank(design)
+             ? QStringLiteral("blank")
+             : QStringLiteral("\"%1\"").arg(QString::fromStdString(TrimmedGameText(design.name)));
 }
 
 // What a kept copy holds other than the town shown: the slots that differ, named with the
@@ -42,16 +42,15 @@ QString ChangesFrom(const TownSave& now, const KeptCopy& copy, std::size_t town)
     if (old != nullptr && old->design == slot.design) continue;
     if (++changed > kNamedChanges) continue;
     changes << QStringLiteral("%1 (now %2, then %3)")
-                   .arg(QString::fromStdString(SlotName(slot.id)),
-                        SlotDesignWords(slot.design),
+                   .arg(QString::fromStdString(SlotName(slot.id)), SlotDesignWords(slot.design),
                         old == nullptr ? QStringLiteral("none") : SlotDesignWords(old->design));
   }
   if (changed == 0) return QStringLiteral("the same designs as now");
-  QString words = QStringLiteral("%1 %2 from now: %3")
-                      .arg(changed)
-                      .arg(changed == 1 ? QStringLiteral("slot differs")
-                                        : QStringLiteral("slots differ"),
-                           changes.join(QStringLiteral(", ")));
+  QString words =
+      QStringLiteral("%1 %2 from now: %3")
+          .arg(changed)
+          .arg(changed == 1 ? QStringLiteral("slot differs") : QStringLiteral("slots differ"),
+               changes.join(QStringLiteral(", ")));
   if (changed > kNamedChanges) words += QStringLiteral(" and %1 more").arg(changed - kNamedChanges);
   return words;
 }
@@ -78,8 +77,9 @@ void frmGameSave::FileChanged() {
     Watch();
     return;
   }
-  Reload(QStringLiteral("The file changed on disk (the game or another program wrote it); the "
-                        "window shows it as it is now."));
+  Reload(
+      QStringLiteral("The file changed on disk (the game or another program wrote it); the "
+                     "window shows it as it is now."));
 }
 
 void frmGameSave::cmdReload_Click() {
@@ -111,8 +111,8 @@ bool frmGameSave::Reload(const QString& why) {
 void frmGameSave::PutBack(const std::vector<std::uint8_t>& bytes, const QString& question,
                           const QString& done) {
   if (Result<void> changeable = CheckChangeable(opened_.path, opened_.bytes); !changeable) {
-    Refused(QStringLiteral("%1 was not put back").arg(QuotedPath(opened_.path)),
-            changeable.Error(), false);
+    Refused(QStringLiteral("%1 was not put back").arg(QuotedPath(opened_.path)), changeable.Error(),
+            false);
     return;
   }
   const QString full = question + QStringLiteral(
@@ -140,10 +140,11 @@ void frmGameSave::PutBack(const std::vector<std::uint8_t>& bytes, const QString&
 void frmGameSave::cmdUndoWrite_Click() {
   if (!beforeLastWrite_) return;
   const std::vector<std::uint8_t> before = *beforeLastWrite_;
-  PutBack(before,
-          QStringLiteral("Undo the last write? %1 goes back to how it was before %2.")
-              .arg(QuotedPath(opened_.path), lastWrite_),
-          QStringLiteral("%1 is back as it was before %2.").arg(QuotedPath(opened_.path), lastWrite_));
+  PutBack(
+      before,
+      QStringLiteral("Undo the last write? %1 goes back to how it was before %2.")
+          .arg(QuotedPath(opened_.path), lastWrite_),
+      QStringLiteral("%1 is back as it was before %2.").arg(QuotedPath(opened_.path), lastWrite_));
 }
 
 void frmGameSave::cmdRestore_Click() {
@@ -159,9 +160,9 @@ void frmGameSave::cmdRestore_Click() {
   // Newest first: the copy most often wanted is the last one.
   QStringList items;
   for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
-    items << QStringLiteral("%1: %2")
-                 .arg(copy->kept.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                      ChangesFrom(Town(), *copy, town_));
+    items << QStringLiteral("%1: %2").arg(
+        copy->kept.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        ChangesFrom(Town(), *copy, town_));
   }
   QPointer<frmGameSave> self(this);
   const std::optional<int> chosen = services_.choices.Choose(
@@ -172,16 +173,17 @@ void frmGameSave::cmdRestore_Click() {
   const KeptCopy& copy = copies[copies.size() - 1 - static_cast<std::size_t>(*chosen)];
   Result<std::vector<std::uint8_t>> bytes = ReadSaveFileBytes(copy.path);
   if (!bytes) {
-    Refused(QStringLiteral("The copy \"%1\" was not put back")
-                .arg(QDir::toNativeSeparators(copy.path)),
-            bytes.Error());
+    Refused(
+        QStringLiteral("The copy \"%1\" was not put back").arg(QDir::toNativeSeparators(copy.path)),
+        bytes.Error());
     return;
   }
   const QString when = copy.kept.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  PutBack(bytes.Value(),
-          QStringLiteral("Put back the copy kept at %1 in place of %2?\n\nAgainst the file now: %3.")
-              .arg(when, QuotedPath(opened_.path), items[*chosen].section(QStringLiteral(": "), 1)),
-          QStringLiteral("%1 holds the copy kept at %2 again.").arg(QuotedPath(opened_.path), when));
+  PutBack(
+      bytes.Value(),
+      QStringLiteral("Put back the copy kept at %1 in place of %2?\n\nAgainst the file now: %3.")
+          .arg(when, QuotedPath(opened_.path), items[*chosen].section(QStringLiteral(": "), 1)),
+      QStringLiteral("%1 holds the copy kept at %2 again.").arg(QuotedPath(opened_.path), when));
 }
 
 }  // namespace tessilo

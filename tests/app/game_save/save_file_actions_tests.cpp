@@ -51,8 +51,9 @@ class SaveFileActions : public GameSaveWindowTest {
 TEST_F(SaveFileActions, AFileChangedWhileOpenIsShownAnewAndReloadReadsItAgain) {
   EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("1:2")}) << "the first blank";
   // Another program writes another design into slot 1:4.
-  Write(QStringLiteral("made.gci"),
-        GciOf(MakeEntry(), WithSlot(MakeTownData(), Slot("1:4"), NamedDesign("elsewhere", 3, 0x22))));
+  Write(
+      QStringLiteral("made.gci"),
+      GciOf(MakeEntry(), WithSlot(MakeTownData(), Slot("1:4"), NamedDesign("elsewhere", 3, 0x22))));
   QTRY_COMPARE_WITH_TIMEOUT(CaptionOf("1:4"), QStringLiteral("elsewhere"), 5000);
   EXPECT_TRUE(window->lblStatus->text().startsWith(QStringLiteral("The file changed on disk")))
       << window->lblStatus->text().toStdString();
@@ -108,8 +109,7 @@ TEST_F(SaveFileActions, UndoLastWritePutsTheFileBackAfterAQuestionAndKeepsItFirs
   EXPECT_EQ(window->Opened().bytes, Bytes(path));
   EXPECT_FALSE(window->cmdUndoWrite->isEnabled()) << "one step";
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
-  const std::vector<KeptCopy> copies =
-      KeptCopiesOf(SaveBackupFolder(Fakes().data.path()), path);
+  const std::vector<KeptCopy> copies = KeptCopiesOf(SaveBackupFolder(Fakes().data.path()), path);
   ASSERT_EQ(copies.size(), 2u) << "the original, and the file as it was before the undo";
   EXPECT_EQ(Bytes(copies.front().path), original);
   const QString keptNow = copies.back().path;
@@ -148,8 +148,10 @@ TEST_F(SaveFileActions, RestoreACopyListsTheKeptCopiesWithWhatChangedAndPutsOneB
   ASSERT_EQ(Fakes().choices.asked.size(), 2u);
   const QStringList both = Fakes().choices.asked[1].items;
   ASSERT_EQ(both.size(), 2);
-  EXPECT_TRUE(both[0].endsWith(QStringLiteral("1:2 (now blank, then \"first\")"))) << both[0].toStdString();
-  EXPECT_TRUE(both[1].endsWith(QStringLiteral(": the same designs as now"))) << both[1].toStdString();
+  EXPECT_TRUE(both[0].endsWith(QStringLiteral("1:2 (now blank, then \"first\")")))
+      << both[0].toStdString();
+  EXPECT_TRUE(both[1].endsWith(QStringLiteral(": the same designs as now")))
+      << both[1].toStdString();
   EXPECT_EQ(Bytes(path), original) << "cancelled";
 }
 
