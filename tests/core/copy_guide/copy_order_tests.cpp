@@ -31,9 +31,9 @@ TEST(CopyOrder, ColourChangesOfEachOrderCountOnlyWhatIsLeft) {
   EXPECT_EQ(ColourChanges(progress, CopyOrder::RowByRow), 0);
   progress.SetDone({32, 32}, true);
   EXPECT_EQ(ColourChanges(progress, CopyOrder::RowByRow), 0) << "nothing left";
-  EXPECT_LE(ColourChanges(CopyProgress(designview_testing::AllColours(), 1),
-                          CopyOrder::ColourByColour),
-            ColourChanges(CopyProgress(designview_testing::AllColours(), 1), CopyOrder::RowByRow));
+  EXPECT_LE(
+      ColourChanges(CopyProgress(designview_testing::AllColours(), 1), CopyOrder::ColourByColour),
+      ColourChanges(CopyProgress(designview_testing::AllColours(), 1), CopyOrder::RowByRow));
 }
 
 TEST(CopyOrder, ColourByColourFinishesAColourThenTakesTheNextNumber) {
