@@ -108,7 +108,10 @@ void frmCopyGuide::BuildControls() {
   layout->addWidget(Scroller, 1);
   // The panel scrolls on a screen too low for it, so that the window never needs more.
   auto* panelScroller = Named(new QScrollArea(this), "PanelScroller");
-  panelScroller->setWidget(BuildSidePanel());
+  QWidget* panel = BuildSidePanel();
+  // Room for the bar beside it, so that nothing of the panel is ever cut off on the right.
+  panel->setFixedWidth(kSidePanelWidth - panelScroller->verticalScrollBar()->sizeHint().width());
+  panelScroller->setWidget(panel);
   panelScroller->setWidgetResizable(true);
   panelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   panelScroller->setFocusPolicy(Qt::NoFocus);
@@ -185,8 +188,8 @@ void frmCopyGuide::AddGame(QWidget* panel, QVBoxLayout* column) {
   lblGame->setWordWrap(true);
   picGameColumn = Named(new GameColumn(panel), "picGameColumn");
   picGameColumn->setToolTip(
-      QStringLiteral("The palette's 15 colours in the game's numbering, 1 at the top; the "
-                     "colour under the cursor is framed"));
+      QStringLiteral("The palette's 15 colours by the game's numbers, 1 to 15 from the top "
+                     "here; the colour under the cursor is framed"));
   lblNow = Named(new QLabel(panel), "lblNow");
   QFont large = lblNow->font();
   large.setBold(true);
@@ -205,6 +208,9 @@ void frmCopyGuide::AddGame(QWidget* panel, QVBoxLayout* column) {
 
 // The order the cursor follows, each with the colour changes it needs.
 void frmCopyGuide::AddOrder(QWidget* panel, QVBoxLayout* column) {
+  auto* heading = new QLabel(QStringLiteral("Order, and the colour changes it needs:"), panel);
+  heading->setWordWrap(true);
+  column->addWidget(heading);
   optColourByColour = Named(new QRadioButton(panel), "optColourByColour");
   optRowByRow = Named(new QRadioButton(panel), "optRowByRow");
   optRowByRow->setChecked(true);
@@ -605,13 +611,10 @@ void frmCopyGuide::ShowProgress() {
   cmdUndoMark->setEnabled(!history_.Empty());
   const int byColour = ColourChanges(*progress_, CopyOrder::ColourByColour);
   const int byRow = ColourChanges(*progress_, CopyOrder::RowByRow);
-  const auto changes = [](int n) {
-    return n == 1 ? QStringLiteral("1 colour change") : QStringLiteral("%1 colour changes").arg(n);
-  };
-  optColourByColour->setText(
-      QStringLiteral("Colour by colour: %1%2")
-          .arg(changes(byColour), byColour < byRow ? QStringLiteral(" (fewest)") : QString()));
-  optRowByRow->setText(QStringLiteral("Row by row: %1").arg(changes(byRow)));
+  optColourByColour->setText(QStringLiteral("Colour by colour: %1%2")
+                                 .arg(byColour)
+                                 .arg(byColour < byRow ? QStringLiteral(" (fewest)") : QString()));
+  optRowByRow->setText(QStringLiteral("Row by row: %1").arg(byRow));
 }
 
 void frmCopyGuide::WriteFailed(const QString& path, const QString& reason) {

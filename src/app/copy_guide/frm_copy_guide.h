@@ -119,7 +119,7 @@ class frmCopyGuide : public QWidget {
   QLabel* lblGame = nullptr;                  // "In the game: palette 7"
   GameColumn* picGameColumn = nullptr;        // the palette's 15 colours, the cursor's framed
   QLabel* lblNow = nullptr;                   // "now: colour 5", large
-  QRadioButton* optColourByColour = nullptr;  // "Colour by colour: 4 colour changes"
+  QRadioButton* optColourByColour = nullptr;  // "Colour by colour: 4 (fewest)", its changes
   QRadioButton* optRowByRow = nullptr;
   std::array<GuideLegendEntry*, kColours + 1> Legend{};  // 1..15
   QPushButton* cmdNextUndone = nullptr;

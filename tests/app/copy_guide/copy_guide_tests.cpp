@@ -554,9 +554,8 @@ TEST_F(CopyGuide, ItSaysThePaletteAndShowsTheColourNowInTheGamesColumn) {
 TEST_F(CopyGuide, ColourByColourOrRowByRowWithTheColourChangesEachNeeds) {
   OpenGuide(Fixture(), 3);
   // 2, 5 and 9: two changes colour by colour; row by row 5 2 5 2 ... 2 9 2 ... 5 2 ... 2 5.
-  EXPECT_EQ(Guide().optColourByColour->text(),
-            QStringLiteral("Colour by colour: 2 colour changes (fewest)"));
-  EXPECT_EQ(Guide().optRowByRow->text(), QStringLiteral("Row by row: 8 colour changes"));
+  EXPECT_EQ(Guide().optColourByColour->text(), QStringLiteral("Colour by colour: 2 (fewest)"));
+  EXPECT_EQ(Guide().optRowByRow->text(), QStringLiteral("Row by row: 8"));
   EXPECT_TRUE(Guide().optRowByRow->isChecked()) << "the cursor moves as it always did";
   EXPECT_EQ(Guide().Order(), CopyOrder::RowByRow);
   QTest::mouseClick(Guide().optColourByColour, Qt::LeftButton);
@@ -570,8 +569,7 @@ TEST_F(CopyGuide, ColourByColourOrRowByRowWithTheColourChangesEachNeeds) {
   Key(Qt::Key_Space);
   EXPECT_EQ(Progress().OfColour(5).done, 4);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 4})) << "colour 9, after 5";
-  EXPECT_EQ(Guide().optColourByColour->text(),
-            QStringLiteral("Colour by colour: 1 colour change (fewest)"));
+  EXPECT_EQ(Guide().optColourByColour->text(), QStringLiteral("Colour by colour: 1 (fewest)"));
   Key(Qt::Key_N);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 4})) << "its own colour's only cell";
   QTest::mouseClick(Guide().optRowByRow, Qt::LeftButton);
