@@ -558,7 +558,11 @@ TEST_F(CopyGuide, ColourByColourOrRowByRowWithTheColourChangesEachNeeds) {
   EXPECT_EQ(Guide().optRowByRow->text(), QStringLiteral("Row by row: 8"));
   EXPECT_TRUE(Guide().optRowByRow->isChecked()) << "the cursor moves as it always did";
   EXPECT_EQ(Guide().Order(), CopyOrder::RowByRow);
-  QTest::mouseClick(Guide().optColourByColour, Qt::LeftButton);
+  // A click on the option's button, where a user clicks it.
+  const auto choose = [](QRadioButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+  };
+  choose(Guide().optColourByColour);
   EXPECT_EQ(Guide().Order(), CopyOrder::ColourByColour);
   // Space goes on with colour 5, then the next colour with cells left.
   Key(Qt::Key_Space);
@@ -572,7 +576,7 @@ TEST_F(CopyGuide, ColourByColourOrRowByRowWithTheColourChangesEachNeeds) {
   EXPECT_EQ(Guide().optColourByColour->text(), QStringLiteral("Colour by colour: 1 (fewest)"));
   Key(Qt::Key_N);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 4})) << "its own colour's only cell";
-  QTest::mouseClick(Guide().optRowByRow, Qt::LeftButton);
+  choose(Guide().optRowByRow);
   Key(Qt::Key_N);
   EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 5}));
 }
