@@ -8,6 +8,7 @@
 #include "core/gamesave/game_charset.h"
 #include "core/model/design_entry.h"
 #include "game_save_fixture.h"
+#include "support/full_disk.h"
 
 namespace tessilo {
 namespace {
@@ -167,6 +168,55 @@ TEST_F(SaveFileActions, ARefusalToPutBackSaysWhatToDo) {
                            "Properties, or chmod u+w), then try again.")
                 .arg(path));
   EXPECT_EQ(Fakes().messages.asked.size(), 1u) << "only the put's question: none to put back";
+}
+
+}  // namespace
+}  // namespace tessilo
+
+namespace tessilo {
+namespace {
+
+// The save on a disk with no room left, in a process of its own that sees that disk: the
+// window's refusal says the system's words and what to do, and the file is as it was.
+TEST_F(GameSaveWindowTest, AFullDiskIsSaidInTheSystemsWordsWithWhatToDo) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("card")));
+  const QByteArray bytes = [] {
+    const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), MakeTownData());
+    return QByteArray(reinterpret_cast<const char*>(gci.data()),
+                      static_cast<qsizetype>(gci.size()));
+  }();
+  const std::optional<std::string> said = testing::OnAFullDisk(
+      dir.filePath(QStringLiteral("card")), 1024 * 1024,
+      [&bytes](const QString& folder) {
+        QFile file(QDir(folder).filePath(QStringLiteral("town.gci")));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+      },
+      [&](const QString& folder) {
+        const QString path = QDir(folder).filePath(QStringLiteral("town.gci"));
+        frmGameSave* window = Open(path);
+        if (window == nullptr) return std::string("not opened");
+        DesignEntry entry{PaddedName("x"), 3, {}};
+        entry.Data.fill(0x77);
+        OpenInDesignView(entry);
+        window->Select({Slot("1:2")});
+        Fakes().messages.answers = {QMessageBox::Yes};
+        {
+          PutAnswer answer(QStringLiteral("full"));
+          window->cmdPutDesign_Click();
+        }
+        const QByteArray now = testing::ReadBytes(path);
+        return (Fakes().messages.shown.empty() ? std::string("nothing said")
+                                               : Fakes().messages.shown.back().toStdString()) +
+               (now == bytes ? " / as it was" : " / changed");
+      });
+  if (!said) GTEST_SKIP() << "no small file system of its own can be mounted here";
+  EXPECT_NE(said->find("The design was not put into slot 1:2 of \""), std::string::npos) << *said;
+  EXPECT_NE(said->find(": No space left on device; the file is as it was"), std::string::npos)
+      << *said;
+  EXPECT_TRUE(said->ends_with(
+      ". Make the file and its folder writable and see that its disk has room, then try again. "
+      "/ as it was"))
+      << *said;
 }
 
 }  // namespace
