@@ -1,63 +1,49 @@
 #pragma once
 // A disk with no room left, for one test: a small file system of its own (tmpfs), mounted in a
-// child process's own view of the mounts, so nothing outside the child sees it. The child runs
-// the test's steps there and hands back their account as text; the test checks that text.
-// Where such a file system cannot be made (no user namespaces, no tmpfs), there is no account,
-// and the test skips.
+// process with its own view of the mounts, so nothing outside it sees it. The test runs again
+// in such a process (this binary, this test alone, under unshare(1)); there its steps run on
+// the full disk and hand their account back as text, which the outer run checks. A process of
+// its own, not a fork: the test program has threads, and a forked child of a threaded program
+// may wait forever on a lock another thread held. Where such a process cannot be made (no
+// unshare, no user namespaces, no tmpfs), there is no account, and the test skips.
 
-#include <sched.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
-#include <fstream>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace tessilo::testing {
 
-namespace full_disk {
-
-inline bool WriteWhole(const char* path, const std::string& text) {
-  std::ofstream out(path);
-  return static_cast<bool>(out << text);
-}
-
-// The child's own mounts, as root of a namespace of its own when it is not root already.
-inline bool OwnMounts() {
-  if (unshare(CLONE_NEWNS) == 0) return true;
-  const uid_t uid = getuid();
-  const gid_t gid = getgid();
-  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-  WriteWhole("/proc/self/setgroups", "deny");
-  return WriteWhole("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-         WriteWhole("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-}
-
-}  // namespace full_disk
+// Set in the inner run: the file its account goes to.
+inline constexpr const char* kFullDiskAccount = "TESSILO_FULL_DISK_ACCOUNT";
 
 // Runs `prepare` in `folder`, a disk of `size` bytes, while it has room (the files there before
-// the disk fills), fills the disk, then runs `steps` and returns what they said. Nothing when no
-// full disk can be made.
+// the disk fills), fills the disk but for `leftFree` bytes (so that a larger write fills it
+// part way before it is refused), then runs `steps` and returns what they said. Nothing when
+// no full disk can be made. The steps run in another process: what they return is all that
+// crosses back.
 inline std::optional<std::string> OnAFullDisk(
     const QString& folder, std::size_t size,
     const std::function<void(const QString& folder)>& prepare,
-    const std::function<std::string(const QString& folder)>& steps) {
-  int pipe[2];
-  if (::pipe(pipe) != 0) return std::nullopt;
-  const pid_t child = fork();
-  if (child < 0) return std::nullopt;
-  if (child == 0) {
-    ::close(pipe[0]);
+    const std::function<std::string(const QString& folder)>& steps, qint64 leftFree = 0) {
+  if (const char* accountFile = std::getenv(kFullDiskAccount)) {
+    // The inner run, in mounts of its own.
     std::string said = "\x01";
-    const QByteArray where = QFile::encodeName(folder);
     const std::string options = "size=" + std::to_string(size);
-    if (full_disk::OwnMounts() && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-        mount("tmpfs", where.constData(), "tmpfs", 0, options.c_str()) == 0) {
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.c_str()) == 0) {
       prepare(folder);
       // Fills what room is left, a page at a time, until the system refuses.
       QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
@@ -65,23 +51,41 @@ inline std::optional<std::string> OnAFullDisk(
         const QByteArray page(4096, 'f');
         while (filler.write(page) > 0) {
         }
+        filler.resize(std::max<qint64>(0, filler.size() - leftFree));
         filler.close();
       }
       said = steps(folder);
     }
-    const ssize_t written = ::write(pipe[1], said.data(), said.size());
-    ::close(pipe[1]);
-    _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    QFile account(QString::fromLocal8Bit(accountFile));
+    if (account.open(QIODevice::WriteOnly))
+      account.write(said.data(), static_cast<qint64>(said.size()));
+    return std::nullopt;  // the inner run checks nothing: the outer one does
   }
-  ::close(pipe[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t n = 0; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-  ::close(pipe[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (said.empty() || said == "\x01") return std::nullopt;
-  return said;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+  QTemporaryDir place;
+  if (test == nullptr || self.isEmpty() || !place.isValid()) return std::nullopt;
+  const QString accountPath = place.filePath(QStringLiteral("account"));
+  QProcess inner;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kFullDiskAccount), accountPath);
+  inner.setProcessEnvironment(environment);
+  inner.setProcessChannelMode(QProcess::MergedChannels);
+  inner.start(
+      QStringLiteral("unshare"),
+      {QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("--"), self,
+       QStringLiteral("--gtest_filter=%1.%2")
+           .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+  if (!inner.waitForFinished(120000)) {
+    inner.kill();
+    inner.waitForFinished();
+    return std::nullopt;
+  }
+  QFile account(accountPath);
+  if (!account.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray said = account.readAll();
+  if (said.isEmpty() || said == "\x01") return std::nullopt;
+  return said.toStdString();
 }
 
 }  // namespace tessilo::testing

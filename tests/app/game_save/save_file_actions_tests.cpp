@@ -176,8 +176,8 @@ TEST_F(SaveFileActions, ARefusalToPutBackSaysWhatToDo) {
 namespace tessilo {
 namespace {
 
-// The save on a disk with no room left, in a process of its own that sees that disk: the
-// window's refusal says the system's words and what to do, and the file is as it was.
+// The save on a disk with room for a part of it, in a process of its own that sees that disk:
+// the window's refusal says the system's words and what to do, and the file is as it was.
 TEST_F(GameSaveWindowTest, AFullDiskIsSaidInTheSystemsWordsWithWhatToDo) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("card")));
   const QByteArray bytes = [] {
@@ -208,7 +208,8 @@ TEST_F(GameSaveWindowTest, AFullDiskIsSaidInTheSystemsWordsWithWhatToDo) {
         return (Fakes().messages.shown.empty() ? std::string("nothing said")
                                                : Fakes().messages.shown.back().toStdString()) +
                (now == bytes ? " / as it was" : " / changed");
-      });
+      },
+      64 * 1024);  // room for a part of the file: the write runs out part way
   if (!said) GTEST_SKIP() << "no small file system of its own can be mounted here";
   EXPECT_NE(said->find("The design was not put into slot 1:2 of \""), std::string::npos) << *said;
   EXPECT_NE(said->find(": No space left on device; the file is as it was"), std::string::npos)
