@@ -44,6 +44,16 @@ bool KeepPermissions(const QString& path, QFileDevice::Permissions permissions) 
   return QFile::permissions(path) == permissions;
 }
 
+// Refused before anything is kept or written: a file its owner may not write.
+Result<void> Writable(QFileDevice::Permissions permissions) {
+  if (permissions & QFileDevice::WriteOwner) return {};
+  return FailureOf(FailureKind::Unwritable,
+                   QStringLiteral("the file is read-only, so nothing was written"));
+}
+
+const QString kPermissionsNotKept =
+    QStringLiteral("The file's permissions could not be set back as they were.");
+
 using ReadBack = std::function<Result<std::vector<std::uint8_t>>(const QString& path)>;
 
 // The bytes of the file once the slot is written: planned by the core from the file as read now,
@@ -285,10 +295,7 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
   if (!planned) return planned.Error();
   const std::vector<std::uint8_t>& after = planned.Value();
   const QFileDevice::Permissions permissions = QFile::permissions(path);
-  if (!(permissions & QFileDevice::WriteOwner)) {
-    return FailureOf(FailureKind::Unwritable,
-                     QStringLiteral("the file is read-only, so nothing was written"));
-  }
+  if (Result<void> writable = Writable(permissions); !writable) return writable.Error();
 
   SlotWritten result;
   const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -316,10 +323,7 @@ Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWri
         QStringLiteral("The save's second copy differed from the first, as it does only while "
                        "the game is saving; it now holds the first copy."));
   }
-  if (!permissionsKept) {
-    result.notes.push_back(
-        QStringLiteral("The file's permissions could not be set back as they were."));
-  }
+  if (!permissionsKept) result.notes.push_back(kPermissionsNotKept);
   return result;
 }
 
@@ -340,10 +344,7 @@ Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
                                                .arg(ReasonText(copy.Error())));
   }
   const QFileDevice::Permissions permissions = QFile::permissions(path);
-  if (!(permissions & QFileDevice::WriteOwner)) {
-    return FailureOf(FailureKind::Unwritable,
-                     QStringLiteral("the file is read-only, so nothing was written"));
-  }
+  if (Result<void> writable = Writable(permissions); !writable) return writable.Error();
   SlotWritten result;
   Result<QString> kept = KeepCopy(path, before);
   if (!kept) return kept.Error();
@@ -356,10 +357,7 @@ Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
       !replaced) {
     return replaced.Error();
   }
-  if (!permissionsKept) {
-    result.notes.push_back(
-        QStringLiteral("The file's permissions could not be set back as they were."));
-  }
+  if (!permissionsKept) result.notes.push_back(kPermissionsNotKept);
   return result;
 }
 
