@@ -30,21 +30,22 @@ namespace tessilo::testing {
 // Set in the inner run: the file its account goes to.
 inline constexpr const char* kFullDiskAccount = "TESSILO_FULL_DISK_ACCOUNT";
 
-// Runs `prepare` in `folder`, a disk of `size` bytes, while it has room (the files there before
-// the disk fills), fills the disk but for `leftFree` bytes (so that a larger write fills it
-// part way before it is refused), then runs `steps` and returns what they said. Nothing when
-// no full disk can be made. The steps run in another process: what they return is all that
-// crosses back.
+// Makes `folder` a disk of `size` bytes holding the file `name` of `bytes`, fills the disk but
+// for `leftFree` bytes (so that a larger write fills it part way before it is refused), then
+// runs `steps` on the file's path and returns what they said. Nothing when no full disk can be
+// made. The steps run in another process: what they return is all that crosses back.
 inline std::optional<std::string> OnAFullDisk(
-    const QString& folder, std::size_t size,
-    const std::function<void(const QString& folder)>& prepare,
-    const std::function<std::string(const QString& folder)>& steps, qint64 leftFree = 0) {
+    const QString& folder, std::size_t size, const QString& name, const QByteArray& bytes,
+    const std::function<std::string(const QString& path)>& steps, qint64 leftFree = 0) {
   if (const char* accountFile = std::getenv(kFullDiskAccount)) {
     // The inner run, in mounts of its own.
     std::string said = "\x01";
     const std::string options = "size=" + std::to_string(size);
     if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.c_str()) == 0) {
-      prepare(folder);
+      const QString path = QDir(folder).filePath(name);
+      QFile file(path);
+      if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+      file.close();
       // Fills what room is left, a page at a time, until the system refuses.
       QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
       if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -54,7 +55,7 @@ inline std::optional<std::string> OnAFullDisk(
         filler.resize(std::max<qint64>(0, filler.size() - leftFree));
         filler.close();
       }
-      said = steps(folder);
+      said = steps(path);
     }
     QFile account(QString::fromLocal8Bit(accountFile));
     if (account.open(QIODevice::WriteOnly))

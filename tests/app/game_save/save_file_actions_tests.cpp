@@ -186,13 +186,8 @@ TEST_F(GameSaveWindowTest, AFullDiskIsSaidInTheSystemsWordsWithWhatToDo) {
                       static_cast<qsizetype>(gci.size()));
   }();
   const std::optional<std::string> said = testing::OnAFullDisk(
-      dir.filePath(QStringLiteral("card")), 1024 * 1024,
-      [&bytes](const QString& folder) {
-        QFile file(QDir(folder).filePath(QStringLiteral("town.gci")));
-        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-      },
-      [&](const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("town.gci"));
+      dir.filePath(QStringLiteral("card")), 1024 * 1024, QStringLiteral("town.gci"), bytes,
+      [&](const QString& path) {
         frmGameSave* window = Open(path);
         if (window == nullptr) return std::string("not opened");
         DesignEntry entry{PaddedName("x"), 3, {}};

@@ -63,14 +63,7 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsUnwritableWithTheSystemsReason) {
 TEST_F(Saving, AFullDiskSaysNoSpaceLeftAndKeepsTheOldFile) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
   const std::optional<std::string> said = testing::OnAFullDisk(
-      Path("disk"), 256 * 1024,
-      [](const QString& folder) {
-        QFile old(QDir(folder).filePath(QStringLiteral("kept.txt")));
-        old.open(QIODevice::WriteOnly);
-        old.write("old bytes");
-      },
-      [](const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("kept.txt"));
+      Path("disk"), 256 * 1024, QStringLiteral("kept.txt"), "old bytes", [](const QString& path) {
         std::string account;
         for (const qsizetype size : {qsizetype{100}, qsizetype{1024 * 1024}}) {
           const Result<void> saved = SaveWholeFile(path, QByteArray(size, 'n'));

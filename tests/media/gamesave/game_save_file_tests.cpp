@@ -320,19 +320,14 @@ TEST_F(GameSaveFileTest, AFullDiskRefusesTheWriteWithTheSystemsWords) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("card")));
   const QString data = SaveBackupFolder(dir.filePath(QStringLiteral("data")));
   const QByteArray bytes = original;
-  const std::optional<std::string> said = testing::OnAFullDisk(
-      dir.filePath(QStringLiteral("card")), 1024 * 1024,
-      [&bytes](const QString& folder) {
-        QFile file(QDir(folder).filePath(QStringLiteral("town.gci")));
-        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-      },
-      [&](const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("town.gci"));
-        GameSaveWriter writer(data, FixedTime());
-        const Result<SlotWritten> written = writer.WriteSlot(path, Bee("1:5"));
-        return (written ? std::string("written") : written.Error().reason) +
-               (FileBytes(path) == bytes ? " / as it was" : " / changed");
-      });
+  const std::optional<std::string> said =
+      testing::OnAFullDisk(dir.filePath(QStringLiteral("card")), 1024 * 1024,
+                           QStringLiteral("town.gci"), bytes, [&](const QString& path) {
+                             GameSaveWriter writer(data, FixedTime());
+                             const Result<SlotWritten> written = writer.WriteSlot(path, Bee("1:5"));
+                             return (written ? std::string("written") : written.Error().reason) +
+                                    (FileBytes(path) == bytes ? " / as it was" : " / changed");
+                           });
   if (!said) GTEST_SKIP() << "no small file system of its own can be mounted here";
   EXPECT_EQ(said->substr(0, 55), "No space left on device; the file is as it was (a copy ");
   EXPECT_TRUE(said->ends_with(" / as it was")) << *said;
