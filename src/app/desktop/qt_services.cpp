@@ -28,7 +28,8 @@ void QtMessageBoxes::Show(const QString& text) {
 
 QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
                                                 QMessageBox::StandardButtons buttons,
-                                                const std::vector<ButtonCaption>& captions) {
+                                                const std::vector<ButtonCaption>& captions,
+                                                QMessageBox::StandardButton defaultButton) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessilo"), text, buttons);
   // Access keys for every answer but Cancel, which is Escape.
   const std::pair<QMessageBox::StandardButton, QString> keys[] = {
@@ -43,7 +44,10 @@ QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
   for (const ButtonCaption& caption : captions) {
     if (QAbstractButton* shown = box.button(caption.button)) shown->setText(caption.text);
   }
-  box.setDefaultButton(buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes);
+  if (defaultButton == QMessageBox::NoButton) {
+    defaultButton = buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes;
+  }
+  box.setDefaultButton(defaultButton);
   const QMessageBox::StandardButton escape =
       buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   box.setEscapeButton(escape);

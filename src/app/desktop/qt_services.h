@@ -17,7 +17,8 @@ class QtMessageBoxes final : public MessageBoxes {
   using MessageBoxes::Ask;
   void Show(const QString& text) override;
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                  const std::vector<ButtonCaption>& captions) override;
+                                  const std::vector<ButtonCaption>& captions,
+                                  QMessageBox::StandardButton defaultButton) override;
 };
 
 // The extension a save dialog adds to a name typed without one while filter `filterIndex` is
