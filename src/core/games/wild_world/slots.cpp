@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "core/model/ascii_case.h"
 
@@ -33,10 +34,13 @@ std::string SlotName(const SlotId& slot) {
 }
 
 Result<SlotId> ParseSlotName(std::string_view text) {
-  const Failure refused{FailureKind::Invalid,
-                        "\"" + std::string(text) +
-                            "\" is no slot of the DS game: write P:N (player 1 to 4, design 1 "
-                            "to 8), sisters:N (1 to 8) or flag"};
+  // Appended in steps: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+  std::string reason = "\"";
+  reason.append(text);
+  reason.append(
+      "\" is no slot of the DS game: write P:N (player 1 to 4, design 1 to 8), sisters:N (1 to "
+      "8) or flag");
+  const Failure refused{FailureKind::Invalid, std::move(reason)};
   if (EqualsIgnoringCase(text, "flag")) return SlotId{SlotKind::Flag, 1, 1};
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon + 1 == text.size()) return refused;
