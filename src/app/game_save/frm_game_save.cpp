@@ -492,8 +492,9 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
   const QString townName = Text(TrimmedGameText(Town().townName));
   const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
   const auto refused = [&](const Failure& failure) {
-    services_.messages.Show(QStringLiteral("The design was not put into slot %1 of %2: %3.")
-                                .arg(Name(slot), QuotedPath(opened_.path), ReasonClause(failure)));
+    services_.messages.Show(
+        QStringLiteral("The design was not put into slot %1 of %2: %3.")
+            .arg(Name(slot), QuotedPath(opened_.path), FileReasonClause(failure)));
   };
   // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
   if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
@@ -549,7 +550,7 @@ bool frmGameSave::ReadAgain() {
         QStringLiteral("%1 was written, but it cannot be read again%2; the window still shows "
                        "it as it was.")
             .arg(SaveFileWords(opened_.path),
-                 read ? QString() : QStringLiteral(": ") + ReasonClause(read.Error())));
+                 read ? QString() : QStringLiteral(": ") + FileReasonClause(read.Error())));
     return false;
   }
   // A write changes no player nor card storage: the same slots, shown anew in place.

@@ -23,7 +23,7 @@ Result<std::vector<DesignEntry>> ReadCollectionFrom(QFile& file) {
   const auto wanted =
       static_cast<qint64>(std::min<std::uint64_t>(length, records.entries.size() * kRecordSize));
   if (file.read(reinterpret_cast<char*>(records.entries.data()), wanted) != wanted) {
-    return Failure{FailureKind::Unreadable, "The file could not be read to its end."};
+    return Failure{FailureKind::Unreadable, "the file could not be read to its end"};
   }
   return CollectionOf(CheckRecords(std::move(records)));
 }
