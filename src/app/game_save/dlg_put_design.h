@@ -54,6 +54,8 @@ class dlgPutDesign : public QDialog {
   const DesignOffer& Chosen() const { return offers_[static_cast<std::size_t>(ChosenOffer())]; }
   GameName ChosenName() const;
 
+ private:
+  // Controls, each carrying its name as its object name (tests find them so).
   QLabel* lblCurrent = nullptr;  // "Now in slot 1:3"
   QLabel* picCurrent = nullptr;
   QLabel* lblCurrentDesign = nullptr;  // its name and palette, or "blank"
@@ -67,7 +69,6 @@ class dlgPutDesign : public QDialog {
   QDialogButtonBox* buttons = nullptr;
   QPushButton* cmdPut = nullptr;
 
- private:
   void BuildDesigns(const QString& slotName, const SlotDesign& current);
   void BuildName();  // the name box, its check line and the buttons
   void LayOut();

@@ -100,9 +100,17 @@ class frmGameSave : public QWidget {
   void cmdAddToCollection_Click();
   void cmdPutDesign_Click();
 
-  // Controls, each carrying its name as its object name. The grids are lstSlots(1)..(4) for
-  // the players (those present), lstSisters and lstStorage (none when card storage cannot be
-  // used: lblStorage says why).
+ signals:
+  // "Open in Design View": the design to open (as a collection entry: its name in the
+  // collection's code page, its palette and cells).
+  void DesignOpened(const DesignEntry& design);
+  // Designs were added to the collection.
+  void CollectionChanged();
+
+ private:
+  // Controls, each carrying its name as its object name (tests find them so). The grids are
+  // lstSlots(1)..(4) for the players (those present), lstSisters and lstStorage (none when card
+  // storage cannot be used: lblStorage says why), in this order among the window's children.
   QLabel* lblTown = nullptr;
   QLabel* lblPlayers = nullptr;
   QLabel* lblFile = nullptr;
@@ -115,14 +123,6 @@ class frmGameSave : public QWidget {
   QPushButton* cmdPutDesign = nullptr;
   QLabel* lblStatus = nullptr;  // what the last action did
 
- signals:
-  // "Open in Design View": the design to open (as a collection entry: its name in the
-  // collection's code page, its palette and cells).
-  void DesignOpened(const DesignEntry& design);
-  // Designs were added to the collection.
-  void CollectionChanged();
-
- private:
   void BuildLayout();
   void BuildGroups();
   void AddGroup(const QString& heading, const char* name, int index,
