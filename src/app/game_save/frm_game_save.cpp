@@ -73,11 +73,7 @@ QItemSelectionModel::SelectionFlags SlotList::selectionCommand(const QModelIndex
 }
 
 frmGameSave::frmGameSave(Workspace& ws, Services& services, DesignOffers offers)
-    : QWidget(nullptr),
-      ws_(ws),
-      services_(services),
-      offers_(std::move(offers)),
-      writer_(SaveBackupFolder(services.dataFolder)) {
+    : QWidget(nullptr), ws_(ws), services_(services), offers_(std::move(offers)) {
   setObjectName(QStringLiteral("frmGameSave"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Game Save"));
@@ -485,61 +481,14 @@ void frmGameSave::cmdPutDesign_Click() {
   const DesignOffer offer = dialog->Chosen();
   const GameName name = dialog->ChosenName();
   delete dialog.data();
-  if (answer == QDialog::Accepted) PutDesign(slot, offer, name);
+  if (answer == QDialog::Accepted) emit PutRequested(slot, offer, name);
 }
 
-void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name) {
-  const QString townName = Text(TrimmedGameText(Town().townName));
-  const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
-  const auto refused = [&](const Failure& failure) {
-    services_.messages.Show(
-        QStringLiteral("The design was not put into slot %1 of %2: %3.")
-            .arg(Name(slot), QuotedPath(opened_.path), FileReasonClause(failure)));
-  };
-  // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
-  if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
-    refused(checked.Error());
-    return;
-  }
-  const SlotDesign& now = Town().Slot(slot)->design;
-  const QString nowWords =
-      IsBlank(now) ? QStringLiteral("blank")
-                   : QStringLiteral("\"%1\", palette %2").arg(DesignName(now)).arg(now.palette);
-  const QString kept = writer_.BackupOf(opened_.path);
-  const QString question =
-      QStringLiteral(
-          "Replace the design in slot %1 of %2?\n\nNow: %3\nNew: \"%4\", palette %5\n\nFile: %6\n"
-          "%7\n\nClose Dolphin first.")
-          .arg(Name(slot), townName, nowWords, DesignName(write.design))
-          .arg(write.design.palette)
-          .arg(NativePath(opened_.path),
-               kept.isEmpty()
-                   ? QStringLiteral("Before the change, Tessilo keeps a copy of the file as it "
-                                    "is now in %1.")
-                         .arg(NativePath(SaveBackupFolder(services_.dataFolder)))
-                   : QStringLiteral("The copy of the file as it was before the first change "
-                                    "stays in %1.")
-                         .arg(NativePath(kept)));
-  if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-    return;
-  }
-  const Result<SlotWritten> written = PutIntoSlot(writer_, opened_, write);
-  if (!written) {
-    refused(written.Error());
-    return;
-  }
-  QString said = QStringLiteral(
-                     "Slot %1 of %2 now holds \"%3\" (palette %4), in %5.\n\nThe copy "
-                     "of the file as it was before its first change is kept in %6.")
-                     .arg(Name(slot), townName, DesignName(write.design))
-                     .arg(write.design.palette)
-                     .arg(NativePath(opened_.path), NativePath(written.Value().backup));
-  for (const QString& note : written.Value().notes) said += QLatin1Char('\n') + note;
+void frmGameSave::ShowWritten(const SlotId& slot, const QString& designName) {
   ReadAgain();
   Select({slot});
   lblStatus->setText(
-      QStringLiteral("\"%1\" was written into slot %2.").arg(DesignName(write.design), Name(slot)));
-  services_.messages.Show(said);
+      QStringLiteral("\"%1\" was written into slot %2.").arg(designName, Name(slot)));
 }
 
 bool frmGameSave::ReadAgain() {

@@ -2,16 +2,14 @@
 // The Game Save window: one town of a game save, its players and every design slot as a
 // thumbnail in the colour set in use, with its slot name (SlotName), design name and palette;
 // blank slots are marked. From it a slot's design opens in the Design View, selected designs
-// join the collection, and a design goes into a slot (the put dialog, a question, then the safe
-// write of media/gamesave/game_save_file.h). It says once, in a line of its own, that Dolphin
-// must be closed while a save is changed.
+// join the collection, and a design goes into a slot (the put dialog here; the question and the
+// safe write in the composition's game_save_flow.h, which hears PutRequested). It says once, in
+// a line of its own, that Dolphin must be closed while a save is changed.
 //
 // Made on first use by the composition root, deletes itself when closed; opening another save
 // shows that one in the same window. It knows no other window: opening a design in the Design
 // View and a change of the collection are signals, and the designs it can put into a slot come
-// from a function the composition root hands it. One GameSaveWriter serves the window's life,
-// so each file gets one kept copy, before its first change. Every message goes through
-// Services.
+// from a function the composition root hands it. Every message goes through Services.
 //
 // The slots stand in one grid of thumbnails per group (each present player's 8, the Able
 // Sisters' 8, card storage's 96, 8 to a row), in one scrolling column. A selection may span the
@@ -75,10 +73,15 @@ class frmGameSave : public QWidget {
   void ShowSave(OpenedGameSave opened, std::size_t town);
   // The save shown and its town.
   const OpenedGameSave& Opened() const { return opened_; }
+  std::size_t TownIndex() const { return town_; }
   const TownSave& Town() const;
 
   // Draws every thumbnail again from the colour table (after a change of the colour set).
   void RepaintSlots();
+  // After `slot` of the file shown was written: reads the file again and shows it (a message
+  // when it cannot be read), selects the slot and says that the design `designName` was
+  // written into it.
+  void ShowWritten(const SlotId& slot, const QString& designName);
   // Says `text` in the status line, in place of what the last action did (a request the window
   // sent out that came to nothing).
   void ShowStatus(const QString& text);
@@ -106,6 +109,9 @@ class frmGameSave : public QWidget {
   void DesignOpened(const DesignEntry& design);
   // Designs were added to the collection.
   void CollectionChanged();
+  // "Put Design Here..." answered with "Put Design": `offer`, named `name` in the game, is to go
+  // into `slot` of the town shown. Nothing is written yet.
+  void PutRequested(const SlotId& slot, const DesignOffer& offer, const GameName& name);
 
  private:
   // Controls, each carrying its name as its object name (tests find them so). The grids are
@@ -137,13 +143,10 @@ class frmGameSave : public QWidget {
   // The save read again after a write: the window shows it, its selection kept. False, with a
   // message, when it cannot be read.
   bool ReadAgain();
-  // The write's steps after the dialog: check, ask, write, say.
-  void PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name);
 
   Workspace& ws_;
   Services& services_;
   DesignOffers offers_;
-  GameSaveWriter writer_;
   OpenedGameSave opened_;
   std::size_t town_ = 0;
   QWidget* groups_ = nullptr;
