@@ -51,8 +51,9 @@ class SlotPutFlow {
   // Puts `put` into town `town` of `opened` (the save as the window shows it): the write's own
   // checks on the bytes shown first, then the question (slot, now and new, the file and its
   // kept copy; "Close Dolphin first"), the write, then `written` with the design's name in the
-  // game (the window shows the file anew), then the message that says what the slot holds now. A refusal at any step is said,
-  // naming the slot, the file and the reason, and the file is as it was. True when written.
+  // game (the window shows the file anew), then the message that says what the slot holds now. A
+  // refusal at any step is said, naming the slot, the file and the reason, and the file is as it
+  // was. True when written.
   bool Put(const OpenedGameSave& opened, std::size_t town, const SlotPut& put,
            const std::function<void(const QString& designName)>& written);
 
