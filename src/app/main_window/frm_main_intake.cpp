@@ -1,7 +1,8 @@
 // Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
 // held last reduced again (any other button); and pictures from outside, taken in the same
-// way. A failure is returned as a Failure whose reason is the trap's second message (a
-// decoder's Failure with the path before its reason) and reported by the failure trap (Trapped).
+// way. A failure is returned as a Failure whose reason the failure trap (Trapped) shows as its
+// second message: a phrase ("the clipboard holds no picture"), or the path and the decoder's
+// reason as a sentence, bare when the decoder's is.
 #include <QRadioButton>
 #include <QStringList>
 

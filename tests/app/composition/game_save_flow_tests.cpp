@@ -52,8 +52,7 @@ class SlotPut : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     path = dir.filePath(QStringLiteral("made.gci"));
-    const std::vector<std::uint8_t> bytes =
-        GciOf(MakeEntry(), MakeTownData());
+    const std::vector<std::uint8_t> bytes = GciOf(MakeEntry(), MakeTownData());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
@@ -64,7 +63,8 @@ class SlotPut : public ::testing::Test {
     entry = SampleEntries(1)[0];
   }
   tessilo::SlotPut Put() const {
-    return {ParseSlotName("1:2").Value(), {QStringLiteral("an entry"), entry},
+    return {ParseSlotName("1:2").Value(),
+            {QStringLiteral("an entry"), entry},
             DesignNameFromText("flow").Value()};
   }
   const SlotDesign& SlotNow() {
@@ -93,7 +93,8 @@ TEST_F(SlotPut, AYesWritesTheSlotThenTheWindowShowsItThenTheMessageSaysSo) {
     order.push_back(QStringLiteral("shown ") + designName);
   }));
   ASSERT_EQ(fakes.messages.asked.size(), 1u);
-  EXPECT_TRUE(fakes.messages.asked[0].text.startsWith(QStringLiteral("Replace the design in slot 1:2 of ")));
+  EXPECT_TRUE(fakes.messages.asked[0].text.startsWith(
+      QStringLiteral("Replace the design in slot 1:2 of ")));
   EXPECT_TRUE(fakes.messages.asked[0].text.endsWith(QStringLiteral("Close Dolphin first.")));
   EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("shown flow"), QStringLiteral("Slot 1:")}));
   EXPECT_EQ(SlotNow(), DesignOfEntry(entry, DesignNameFromText("flow").Value()));
