@@ -45,7 +45,7 @@ struct Output {
 int CannotWrite(const Output& output, const Failure& failure) {
   return Report(FileFailure(
       failure.kind,
-      QStringLiteral("cannot write %1: %2").arg(QuotedPath(output.path), ReasonText(failure))));
+      QStringLiteral("cannot write %1: %2").arg(QuotedPath(output.path), Sentence(failure))));
 }
 
 // Stages every output, then renames each over its path; after a failure none of the files this
@@ -127,7 +127,7 @@ int WriteChart(const CommandLine& line) {
 QString UnreadInputLine(const QString& path, const Failure& failure, bool collectionInput) {
   if (!collectionInput) {
     return QStringLiteral("cannot read %1 as a picture: %2")
-        .arg(QuotedPath(path), ReasonText(failure));
+        .arg(QuotedPath(path), Sentence(failure));
   }
   const auto cannotRead = [&path](const char* why) {
     return QStringLiteral("cannot read %1: %2").arg(QuotedPath(path), QLatin1String(why));

@@ -27,7 +27,7 @@ int RunCommandLine(int argc, char** argv);
 // Failure alone. A collection file: "cannot read "F": " and "there is no such file", "it is a
 // folder", "it is not a plain file" or "it cannot be opened or read" by the kind; else
 // ""F" is not a valid collection file: " and the reason. A picture: "cannot read "F" as a
-// picture: " and the reason.
+// picture: " and the reason as a sentence.
 QString UnreadInputLine(const QString& path, const Failure& failure, bool collectionInput);
 
 }  // namespace tessilo

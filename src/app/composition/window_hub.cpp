@@ -17,7 +17,6 @@
 #include "app/design_view/frm_template.h"
 #include "app/desktop/remembered_options.h"
 #include "app/game_save/frm_game_save.h"
-#include "app/game_save/open_save.h"
 #include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
@@ -333,61 +332,51 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
   return OpenInDesignView(hub, [&design](CurrentDesign& opened) { opened.OpenDesign(design); });
 }
 
+namespace {
+
+// Shows `opened` in the Game Save window, made and wired on first use.
+void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
+  if (hub.GameSave) {
+    hub.GameSave->ShowSave(std::move(opened.opened), opened.town);
+    BringToFront(hub.GameSave);
+    return;
+  }
+  auto* window = new frmGameSave(hub.ws, hub.services,
+                                 [&hub] { return DesignOffersOf(hub.ws, hub.SelectedEntry()); });
+  QObject::connect(
+      window, &frmGameSave::DesignOpened, window, [&hub, window](const DesignEntry& design) {
+        // Cancelled at the question about a changed design: the window's word
+        // that the slot is open no longer holds.
+        if (!OpenDesignInDesignView(hub, design)) {
+          window->ShowStatus(
+              QStringLiteral("Nothing was opened: the changed design stays in the Design View."));
+        }
+      });
+  QObject::connect(window, &frmGameSave::CollectionChanged, window,
+                   [&hub] { RefreshEntryList(hub); });
+  hub.Main().FollowGameSave(window);
+  hub.GameSave = window;
+  window->ShowSave(std::move(opened.opened), opened.town);
+  PlaceBeside(window, &hub.Main());
+  BringToFront(hub.GameSave);
+}
+
+}  // namespace
+
 void ChooseAndOpenGameSave(WindowHub& hub) {
-  if (const std::optional<QString> path = ChooseGameSaveFile(hub.services)) {
-    OpenGameSaveFile(hub, *path);
+  if (std::optional<OpenedTown> opened = ChooseSaveToShow(hub.services)) {
+    ShowInGameSaveWindow(hub, std::move(*opened));
   }
 }
 
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
-  std::optional<OpenedTown> opened = OpenTownOfSave(hub.services, path);
-  if (!opened) return;
-  if (!hub.GameSave) {
-    auto* window = new frmGameSave(hub.ws, hub.services, [&hub] { return DesignOffersOf(hub); });
-    QObject::connect(
-        window, &frmGameSave::DesignOpened, window, [&hub, window](const DesignEntry& design) {
-          // Cancelled at the question about a changed design: the window's word
-          // that the slot is open no longer holds.
-          if (!OpenDesignInDesignView(hub, design)) {
-            window->ShowStatus(
-                QStringLiteral("Nothing was opened: the changed design stays in the Design View."));
-          }
-        });
-    QObject::connect(window, &frmGameSave::CollectionChanged, window,
-                     [&hub] { RefreshEntryList(hub); });
-    hub.Main().FollowGameSave(window);
-    hub.GameSave = window;
-    window->ShowSave(std::move(opened->opened), opened->town);
-    PlaceBeside(window, &hub.Main());
-  } else {
-    hub.GameSave->ShowSave(std::move(opened->opened), opened->town);
+  if (std::optional<OpenedTown> opened = ReadSaveToShow(hub.services, path)) {
+    ShowInGameSaveWindow(hub, std::move(*opened));
   }
-  BringToFront(hub.GameSave);
 }
 
 void ShowGameSaveWindow(WindowHub& hub) {
   if (hub.GameSave) BringToFront(hub.GameSave);
-}
-
-std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
-  const Workspace& ws = hub.ws;
-  std::vector<DesignOffer> offers;
-  if (ws.DesignPalette != 0) {
-    const EntryName name = ws.DesignName.value_or(PaddedName(""));
-    QString source = QStringLiteral("The design in the Design View");
-    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(ShownName(name));
-    offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid)});
-  }
-  if (hub.Collection) {
-    if (const int i = hub.Collection->SelectedIndex(); i >= 0) {
-      const DesignEntry& entry = ws.Collection.Entry(i);
-      offers.push_back({QStringLiteral("Entry %1 of the collection (\"%2\")")
-                            .arg(i + 1)
-                            .arg(ShownName(entry.Name)),
-                        entry});
-    }
-  }
-  return offers;
 }
 
 void OfferRecovery(WindowHub& hub) {

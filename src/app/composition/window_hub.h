@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/composition/design_windows.h"
+#include "app/composition/game_save_flow.h"
 #include "app/composition/keep_flow.h"
 #include "app/composition/open_files_flow.h"
 #include "app/design_view/chart_actions.h"
@@ -156,17 +157,15 @@ void OpenFiles(WindowHub& hub, const QStringList& paths);
 // about a changed design.
 bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 
-// File > Open Game Save...: its dialog (ChooseGameSaveFile), then OpenGameSaveFile.
+// File > Open Game Save...: its dialog, then as OpenGameSaveFile (ChooseSaveToShow).
 void ChooseAndOpenGameSave(WindowHub& hub);
-// Reads the save at `path` and shows it (its town: the only one, or the one the user chooses)
-// in the Game Save window, made on first use (its Window menu item shows while it is open) or
-// showing this save in place of another. A file that cannot be used opens nothing and says why.
+// Reads the save at `path` (ReadSaveToShow of game_save_flow.h: its town, the only one or the
+// one the user chooses) and shows it in the Game Save window, made on first use (its Window
+// menu item shows while it is open) or showing this save in place of another. A file that cannot be
+// used opens nothing and says why.
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.
 void ShowGameSaveWindow(WindowHub& hub);
-// What the Game Save window can put into a slot: the Design View's design (once one was
-// opened) and the entry selected in the collection window (while it is open).
-std::vector<DesignOffer> DesignOffersOf(WindowHub& hub);
 // At start, once the main window shows: the recovery flow's offer (recovery_flow.h) of what an
 // ended run left unsaved.
 void OfferRecovery(WindowHub& hub);

@@ -135,6 +135,10 @@ GameName dlgPutDesign::ChosenName() const {
   return name ? name.Value() : DesignNameReplacing(Composed(txtName->text()));
 }
 
+QString dlgPutDesign::TypedName() const {
+  return txtName->text();
+}
+
 void dlgPutDesign::Resume(int offer, const QString& typed) {
   cmbSource->setCurrentIndex(std::clamp(offer, 0, cmbSource->count() - 1));
   txtName->setText(typed);

@@ -53,10 +53,14 @@ class dlgPutDesign : public QDialog {
   int ChosenOffer() const;
   const DesignOffer& Chosen() const { return offers_[static_cast<std::size_t>(ChosenOffer())]; }
   GameName ChosenName() const;
+  // The name box's text as the user left it.
+  QString TypedName() const;
   // Chooses offer `offer` and puts `typed` in the name box, as the user left them when the
   // dialog last closed (the question after it was answered No).
   void Resume(int offer, const QString& typed);
 
+ private:
+  // Controls, each carrying its name as its object name (tests find them so).
   QLabel* lblCurrent = nullptr;  // "Now in slot 1:3"
   QLabel* picCurrent = nullptr;
   QLabel* lblCurrentDesign = nullptr;  // its name and palette, or "blank"
@@ -70,7 +74,6 @@ class dlgPutDesign : public QDialog {
   QDialogButtonBox* buttons = nullptr;
   QPushButton* cmdPut = nullptr;
 
- private:
   void BuildDesigns(const QString& slotName, const SlotDesign& current);
   void BuildName();  // the name box, its check line and the buttons
   void LayOut();

@@ -525,7 +525,7 @@ void frmGameSave::cmdPutDesign_Click() {
     if (!self || !dialog) return;
     const DesignOffer offer = dialog->Chosen();
     const GameName name = dialog->ChosenName();
-    resumed.emplace(dialog->ChosenOffer(), dialog->txtName->text());
+    resumed.emplace(dialog->ChosenOffer(), dialog->TypedName());
     delete dialog.data();
     if (answer != QDialog::Accepted || PutDesign(slot, offer, name) || !self) return;
   }
@@ -626,7 +626,7 @@ bool frmGameSave::ReadAgain() {
         QStringLiteral("%1 was written, but it cannot be read again%2; the window still shows "
                        "it as it was.")
             .arg(SaveFileWords(opened_.path),
-                 read ? QString() : QStringLiteral(": ") + ReasonClause(read.Error())));
+                 read ? QString() : QStringLiteral(": ") + FileReasonClause(read.Error())));
     return false;
   }
   // A write changes no player nor card storage: the same slots, shown anew in place.

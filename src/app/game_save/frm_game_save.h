@@ -82,6 +82,7 @@ class frmGameSave : public QWidget {
   void ShowSave(OpenedGameSave opened, std::size_t town);
   // The save shown and its town.
   const OpenedGameSave& Opened() const { return opened_; }
+  std::size_t TownIndex() const { return town_; }
   const TownSave& Town() const;
 
   // Draws every thumbnail again from the colour table (after a change of the colour set).
@@ -110,9 +111,17 @@ class frmGameSave : public QWidget {
   void cmdUndoWrite_Click();
   void cmdRestore_Click();
 
-  // Controls, each carrying its name as its object name. The grids are lstSlots(1)..(4) for
-  // the players (those present), lstSisters and lstStorage (none when card storage cannot be
-  // used: lblStorage says why).
+ signals:
+  // "Open in Design View": the design to open (as a collection entry: its name in the
+  // collection's code page, its palette and cells).
+  void DesignOpened(const DesignEntry& design);
+  // Designs were added to the collection.
+  void CollectionChanged();
+
+ private:
+  // Controls, each carrying its name as its object name (tests find them so). The grids are
+  // lstSlots(1)..(4) for the players (those present), lstSisters and lstStorage (none when card
+  // storage cannot be used: lblStorage says why), in this order among the window's children.
   QLabel* lblTown = nullptr;
   QLabel* lblPlayers = nullptr;
   QLabel* lblFile = nullptr;
@@ -128,14 +137,6 @@ class frmGameSave : public QWidget {
   QPushButton* cmdRestore = nullptr;
   QLabel* lblStatus = nullptr;  // what the last action did
 
- signals:
-  // "Open in Design View": the design to open (as a collection entry: its name in the
-  // collection's code page, its palette and cells).
-  void DesignOpened(const DesignEntry& design);
-  // Designs were added to the collection.
-  void CollectionChanged();
-
- private:
   void BuildLayout();
   void BuildGroups();
   void AddGroup(const QString& heading, const char* name, int index,
@@ -169,9 +170,9 @@ class frmGameSave : public QWidget {
   Workspace& ws_;
   Services& services_;
   DesignOffers offers_;
-  GameSaveWriter writer_;
   OpenedGameSave opened_;
   std::size_t town_ = 0;
+  GameSaveWriter writer_;
   // The file as it was before the window's last write into it, and what that write was.
   std::optional<std::vector<std::uint8_t>> beforeLastWrite_;
   QString lastWrite_;

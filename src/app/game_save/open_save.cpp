@@ -26,7 +26,7 @@ std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path
   Result<OpenedGameSave> read = OpenGameSave(path);
   if (!read) {
     services.messages.Show(QStringLiteral("%1 cannot be opened as a game save: %2.")
-                               .arg(SaveFileWords(path), ReasonClause(read.Error())));
+                               .arg(SaveFileWords(path), FileReasonClause(read.Error())));
     return std::nullopt;
   }
   OpenedTown opened{std::move(read).Value(), 0};

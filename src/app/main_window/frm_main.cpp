@@ -319,7 +319,7 @@ void frmMain::Trapped(const std::function<Result<void>()>& work) {
     services_.messages.Show(why);
   };
   try {
-    if (const Result<void> done = work(); !done) report(ReasonText(done.Error()));
+    if (const Result<void> done = work(); !done) report(Sentence(done.Error()));
   } catch (const std::exception& failure) {
     report(QString::fromUtf8(failure.what()));
   }

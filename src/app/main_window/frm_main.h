@@ -144,7 +144,8 @@ class frmMain : public QMainWindow {
 
   // The thumbnails' failure trap, for them and for whatever answers their requests: runs `work`;
   // the Failure it returns, or anything it throws (memory running out, a failure of the
-  // drawing), is reported in the two message boxes and ends the work; nothing is undone.
+  // drawing), is reported in the two message boxes (the Failure's reason as a Sentence) and ends
+  // the work; nothing is undone.
   void Trapped(const std::function<Result<void>()>& work);
   // Makes `source` the source picture: the conversions read it, picTureD(0) shows it.
   void ShowSource(const PackedPicture& source);

@@ -1,7 +1,8 @@
 // Picture intake on the source thumbnail: a file (left), the clipboard (right), or the picture
 // held last reduced again (any other button); and pictures from outside, taken in the same
-// way. A failure is returned as a Failure whose reason is the trap's second message (a
-// decoder's Failure with the path before its reason) and reported by the failure trap (Trapped).
+// way. A failure is returned as a Failure whose reason the failure trap (Trapped) shows as its
+// second message: a phrase ("the clipboard holds no picture"), or the path and the decoder's
+// reason as a sentence, bare when the decoder's is.
 #include <QRadioButton>
 #include <QStringList>
 
@@ -50,7 +51,7 @@ Result<void> frmMain::SourceMouseDown(int button) {
     return TakePictureFile(dialog.FileName);
   }
   if (button == kRightButton) {
-    return TakePictureData(services_.clipboard.Image(), "The clipboard holds no picture.");
+    return TakePictureData(services_.clipboard.Image(), "the clipboard holds no picture");
   }
   if (!heldPicture_.isNull()) ReduceHeldPicture();
   return {};
@@ -61,7 +62,7 @@ void frmMain::OpenPictureFile(const QString& path) {
 }
 
 void frmMain::TakePicture(const QImage& picture) {
-  Trapped([&] { return TakePictureData(picture, "The dropped data holds no picture."); });
+  Trapped([&] { return TakePictureData(picture, "the dropped data holds no picture"); });
 }
 
 Result<void> frmMain::TakePictureFile(const QString& path) {
@@ -70,8 +71,11 @@ Result<void> frmMain::TakePictureFile(const QString& path) {
     return DecodePictureFile(services_.decoder, path);
   }();
   if (!decoded) {
-    return FailureOf(decoded.Error().kind, QStringLiteral("%1 could not be taken in.\n%2")
-                                               .arg(QuotedPath(path), ReasonText(decoded.Error())));
+    Failure failure =
+        FailureOf(decoded.Error().kind, QStringLiteral("%1 could not be taken in.\n%2")
+                                            .arg(QuotedPath(path), Sentence(decoded.Error())));
+    failure.bare = decoded.Error().bare;  // its sentence ends as the decoder's does
+    return failure;
   }
   if (HoldPicture(std::move(decoded).Value())) ReduceHeldPicture();
   return {};

@@ -58,7 +58,7 @@ bool FitsShort(int value) {
 
 Failure WrongLine(std::size_t line) {
   return {FailureKind::Invalid,
-          "The progress file is not valid: line " + std::to_string(line + 1) + " is wrong."};
+          "the progress file is not valid: line " + std::to_string(line + 1) + " is wrong"};
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 //
 // How failures travel:
 // - The boundary that meets a failure makes it, once, with its own words: opening a file
-//   (OpenRegularFile: Missing, Folder, NotAFile, Unreadable; "The file does not exist." and the
+//   (OpenRegularFile: Missing, Folder, NotAFile, Unreadable; "the file does not exist" and the
 //   like), the picture readers and the decoder (CutShort, Corrupt, TooLarge, Invalid, with the
 //   library's or Qt's words), the collection file (the parser's AcsProblem becomes one in
 //   CollectionOf), the atomic save and its staged files (Unwritable, the system's words), the
-//   PNG writer and the chart's drawing ("It could not be drawn."), the command line's parse.
+//   PNG writer and the chart's drawing ("it could not be drawn"), the command line's parse.
+// - Every reason is written in one grammar: a phrase, without a capital at its start or a full
+//   stop at its end ("the file is cut short"), whoever wrote it (a library's words are made one
+//   as they are taken in: PhraseOf in media/file/failure_text.h).
 // - Everything between passes it on as it is (`return read.Error();`). Nobody looks at the path
 //   again to find out what went wrong, and nobody rewrites a reason on the way.
 // - Only the code that talks to the user turns it into a message: the windows' message boxes
@@ -18,9 +21,8 @@
 //   kind is for that code to pick its words and what it does next (whether the file was opened
 //   at all); the reason is for people. Media and app code make the reason a QString there and
 //   only there (ReasonText in media/file/failure_text.h; FailureOf makes Qt's own words a
-//   reason). Where a sentence goes on after the reason or ends with it, it is shown as
-//   ReasonClause (the system's words and the file readers' reasons carry a full stop of their
-//   own, the core's phrases none); where it stands alone, as a Sentence.
+//   reason). Where a sentence goes on after the reason or ends with it, it is shown as it is
+//   (ReasonClause); where it stands alone, as a Sentence: a capital, a full stop.
 // - The main window's thumbnail trap (frmMain::Trapped) takes the intake's Failure as its
 //   result and reports it with the path before the reason; it also catches what is no
 //   boundary's failure (memory running out, a failure inside the Design View's drawing), in the
@@ -49,7 +51,10 @@ enum class FailureKind {
 
 struct Failure {
   FailureKind kind = FailureKind::Invalid;
-  std::string reason;
+  std::string reason;  // a phrase: "the file does not exist"
+  // Shown alone, the sentence ends as the library's words it holds end, without a full stop of
+  // its own: Qt's refusal of a picture has been shown so ("Unsupported image format").
+  bool bare = false;
   friend bool operator==(const Failure&, const Failure&) = default;
 };
 

@@ -21,7 +21,7 @@ namespace {
 // The one reason of bytes that could not be made; the encoder's own words (libpng's) are not
 // passed on, since every failed drawing reads alike to the user.
 Failure NotDrawn(FailureKind kind) {
-  return {kind, "It could not be drawn."};
+  return {kind, "it could not be drawn"};
 }
 
 constexpr double kMmPerInch = 25.4;

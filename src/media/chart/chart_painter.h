@@ -43,7 +43,7 @@ bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content);
 QString ChartDocumentTitle(const ChartContent& content);
 
 // The chart as a one-page PDF document; its title is `title`. Failures of the drawing (here and
-// in PngBytes) give the reason "It could not be drawn.".
+// in PngBytes) give the reason "it could not be drawn".
 Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
                             const QString& title);
 

@@ -78,14 +78,14 @@ PacedWriter::Job ProgressStore::PrepareWrite() {
         QDir().mkpath(folder)
             ? SaveWholeFile(path, bytes)
             : FailureOf(FailureKind::Unwritable,
-                        QStringLiteral("The folder %1 could not be made.").arg(QuotedPath(folder)));
+                        QStringLiteral("the folder %1 could not be made").arg(QuotedPath(folder)));
     return [this, path, saved] { Done(path, saved); };
   };
 }
 
 void ProgressStore::Done(const QString& path, const Result<void>& saved) {
   if (!saved) {
-    emit WriteFailed(path, ReasonText(saved.Error()));
+    emit WriteFailed(path, Sentence(saved.Error()));
   } else {
     ++writes_;
     emit Written(path);

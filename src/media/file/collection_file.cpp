@@ -62,7 +62,7 @@ Result<std::vector<DesignEntry>> ReadCollectionFrom(QFile& file) {
   for (std::uint64_t done = 0; done < wanted; done += piece.size()) {
     const auto size = static_cast<qint64>(std::min<std::uint64_t>(piece.size(), wanted - done));
     if (file.read(reinterpret_cast<char*>(piece.data()), size) != size) {
-      return Failure{FailureKind::Unreadable, "The file could not be read to its end."};
+      return Failure{FailureKind::Unreadable, "the file could not be read to its end"};
     }
     CopyRecords(std::span(piece).first(static_cast<std::size_t>(size)),
                 static_cast<std::size_t>(done / kRecordSize), records.entries);

@@ -18,7 +18,7 @@ namespace {
 // An open refused by the system; the file may also have gone since it was looked at.
 Failure OpenFailure(int error) {
   return {error == ENOENT ? FailureKind::Missing : FailureKind::Unreadable,
-          std::generic_category().message(error) + "."};
+          PhraseOf(QString::fromStdString(std::generic_category().message(error))).toStdString()};
 }
 
 // Why a path is not a regular file that can be read; Ok when it is one.
@@ -30,20 +30,21 @@ Result<void> RegularFile(const QString& path) {
     case std::filesystem::file_type::regular:
       return {};
     case std::filesystem::file_type::not_found:
-      return Failure{FailureKind::Missing, "The file does not exist."};
+      return Failure{FailureKind::Missing, "the file does not exist"};
     case std::filesystem::file_type::directory:
-      return Failure{FailureKind::Folder, "It is a folder, not a file."};
+      return Failure{FailureKind::Folder, "it is a folder, not a file"};
     case std::filesystem::file_type::fifo:
-      return Failure{FailureKind::NotAFile, "It is a pipe, not a file."};
+      return Failure{FailureKind::NotAFile, "it is a pipe, not a file"};
     case std::filesystem::file_type::character:
     case std::filesystem::file_type::block:
-      return Failure{FailureKind::NotAFile, "It is a device, not a file."};
+      return Failure{FailureKind::NotAFile, "it is a device, not a file"};
     case std::filesystem::file_type::socket:
-      return Failure{FailureKind::NotAFile, "It is a socket, not a file."};
+      return Failure{FailureKind::NotAFile, "it is a socket, not a file"};
     default:
       // The path cannot be followed (a folder on the way without permission, a loop of links).
-      if (error) return Failure{FailureKind::Missing, error.message() + "."};
-      return Failure{FailureKind::NotAFile, "It is not a regular file."};
+      if (error)
+        return LibraryFailure(FailureKind::Missing, QString::fromStdString(error.message()));
+      return Failure{FailureKind::NotAFile, "it is not a regular file"};
   }
 }
 
@@ -55,12 +56,12 @@ Result<void> OpenRegularFile(const QString& path, QFile& file) {
   if (handle < 0) return OpenFailure(errno);
   if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(handle);
-    return FailureOf(FailureKind::Unreadable, file.errorString());
+    return LibraryFailure(FailureKind::Unreadable, file.errorString());
   }
   struct stat opened {};
   if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     file.close();
-    return Failure{FailureKind::NotAFile, "It is not a regular file."};
+    return Failure{FailureKind::NotAFile, "it is not a regular file"};
   }
   return {};
 }

@@ -11,7 +11,7 @@ namespace tessilo {
 namespace {
 
 Failure WriteFailure(const QSaveFile& file) {
-  return FailureOf(FailureKind::Unwritable, file.errorString());
+  return LibraryFailure(FailureKind::Unwritable, file.errorString());
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ QString SaveFailedMessage(const QString& what, const QString& path, const Failur
   return QStringLiteral(
              "%1 could not be saved to %2.\nReason: %3\n"
              "Any file of that name is as it was%4.")
-      .arg(what, QuotedPath(path), ReasonText(failure), alsoKept);
+      .arg(what, QuotedPath(path), Sentence(failure), alsoKept);
 }
 
 }  // namespace tessilo

@@ -22,7 +22,7 @@ Result<std::vector<std::uint8_t>> ReadDesignFileBytes(const QString& path) {
                      QStringLiteral("a file of %1 bytes, far larger than a design file").arg(size));
   }
   const QByteArray bytes = file.readAll();
-  if (bytes.size() != size) return FailureOf(FailureKind::Unreadable, file.errorString());
+  if (bytes.size() != size) return LibraryFailure(FailureKind::Unreadable, file.errorString());
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -151,7 +151,7 @@ Result<std::vector<std::uint8_t>> ReadSaveFileBytes(const QString& path) {
   }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (size > 0 && file.read(reinterpret_cast<char*>(bytes.data()), size) != size) {
-    return FailureOf(FailureKind::Unreadable, file.errorString());
+    return LibraryFailure(FailureKind::Unreadable, file.errorString());
   }
   // Nothing more: a file that grew while it was read is not what was measured.
   char more = 0;

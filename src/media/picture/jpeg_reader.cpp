@@ -174,7 +174,7 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
       case Problem::Corrupt:
         return CorruptFailure();
       default:
-        return FailureOf(FailureKind::Corrupt, QStringLiteral("The file could not be decoded (%1).")
+        return FailureOf(FailureKind::Corrupt, QStringLiteral("the file could not be decoded (%1)")
                                                    .arg(QString::fromLocal8Bit(jpeg.text)));
     }
   }

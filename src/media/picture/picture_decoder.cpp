@@ -35,7 +35,7 @@ Result<QImage> ReadWithQt(QIODevice& device, qint64 maxPixels) {
     return TooLargeFailure(size.width(), size.height(), maxPixels);
   }
   QImage image = reader.read();
-  if (image.isNull()) return FailureOf(FailureKind::Invalid, reader.errorString());
+  if (image.isNull()) return LibraryFailure(FailureKind::Invalid, reader.errorString());
   return image;
 }
 
@@ -53,7 +53,7 @@ Result<QImage> QtPictureDecoder::Read(QIODevice& device) const {
       reader != nullptr ? reader(device, maxPixels_) : ReadWithQt(device, maxPixels_);
   if (!decoded) {
     if (decoded.Error().reason.empty()) {
-      return Failure{decoded.Error().kind, "The file could not be read as a picture."};
+      return Failure{decoded.Error().kind, "the file could not be read as a picture"};
     }
     return decoded;
   }

@@ -10,7 +10,7 @@ namespace tessilo {
 
 Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path) {
   Result<QImage> decoded = decoder.Decode(path);
-  const char* const notAPicture = "The file is not a picture.";
+  const char* const notAPicture = "the file is not a picture";
   if (!decoded) {
     if (!decoded.Error().reason.empty()) return decoded;
     return Failure{decoded.Error().kind, notAPicture};

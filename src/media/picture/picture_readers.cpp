@@ -59,30 +59,29 @@ void LayOnWhite(std::uint32_t* row, int width) {
 }
 
 Failure CutShortFailure() {
-  return {FailureKind::CutShort, "The file is cut short."};
+  return {FailureKind::CutShort, "the file is cut short"};
 }
 
 Failure CorruptFailure(const QString& detail) {
-  if (detail.isEmpty()) return {FailureKind::Corrupt, "The file has corrupt data."};
+  if (detail.isEmpty()) return {FailureKind::Corrupt, "the file has corrupt data"};
   return FailureOf(FailureKind::Corrupt,
-                   QStringLiteral("The file has corrupt data (%1).").arg(detail));
+                   QStringLiteral("the file has corrupt data (%1)").arg(detail));
 }
 
 Failure TooLargeFailure(qint64 width, qint64 height, qint64 maxPixels) {
   return FailureOf(FailureKind::TooLarge,
-                   QStringLiteral("The picture is too large: %1 \u00d7 %2 pixels. Pictures of up "
-                                  "to %3 million pixels can be taken in.")
+                   QStringLiteral("the picture is too large: %1 \u00d7 %2 pixels. Pictures of up "
+                                  "to %3 million pixels can be taken in")
                        .arg(width)
                        .arg(height)
                        .arg(maxPixels / 1'000'000));
 }
 
 Failure NoMemoryFailure(qint64 width, qint64 height) {
-  return FailureOf(
-      FailureKind::TooLarge,
-      QStringLiteral("There is not enough memory for a picture of %1 \u00d7 %2 pixels.")
-          .arg(width)
-          .arg(height));
+  return FailureOf(FailureKind::TooLarge,
+                   QStringLiteral("there is not enough memory for a picture of %1 \u00d7 %2 pixels")
+                       .arg(width)
+                       .arg(height));
 }
 
 bool FitsBound(qint64 width, qint64 height, qint64 maxPixels) {

@@ -63,7 +63,7 @@ Result<void> Decode(Png& state, qint64 maxPixels) {
   if (state.png != nullptr) state.info = png_create_info_struct(state.png);
   if (state.info == nullptr) {
     png_destroy_read_struct(&state.png, nullptr, nullptr);
-    return Failure{FailureKind::TooLarge, "There is not enough memory to read the picture."};
+    return Failure{FailureKind::TooLarge, "there is not enough memory to read the picture"};
   }
   if (setjmp(png_jmpbuf(state.png)) != 0) {
     png_destroy_read_struct(&state.png, &state.info, nullptr);

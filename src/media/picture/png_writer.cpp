@@ -30,7 +30,7 @@ void OnError(png_structp png, png_const_charp message) {
 
 Failure NotEncoded(const char* detail) {
   return {FailureKind::Unwritable,
-          std::string("The picture could not be encoded (") + detail + ")."};
+          std::string("the picture could not be encoded (") + detail + ")"};
 }
 
 void OnWarning(png_structp, png_const_charp) {}
@@ -45,7 +45,7 @@ void Flush(png_structp) {}
 }  // namespace
 
 Result<QByteArray> WritePng(const QImage& picture) {
-  if (picture.isNull()) return Failure{FailureKind::Invalid, "There is no picture to encode."};
+  if (picture.isNull()) return Failure{FailureKind::Invalid, "there is no picture to encode"};
   const QImage image = picture.format() == QImage::Format_RGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);

@@ -193,13 +193,13 @@ void LetGoOnceEmpty(RecoveryFile::Orphan& orphan) {
 }  // namespace
 
 Result<void> RecoveryFile::TakeOver(Orphan& orphan, Part part) {
-  if (!Active()) return Failure{FailureKind::Unwritable, "This run keeps no recovery file."};
+  if (!Active()) return Failure{FailureKind::Unwritable, "this run keeps no recovery file"};
   const bool collection = part == Part::Collection;
   const QString& to = collection ? path_ : designPath_;
   writer_.Wait();
   QFile::remove(to);
   QFile file(FileOf(orphan, part));
-  if (!file.rename(to)) return FailureOf(FailureKind::Unwritable, file.errorString());
+  if (!file.rename(to)) return LibraryFailure(FailureKind::Unwritable, file.errorString());
   LetGoOnceEmpty(orphan);
   if (collection) {
     onDisk_ = true;

@@ -451,6 +451,13 @@ TEST(CommandLineWords, AnUnreadInputIsWordedFromItsFailureAlone) {
       {{FailureKind::Folder, "It is a folder, not a file."},
        false,
        QStringLiteral("cannot read %1 as a picture: It is a folder, not a file.")},
+      // The reasons as their producers write them, phrases: the line makes them sentences.
+      {{FailureKind::Missing, "the file does not exist"},
+       false,
+       QStringLiteral("cannot read %1 as a picture: The file does not exist.")},
+      {{FailureKind::Invalid, "unsupported image format", true},
+       false,
+       QStringLiteral("cannot read %1 as a picture: Unsupported image format")},
       {{FailureKind::TooLarge, "The picture is too large: 20000 \u00d7 10000 pixels."},
        false,
        QStringLiteral("cannot read %1 as a picture: The picture is too large: 20000 \u00d7 "

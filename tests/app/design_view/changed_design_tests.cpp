@@ -87,7 +87,9 @@ TEST_F(Keeping, EveryOpenerAsksOnlyWhenTheDesignChangedAndCancelLeavesEverything
     EXPECT_TRUE(ws.DesignChanged);
     EXPECT_EQ(View().windowTitle(), kStarred);
     EXPECT_EQ(View().lblCell(1).Caption, QString::number(painted(1, 1)));
-    EXPECT_EQ(save.lblStatus->text().startsWith(QStringLiteral("Nothing was opened")),
+    EXPECT_EQ(testing::ByName<QLabel>(save, "lblStatus")
+                  ->text()
+                  .startsWith(QStringLiteral("Nothing was opened")),
               std::string(opener.what) == "a slot of a game save");
     EXPECT_EQ(Entries(), SampleEntries(3));
     EXPECT_FALSE(ws.Collection.Modified());

@@ -28,6 +28,7 @@
 #include "support/game_data.h"
 #include "support/test_support.h"
 #include "testing/core/game_save_builder.h"
+#include "testing/desktop/controls.h"
 
 namespace tessilo::testing {
 
@@ -46,6 +47,13 @@ inline SlotDesign NamedDesign(const char* name, int palette, std::uint8_t cells)
   design.palette = palette;
   design.cells.fill(cells);
   return design;
+}
+
+// The window's grids of slots, in the order of their groups (as they stand among its
+// children): lstSlots(1)..(4) of the players present, lstSisters, lstStorage.
+inline std::vector<SlotList*> SlotGrids(const frmGameSave* window) {
+  const QList<SlotList*> grids = window->findChildren<SlotList*>();
+  return {grids.begin(), grids.end()};
 }
 
 inline SlotId Slot(const char* name) {
@@ -69,20 +77,21 @@ struct PutAnswer {
       auto* dialog = qobject_cast<dlgPutDesign*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
       ++opened;
-      for (int i = 0; i < dialog->cmbSource->count(); ++i)
-        sources << dialog->cmbSource->itemText(i);
-      dialog->cmbSource->setCurrentIndex(offer);
-      offered = dialog->txtName->text();
+      for (int i = 0; i < testing::ByName<QComboBox>(dialog, "cmbSource")->count(); ++i)
+        sources << testing::ByName<QComboBox>(dialog, "cmbSource")->itemText(i);
+      testing::ByName<QComboBox>(dialog, "cmbSource")->setCurrentIndex(offer);
+      offered = testing::ByName<QLineEdit>(dialog, "txtName")->text();
       if (name) {
-        dialog->txtName->selectAll();
-        QTest::keyClick(dialog->txtName, Qt::Key_Delete);
-        TypeText(dialog->txtName, *name);
+        testing::ByName<QLineEdit>(dialog, "txtName")->selectAll();
+        QTest::keyClick(testing::ByName<QLineEdit>(dialog, "txtName"), Qt::Key_Delete);
+        TypeText(testing::ByName<QLineEdit>(dialog, "txtName"), *name);
       }
-      putEnabled = dialog->cmdPut->isEnabled();
-      check = dialog->lblNameCheck->text();
-      current = dialog->picCurrent->pixmap().toImage();
-      shown = dialog->picNew->pixmap().toImage();
-      if (put && putEnabled) QTest::mouseClick(dialog->cmdPut, Qt::LeftButton);
+      putEnabled = testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled();
+      check = testing::ByName<QLabel>(dialog, "lblNameCheck")->text();
+      current = testing::ByName<QLabel>(dialog, "picCurrent")->pixmap().toImage();
+      shown = testing::ByName<QLabel>(dialog, "picNew")->pixmap().toImage();
+      if (put && putEnabled)
+        QTest::mouseClick(testing::ByName<QPushButton>(dialog, "cmdPut"), Qt::LeftButton);
       if (dialog->isVisible()) dialog->reject();
     });
   }

@@ -64,19 +64,26 @@ class RealSaveWindow : public GameSaveWindowTest {
 
 TEST_F(RealSaveWindow, ShowsTheTownItsPlayerAndEverySlotWithItsNameAndPalette) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Game Save: Duckland"));
-  EXPECT_EQ(window->lblTown->text(), QStringLiteral("Duckland"));
-  EXPECT_EQ(window->lblPlayers->text(), QStringLiteral("Players: 1 Quack"));
-  EXPECT_TRUE(window->lblFile->text().startsWith(path + QStringLiteral(" (.gci, GAFE)")));
-  EXPECT_TRUE(window->lblEmulator->isVisible());
-  EXPECT_TRUE(window->lblEmulator->text().startsWith(QStringLiteral("Close Dolphin before")));
-  testing::ExpectFoundByName(*window, {{window->lblTown, "lblTown"},
-                                       {window->cmdDesignView, "cmdDesignView"},
-                                       {window->cmdAddToCollection, "cmdAddToCollection"},
-                                       {window->cmdPutDesign, "cmdPutDesign"},
-                                       {window->Grids[0], "lstSlots(1)"},
-                                       {window->Grids[1], "lstSisters"},
-                                       {window->Grids[2], "lstStorage"}});
-  ASSERT_EQ(window->Grids.size(), 3u) << "the one player's, the sisters', card storage's";
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblTown")->text(), QStringLiteral("Duckland"));
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblPlayers")->text(),
+            QStringLiteral("Players: 1 Quack"));
+  EXPECT_TRUE(testing::ByName<QLabel>(window, "lblFile")
+                  ->text()
+                  .startsWith(path + QStringLiteral(" (.gci, GAFE)")));
+  EXPECT_TRUE(testing::ByName<QLabel>(window, "lblEmulator")->isVisible());
+  EXPECT_TRUE(testing::ByName<QLabel>(window, "lblEmulator")
+                  ->text()
+                  .startsWith(QStringLiteral("Close Dolphin before")));
+  testing::ExpectFoundByName(
+      *window, {{testing::ByName<QLabel>(window, "lblTown"), "lblTown"},
+                {testing::ByName<QPushButton>(window, "cmdDesignView"), "cmdDesignView"},
+                {testing::ByName<QPushButton>(window, "cmdAddToCollection"), "cmdAddToCollection"},
+                {testing::ByName<QPushButton>(window, "cmdPutDesign"), "cmdPutDesign"},
+                {testing::SlotGrids(window)[0], "lstSlots(1)"},
+                {testing::SlotGrids(window)[1], "lstSisters"},
+                {testing::SlotGrids(window)[2], "lstStorage"}});
+  ASSERT_EQ(testing::SlotGrids(window).size(), 3u)
+      << "the one player's, the sisters', card storage's";
 
   EXPECT_EQ(window->ShownSlots(), TownSlots({true, false, false, false}, true));
   const struct {
@@ -110,8 +117,9 @@ TEST_F(RealSaveWindow, ShowsTheTownItsPlayerAndEverySlotWithItsNameAndPalette) {
   // The first blank slot is selected at first: one, so that each button can act, and where a
   // design goes without loss.
   EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("1:5")});
-  EXPECT_TRUE(window->cmdPutDesign->isEnabled());
-  EXPECT_FALSE(window->cmdUndoWrite->isEnabled()) << "nothing written yet";
+  EXPECT_TRUE(testing::ByName<QPushButton>(window, "cmdPutDesign")->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(window, "cmdUndoWrite")->isEnabled())
+      << "nothing written yet";
 }
 
 TEST_F(RealSaveWindow, TheThumbnailsRepaintInEachColourSetAsTheResultsDo) {
@@ -134,17 +142,18 @@ TEST_F(RealSaveWindow, TheThumbnailsRepaintInEachColourSetAsTheResultsDo) {
 
 TEST_F(RealSaveWindow, ASlotOpensInTheDesignView) {
   window->Select({Slot("1:2")});
-  QTest::mouseClick(window->cmdDesignView, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdDesignView"), Qt::LeftButton);
   ASSERT_TRUE(Hub().DesignView);
   const SlotDesign& design = window->Town().Slot(Slot("1:2"))->design;
   EXPECT_EQ(ws().DesignPalette, 9);
   EXPECT_EQ(ws().DesignGrid, SlotGrid(design));
   ASSERT_TRUE(ws().DesignName.has_value());
   EXPECT_EQ(NameText(*ws().DesignName), QStringLiteral("arrow pattern   "));
-  EXPECT_EQ(window->lblStatus->text(), QStringLiteral("Slot 1:2 is open in the Design View."));
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblStatus")->text(),
+            QStringLiteral("Slot 1:2 is open in the Design View."));
 
   // A double-click opens the line clicked.
-  QListWidget* grid = window->Grids[1];
+  QListWidget* grid = testing::SlotGrids(window)[1];
   const QRect line = grid->visualItemRect(window->Item(Slot("sisters:3")));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, line.center());
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, line.center());
@@ -163,7 +172,7 @@ TEST_F(RealSaveWindow, ADesignViewDesignGoesIntoASlotOnYesAndReadsBack) {
   Fakes().messages.answers = {QMessageBox::Yes};
   {
     PutAnswer answer(QStringLiteral("Bee \u2665"));  // ♥ is one of the game's own
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
     ASSERT_EQ(answer.opened, 1);
     EXPECT_EQ(answer.sources,
               QStringList{QStringLiteral("The design in the Design View (\"bee\")")});
@@ -221,7 +230,7 @@ TEST_F(RealSaveWindow, ADesignViewDesignGoesIntoASlotOnYesAndReadsBack) {
   Fakes().messages.answers = {QMessageBox::Yes};
   {
     PutAnswer answer(QStringLiteral("again"));
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
   }
   ASSERT_EQ(Fakes().messages.asked.size(), 2u);
   EXPECT_TRUE(Fakes().messages.asked[1].text.contains(QStringLiteral("stays in ") + backup));
@@ -241,7 +250,7 @@ TEST_F(RealSaveWindow, NoOrCancelLeavesTheFileByteForByte) {
   Fakes().messages.onAsk = [&again](const auto&) { again.emplace(std::nullopt, false); };
   {
     PutAnswer answer(QStringLiteral("nope"));
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
     ASSERT_EQ(answer.opened, 1);
   }
   Fakes().messages.onAsk = nullptr;
@@ -256,7 +265,7 @@ TEST_F(RealSaveWindow, NoOrCancelLeavesTheFileByteForByte) {
   again.reset();
   {
     PutAnswer cancelled(QStringLiteral("nope"), false);
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
     ASSERT_EQ(cancelled.opened, 1);
   }
   EXPECT_EQ(Fakes().messages.asked.size(), 1u) << "a cancelled dialog asks nothing";
@@ -291,7 +300,7 @@ class MadeUpSaveWindow : public GameSaveWindowTest {
     QListWidgetItem* item = window->Item(slot);
     ASSERT_NE(item, nullptr);
     QListWidget* grid = item->listWidget();
-    window->Scroller->ensureWidgetVisible(grid);
+    testing::ByName<QScrollArea>(window, "Scroller")->ensureWidgetVisible(grid);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys, grid->visualItemRect(item).center());
   }
   QString path;
@@ -301,12 +310,13 @@ class MadeUpSaveWindow : public GameSaveWindowTest {
 TEST_F(MadeUpSaveWindow, EachPresentPlayerHasAGridAndBlankSlotsAreMarked) {
   frmGameSave* window = OpenMadeUp(Town());
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->lblPlayers->text(), QStringLiteral("Players: 1 Player 1, 2 Player 2"));
-  ASSERT_EQ(window->Grids.size(), 4u);
-  EXPECT_EQ(window->Grids[1]->objectName(), QStringLiteral("lstSlots(2)"));
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblPlayers")->text(),
+            QStringLiteral("Players: 1 Player 1, 2 Player 2"));
+  ASSERT_EQ(testing::SlotGrids(window).size(), 4u);
+  EXPECT_EQ(testing::SlotGrids(window)[1]->objectName(), QStringLiteral("lstSlots(2)"));
   EXPECT_EQ(window->ShownSlots(), TownSlots({true, true, false, false}, true));
-  EXPECT_EQ(window->Grids[1]->count(), kPlayerSlots);
-  EXPECT_EQ(window->Grids[3]->count(), kStorageSlots);
+  EXPECT_EQ(testing::SlotGrids(window)[1]->count(), kPlayerSlots);
+  EXPECT_EQ(testing::SlotGrids(window)[3]->count(), kStorageSlots);
   std::vector<std::string> marked;
   for (const SlotId& id : window->ShownSlots()) {
     if (window->MarkedBlank(id)) marked.push_back(SlotName(id));
@@ -333,12 +343,13 @@ TEST_F(MadeUpSaveWindow, ASelectionSpansGroupsWithCtrlAndStandsAloneWithout) {
   Click(window, Slot("1:5"), Qt::ControlModifier);
   EXPECT_EQ(window->SelectedSlots(),
             (std::vector<SlotId>{Slot("1:2"), Slot("1:5"), Slot("sisters:4")}));
-  EXPECT_FALSE(window->cmdPutDesign->isEnabled()) << "one slot at a time";
-  EXPECT_FALSE(window->cmdDesignView->isEnabled());
-  EXPECT_TRUE(window->cmdAddToCollection->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(window, "cmdPutDesign")->isEnabled())
+      << "one slot at a time";
+  EXPECT_FALSE(testing::ByName<QPushButton>(window, "cmdDesignView")->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(window, "cmdAddToCollection")->isEnabled());
   Click(window, Slot("2:7"));
   EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("2:7")});
-  EXPECT_TRUE(window->cmdPutDesign->isEnabled());
+  EXPECT_TRUE(testing::ByName<QPushButton>(window, "cmdPutDesign")->isEnabled());
   // An arrow key moves the selection alone too.
   QTest::keyClick(window->Item(Slot("2:7"))->listWidget(), Qt::Key_Right);
   EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("2:8")});
@@ -356,7 +367,7 @@ TEST_F(MadeUpSaveWindow, SelectedDesignsJoinTheCollectionAndChangedNamesAreSaid)
   ASSERT_TRUE(Hub().Collection);
 
   window->Select({Slot("1:1"), Slot("2:3"), Slot("sisters:2"), Slot("storage:7")});
-  QTest::mouseClick(window->cmdAddToCollection, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdAddToCollection"), Qt::LeftButton);
   const TownSave& town = window->Town();
   ASSERT_EQ(ws().Collection.Count(), 3) << "the blank slot 2:3 holds no design";
   const SlotId added[] = {Slot("1:1"), Slot("sisters:2"), Slot("storage:7")};
@@ -369,7 +380,7 @@ TEST_F(MadeUpSaveWindow, SelectedDesignsJoinTheCollectionAndChangedNamesAreSaid)
   EXPECT_EQ(ws().Collection.Entry(0).Data, heart.cells);
   EXPECT_EQ(testing::ByName<QListView>(Hub().Collection, "lstNames")->model()->rowCount(), 3)
       << "the list is filled again";
-  EXPECT_EQ(window->lblStatus->text(),
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblStatus")->text(),
             QStringLiteral("3 designs added to the collection (1:1, sisters:2, storage:7). 1 blank "
                            "slot left out: a blank slot holds no design."));
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
@@ -379,7 +390,7 @@ TEST_F(MadeUpSaveWindow, SelectedDesignsJoinTheCollectionAndChangedNamesAreSaid)
 
   // Names the code page holds say nothing.
   window->Select({Slot("2:8")});
-  QTest::mouseClick(window->cmdAddToCollection, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdAddToCollection"), Qt::LeftButton);
   EXPECT_EQ(ws().Collection.Count(), 4);
   EXPECT_EQ(Fakes().messages.shown.size(), 1u);
   EXPECT_EQ(Bytes(path), original) << "the save is only read";
@@ -401,7 +412,7 @@ TEST_F(MadeUpSaveWindow, TheCollectionEntrySelectedIsTheOtherDesignToPut) {
   Fakes().messages.answers = {QMessageBox::Yes};
   {
     PutAnswer answer(std::nullopt, true, 1);  // the entry, under the name offered
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
     ASSERT_EQ(answer.opened, 1);
     EXPECT_EQ(answer.sources,
               (QStringList{QStringLiteral("The design in the Design View (\"viewed\")"),
@@ -422,7 +433,7 @@ TEST_F(MadeUpSaveWindow, WithNoDesignToPutItSaysHowToGetOne) {
   frmGameSave* window = OpenMadeUp(Town());
   ASSERT_NE(window, nullptr);
   PutAnswer answer(QStringLiteral("x"));
-  QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
   EXPECT_EQ(answer.Opened(), 0);
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
   EXPECT_TRUE(Fakes().messages.shown[0].startsWith(
@@ -438,7 +449,7 @@ TEST_F(MadeUpSaveWindow, RefusedWritesSayTheFileAndTheReasonAndLeaveItAsItWas) {
     Fakes().messages.asked.clear();
     Fakes().messages.answers = {QMessageBox::Yes};
     PutAnswer answer(QStringLiteral("refused"));
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
     EXPECT_EQ(answer.opened, 1);
   };
   const QString refusal = QStringLiteral("The design was not put into slot %1 of \"%2\": ");
@@ -577,7 +588,7 @@ TEST_F(MadeUpSaveWindow, CardStorageTheGameIgnoresIsLeftOutAndSaidSo) {
   data[kStorageAt + 0x200] ^= 0xFF;  // its sum no longer holds; the save's still do
   frmGameSave* window = OpenMadeUp(data);
   ASSERT_NE(window, nullptr);
-  ASSERT_EQ(window->Grids.size(), 3u);
+  ASSERT_EQ(testing::SlotGrids(window).size(), 3u);
   EXPECT_EQ(window->findChild<QListWidget*>(QStringLiteral("lstStorage")), nullptr);
   const auto* said = window->findChild<QLabel*>(QStringLiteral("lblStorage"));
   ASSERT_NE(said, nullptr);
@@ -605,9 +616,10 @@ TEST_F(MadeUpSaveWindow, ACardWithTwoTownsAsksWhichAndWritesIntoThatOne) {
   Fakes().choices.answers = {1};
   frmGameSave* window = Open(path);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->lblTown->text(), QStringLiteral("Europa"));
-  EXPECT_TRUE(
-      window->lblFile->text().contains(QStringLiteral("(memory card image, GAFP, town 2 of 2)")));
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblTown")->text(), QStringLiteral("Europa"));
+  EXPECT_TRUE(testing::ByName<QLabel>(window, "lblFile")
+                  ->text()
+                  .contains(QStringLiteral("(memory card image, GAFP, town 2 of 2)")));
   EXPECT_EQ(window->ShownSlots(), TownSlots({true, false, false, false}, true));
 
   DesignEntry design{PaddedName("card"), 6, {}};
@@ -617,7 +629,7 @@ TEST_F(MadeUpSaveWindow, ACardWithTwoTownsAsksWhichAndWritesIntoThatOne) {
   Fakes().messages.answers = {QMessageBox::Yes};
   {
     PutAnswer answer(std::nullopt);
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
   }
   ASSERT_EQ(Fakes().messages.asked.size(), 1u);
   EXPECT_TRUE(
@@ -649,7 +661,7 @@ TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollow
   EXPECT_EQ(Fakes().folders.remembered[0], std::make_pair(Folders::Kind::GameSaves, file));
   ASSERT_TRUE(Hub().GameSave);
   EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
-  EXPECT_EQ(Hub().GameSave->lblTown->text(), QStringLiteral("Testtown"));
+  EXPECT_EQ(testing::ByName<QLabel>(Hub().GameSave, "lblTown")->text(), QStringLiteral("Testtown"));
 
   // Another save opens in the same window; a cancelled dialog changes nothing.
   Fakes().dialogs.answers = {QString()};
@@ -660,7 +672,7 @@ TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollow
   Fakes().dialogs.answers = {MadeUpGci(QStringLiteral("second.gci"), MakeTownData(other))};
   testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
   EXPECT_EQ(Hub().GameSave, window);
-  EXPECT_EQ(window->lblTown->text(), QStringLiteral("Second"));
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblTown")->text(), QStringLiteral("Second"));
 
   window->hide();
   testing::ByName<QAction>(Main(), "mnuGameSave")->trigger();

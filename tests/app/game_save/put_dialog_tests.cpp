@@ -56,57 +56,67 @@ TEST_F(PutDialog, ShowsBothDesignsAndTheNameOfTheOneChosen) {
   dlgPutDesign dialog(tables.PaletteColor, QStringLiteral("sisters:2"), current,
                       {{QStringLiteral("one"), first}, {QStringLiteral("two"), second}});
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Put Design into Slot sisters:2"));
-  EXPECT_EQ(dialog.lblCurrent->text(), QStringLiteral("Now in slot sisters:2:"));
-  EXPECT_EQ(dialog.lblCurrentDesign->text(), QStringLiteral("\"now\", palette 3"));
-  const QImage now = dialog.picCurrent->pixmap().toImage();
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblCurrent")->text(),
+            QStringLiteral("Now in slot sisters:2:"));
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblCurrentDesign")->text(),
+            QStringLiteral("\"now\", palette 3"));
+  const QImage now = testing::ByName<QLabel>(dialog, "picCurrent")->pixmap().toImage();
   ASSERT_EQ(now.size(), QSize(kSide, kSide) * dlgPutDesign::kScale);
   EXPECT_EQ(now.pixel(0, 0), ToQRgb(tables.PaletteColor(1, 3)));
   EXPECT_EQ(now.pixel(4, 0), ToQRgb(tables.PaletteColor(2, 3)));
-  EXPECT_TRUE(dialog.cmbSource->isEnabled());
-  EXPECT_EQ(dialog.txtName->text(), QStringLiteral("first"));
-  EXPECT_EQ(dialog.lblNewDesign->text(), QStringLiteral("palette 7"));
-  EXPECT_EQ(dialog.picNew->pixmap().toImage().pixel(4, 0), ToQRgb(tables.PaletteColor(4, 7)));
-  EXPECT_EQ(dialog.lblNameCheck->text(), QStringLiteral("5 of 16 characters"));
-  EXPECT_TRUE(dialog.cmdPut->isEnabled());
+  EXPECT_TRUE(testing::ByName<QComboBox>(dialog, "cmbSource")->isEnabled());
+  EXPECT_EQ(testing::ByName<QLineEdit>(dialog, "txtName")->text(), QStringLiteral("first"));
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblNewDesign")->text(), QStringLiteral("palette 7"));
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "picNew")->pixmap().toImage().pixel(4, 0),
+            ToQRgb(tables.PaletteColor(4, 7)));
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblNameCheck")->text(),
+            QStringLiteral("5 of 16 characters"));
+  EXPECT_TRUE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled());
 
-  dialog.cmbSource->setCurrentIndex(1);
+  testing::ByName<QComboBox>(dialog, "cmbSource")->setCurrentIndex(1);
   EXPECT_EQ(dialog.ChosenOffer(), 1);
-  EXPECT_EQ(dialog.txtName->text(), QStringLiteral("? second")) << "the game has no \"\u00a9\"";
-  EXPECT_EQ(dialog.lblNewDesign->text(), QStringLiteral("palette 16"));
-  EXPECT_EQ(dialog.picNew->pixmap().toImage().pixel(0, 0), ToQRgb(tables.PaletteColor(15, 16)));
+  EXPECT_EQ(testing::ByName<QLineEdit>(dialog, "txtName")->text(), QStringLiteral("? second"))
+      << "the game has no \"\u00a9\"";
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblNewDesign")->text(), QStringLiteral("palette 16"));
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "picNew")->pixmap().toImage().pixel(0, 0),
+            ToQRgb(tables.PaletteColor(15, 16)));
   EXPECT_EQ(dialog.ChosenName(), DesignNameReplacing("? second"));
 
   // A blank slot says so; a single offer is no choice.
   dlgPutDesign blank(tables.PaletteColor, QStringLiteral("1:1"), BlankDesign(),
                      {{QStringLiteral("one"), first}});
-  EXPECT_EQ(blank.lblCurrentDesign->text(), QStringLiteral("blank"));
-  EXPECT_FALSE(blank.cmbSource->isEnabled());
+  EXPECT_EQ(testing::ByName<QLabel>(blank, "lblCurrentDesign")->text(), QStringLiteral("blank"));
+  EXPECT_FALSE(testing::ByName<QComboBox>(blank, "cmbSource")->isEnabled());
 }
 
 TEST_F(PutDialog, TheNameIsCheckedAsItIsTyped) {
   dlgPutDesign dialog(tables.PaletteColor, QStringLiteral("1:1"), current,
                       {{QStringLiteral("one"), first}});
-  dialog.txtName->clear();
-  EXPECT_TRUE(dialog.cmdPut->isEnabled()) << "an empty name is a name of blanks";
+  testing::ByName<QLineEdit>(dialog, "txtName")->clear();
+  EXPECT_TRUE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled())
+      << "an empty name is a name of blanks";
   std::vector<std::pair<bool, QString>> seen;
   for (const QChar character : QStringLiteral("Bee \u20ac")) {
-    testing::TypeText(dialog.txtName, QString(character));
-    seen.emplace_back(dialog.cmdPut->isEnabled(), dialog.lblNameCheck->text());
+    testing::TypeText(testing::ByName<QLineEdit>(dialog, "txtName"), QString(character));
+    seen.emplace_back(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled(),
+                      testing::ByName<QLabel>(dialog, "lblNameCheck")->text());
   }
   EXPECT_EQ(seen.back(), std::make_pair(false, QStringLiteral("The game has no \"\u20ac\".")));
   EXPECT_EQ(seen[2], std::make_pair(true, QStringLiteral("3 of 16 characters")));
-  QTest::keyClick(dialog.txtName, Qt::Key_Backspace);
-  EXPECT_TRUE(dialog.cmdPut->isEnabled());
-  testing::TypeText(dialog.txtName, QStringLiteral("\u2665\u266a and more!"));  // ♥♪: the game's
-  EXPECT_EQ(dialog.lblNameCheck->text(), QStringLiteral("16 of 16 characters"));
-  EXPECT_TRUE(dialog.cmdPut->isEnabled());
+  QTest::keyClick(testing::ByName<QLineEdit>(dialog, "txtName"), Qt::Key_Backspace);
+  EXPECT_TRUE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled());
+  testing::TypeText(testing::ByName<QLineEdit>(dialog, "txtName"),
+                    QStringLiteral("\u2665\u266a and more!"));  // ♥♪: the game's
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblNameCheck")->text(),
+            QStringLiteral("16 of 16 characters"));
+  EXPECT_TRUE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled());
   EXPECT_EQ(dialog.ChosenName(), DesignNameFromText("Bee \u2665\u266a and more!").Value());
-  testing::TypeText(dialog.txtName, QStringLiteral("?"));
-  EXPECT_EQ(dialog.lblNameCheck->text(),
+  testing::TypeText(testing::ByName<QLineEdit>(dialog, "txtName"), QStringLiteral("?"));
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblNameCheck")->text(),
             QStringLiteral("The name has 17 characters; the game holds 16."));
-  EXPECT_FALSE(dialog.cmdPut->isEnabled());
+  EXPECT_FALSE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled());
   // Return does not put while the name is refused.
-  QTest::keyClick(dialog.txtName, Qt::Key_Return);
+  QTest::keyClick(testing::ByName<QLineEdit>(dialog, "txtName"), Qt::Key_Return);
   EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 

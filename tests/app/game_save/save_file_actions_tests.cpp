@@ -38,7 +38,7 @@ class SaveFileActions : public GameSaveWindowTest {
     OpenInDesignView(entry);
     Fakes().messages.answers = {QMessageBox::Yes};
     PutAnswer answer(name);
-    QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
+    QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdPutDesign"), Qt::LeftButton);
     ASSERT_EQ(answer.opened, 1);
   }
   QString CaptionOf(const char* slot) const {
@@ -56,8 +56,10 @@ TEST_F(SaveFileActions, AFileChangedWhileOpenIsShownAnewAndReloadReadsItAgain) {
       QStringLiteral("made.gci"),
       GciOf(MakeEntry(), WithSlot(MakeTownData(), Slot("1:4"), NamedDesign("elsewhere", 3, 0x22))));
   QTRY_COMPARE_WITH_TIMEOUT(CaptionOf("1:4"), QStringLiteral("elsewhere"), 5000);
-  EXPECT_TRUE(window->lblStatus->text().startsWith(QStringLiteral("The file changed on disk")))
-      << window->lblStatus->text().toStdString();
+  EXPECT_TRUE(testing::ByName<QLabel>(window, "lblStatus")
+                  ->text()
+                  .startsWith(QStringLiteral("The file changed on disk")))
+      << testing::ByName<QLabel>(window, "lblStatus")->text().toStdString();
   EXPECT_EQ(window->Opened().bytes, Bytes(path));
   EXPECT_TRUE(Fakes().messages.shown.empty()) << "said in the window, not in a box";
 
@@ -67,8 +69,9 @@ TEST_F(SaveFileActions, AFileChangedWhileOpenIsShownAnewAndReloadReadsItAgain) {
 
   // Reload, with the selection kept.
   window->Select({Slot("sisters:3")});
-  QTest::mouseClick(window->cmdReload, Qt::LeftButton);
-  EXPECT_EQ(window->lblStatus->text(), QStringLiteral("The file was read again."));
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdReload"), Qt::LeftButton);
+  EXPECT_EQ(testing::ByName<QLabel>(window, "lblStatus")->text(),
+            QStringLiteral("The file was read again."));
   EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("sisters:3")});
   // A file gone cannot be read again: said, with what to do, and the window keeps what it shows.
   ASSERT_TRUE(QFile::remove(path));
@@ -86,12 +89,12 @@ TEST_F(SaveFileActions, UndoLastWritePutsTheFileBackAfterAQuestionAndKeepsItFirs
   window->Select({Slot("1:3")});
   Put(QStringLiteral("second"));
   const std::vector<std::uint8_t> written = Bytes(path);
-  ASSERT_TRUE(window->cmdUndoWrite->isEnabled());
+  ASSERT_TRUE(testing::ByName<QPushButton>(window, "cmdUndoWrite")->isEnabled());
   Fakes().messages.asked.clear();
   Fakes().messages.shown.clear();
 
   // No, the default, changes nothing.
-  QTest::mouseClick(window->cmdUndoWrite, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdUndoWrite"), Qt::LeftButton);
   ASSERT_EQ(Fakes().messages.asked.size(), 1u);
   EXPECT_EQ(Fakes().messages.asked[0].defaultButton, QMessageBox::No);
   EXPECT_TRUE(Fakes().messages.asked[0].text.startsWith(
@@ -103,12 +106,12 @@ TEST_F(SaveFileActions, UndoLastWritePutsTheFileBackAfterAQuestionAndKeepsItFirs
 
   // Yes: slot 1:3 as it was, 1:2 still holds the first write; the state undone is kept.
   Fakes().messages.answers = {QMessageBox::Yes};
-  QTest::mouseClick(window->cmdUndoWrite, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdUndoWrite"), Qt::LeftButton);
   EXPECT_EQ(CaptionOf("1:3"), QStringLiteral("made 1:3"));
   EXPECT_EQ(CaptionOf("1:2"), QStringLiteral("first"));
   EXPECT_EQ(TrimmedGameText(TownIn(path).Slot(Slot("1:2"))->design.name), "first");
   EXPECT_EQ(window->Opened().bytes, Bytes(path));
-  EXPECT_FALSE(window->cmdUndoWrite->isEnabled()) << "one step";
+  EXPECT_FALSE(testing::ByName<QPushButton>(window, "cmdUndoWrite")->isEnabled()) << "one step";
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
   const std::vector<KeptCopy> copies = KeptCopiesOf(SaveBackupFolder(Fakes().data.path()), path);
   ASSERT_EQ(copies.size(), 2u) << "the original, and the file as it was before the undo";
@@ -130,7 +133,7 @@ TEST_F(SaveFileActions, RestoreACopyListsTheKeptCopiesWithWhatChangedAndPutsOneB
   Fakes().messages.asked.clear();
   Fakes().choices.answers = {0};
   Fakes().messages.answers = {QMessageBox::Yes};
-  QTest::mouseClick(window->cmdRestore, Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(window, "cmdRestore"), Qt::LeftButton);
   ASSERT_EQ(Fakes().choices.asked.size(), 1u);
   const QStringList items = Fakes().choices.asked[0].items;
   ASSERT_EQ(items.size(), 1);

@@ -254,7 +254,8 @@ TEST_F(Outside, ADroppedGameSaveOpensInTheGameSaveWindowAndAPictureNeverDoes) {
       QByteArray(reinterpret_cast<const char*>(gci.data()), static_cast<qsizetype>(gci.size())));
   ASSERT_TRUE(Drop(Files({save})));
   QTRY_VERIFY(program.hub->GameSave);
-  EXPECT_EQ(program.hub->GameSave->lblTown->text(), QStringLiteral("Testtown"));
+  EXPECT_EQ(testing::ByName<QLabel>(program.hub->GameSave, "lblTown")->text(),
+            QStringLiteral("Testtown"));
   EXPECT_TRUE(program.hub->GameSave->isVisible());
   EXPECT_TRUE(Fakes().messages.shown.empty());
   EXPECT_TRUE(Fakes().dialogs.requests.empty());
@@ -297,7 +298,8 @@ TEST_F(Outside, OpenFilesOpensTheFirstGameSaveBesideThePicture) {
             {write(QStringLiteral("a.gci"), {}), picture, write(QStringLiteral("b.gci"), second)});
   EXPECT_EQ(Source(), ByTheDialog(picture).first);
   ASSERT_TRUE(program.hub->GameSave);
-  EXPECT_EQ(program.hub->GameSave->lblTown->text(), QStringLiteral("Testtown"));
+  EXPECT_EQ(testing::ByName<QLabel>(program.hub->GameSave, "lblTown")->text(),
+            QStringLiteral("Testtown"));
   EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 

@@ -86,7 +86,7 @@ TEST(ProgressText, AnyWrongLineMakesTheWholeFileInvalid) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.Error().kind, FailureKind::Invalid);
     EXPECT_EQ(read.Error().reason,
-              "The progress file is not valid: line " + std::to_string(c.line) + " is wrong.");
+              "the progress file is not valid: line " + std::to_string(c.line) + " is wrong");
   }
   EXPECT_FALSE(ReadProgressText(good.substr(0, good.size() / 2))) << "cut short";
   EXPECT_FALSE(ReadProgressText(good + "x\n")) << "a line too many";

@@ -58,8 +58,9 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsUnwritableWithTheSystemsReason) {
   EXPECT_TRUE(QFileInfo(Path("a folder")).isDir());
 }
 
-// A full disk refuses with the system's words, whether the bytes fit in no page at all or fill
-// some before the room runs out, and the old file stays as it was.
+// A full disk refuses with the system's words (as a phrase; shown, "No space left on device"),
+// whether the bytes fit in no page at all or fill some before the room runs out, and the old
+// file stays as it was.
 TEST_F(Saving, AFullDiskSaysNoSpaceLeftAndKeepsTheOldFile) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
   const std::optional<std::string> said = testing::OnAFullDisk(
@@ -74,8 +75,8 @@ TEST_F(Saving, AFullDiskSaysNoSpaceLeftAndKeepsTheOldFile) {
       });
   if (!said) GTEST_SKIP() << "no small file system of its own can be mounted here";
   EXPECT_EQ(*said,
-            "No space left on device / old bytes\n"
-            "No space left on device / old bytes\n");
+            "no space left on device / old bytes\n"
+            "no space left on device / old bytes\n");
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST_F(GameSaveFileTest, WhatCannotBeReadIsRefusedWithItsKind) {
   };
   const Case cases[] = {
       {dir.filePath(QStringLiteral("missing.gci")), FailureKind::Missing,
-       "The file does not exist."},
+       "the file does not exist"},
       {dir.filePath(QStringLiteral("folder.raw")), FailureKind::Folder,
-       "It is a folder, not a file."},
+       "it is a folder, not a file"},
       {large, FailureKind::TooLarge,
        "a file of 16777217 bytes, larger than any save (the largest memory card image has "
        "16777216 bytes)"},

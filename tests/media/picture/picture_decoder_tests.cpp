@@ -32,8 +32,8 @@
 namespace tessilo {
 namespace {
 
-const QString kCutShort = QStringLiteral("The file is cut short.");
-const QString kCorrupt = QStringLiteral("The file has corrupt data");
+const QString kCutShort = QStringLiteral("the file is cut short");
+const QString kCorrupt = QStringLiteral("the file has corrupt data");
 
 QString Fixture(const char* name) {
   return QStringLiteral(TESSILO_FIXTURES "/") + QLatin1String(name);
@@ -263,8 +263,8 @@ TEST_F(PictureDecoder, ClaimedSizesOverTheBoundAreRefusedFromTheHeader) {
     const Result<QImage> decoded = DecodeBytes(bytes);
     EXPECT_EQ(Kind(decoded), FailureKind::TooLarge);
     EXPECT_EQ(Reason(decoded),
-              QStringLiteral("The picture is too large: 20000 \u00d7 10000 pixels. "
-                             "Pictures of up to 100 million pixels can be taken in."));
+              QStringLiteral("the picture is too large: 20000 \u00d7 10000 pixels. "
+                             "Pictures of up to 100 million pixels can be taken in"));
   }
 }
 
@@ -277,11 +277,11 @@ TEST_F(PictureDecoder, OnlyRegularFilesAreOpened) {
     FailureKind kind;
   } rows[] = {
       // Opening a pipe would wait for a writer.
-      {pipe, QStringLiteral("It is a pipe, not a file."), FailureKind::NotAFile},
-      {dir.path(), QStringLiteral("It is a folder, not a file."), FailureKind::Folder},
-      {QStringLiteral("/dev/zero"), QStringLiteral("It is a device, not a file."),
+      {pipe, QStringLiteral("it is a pipe, not a file"), FailureKind::NotAFile},
+      {dir.path(), QStringLiteral("it is a folder, not a file"), FailureKind::Folder},
+      {QStringLiteral("/dev/zero"), QStringLiteral("it is a device, not a file"),
        FailureKind::NotAFile},
-      {dir.filePath(QStringLiteral("missing.jpg")), QStringLiteral("The file does not exist."),
+      {dir.filePath(QStringLiteral("missing.jpg")), QStringLiteral("the file does not exist"),
        FailureKind::Missing},
   };
   for (const auto& row : rows) {

@@ -17,9 +17,9 @@ struct NameField {
   int most;
   const char* what;
 };
-constexpr NameField kTitleField{0x00, 0x2A, kTitleCharacters, "The title"};
-constexpr NameField kCreatorField{0x2C, 0x12, kNameCharacters, "The creator's name"};
-constexpr NameField kTownField{0x42, 0x12, kNameCharacters, "The town's name"};
+constexpr NameField kTitleField{0x00, 0x2A, kTitleCharacters, "the title"};
+constexpr NameField kCreatorField{0x2C, 0x12, kNameCharacters, "the creator's name"};
+constexpr NameField kTownField{0x42, 0x12, kNameCharacters, "the town's name"};
 constexpr std::size_t kCreatorIdAt = 0x2A;
 constexpr std::size_t kTownIdAt = 0x40;
 constexpr std::size_t kPaletteAt = 0x58;
@@ -81,21 +81,21 @@ Failure Refused(std::string reason) {
 Result<void> CheckName(std::string_view text, int most, std::string_view what) {
   const std::u32string characters = DecodeUtf8(text);
   if (EncodeUtf8(characters) != text) {
-    return Refused(std::string(what) + " is not well-formed UTF-8.");
+    return Refused(std::string(what) + " is not well-formed UTF-8");
   }
   if (static_cast<int>(characters.size()) > most) {
     return Refused(std::string(what) + " can hold at most " + std::to_string(most) +
-                   " characters; it has " + std::to_string(characters.size()) + ".");
+                   " characters; it has " + std::to_string(characters.size()));
   }
   for (const char32_t c : characters) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
       return Refused(std::string(what) +
                      " holds a control character, which the game cannot "
-                     "show.");
+                     "show");
     }
     if (c > 0xFFFF || c == kReplacement) {
       return Refused(std::string(what) + " holds the character \"" + EncodeUtf8({&c, 1}) +
-                     "\", which the game cannot hold.");
+                     "\", which the game cannot hold");
     }
   }
   return {};
@@ -103,7 +103,7 @@ Result<void> CheckName(std::string_view text, int most, std::string_view what) {
 
 Failure WrongDesignSize(std::size_t size) {
   return {size < kNormalDesignBytes ? FailureKind::CutShort : FailureKind::Invalid,
-          "It holds " + std::to_string(size) + " bytes; a design holds 620 (a pro design 2160)."};
+          "it holds " + std::to_string(size) + " bytes; a design holds 620 (a pro design 2160)"};
 }
 
 Result<Design> ReadDesign(std::span<const std::uint8_t> bytes) {
@@ -119,15 +119,15 @@ Result<Design> ReadDesign(std::span<const std::uint8_t> bytes) {
   for (int e = 0; e < kPaletteEntries; ++e) {
     const std::uint8_t index = bytes[kPaletteAt + e];
     if (!IsGameColour(index)) {
-      return Failure{FailureKind::Corrupt, "Palette entry " + std::to_string(e + 1) +
+      return Failure{FailureKind::Corrupt, "palette entry " + std::to_string(e + 1) +
                                                " holds the byte " + Hex(index) +
-                                               ", which is no colour of the game."};
+                                               ", which is no colour of the game"};
     }
     design.palette[e] = index;
   }
   design.kind = bytes[kKindAt];
   if (design.kind > kLastKind) {
-    return Refused("The kind byte " + Hex(design.kind) + " is no kind of design the game knows.");
+    return Refused("the kind byte " + Hex(design.kind) + " is no kind of design the game knows");
   }
   const std::size_t parts = size == kProDesignBytes ? kProParts : 1;
   design.parts.assign(parts, Cells{});
@@ -149,7 +149,7 @@ Result<Design> ReadDesign(std::span<const std::uint8_t> bytes) {
 Result<std::vector<std::uint8_t>> WriteDesign(const Design& design) {
   const std::size_t parts = design.parts.size();
   if (parts != 1 && parts != kProParts) {
-    return Refused("A design has 1 part or 4; this one has " + std::to_string(parts) + ".");
+    return Refused("a design has 1 part or 4; this one has " + std::to_string(parts));
   }
   std::vector<std::uint8_t> bytes(parts == 1 ? kNormalDesignBytes : kProDesignBytes, 0);
   std::copy(design.storedHeader.begin(), design.storedHeader.end(), bytes.begin());
@@ -163,13 +163,13 @@ Result<std::vector<std::uint8_t>> WriteDesign(const Design& design) {
   for (int e = 0; e < kPaletteEntries; ++e) {
     const std::uint8_t index = design.palette[e];
     if (!IsGameColour(index)) {
-      return Refused("Palette entry " + std::to_string(e + 1) + " holds the byte " + Hex(index) +
-                     ", which is no colour of the game.");
+      return Refused("palette entry " + std::to_string(e + 1) + " holds the byte " + Hex(index) +
+                     ", which is no colour of the game");
     }
     bytes[kPaletteAt + e] = index;
   }
   if (design.kind > kLastKind) {
-    return Refused("The kind byte " + Hex(design.kind) + " is no kind of design the game knows.");
+    return Refused("the kind byte " + Hex(design.kind) + " is no kind of design the game knows");
   }
   bytes[kKindAt] = design.kind;
   for (std::size_t p = 0; p < parts; ++p) {
@@ -178,8 +178,8 @@ Result<std::vector<std::uint8_t>> WriteDesign(const Design& design) {
       const std::uint8_t left = cells[2 * i];
       const std::uint8_t right = cells[2 * i + 1];
       if (left > kTransparentCell || right > kTransparentCell) {
-        return Refused("A cell holds the value " + std::to_string(std::max(left, right)) +
-                       "; a cell holds 0 to 14, or 15 for transparent.");
+        return Refused("a cell holds the value " + std::to_string(std::max(left, right)) +
+                       "; a cell holds 0 to 14, or 15 for transparent");
       }
       bytes[kHeaderBytes + p * kPartBytes + i] = static_cast<std::uint8_t>(left | (right << 4));
     }

@@ -16,7 +16,7 @@ Result<Design> ReadDesignFile(const QString& path) {
   std::vector<std::uint8_t> bytes(size);
   if (file.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(size)) !=
       static_cast<qint64>(size)) {
-    return Failure{FailureKind::Unreadable, "The file could not be read to its end."};
+    return Failure{FailureKind::Unreadable, "the file could not be read to its end"};
   }
   return ReadDesign(bytes);
 }

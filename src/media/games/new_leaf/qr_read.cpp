@@ -41,14 +41,14 @@ Found Placed(CodeReading reading, const zbar::zbar_symbol_t* symbol) {
 CodeReading ReadingOf(const char* data, unsigned length, bool sequence) {
   if (sequence && length != kProDesignBytes) {
     return Failure{FailureKind::CutShort,
-                   "Only some of the QR codes that belong together are in the picture; a pro "
-                   "design needs all four of its codes in one picture."};
+                   "only some of the QR codes that belong together are in the picture; a pro "
+                   "design needs all four of its codes in one picture"};
   }
   if (length != kNormalDesignBytes && length != kProDesignBytes) {
     return Failure{FailureKind::Invalid,
-                   "This QR code holds no design: " + std::to_string(length) +
+                   "this QR code holds no design: " + std::to_string(length) +
                        " bytes, where a design's code holds 620 (a pro design's four codes 540 "
-                       "each)."};
+                       "each)"};
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
   return ReadDesign(std::span<const std::uint8_t>(bytes, length));

@@ -22,8 +22,8 @@ struct StructFree {
 };
 
 Failure NotEncoded(const char* what) {
-  return {FailureKind::Unwritable, std::string("The QR code could not be made (") + what + ": " +
-                                       std::strerror(errno) + ")."};
+  return {FailureKind::Unwritable, std::string("the QR code could not be made (") + what + ": " +
+                                       std::strerror(errno) + ")"};
 }
 
 QrModules ModulesOf(const QRcode& code) {
@@ -76,8 +76,8 @@ int ModulePixels(int side) {
 
 Result<std::vector<QrModules>> DesignCodes(const std::vector<std::uint8_t>& bytes) {
   Result<std::vector<QrModules>> codes = Failure{
-      FailureKind::Invalid, "A design's code holds 620 bytes, or 2160 in four codes; these are " +
-                                std::to_string(bytes.size()) + "."};
+      FailureKind::Invalid, "a design's code holds 620 bytes, or 2160 in four codes; these are " +
+                                std::to_string(bytes.size())};
   if (bytes.size() == kNormalDesignBytes) codes = NormalCode(bytes);
   if (bytes.size() == kProDesignBytes) codes = ProCodes(bytes);
   if (!codes) return codes;
@@ -85,9 +85,9 @@ Result<std::vector<QrModules>> DesignCodes(const std::vector<std::uint8_t>& byte
   const int wanted = bytes.size() == kNormalDesignBytes ? kNormalVersion : kProVersion;
   for (const QrModules& code : codes.Value()) {
     if (code.version != wanted) {
-      return Failure{FailureKind::Unwritable, "The QR code came out as version " +
+      return Failure{FailureKind::Unwritable, "the QR code came out as version " +
                                                   std::to_string(code.version) + ", not " +
-                                                  std::to_string(wanted) + "."};
+                                                  std::to_string(wanted)};
     }
   }
   return codes;

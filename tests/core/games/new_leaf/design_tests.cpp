@@ -129,14 +129,14 @@ TEST(NewLeafDesign, ReadingRefusesWhatIsNoDesign) {
     const char* reason;
   };
   const Case cases[] = {
-      {0, 0, 0, FailureKind::CutShort, "It holds 0 bytes; a design holds 620"},
-      {619, 0, 0, FailureKind::CutShort, "It holds 619 bytes"},
-      {621, 0, 0, FailureKind::Invalid, "It holds 621 bytes"},
-      {2159, 0, 0, FailureKind::Invalid, "It holds 2159 bytes"},
+      {0, 0, 0, FailureKind::CutShort, "it holds 0 bytes; a design holds 620"},
+      {619, 0, 0, FailureKind::CutShort, "it holds 619 bytes"},
+      {621, 0, 0, FailureKind::Invalid, "it holds 621 bytes"},
+      {2159, 0, 0, FailureKind::Invalid, "it holds 2159 bytes"},
       {620, 0x58 + 3, 0x0A, FailureKind::Corrupt,
-       "Palette entry 4 holds the byte 0A, which is no colour of the game."},
-      {2160, 0x58 + 14, 0xFF, FailureKind::Corrupt, "Palette entry 15 holds the byte FF"},
-      {620, 0x69, 0x0A, FailureKind::Invalid, "The kind byte 0A is no kind"},
+       "palette entry 4 holds the byte 0A, which is no colour of the game"},
+      {2160, 0x58 + 14, 0xFF, FailureKind::Corrupt, "palette entry 15 holds the byte FF"},
+      {620, 0x69, 0x0A, FailureKind::Invalid, "the kind byte 0A is no kind"},
   };
   for (const Case& c : cases) {
     Bytes bytes(c.size, 0);
@@ -157,22 +157,22 @@ TEST(NewLeafDesign, WritingRefusesWhatTheGameCannotHold) {
   };
   const Case cases[] = {
       {"a title of 21", [](Design& d) { d.title = std::string(21, 'a'); },
-       "The title can hold at most 20 characters; it has 21."},
+       "the title can hold at most 20 characters; it has 21"},
       {"a creator of 10", [](Design& d) { d.creatorName = "ABCDEFGHIJ"; },
-       "The creator's name can hold at most 9 characters; it has 10."},
+       "the creator's name can hold at most 9 characters; it has 10"},
       {"a town with a tab", [](Design& d) { d.townName = "A\tB"; },
-       "The town's name holds a control character"},
+       "the town's name holds a control character"},
       {"an emoji", [](Design& d) { d.title = "Cat \xF0\x9F\x90\x88"; },
-       "The title holds the character \"\xF0\x9F\x90\x88\", which the game cannot hold."},
-      {"bad UTF-8", [](Design& d) { d.title = "\xC3"; }, "The title is not well-formed UTF-8."},
+       "the title holds the character \"\xF0\x9F\x90\x88\", which the game cannot hold"},
+      {"bad UTF-8", [](Design& d) { d.title = "\xC3"; }, "the title is not well-formed UTF-8"},
       {"FF", [](Design& d) { d.palette[2] = 0xFF; },
-       "Palette entry 3 holds the byte FF, which is no colour of the game."},
+       "palette entry 3 holds the byte FF, which is no colour of the game"},
       {"an unused column", [](Design& d) { d.palette[0] = 0x39; },
-       "Palette entry 1 holds the byte 39"},
-      {"a cell of 16", [](Design& d) { d.parts[0][7] = 16; }, "A cell holds the value 16"},
+       "palette entry 1 holds the byte 39"},
+      {"a cell of 16", [](Design& d) { d.parts[0][7] = 16; }, "a cell holds the value 16"},
       {"two parts", [](Design& d) { d.parts.resize(2); },
-       "A design has 1 part or 4; this one has 2."},
-      {"kind 0A", [](Design& d) { d.kind = 0x0A; }, "The kind byte 0A"},
+       "a design has 1 part or 4; this one has 2"},
+      {"kind 0A", [](Design& d) { d.kind = 0x0A; }, "the kind byte 0A"},
   };
   for (const Case& c : cases) {
     Design d = SampleDesign();

@@ -54,8 +54,7 @@ TEST(NewLeafDesignFile, WrittenWholeAndReadBackAndWhatIsNoDesignRefused) {
   const Result<Design> tooLarge = ReadDesignFile(large);
   ASSERT_FALSE(tooLarge);
   EXPECT_EQ(tooLarge.Error().kind, FailureKind::Invalid);
-  EXPECT_EQ(tooLarge.Error().reason,
-            "It holds 5000 bytes; a design holds 620 (a pro design 2160).");
+  EXPECT_EQ(tooLarge.Error().reason, "it holds 5000 bytes; a design holds 620 (a pro design 2160)");
   EXPECT_EQ(ReadDesignFile(folder.filePath(QStringLiteral("missing.acnl"))).Error().kind,
             FailureKind::Missing);
   EXPECT_EQ(ReadDesignFile(folder.path()).Error().kind, FailureKind::Folder);

@@ -120,7 +120,7 @@ TEST(NewLeafQrWrite, RefusesWhatIsNoDesign) {
   design.title = std::string(21, 'x');
   const Result<QImage> picture = DesignCodePicture(design);
   ASSERT_FALSE(picture);
-  EXPECT_EQ(picture.Error().reason, "The title can hold at most 20 characters; it has 21.");
+  EXPECT_EQ(picture.Error().reason, "the title can hold at most 20 characters; it has 21");
 }
 
 // `pictures` side by side on white, with a margin.
@@ -164,8 +164,8 @@ TEST(NewLeafQrRead, SeveralCodesInOnePictureGiveSeveralDesignsAndOtherCodesSaySo
   EXPECT_EQ(readings[0].Value().title, normal.title);
   ASSERT_FALSE(readings[1]);
   EXPECT_EQ(readings[1].Error().reason,
-            "This QR code holds no design: 5 bytes, where a design's code holds 620 (a pro "
-            "design's four codes 540 each).");
+            "this QR code holds no design: 5 bytes, where a design's code holds 620 (a pro "
+            "design's four codes 540 each)");
   ASSERT_TRUE(readings[2]) << readings[2].Error().reason;
   EXPECT_EQ(readings[2].Value().parts, pro.parts);  // in their order
   EXPECT_EQ(readings[2].Value().palette, pro.palette);
@@ -181,8 +181,8 @@ TEST(NewLeafQrRead, AProDesignWithACodeMissingSaysSo) {
   ASSERT_FALSE(readings[0]);
   EXPECT_EQ(readings[0].Error().kind, FailureKind::CutShort);
   EXPECT_EQ(readings[0].Error().reason,
-            "Only some of the QR codes that belong together are in the picture; a pro design "
-            "needs all four of its codes in one picture.");
+            "only some of the QR codes that belong together are in the picture; a pro design "
+            "needs all four of its codes in one picture");
 }
 
 // Where a pro design's picture by the other tool shows the cell of a part: a 64 x 64 sheet
