@@ -61,6 +61,10 @@ Result<DesignEntry> CollectionEntry(const CommandLine& line) {
 }
 
 Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
+  return DesignOfPicture(line, ColourSetTable(line.set));
+}
+
+Result<PictureDesign> DesignOfPicture(const CommandLine& line, const SetTable& set) {
   const QString input = PathOf(line.inputPath);
   QtPictureDecoder decoder;
   const Result<QImage> decoded = DecodePictureFile(decoder, input);
@@ -70,7 +74,7 @@ Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
   const PackedPicture source = ReduceTakenPicture(decoded.Value(), /*stretch=*/false, line.fit);
 
   // As the main window converts right after start-up.
-  const StartUpTables tables = StartUpTablesOf(line.set);
+  const StartUpTables tables = StartUpTablesOf(set);
   ClockSeededRandom random;
   return DesignOfConversion(
       ConvertPicture(line.method, line.options, InputsOf(tables, source), random), line.palette);

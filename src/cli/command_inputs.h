@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cli/command_line_parse.h"
+#include "core/colour/colour_sets.h"
 #include "core/convert/picture_design.h"
 #include "core/model/design_entry.h"
 #include "core/model/failure.h"
@@ -42,5 +43,7 @@ Result<DesignEntry> CollectionEntry(const CommandLine& line);
 // `line.method` into the 16 palettes of `line.set` (ConvertPicture), and the palette asked for
 // (or the first of the two that fit best).
 Result<PictureDesign> DesignOfPicture(const CommandLine& line);
+// The same in the colour set `set` of any game (`line.set` is the GameCube's).
+Result<PictureDesign> DesignOfPicture(const CommandLine& line, const SetTable& set);
 
 }  // namespace tessilo
