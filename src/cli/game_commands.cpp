@@ -92,8 +92,9 @@ Failure UnreadDesignFile(const QString& path, const Failure& failure) {
 // game lacks one of its characters.
 template <typename Check>
 std::string TitleFrom(const QString& text, std::size_t most, Check check) {
-  const std::string title =
-      text.normalized(QString::NormalizationForm_C).left(static_cast<qsizetype>(most)).toStdString();
+  const std::string title = text.normalized(QString::NormalizationForm_C)
+                                .left(static_cast<qsizetype>(most))
+                                .toStdString();
   return check(title) ? title : std::string();
 }
 
@@ -148,8 +149,9 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
         failure.kind == FailureKind::NotAFile || failure.kind == FailureKind::Unreadable) {
       return FileFailure(failure.kind, UnreadInputLine(path, failure, true));
     }
-    return FileFailure(failure.kind, QStringLiteral("cannot use %1: %2")
-                                         .arg(QuotedPath(path), ReasonText(failure)));
+    return FileFailure(
+        failure.kind,
+        QStringLiteral("cannot use %1: %2").arg(QuotedPath(path), ReasonText(failure)));
   }
   if (line.town && *line.town > 1) {
     return ArgumentsFailure(QStringLiteral("--town %1 is out of range: %2 holds 1 town save")
@@ -234,7 +236,7 @@ new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine&
   });
   // Entries past the colours chosen repeat the first; no cell uses them.
   for (std::size_t e = 0; e < design.palette.size(); ++e) {
-    design.palette[e] = chosen->palette.empty() ? new_leaf::kGameColourTable.front().index
+    design.palette[e] = chosen->palette.empty()      ? new_leaf::kGameColourTable.front().index
                         : e < chosen->palette.size() ? chosen->palette[e]
                                                      : chosen->palette.front();
   }
@@ -270,8 +272,9 @@ Result<std::vector<new_leaf::CodeReading>> CodesIn(const CommandLine& line) {
   }
   std::vector<new_leaf::CodeReading> readings = new_leaf::ReadDesignCodes(decoded.Value());
   if (readings.empty()) {
-    return FileFailure(FailureKind::Invalid,
-                       QStringLiteral("%1 holds no QR code that can be read").arg(QuotedPath(input)));
+    return FileFailure(
+        FailureKind::Invalid,
+        QStringLiteral("%1 holds no QR code that can be read").arg(QuotedPath(input)));
   }
   return readings;
 }
@@ -286,18 +289,19 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
   if (!readings) return readings.Error();
   const auto count = static_cast<int>(readings.Value().size());
   if (*line.code > count) {
-    return ArgumentsFailure(QStringLiteral("--code %1 is out of range: %2 holds %3 %4")
-                                .arg(*line.code)
-                                .arg(QuotedPath(input))
-                                .arg(count)
-                                .arg(count == 1 ? QStringLiteral("design")
-                                                : QStringLiteral("designs")));
+    return ArgumentsFailure(
+        QStringLiteral("--code %1 is out of range: %2 holds %3 %4")
+            .arg(*line.code)
+            .arg(QuotedPath(input))
+            .arg(count)
+            .arg(count == 1 ? QStringLiteral("design") : QStringLiteral("designs")));
   }
   const new_leaf::CodeReading& reading = readings.Value()[static_cast<std::size_t>(*line.code - 1)];
   if (!reading) {
-    return FileFailure(reading.Error().kind, QStringLiteral("code %1 of %2 is no design: %3")
-                                                 .arg(*line.code)
-                                                 .arg(QuotedPath(input), ReasonText(reading.Error())));
+    return FileFailure(reading.Error().kind,
+                       QStringLiteral("code %1 of %2 is no design: %3")
+                           .arg(*line.code)
+                           .arg(QuotedPath(input), ReasonText(reading.Error())));
   }
   const new_leaf::Design& design = reading.Value();
   if (new_leaf::IsPro(design) != (line.codePart != 0)) {
@@ -309,7 +313,8 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
                   .arg(*line.code)
                   .arg(line.codePart));
   }
-  return NewLeafOfDesign(design, line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
+  return NewLeafOfDesign(design,
+                         line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
 }
 
 Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
@@ -333,20 +338,21 @@ Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
 Result<TakenDesign> DesignOfEntry(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   if (line.game == CommandGame::WildWorld) {
-    return ArgumentsFailure(QStringLiteral("%1 is a collection of %2 designs, not of %3 (--game %4)")
-                                .arg(QuotedPath(input), NameOf(CommandGame::GameCube),
-                                     NameOf(CommandGame::WildWorld), QStringLiteral("wild-world")));
+    return ArgumentsFailure(
+        QStringLiteral("%1 is a collection of %2 designs, not of %3 (--game %4)")
+            .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::WildWorld),
+                 QStringLiteral("wild-world")));
   }
   // The 3DS game's designs have no palette of a set: the entry's picture, in the colours the
   // chart shows it in, is matched anew into 15 of the game's colours.
   const Result<DesignEntry> entry = CollectionEntry(line);
   if (!entry) return entry.Error();
   const ChartContent shown = ChartOfEntry(entry.Value(), ColourSet::BrasswickNew);
-  Report(kExitWritten, QStringLiteral("note: entry %1 of %2 is a %3 design; its colours are "
-                                      "matched anew into the colours of %4")
-                           .arg(line.entry)
-                           .arg(QuotedPath(input), NameOf(CommandGame::GameCube),
-                                NameOf(CommandGame::NewLeaf)));
+  Report(kExitWritten,
+         QStringLiteral("note: entry %1 of %2 is a %3 design; its colours are "
+                        "matched anew into the colours of %4")
+             .arg(line.entry)
+             .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::NewLeaf)));
   const PackedPicture source = DesignPictureOf(shown.paletteColour, shown.grid, shown.palette);
   return NewLeafOfDesign(NewLeafDesignOf(source, line, Text(shown.designName)));
 }
@@ -414,10 +420,10 @@ Result<TakenDesign> TakeDesign(const CommandLine& line) {
   }
   Result<PictureDesign> design = DesignOfPicture(line);
   if (!design) return design.Error();
-  return TakenDesign{ChartOfDesign(design.Value().grid, design.Value().palette,
-                                   TablesOfColourSet(line.set).PaletteColor, line.set,
-                                   std::nullopt),
-                     std::nullopt, std::nullopt};
+  return TakenDesign{
+      ChartOfDesign(design.Value().grid, design.Value().palette,
+                    TablesOfColourSet(line.set).PaletteColor, line.set, std::nullopt),
+      std::nullopt, std::nullopt};
 }
 
 Result<QByteArray> DesignFileOutput(const TakenDesign& design, const CommandLine& line) {
@@ -430,8 +436,8 @@ Result<QByteArray> DesignFileOutput(const TakenDesign& design, const CommandLine
                        "(--game %3)")
             .arg(QuotedPath(PathOf(line.designPath)), NameOf(wanted), Text(GameWord(wanted))));
   }
-  Result<std::vector<std::uint8_t>> bytes = acnl ? new_leaf::WriteDesign(*design.newLeaf)
-                                                 : kWildWorld.DesignFileBytes(*design.wildWorld);
+  Result<std::vector<std::uint8_t>> bytes =
+      acnl ? new_leaf::WriteDesign(*design.newLeaf) : kWildWorld.DesignFileBytes(*design.wildWorld);
   if (!bytes) {
     return FileFailure(bytes.Error().kind,
                        QStringLiteral("cannot make %1: %2")
@@ -470,8 +476,9 @@ int ListGameSave(const CommandLine& line) {
   }
   std::fflush(stdout);
   if (town.problem) {
-    Report(kExitWritten, QStringLiteral("note: %1 cannot be written: %2")
-                             .arg(QuotedPath(chosen.Value().opened.path), ReasonText(*town.problem)));
+    Report(kExitWritten,
+           QStringLiteral("note: %1 cannot be written: %2")
+               .arg(QuotedPath(chosen.Value().opened.path), ReasonText(*town.problem)));
   }
   return kExitWritten;
 }
@@ -486,16 +493,15 @@ int IntoGameSave(const CommandLine& line) {
   Result<ChosenSlot> chosen = OpenWildWorldSlot(line);
   if (!chosen) return Report(chosen.Error());
   if (line.collectionInput) {
-    return Report(ArgumentsFailure(
-        QStringLiteral("%1 is a collection of %2 designs; %3 is a save of %4")
-            .arg(QuotedPath(PathOf(line.inputPath)), NameOf(CommandGame::GameCube),
-                 QuotedPath(path), NameOf(CommandGame::WildWorld))));
+    return Report(
+        ArgumentsFailure(QStringLiteral("%1 is a collection of %2 designs; %3 is a save of %4")
+                             .arg(QuotedPath(PathOf(line.inputPath)), NameOf(CommandGame::GameCube),
+                                  QuotedPath(path), NameOf(CommandGame::WildWorld))));
   }
   GameSlotWrite write{0, chosen.Value().slot, {}, 1, {}, 0};
   if (line.name) {
-    write.title = QString::fromLocal8Bit(*line.name)
-                      .normalized(QString::NormalizationForm_C)
-                      .toStdString();
+    write.title =
+        QString::fromLocal8Bit(*line.name).normalized(QString::NormalizationForm_C).toStdString();
     if (const Result<void> title = kWildWorld.CheckTitle(write.title); !title) {
       return Report(ArgumentsFailure(QStringLiteral("--name: %1").arg(ReasonText(title.Error()))));
     }
@@ -510,9 +516,9 @@ int IntoGameSave(const CommandLine& line) {
   const Result<SlotWritten> written =
       WriteSlotOf(writer, kWildWorld, path, write, chosen.Value().opened.bytes);
   if (!written) {
-    return Report(FileFailure(written.Error().kind,
-                              QStringLiteral("cannot write into %1: %2")
-                                  .arg(QuotedPath(path), ReasonText(written.Error()))));
+    return Report(
+        FileFailure(written.Error().kind, QStringLiteral("cannot write into %1: %2")
+                                              .arg(QuotedPath(path), ReasonText(written.Error()))));
   }
   PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)")
                 .arg(Text(write.slot), QuotedPath(path), Text(write.title))

@@ -683,9 +683,14 @@ Result<void> CheckOutputs(const CommandLine& line) {
   return {};
 }
 
-// What the New Leaf game's designs cannot take: a fixed palette, a tidy of one, a number of
-// colours its places do not offer.
+// What the inputs and games cannot take: a design file into a save (it has a game of its own),
+// and for the New Leaf game's designs a fixed palette, a tidy of one, a number of colours its
+// places do not offer.
 Result<void> CheckGameOptions(const Given& given, const CommandLine& line) {
+  if (line.action == CommandAction::IntoSave && line.designFileInput) {
+    return Wrong("--into-save takes a collection file (.acs) or a picture, not a design file: " +
+                 Quoted(line.inputPath));
+  }
   if (line.game != CommandGame::NewLeaf) return {};
   for (const char* name : {"--palette", "--tidy"}) {
     if (given.Has(name)) {
