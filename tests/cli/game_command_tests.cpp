@@ -117,7 +117,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The second, independent decoder: ZXing-C++'s bytes of every QR code in the picture.
 std::vector<Bytes> ZxingDecode(const std::string& path) {
-  const QImage grey = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_Grayscale8);
+  const QImage grey =
+      QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_Grayscale8);
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::QRCode);
   const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
@@ -167,8 +168,8 @@ TEST_F(GameCommands, APictureGoesIntoADsSlotInTheDsColoursAndChartsBack) {
   const std::string save = Write("town.dsv", wild_world::DsvOf(before));
   const std::string picture = Picture("lake.png");
   for (const char* slot : {"1:2", "flag"}) {
-    const Ran run = Tessilo({"--into-save", save, "--slot", slot, "--name", "Lake",
-                             "--game", "wild-world", picture});
+    const Ran run = Tessilo(
+        {"--into-save", save, "--slot", slot, "--name", "Lake", "--game", "wild-world", picture});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find(std::string("slot ") + slot + " of "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("save-backups"), std::string::npos) << run.out;
@@ -199,8 +200,8 @@ TEST_F(GameCommands, APictureGoesIntoADsSlotInTheDsColoursAndChartsBack) {
   EXPECT_TRUE(std::equal(title.begin(), title.end(), design.begin() + 0x216))
       << "the title, in the game's codes";
   // The design file charts as the slot did, and the design picture is the same.
-  const Ran again = Tessilo({"--chart", Path("again.png"), "--picture", Path("again.png.png"),
-                             Path("flag.acww")});
+  const Ran again = Tessilo(
+      {"--chart", Path("again.png"), "--picture", Path("again.png.png"), Path("flag.acww")});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(QImage(QString::fromStdString(Path("again.png.png"))),
             QImage(QString::fromStdString(Path("flag.png"))));
@@ -211,8 +212,7 @@ TEST_F(GameCommands, WhatDoesNotFitADsSaveIsRefusedNamingTheProblem) {
   Bytes damaged = wild_world::MakeFlash();
   damaged[0x100] ^= 0xFF;
   const std::string broken = Write("broken.sav", damaged);
-  const std::string cube =
-      Write("town.gci", GciOf(MakeEntry(), MakeTownData()));
+  const std::string cube = Write("town.gci", GciOf(MakeEntry(), MakeTownData()));
   const std::string picture = Picture("lake.png");
   const std::string collection = Write("designs.acs", Bytes(0));
   struct Case {
@@ -224,9 +224,7 @@ TEST_F(GameCommands, WhatDoesNotFitADsSaveIsRefusedNamingTheProblem) {
       {{"--list-save", save, "--game", "gamecube"},
        2,
        "is a save of Wild World (DS), not of GameCube"},
-      {{"--list-save", cube, "--game", "wild-world"},
-       2,
-       "is a save of GameCube"},
+      {{"--list-save", cube, "--game", "wild-world"}, 2, "is a save of GameCube"},
       {{"--list-save", save, "--game", "new-leaf"}, 2, "not of New Leaf (3DS QR codes)"},
       {{"--into-save", save, "--slot", "3:1", picture}, 2, "player 3 is not in"},
       {{"--into-save", save, "--slot", "storage:1", "--game", "wild-world", picture},
@@ -283,14 +281,13 @@ TEST_F(GameCommands, EachGameTakesItsOwnWordsAndTheHelpNamesThem) {
   };
   for (const Case& c : cases) ExpectRefused(c.arguments, 2, c.says);
 
-  const Ran ds = Tessilo({"--chart", Path("ds.png"), "--game", "wild-world", "--set",
-                          "WILD-WORLD", picture});
+  const Ran ds =
+      Tessilo({"--chart", Path("ds.png"), "--game", "wild-world", "--set", "WILD-WORLD", picture});
   EXPECT_EQ(ds.status, 0) << ds.err;
   const Ran help = Tessilo({"--help"});
-  for (const char* needed :
-       {"--game GAME", "gamecube, wild-world, new-leaf", "--design OUT", "--qr PNG",
-        "tessilo --read-codes PICTURE\n", "--code N|N-P PICTURE", "of a DS save: P:N, sisters:N, flag",
-        "wild-world: wild-world"}) {
+  for (const char* needed : {"--game GAME", "gamecube, wild-world, new-leaf", "--design OUT",
+                             "--qr PNG", "tessilo --read-codes PICTURE\n", "--code N|N-P PICTURE",
+                             "of a DS save: P:N, sisters:N, flag", "wild-world: wild-world"}) {
     EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
   }
 }
@@ -313,8 +310,8 @@ TEST_F(GameCommands, TheRealDsDesignFilesChartAndWriteBackAsTheyWere) {
 TEST_F(GameCommands, APicturesNewLeafDesignIsOneCodeThatReadsBackToItsFile) {
   const std::string picture = Picture("sunny.png");
   const Ran made = Tessilo({"--game", "new-leaf", "--method", "perceptual", "--colours", "9",
-                            "--qr", Path("sunny-qr.png"), "--design", Path("sunny.acnl"),
-                            "--chart", Path("sunny.pdf"), picture});
+                            "--qr", Path("sunny-qr.png"), "--design", Path("sunny.acnl"), "--chart",
+                            Path("sunny.pdf"), picture});
   ASSERT_EQ(made.status, 0) << made.err;
   const Bytes design = Read(Path("sunny.acnl"));
   ASSERT_EQ(design.size(), 620u);
@@ -326,8 +323,8 @@ TEST_F(GameCommands, APicturesNewLeafDesignIsOneCodeThatReadsBackToItsFile) {
   const Ran listed = Tessilo({"--read-codes", Path("sunny-qr.png")});
   ASSERT_EQ(listed.status, 0) << listed.err;
   EXPECT_EQ(listed.out, "1\tnormal\tsunny\t\t\n");
-  const Ran charted = Tessilo({"--chart", Path("code.png"), "--design", Path("code.acnl"),
-                               "--code", "1", Path("sunny-qr.png")});
+  const Ran charted = Tessilo({"--chart", Path("code.png"), "--design", Path("code.acnl"), "--code",
+                               "1", Path("sunny-qr.png")});
   ASSERT_EQ(charted.status, 0) << charted.err;
   EXPECT_EQ(Read(Path("code.acnl")), design);
 
@@ -363,7 +360,8 @@ TEST_F(GameCommands, TheRealQrCodesAndDesignFilesOfTheThreeDsGame) {
   std::map<QRgb, QRgb> oursOf;
   int unlike = 0;
   for (int part = 0; part < 4; ++part) {
-    const QImage ours(QString::fromStdString(Path("1-" + std::to_string(part + 1) + "-design.png")));
+    const QImage ours(
+        QString::fromStdString(Path("1-" + std::to_string(part + 1) + "-design.png")));
     ASSERT_EQ(ours.size(), QSize(32, 32));
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
@@ -393,8 +391,8 @@ TEST_F(GameCommands, TheRealQrCodesAndDesignFilesOfTheThreeDsGame) {
 
   for (const char* name : {"LeafEdit.acnl", "StackZ.acnl", "bigbruh.acnl"}) {
     const std::string path = folder + "/" + name;
-    const Ran run = Tessilo({"--chart", Path("n.pdf"), "--design", Path("n.acnl"), "--qr",
-                             Path("n.png"), path});
+    const Ran run = Tessilo(
+        {"--chart", Path("n.pdf"), "--design", Path("n.acnl"), "--qr", Path("n.png"), path});
     ASSERT_EQ(run.status, 0) << name << "\n" << run.err;
     EXPECT_EQ(Read(Path("n.acnl")), Read(path)) << name << ": every byte kept";
     const std::vector<Bytes> decoded = ZxingDecode(Path("n.png"));
