@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "core/acs/acs_file.h"
 #include "core/games/wild_world/layout.h"
+#include "core/model/design_entry.h"
 #include "support/ds_data.h"
 #include "testing/core/game_save_builder.h"
 #include "testing/core/wild_world_save_builder.h"
@@ -335,6 +337,37 @@ TEST_F(GameCommands, APicturesNewLeafDesignIsOneCodeThatReadsBackToItsFile) {
     used.insert(design[i] >> 4);
   }
   EXPECT_LE(used.size(), 9u);
+}
+
+TEST_F(GameCommands, ACollectionsEntryIsMatchedAnewIntoTheThreeDsGamesColoursSayingSo) {
+  DesignEntry entry;
+  entry.Palette = 3;
+  entry.Name.fill(' ');
+  const std::string name = "Stripes";
+  std::copy(name.begin(), name.end(), entry.Name.begin());
+  // Stripes of colours 1 and 9 of palette 3, two rows each.
+  for (std::size_t i = 0; i < entry.Data.size(); ++i) {
+    entry.Data[i] = (i / 16) % 4 < 2 ? 0x11 : 0x99;
+  }
+  const std::string collection = Write("designs.acs", WriteCollection(std::vector{entry}));
+  const Ran run = Tessilo(
+      {"--game", "new-leaf", "--qr", Path("s.png"), "--design", Path("s.acnl"), collection});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("note: entry 1 of"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("matched anew"), std::string::npos) << run.err;
+  const Bytes design = Read(Path("s.acnl"));
+  ASSERT_EQ(design.size(), 620u);
+  EXPECT_EQ(std::string(design.begin(), design.begin() + 14),
+            std::string("S\0t\0r\0i\0p\0e\0s\0", 14))
+      << "titled with the entry's name";
+  // Two colours in stripes: the first rows' cells are one entry, the next rows' another.
+  const std::uint8_t first = design[0x6C];
+  const std::uint8_t second = design[0x6C + 2 * 16];
+  EXPECT_EQ(first & 0x0F, first >> 4);
+  EXPECT_NE(first, second);
+  const std::vector<Bytes> decoded = ZxingDecode(Path("s.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design);
 }
 
 TEST_F(GameCommands, TheRealQrCodesAndDesignFilesOfTheThreeDsGame) {
