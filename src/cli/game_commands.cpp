@@ -43,11 +43,6 @@ QString NameOf(CommandGame game) {
   return Text(NameOfGame(game));
 }
 
-void PrintLine(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
 // The game a save belongs to, by its size: no file of the GameCube game has a DS form's size.
 // Nothing for what is no file: its reader says so.
 std::optional<CommandGame> SaveGameOf(const QString& path) {
@@ -76,16 +71,7 @@ Result<void> CheckGame(const CommandLine& line, CommandGame own, const QString& 
 
 // A design file that cannot be read, worded as a collection file that cannot be.
 Failure UnreadDesignFile(const QString& path, const Failure& failure) {
-  switch (failure.kind) {
-    case FailureKind::Missing:
-    case FailureKind::Folder:
-    case FailureKind::NotAFile:
-    case FailureKind::Unreadable:
-      return FileFailure(failure.kind, UnreadInputLine(path, failure, true));
-    default:
-      return FileFailure(failure.kind, QStringLiteral("%1 is not a valid design file: %2")
-                                           .arg(QuotedPath(path), ReasonText(failure)));
-  }
+  return InputFailure(path, failure, QStringLiteral("%1 is not a valid design file: %2"));
 }
 
 // A title the game can hold of `text`: `text` cut to `most` characters, or none at all when the
@@ -143,16 +129,7 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
   const CommandGame own = DsSave(line) ? CommandGame::WildWorld : CommandGame::GameCube;
   if (Result<void> game = CheckGame(line, own, path, "a save"); !game) return game.Error();
   Result<OpenedGameSaveListing> opened = OpenSaveOf(kWildWorld, path);
-  if (!opened) {
-    const Failure& failure = opened.Error();
-    if (failure.kind == FailureKind::Missing || failure.kind == FailureKind::Folder ||
-        failure.kind == FailureKind::NotAFile || failure.kind == FailureKind::Unreadable) {
-      return FileFailure(failure.kind, UnreadInputLine(path, failure, true));
-    }
-    return FileFailure(
-        failure.kind,
-        QStringLiteral("cannot use %1: %2").arg(QuotedPath(path), ReasonText(failure)));
-  }
+  if (!opened) return UnusableSave(path, opened.Error());
   if (line.town && *line.town > 1) {
     return ArgumentsFailure(QStringLiteral("--town %1 is out of range: %2 holds 1 town save")
                                 .arg(*line.town)
@@ -170,13 +147,7 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
   if (chosen.found != nullptr) return chosen;
   QStringList present;
   for (const GamePlayer& player : town.players) present << QString::number(player.number);
-  return ArgumentsFailure(
-      QStringLiteral("--slot %1: player %2 is not in %3 (it holds %4 %5)")
-          .arg(Text(chosen.slot))
-          .arg(id.Value().player)
-          .arg(QuotedPath(path))
-          .arg(present.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"))
-          .arg(present.join(QStringLiteral(", "))));
+  return PlayerNotInSave(chosen.slot, id.Value().player, path, present);
 }
 
 // A GameCube save's slot the DS game's name ("flag") cannot be.
@@ -253,23 +224,16 @@ Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, std::size_t part = 
 }
 
 Result<PackedPicture> SourceOf(const CommandLine& line) {
-  const QString input = PathOf(line.inputPath);
-  QtPictureDecoder decoder;
-  const Result<QImage> decoded = DecodePictureFile(decoder, input);
-  if (!decoded) {
-    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
-  }
+  const Result<QImage> decoded = PictureOf(line);
+  if (!decoded) return decoded.Error();
   return ReduceTakenPicture(decoded.Value(), /*stretch=*/false, line.fit);
 }
 
 // Every code's reading in the picture `line.inputPath`.
 Result<std::vector<new_leaf::CodeReading>> CodesIn(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
-  QtPictureDecoder decoder;
-  const Result<QImage> decoded = DecodePictureFile(decoder, input);
-  if (!decoded) {
-    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
-  }
+  const Result<QImage> decoded = PictureOf(line);
+  if (!decoded) return decoded.Error();
   std::vector<new_leaf::CodeReading> readings = new_leaf::ReadDesignCodes(decoded.Value());
   if (readings.empty()) {
     return FileFailure(
@@ -485,11 +449,7 @@ int ListGameSave(const CommandLine& line) {
 
 int IntoGameSave(const CommandLine& line) {
   const QString path = PathOf(line.savePath);
-  if (SameFile(path, PathOf(line.inputPath))) {
-    return Report(
-        ArgumentsFailure(QStringLiteral("%1 is the save; the design must come from another file")
-                             .arg(QuotedPath(PathOf(line.inputPath)))));
-  }
+  if (const Result<void> apart = SaveIsNotTheInput(line); !apart) return Report(apart.Error());
   Result<ChosenSlot> chosen = OpenWildWorldSlot(line);
   if (!chosen) return Report(chosen.Error());
   if (line.collectionInput) {
@@ -515,19 +475,8 @@ int IntoGameSave(const CommandLine& line) {
   GameSaveWriter writer(SaveBackupFolder(DataFolder()));
   const Result<SlotWritten> written =
       WriteSlotOf(writer, kWildWorld, path, write, chosen.Value().opened.bytes);
-  if (!written) {
-    return Report(
-        FileFailure(written.Error().kind, QStringLiteral("cannot write into %1: %2")
-                                              .arg(QuotedPath(path), ReasonText(written.Error()))));
-  }
-  PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)")
-                .arg(Text(write.slot), QuotedPath(path), Text(write.title))
-                .arg(write.palette)
-                .toStdString());
-  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
-                .arg(QuotedPath(written.Value().backup))
-                .toStdString());
-  for (const QString& note : written.Value().notes) PrintLine(note.toStdString());
+  if (!written) return Report(WriteRefused(path, written.Error()));
+  PrintSlotWritten(write.slot, path, write.title, write.palette, written.Value());
   return kExitWritten;
 }
 
