@@ -128,6 +128,13 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
   const QString path = PathOf(line.savePath);
   const CommandGame own = DsSave(line) ? CommandGame::WildWorld : CommandGame::GameCube;
   if (Result<void> game = CheckGame(line, own, path, "a save"); !game) return game.Error();
+  // Without --game a set may be named for a GameCube save; the DS game has its own.
+  if (line.gameCubeSetGiven) {
+    return ArgumentsFailure(
+        QStringLiteral("--set %1 is a colour set of %2; %3 is a save of %4 (--set %5)")
+            .arg(Text(ColourSetWord(line.set)), NameOf(CommandGame::GameCube), QuotedPath(path),
+                 NameOf(CommandGame::WildWorld), Text(WildWorldSetWord(0))));
+  }
   Result<OpenedGameSaveListing> opened = OpenSaveOf(kWildWorld, path);
   if (!opened) return UnusableSave(path, opened.Error());
   if (line.town && *line.town > 1) {

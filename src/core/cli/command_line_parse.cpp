@@ -285,6 +285,7 @@ const std::array<OptionSpec, 21> kOptions = {{
          return Wrong("--set: not a colour set (" + Names(kSets, ColourSetWord) +
                       "): " + Quoted(value));
        line.set = *set;
+       line.gameCubeSetGiven = true;
        return {};
      },
      [] { return Names(kSets, ColourSetWord) + "; wild-world: " + WildWorldSetWords(); }},

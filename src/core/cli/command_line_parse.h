@@ -75,13 +75,14 @@ struct CommandLine {
   // --game; nothing: the GameCube game for a picture, an input's own game for a save or a
   // design file.
   std::optional<CommandGame> game;
-  std::size_t gameSet = 0;       // --set with --game wild-world: the index in its ColourSets()
-  std::string slotName;          // --slot as given; a DS slot ("flag") has no `slot`
-  std::string designPath;        // --design: ends in .acww or .acnl; empty: none
-  std::string qrPath;            // --qr: ends in .png; empty: none
-  bool designFileInput = false;  // the input ends in .acww or .acnl
-  std::optional<int> code;       // --code N: the Nth design of the picture's codes, 1-based
-  int codePart = 0;              // --code N-P: part P (1..4) of a pro design; 0: the design
+  std::size_t gameSet = 0;        // --set with --game wild-world: the index in its ColourSets()
+  bool gameCubeSetGiven = false;  // --set named one of the GameCube's sets
+  std::string slotName;           // --slot as given; a DS slot ("flag") has no `slot`
+  std::string designPath;         // --design: ends in .acww or .acnl; empty: none
+  std::string qrPath;             // --qr: ends in .png; empty: none
+  bool designFileInput = false;   // the input ends in .acww or .acnl
+  std::optional<int> code;        // --code N: the Nth design of the picture's codes, 1-based
+  int codePart = 0;               // --code N-P: part P (1..4) of a pro design; 0: the design
 };
 
 // The command line's word for a game ("wild-world"), and its name as menus show it.
