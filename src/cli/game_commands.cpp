@@ -118,6 +118,16 @@ Result<GameDesign> WildWorldDesignOfPicture(const CommandLine& line) {
   return design;
 }
 
+// A GameCube save's slot the DS game's name ("flag") cannot be.
+Result<void> CheckGameCubeSlot(const CommandLine& line) {
+  if (line.slot || line.slotName.empty()) return {};
+  return ArgumentsFailure(
+      QStringLiteral("--slot %1: %2 is a save of %3, whose slots are P:N, sisters:N and "
+                     "storage:N")
+          .arg(Text(line.slotName), QuotedPath(PathOf(line.savePath)),
+               NameOf(CommandGame::GameCube)));
+}
+
 struct ChosenSlot {
   OpenedGameSaveListing opened;
   std::string slot;  // its name as the listing has it
@@ -128,6 +138,10 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
   const QString path = PathOf(line.savePath);
   const CommandGame own = DsSave(line) ? CommandGame::WildWorld : CommandGame::GameCube;
   if (Result<void> game = CheckGame(line, own, path, "a save"); !game) return game.Error();
+  // A GameCube save comes here without --game only for a slot name of the DS game's.
+  if (own == CommandGame::GameCube) {
+    if (Result<void> slot = CheckGameCubeSlot(line); !slot) return slot.Error();
+  }
   // Without --game a set may be named for a GameCube save; the DS game has its own.
   if (line.gameCubeSetGiven) {
     return ArgumentsFailure(
@@ -155,16 +169,6 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
   QStringList present;
   for (const GamePlayer& player : town.players) present << QString::number(player.number);
   return PlayerNotInSave(chosen.slot, id.Value().player, path, present);
-}
-
-// A GameCube save's slot the DS game's name ("flag") cannot be.
-Result<void> CheckGameCubeSlot(const CommandLine& line) {
-  if (line.slot || line.slotName.empty()) return {};
-  return ArgumentsFailure(
-      QStringLiteral("--slot %1: %2 is a save of %3, whose slots are P:N, sisters:N and "
-                     "storage:N")
-          .arg(Text(line.slotName), QuotedPath(PathOf(line.savePath)),
-               NameOf(CommandGame::GameCube)));
 }
 
 // --- The 3DS game ---------------------------------------------------------------------------
@@ -343,6 +347,7 @@ Result<TakenDesign> DesignOfPictureFor(const CommandLine& line) {
 
 bool OfAnotherGame(const CommandLine& line) {
   if (line.game && *line.game != CommandGame::GameCube) return true;
+  if (!line.slotName.empty() && !line.slot) return true;  // "flag": no GameCube slot
   if (!line.designPath.empty() || !line.qrPath.empty() || line.designFileInput || line.code ||
       line.action == CommandAction::ReadCodes) {
     return true;

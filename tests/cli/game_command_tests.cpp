@@ -239,6 +239,7 @@ TEST_F(GameCommands, WhatDoesNotFitADsSaveIsRefusedNamingTheProblem) {
       {{"--into-save", save, "--slot", "1:1", "--name", "\x7f", picture}, 2, "--name: "},
       {{"--into-save", broken, "--slot", "1:1", picture}, 1, "cannot use"},
       {{"--chart", Path("c.png"), "--slot", "flag", cube}, 2, "--slot flag: "},
+      {{"--into-save", cube, "--slot", "flag", picture}, 2, "whose slots are P:N, sisters:N"},
       {{"--chart", Path("c.png"), "--slot", "1:2", save}, 1, "holds no design"},
       {{"--chart", Path("c.png"), "--game", "wild-world", collection},
        2,
