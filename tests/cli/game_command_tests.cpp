@@ -291,9 +291,10 @@ TEST_F(GameCommands, EachGameTakesItsOwnWordsAndTheHelpNamesThem) {
       Tessilo({"--chart", Path("ds.png"), "--game", "wild-world", "--set", "WILD-WORLD", picture});
   EXPECT_EQ(ds.status, 0) << ds.err;
   const Ran help = Tessilo({"--help"});
-  for (const char* needed : {"--game GAME", "gamecube, wild-world, new-leaf", "--design OUT",
-                             "--qr PNG", "tessilo --read-codes PICTURE\n", "--code N|N-P PICTURE",
-                             "of a DS save: P:N, sisters:N, flag", "wild-world: wild-world"}) {
+  for (const char* needed :
+       {"--game GAME", "gamecube, wild-world, new-leaf", "--design OUT", "--qr PNG",
+        "tessilo --read-codes PICTURE\n", "--code N|N-P PICTURE",
+        "of a DS save: P:N, sisters:N, flag", "with --game wild-world: wild-world"}) {
     EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
   }
 }

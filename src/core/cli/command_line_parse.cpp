@@ -288,7 +288,10 @@ const std::array<OptionSpec, 21> kOptions = {{
        line.gameCubeSetGiven = true;
        return {};
      },
-     [] { return Names(kSets, ColourSetWord) + "; wild-world: " + WildWorldSetWords(); }},
+     [] {
+       return Names(kSets, ColourSetWord) +
+              ";\n                      with --game wild-world: " + WildWorldSetWords();
+     }},
     {"--method", "METHOD", kPictureForms, 0, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
@@ -339,8 +342,7 @@ const std::array<OptionSpec, 21> kOptions = {{
        return {};
      }},
     {"--game", "GAME", kAllForms, 0,
-     "the game whose colours and files are meant (default gamecube; a save or design file "
-     "of another game is refused, naming both)",
+     "the game whose colours and files are meant (default gamecube)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<CommandGame> game = ValueNamed(kGameWords, Lowered(value));
        if (!game) {
@@ -351,8 +353,7 @@ const std::array<OptionSpec, 21> kOptions = {{
      },
      [] { return Names(kGames, GameWord); }, true, false},
     {"--design", "OUT", kChartForms, 0,
-     "also (or instead of --chart) write the design as the game's design file: .acww for "
-     "wild-world, .acnl for new-leaf",
+     "also write the design file: OUT.acww (wild-world), OUT.acnl (new-leaf)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (!EndsWithIgnoringCase(value, ".acww") && !EndsWithIgnoringCase(value, ".acnl")) {
          return Wrong("--design: the design file's name must end in .acww or .acnl: " +
@@ -362,8 +363,7 @@ const std::array<OptionSpec, 21> kOptions = {{
        return {};
      },
      nullptr, true, false},
-    {"--qr", "PNG", kChartForms, 0,
-     "also (or instead of --chart) write the design's QR code as a picture (new-leaf)",
+    {"--qr", "PNG", kChartForms, 0, "also write the design's QR code as a picture (new-leaf)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (!EndsWithIgnoringCase(value, ".png")) {
          return Wrong("--qr: the QR code's file name must end in .png: " + Quoted(value));
@@ -373,8 +373,7 @@ const std::array<OptionSpec, 21> kOptions = {{
      },
      nullptr, true, false},
     {"--read-codes", "PICTURE", kReadCodes, kReadCodes,
-     "list the designs of the QR codes in the picture, tab-separated: number, kind, title, "
-     "creator, town",
+     "list the designs of the picture's QR codes (new-leaf)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        line.action = CommandAction::ReadCodes;
        line.inputPath = value;
@@ -382,7 +381,7 @@ const std::array<OptionSpec, 21> kOptions = {{
      },
      nullptr, false, false},
     {"--code", "N|N-P", kChartCode, kChartCode,
-     "chart the Nth design of the picture's QR codes (N-1 .. N-4: a pro design's parts)",
+     "the Nth design of the picture's QR codes (N-1 .. N-4: a pro design's parts)",
      [](CommandLine& line, std::string_view value) { return StoreCode(line, value); }, nullptr,
      false, false},
     {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
