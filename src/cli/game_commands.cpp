@@ -292,6 +292,16 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
                          line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
 }
 
+Result<GameDesign> DesignOfWildWorldFile(const CommandLine& line) {
+  const QString input = PathOf(line.inputPath);
+  if (Result<void> game = CheckGame(line, CommandGame::WildWorld, input, "a design file"); !game) {
+    return game.Error();
+  }
+  Result<GameDesign> design = ReadDesignFileOf(kWildWorld, input);
+  if (!design) return UnreadDesignFile(input, design.Error());
+  return design;
+}
+
 Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   if (EndsWithIgnoringCase(line.inputPath, ".acnl")) {
@@ -302,11 +312,8 @@ Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
     if (!design) return UnreadDesignFile(input, design.Error());
     return NewLeafOfDesign(std::move(design).Value());
   }
-  if (Result<void> game = CheckGame(line, CommandGame::WildWorld, input, "a design file"); !game) {
-    return game.Error();
-  }
-  Result<GameDesign> design = ReadDesignFileOf(kWildWorld, input);
-  if (!design) return UnreadDesignFile(input, design.Error());
+  Result<GameDesign> design = DesignOfWildWorldFile(line);
+  if (!design) return design.Error();
   return TakenDesign{WildWorldChart(design.Value(), line), std::move(design).Value(), std::nullopt};
 }
 
@@ -462,6 +469,19 @@ int ListGameSave(const CommandLine& line) {
 int IntoGameSave(const CommandLine& line) {
   const QString path = PathOf(line.savePath);
   if (const Result<void> apart = SaveIsNotTheInput(line); !apart) return Report(apart.Error());
+  if (line.designFileInput) {
+    // A design file goes into a save of its own game only.
+    const CommandGame designGame = EndsWithIgnoringCase(line.inputPath, ".acnl")
+                                       ? CommandGame::NewLeaf
+                                       : CommandGame::WildWorld;
+    const CommandGame saveGame = DsSave(line) ? CommandGame::WildWorld : CommandGame::GameCube;
+    if (designGame != saveGame) {
+      return Report(
+          ArgumentsFailure(QStringLiteral("%1 is a design file of %2; %3 is a save of %4")
+                               .arg(QuotedPath(PathOf(line.inputPath)), NameOf(designGame),
+                                    QuotedPath(path), NameOf(saveGame))));
+    }
+  }
   Result<ChosenSlot> chosen = OpenWildWorldSlot(line);
   if (!chosen) return Report(chosen.Error());
   if (line.collectionInput) {
@@ -478,7 +498,8 @@ int IntoGameSave(const CommandLine& line) {
       return Report(ArgumentsFailure(QStringLiteral("--name: %1").arg(ReasonText(title.Error()))));
     }
   }
-  const Result<GameDesign> design = WildWorldDesignOfPicture(line);
+  const Result<GameDesign> design =
+      line.designFileInput ? DesignOfWildWorldFile(line) : WildWorldDesignOfPicture(line);
   if (!design) return Report(design.Error());
   if (!line.name) write.title = design.Value().title;
   write.palette = design.Value().palette;

@@ -282,8 +282,8 @@ TEST_F(GameCommands, EachGameTakesItsOwnWordsAndTheHelpNamesThem) {
       {{"--read-codes", picture, "--chart", Path("c.png")},
        "give one of --chart, --list-save, --into-save and --read-codes"},
       {{"--gmae", "wild-world"}, "(did you mean --game?)"},
-      {{"--into-save", Path("t.sav"), "--slot", "1:1", Path("hat.acww")},
-       "--into-save takes a collection file (.acs) or a picture, not a design file"},
+      {{"--into-save", Path("t.sav"), "--slot", "1:1", "--method", "closest", Path("hat.acww")},
+       "--method does not apply to --into-save"},
   };
   for (const Case& c : cases) ExpectRefused(c.arguments, 2, c.says);
 
@@ -310,6 +310,23 @@ TEST_F(GameCommands, TheRealDsDesignFilesChartAndWriteBackAsTheyWere) {
                 "is a design file of Wild World (DS), not of GameCube");
   ExpectRefused({"--chart", Path("c.pdf"), testing::DsDataPath("empty-jpn.acww")}, 1,
                 "is not a valid design file");
+
+  // Into a DS save's slot, its title as the file holds it; not into a GameCube save.
+  const std::string save = Write("town.sav", wild_world::MakeFlash());
+  const Ran into = Tessilo({"--into-save", save, "--slot", "sisters:2", path});
+  ASSERT_EQ(into.status, 0) << into.err;
+  const Ran chart =
+      Tessilo({"--chart", Path("s.pdf"), "--slot", "sisters:2", "--design", Path("s.acww"), save});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  const Bytes slot = Read(Path("s.acww"));
+  ASSERT_EQ(slot.size(), hat.bytes->size());
+  EXPECT_TRUE(std::equal(slot.begin(), slot.begin() + 0x200, hat.bytes->begin()))
+      << "the cells as the file holds them";
+  EXPECT_TRUE(std::equal(slot.begin() + 0x216, slot.begin() + 0x226, hat.bytes->begin() + 0x216))
+      << "the title as the file holds it";
+  const std::string cube = Write("town.gci", GciOf(MakeEntry(), MakeTownData()));
+  ExpectRefused({"--into-save", cube, "--slot", "1:1", path}, 2,
+                "is a design file of Wild World (DS); ");
 }
 
 // --- The 3DS game's designs and QR codes -----------------------------------------------------

@@ -51,8 +51,9 @@ enum Forms : unsigned {
   kChartDesignFile = 64,
   kChartCode = 128,
   kReadCodes = 256,
+  kIntoDesignFile = 512,
   kChartForms = kChartCollection | kChartPicture | kChartSave | kChartDesignFile | kChartCode,
-  kIntoForms = kIntoCollection | kIntoPicture,
+  kIntoForms = kIntoCollection | kIntoPicture | kIntoDesignFile,
   kCollectionForms = kChartCollection | kIntoCollection,
   kPictureForms = kChartPicture | kIntoPicture,
   kSaveForms = kChartSave | kListSave | kIntoForms,
@@ -631,7 +632,9 @@ unsigned SettleForm(const Given& given, CommandLine& line) {
   if (line.action == CommandAction::Chart && given.Has("--code")) return kChartCode;
   line.designFileInput = EndsWithIgnoringCase(line.inputPath, ".acww") ||
                          EndsWithIgnoringCase(line.inputPath, ".acnl");
-  if (line.action == CommandAction::Chart && line.designFileInput) return kChartDesignFile;
+  if (line.designFileInput) {
+    return line.action == CommandAction::Chart ? kChartDesignFile : kIntoDesignFile;
+  }
   line.collectionInput = NamesCollectionFile(line.inputPath);
   const bool chart = line.action == CommandAction::Chart;
   return line.collectionInput ? (chart ? kChartCollection : kIntoCollection)
@@ -683,14 +686,9 @@ Result<void> CheckOutputs(const CommandLine& line) {
   return {};
 }
 
-// What the inputs and games cannot take: a design file into a save (it has a game of its own),
-// and for the New Leaf game's designs a fixed palette, a tidy of one, a number of colours its
-// places do not offer.
+// What the New Leaf game's designs cannot take: a fixed palette, a tidy of one, a number of
+// colours its places do not offer.
 Result<void> CheckGameOptions(const Given& given, const CommandLine& line) {
-  if (line.action == CommandAction::IntoSave && line.designFileInput) {
-    return Wrong("--into-save takes a collection file (.acs) or a picture, not a design file: " +
-                 Quoted(line.inputPath));
-  }
   if (line.game != CommandGame::NewLeaf) return {};
   for (const char* name : {"--palette", "--tidy"}) {
     if (given.Has(name)) {
@@ -792,6 +790,7 @@ std::string HelpText() {
   text += FormLine(kListSave, "");
   text += FormLine(kIntoCollection, "FILE.acs");
   text += FormLine(kIntoPicture, "PICTURE");
+  text += FormLine(kIntoDesignFile, "DESIGN");
   text += FormLine(kChartDesignFile, "DESIGN");
   text += FormLine(kReadCodes, "");
   text += FormLine(kChartCode, "PICTURE");
