@@ -43,6 +43,83 @@ bool SameFile(const QString& a, const QString& b) {
   return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
+void PrintLine(const std::string& utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+Result<void> SaveIsNotTheInput(const CommandLine& line) {
+  if (!SameFile(PathOf(line.savePath), PathOf(line.inputPath))) return {};
+  return ArgumentsFailure(QStringLiteral("%1 is the save; the design must come from another file")
+                              .arg(QuotedPath(PathOf(line.inputPath))));
+}
+
+Failure InputFailure(const QString& path, const Failure& failure, const QString& used) {
+  switch (failure.kind) {
+    case FailureKind::Missing:
+    case FailureKind::Folder:
+    case FailureKind::NotAFile:
+    case FailureKind::Unreadable:
+      return FileFailure(failure.kind, UnreadInputLine(path, failure, true));
+    default:
+      return FileFailure(failure.kind, used.arg(QuotedPath(path), ReasonText(failure)));
+  }
+}
+
+Failure UnusableSave(const QString& path, const Failure& failure) {
+  return InputFailure(path, failure, QStringLiteral("cannot use %1: %2"));
+}
+
+Failure PlayerNotInSave(const std::string& slot, int player, const QString& path,
+                        const QStringList& present) {
+  return ArgumentsFailure(
+      QStringLiteral("--slot %1: player %2 is not in %3 (it holds %4 %5)")
+          .arg(QString::fromStdString(slot))
+          .arg(player)
+          .arg(QuotedPath(path))
+          .arg(present.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"))
+          .arg(present.join(QStringLiteral(", "))));
+}
+
+Failure WriteRefused(const QString& path, const Failure& failure) {
+  return FileFailure(
+      failure.kind,
+      QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), ReasonText(failure)));
+}
+
+void PrintSlotWritten(const std::string& slot, const QString& path, const std::string& title,
+                      int palette, const SlotWritten& written) {
+  PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)")
+                .arg(QString::fromStdString(slot), QuotedPath(path), QString::fromStdString(title))
+                .arg(palette)
+                .toStdString());
+  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
+                .arg(QuotedPath(written.backup))
+                .toStdString());
+  for (const QString& note : written.notes) PrintLine(note.toStdString());
+}
+
+Result<QImage> PictureOf(const CommandLine& line) {
+  const QString input = PathOf(line.inputPath);
+  QtPictureDecoder decoder;
+  Result<QImage> decoded = DecodePictureFile(decoder, input);
+  if (!decoded) {
+    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
+  }
+  return decoded;
+}
+
+Result<PackedPicture> ReducedPictureOf(const CommandLine& line) {
+  const QString input = PathOf(line.inputPath);
+  QtPictureDecoder decoder;
+  // Only the reduced picture is needed here, so a JPEG has only its sample rows decoded.
+  Result<PackedPicture> reduced = ReducePictureFile(decoder, input, /*stretch=*/false, line.fit);
+  if (!reduced) {
+    return FileFailure(reduced.Error().kind, UnreadInputLine(input, reduced.Error(), false));
+  }
+  return reduced;
+}
+
 Result<DesignEntry> CollectionEntry(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   const Result<std::vector<DesignEntry>> read = ReadCollectionFile(input);
@@ -61,18 +138,16 @@ Result<DesignEntry> CollectionEntry(const CommandLine& line) {
 }
 
 Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
-  const QString input = PathOf(line.inputPath);
-  QtPictureDecoder decoder;
-  // Only the reduced picture is needed here, so a JPEG has only its sample rows decoded.
-  const Result<PackedPicture> reduced =
-      ReducePictureFile(decoder, input, /*stretch=*/false, line.fit);
-  if (!reduced) {
-    return FileFailure(reduced.Error().kind, UnreadInputLine(input, reduced.Error(), false));
-  }
+  return DesignOfPicture(line, ColourSetTable(line.set));
+}
+
+Result<PictureDesign> DesignOfPicture(const CommandLine& line, const SetTable& set) {
+  const Result<PackedPicture> reduced = ReducedPictureOf(line);
+  if (!reduced) return reduced.Error();
   const PackedPicture& source = reduced.Value();
 
   // As the main window converts right after start-up.
-  const StartUpTables tables = StartUpTablesOf(line.set);
+  const StartUpTables tables = StartUpTablesOf(set);
   ClockSeededRandom random;
   return DesignOfConversion(
       ConvertPicture(line.method, line.options, InputsOf(tables, source), random), line.palette);

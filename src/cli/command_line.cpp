@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_inputs.h"
+#include "cli/game_commands.h"
 #include "cli/save_commands.h"
 #include "core/cli/command_line_parse.h"
 #include "media/chart/chart_painter.h"
@@ -71,10 +72,14 @@ int WriteAll(std::vector<Output>& outputs) {
 }
 
 // Draws the outputs, none of them the input, and writes them all or none.
-int WriteOutputs(const CommandLine& line, const ChartContent& content) {
+int WriteOutputs(const CommandLine& line, const TakenDesign& design) {
+  const ChartContent& content = design.chart;
   const QString input = PathOf(line.inputPath);
-  std::vector<QString> paths = {PathOf(line.chartPath)};
-  if (!line.picturePath.empty()) paths.push_back(PathOf(line.picturePath));
+  std::vector<QString> paths;
+  for (const std::string* path :
+       {&line.chartPath, &line.picturePath, &line.designPath, &line.qrPath}) {
+    if (!path->empty()) paths.push_back(PathOf(*path));
+  }
   for (const QString& path : paths) {
     if (SameFile(path, input)) {
       return Report(ArgumentsFailure(
@@ -84,13 +89,25 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
 
   const PaperSize paper = LocalePaper(QLocale::system());
   std::vector<Output> outputs;
-  outputs.push_back({paths[0],
-                     ChartFormatOf(line.chartPath) == ChartFormat::Pdf
-                         ? ChartPdf(content, paper, ChartDocumentTitle(content))
-                         : PngBytes(ChartImage(content, paper)),
-                     StagedFile(paths[0])});
-  if (paths.size() > 1) {
-    outputs.push_back({paths[1], PngBytes(DesignPicture(content)), StagedFile(paths[1])});
+  const auto add = [&outputs](const std::string& path, Result<QByteArray> bytes) {
+    outputs.push_back({PathOf(path), std::move(bytes), StagedFile(PathOf(path))});
+  };
+  if (!line.chartPath.empty()) {
+    add(line.chartPath, ChartFormatOf(line.chartPath) == ChartFormat::Pdf
+                            ? ChartPdf(content, paper, ChartDocumentTitle(content))
+                            : PngBytes(ChartImage(content, paper)));
+  }
+  if (!line.picturePath.empty()) add(line.picturePath, PngBytes(DesignPicture(content)));
+  // The game's own files say themselves why they cannot be made.
+  if (!line.designPath.empty()) {
+    Result<QByteArray> bytes = DesignFileOutput(design, line);
+    if (!bytes) return Report(bytes.Error());
+    add(line.designPath, std::move(bytes));
+  }
+  if (!line.qrPath.empty()) {
+    Result<QByteArray> bytes = QrOutput(design, line);
+    if (!bytes) return Report(bytes.Error());
+    add(line.qrPath, std::move(bytes));
   }
   for (const Output& output : outputs) {
     if (!output.bytes) {
@@ -101,25 +118,12 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
   return WriteAll(outputs);
 }
 
-// The chart the arguments ask for: of a slot, of a collection entry or of a picture's design.
-Result<ChartContent> ChartAskedFor(const CommandLine& line) {
-  if (line.slot) return ChartOfSlot(line);
-  if (line.collectionInput) {
-    Result<DesignEntry> entry = CollectionEntry(line);
-    if (!entry) return entry.Error();
-    return ChartOfEntry(entry.Value(), ColourSet::BrasswickNew);
-  }
-  Result<PictureDesign> design = DesignOfPicture(line);
-  if (!design) return design.Error();
-  return ChartOfDesign(design.Value().grid, design.Value().palette,
-                       TablesOfColourSet(line.set).PaletteColor, line.set, std::nullopt);
-}
-
-// Reads the input once; what went wrong comes from that one read.
+// Reads the input once; what went wrong comes from that one read. The design is the one
+// TakeDesign takes: of a slot, a collection entry, a design file, a code or a picture.
 int WriteChart(const CommandLine& line) {
-  const Result<ChartContent> content = ChartAskedFor(line);
-  if (!content) return Report(content.Error());
-  return WriteOutputs(line, content.Value());
+  const Result<TakenDesign> design = TakeDesign(line);
+  if (!design) return Report(design.Error());
+  return WriteOutputs(line, design.Value());
 }
 
 }  // namespace
@@ -180,9 +184,11 @@ int RunCommandLine(int argc, char** argv) {
   NameProgram();
   switch (line.action) {
     case CommandAction::ListSave:
-      return ListSave(line);
+      return OfAnotherGame(line) ? ListGameSave(line) : ListSave(line);
     case CommandAction::IntoSave:
-      return IntoSave(line);
+      return OfAnotherGame(line) ? IntoGameSave(line) : IntoSave(line);
+    case CommandAction::ReadCodes:
+      return ReadCodes(line);
     default:
       return WriteChart(line);
   }

@@ -29,11 +29,6 @@ std::string ComposedUtf8(const QString& text) {
   return text.normalized(QString::NormalizationForm_C).toStdString();
 }
 
-void PrintLine(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
 std::string Joined(std::initializer_list<std::string> fields) {
   std::string line;
   for (const std::string& field : fields) {
@@ -46,19 +41,7 @@ std::string Joined(std::initializer_list<std::string> fields) {
 Result<OpenedGameSave> OpenSave(const QString& path) {
   Result<OpenedGameSave> opened = OpenGameSave(path);
   if (opened) return opened;
-  const Failure& failure = opened.Error();
-  switch (failure.kind) {
-    case FailureKind::Missing:
-    case FailureKind::Folder:
-    case FailureKind::NotAFile:
-    case FailureKind::Unreadable:
-      // Worded as for a collection file that cannot be read.
-      return FileFailure(failure.kind, UnreadInputLine(path, failure, true));
-    default:
-      return FileFailure(
-          failure.kind,
-          QStringLiteral("cannot use %1: %2").arg(QuotedPath(path), ReasonText(failure)));
-  }
+  return UnusableSave(path, opened.Error());
 }
 
 // The town the arguments pick (--town, or the only one).
@@ -98,13 +81,7 @@ Result<const TownSlot*> SlotOf(const OpenedGameSave& opened, const TownSave& tow
   for (int p = 1; p <= kPlayers; ++p) {
     if (town.players[p - 1].present) present << QString::number(p);
   }
-  return ArgumentsFailure(
-      QStringLiteral("--slot %1: player %2 is not in %3 (it holds %4 %5)")
-          .arg(Text(SlotName(id)))
-          .arg(id.player)
-          .arg(QuotedPath(opened.path))
-          .arg(present.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"))
-          .arg(present.join(QStringLiteral(", "))));
+  return PlayerNotInSave(SlotName(id), id.player, opened.path, present);
 }
 
 // The save, its town and the slot the arguments name.
@@ -207,11 +184,7 @@ int ListSave(const CommandLine& line) {
 
 int IntoSave(const CommandLine& line) {
   const QString path = PathOf(line.savePath);
-  if (SameFile(path, PathOf(line.inputPath))) {
-    return Report(
-        ArgumentsFailure(QStringLiteral("%1 is the save; the design must come from another file")
-                             .arg(QuotedPath(PathOf(line.inputPath)))));
-  }
+  if (const Result<void> apart = SaveIsNotTheInput(line); !apart) return Report(apart.Error());
   Result<Chosen> chosen = OpenAndChoose(line);
   if (!chosen) return Report(chosen.Error());
   Chosen& save = chosen.Value();
@@ -221,9 +194,7 @@ int IntoSave(const CommandLine& line) {
 
   const SlotWrite write{save.town, *line.slot, design.Value()};
   const auto refused = [&path](const Failure& failure) {
-    return Report(FileFailure(
-        failure.kind,
-        QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), ReasonText(failure))));
+    return Report(WriteRefused(path, failure));
   };
   if (const Result<void> checked = CheckSlotPut(save.opened, write); !checked) {
     return refused(checked.Error());
@@ -231,15 +202,8 @@ int IntoSave(const CommandLine& line) {
   GameSaveWriter writer(SaveBackupFolder(DataFolder()));
   const Result<SlotWritten> written = PutIntoSlot(writer, save.opened, write);
   if (!written) return refused(written.Error());
-  PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)")
-                .arg(Text(SlotName(write.slot)), QuotedPath(path),
-                     Text(TrimmedGameText(write.design.name)))
-                .arg(write.design.palette)
-                .toStdString());
-  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
-                .arg(QuotedPath(written.Value().backup))
-                .toStdString());
-  for (const QString& note : written.Value().notes) PrintLine(note.toStdString());
+  PrintSlotWritten(SlotName(write.slot), path, TrimmedGameText(write.design.name),
+                   write.design.palette, written.Value());
   return kExitWritten;
 }
 

@@ -32,6 +32,12 @@ struct ChartContent {
   ChartLook look = ChartLook::PrinterFriendly;
   std::int32_t quarterColour = PackRgb(255, 0, 0);           // the divisor colour of the options
   LittleImageLayout littleImages = LittleImageLayout::Solo;  // as the options mark it
+  // A design of the later games: colour 0 is a transparent cell (drawn as a checkerboard, and
+  // counted as "transparent" in the legend), not a colour outside the table.
+  bool transparentZero = false;
+  // What the subtitle says in place of "Palette N" (a design with colours of its own); empty:
+  // the palette's number.
+  std::string paletteLabel;
 
   bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
   // Colour k (1..15) of the design's palette; only while the palette is known.

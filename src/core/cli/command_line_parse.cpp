@@ -6,6 +6,9 @@
 #include <charconv>
 
 #include "core/acs/acs_file.h"
+#include "core/games/gamecube/game.h"
+#include "core/games/wild_world/game.h"
+#include "core/games/wild_world/slots.h"
 #include "core/model/ascii_case.h"
 #include "core/model/named_values.h"
 
@@ -22,6 +25,15 @@ constexpr std::array<NamedValue<ColourSet>, kColourSets.size()> kSetWords = {{
 }};
 constexpr const auto& kSets = kColourSets;
 
+constexpr std::array<NamedValue<CommandGame>, 3> kGameWords = {{
+    {CommandGame::GameCube, "gamecube"},
+    {CommandGame::WildWorld, "wild-world"},
+    {CommandGame::NewLeaf, "new-leaf"},
+}};
+constexpr std::array kGames = {CommandGame::GameCube, CommandGame::WildWorld, CommandGame::NewLeaf};
+// The numbers of colours a New Leaf design is made with (new_leaf::kColourCounts).
+constexpr std::array kNewLeafCounts = {15, 12, 9, 6};
+
 // The conversions and fits the command line offers, by their own names (ConversionMethodName,
 // PictureFitName). A chosen square needs the window.
 constexpr std::array kMethods = {ConversionMethod::Closest, ConversionMethod::SemiRandom,
@@ -36,12 +48,16 @@ enum Forms : unsigned {
   kListSave = 8,
   kIntoCollection = 16,
   kIntoPicture = 32,
-  kChartForms = kChartCollection | kChartPicture | kChartSave,
-  kIntoForms = kIntoCollection | kIntoPicture,
+  kChartDesignFile = 64,
+  kChartCode = 128,
+  kReadCodes = 256,
+  kIntoDesignFile = 512,
+  kChartForms = kChartCollection | kChartPicture | kChartSave | kChartDesignFile | kChartCode,
+  kIntoForms = kIntoCollection | kIntoPicture | kIntoDesignFile,
   kCollectionForms = kChartCollection | kIntoCollection,
   kPictureForms = kChartPicture | kIntoPicture,
   kSaveForms = kChartSave | kListSave | kIntoForms,
-  kAllForms = kChartForms | kListSave | kIntoForms,
+  kAllForms = kChartForms | kListSave | kIntoForms | kReadCodes,
 };
 
 // The same command with the other input: a collection file's form for a picture's, and back.
@@ -71,6 +87,12 @@ std::string_view FormName(unsigned form) {
       return "a chart of a save's slot";
     case kListSave:
       return "--list-save";
+    case kChartDesignFile:
+      return "a chart of a design file";
+    case kChartCode:
+      return "a chart of a QR code";
+    case kReadCodes:
+      return "--read-codes";
     default:
       return "--into-save";
   }
@@ -87,6 +109,12 @@ struct OptionSpec {
   std::string_view help;
   Store store;
   std::string (*words)() = nullptr;  // the words the value may be, for the help
+  // The help shows it on a line of its own rather than in each form's usage.
+  bool ownLine = false;
+  // Named as the nearest option to a word that is no slip of any: the GameCube's options are;
+  // the later games' are named for a slip of their own name only, so that a far-off word
+  // points where it always pointed.
+  bool hinted = true;
 };
 
 // The names of `values`, as `name` gives them, joined by ", ".
@@ -132,7 +160,42 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-const std::array<OptionSpec, 16> kOptions = {{
+// The DS game's colour sets, by their words.
+std::string WildWorldSetWords() {
+  const std::size_t sets = wild_world::WildWorldGame().ColourSets().size();
+  std::string words;
+  for (std::size_t i = 0; i < sets; ++i) words += (i == 0 ? "" : ", ") + WildWorldSetWord(i);
+  return words;
+}
+
+Result<void> StoreWildWorldSet(CommandLine& line, std::string_view value) {
+  const std::size_t sets = wild_world::WildWorldGame().ColourSets().size();
+  for (std::size_t i = 0; i < sets; ++i) {
+    if (WildWorldSetWord(i) == Lowered(value)) {
+      line.gameSet = i;
+      return {};
+    }
+  }
+  return Wrong("--set: not a colour set of Wild World (DS) (" + WildWorldSetWords() +
+               "): " + Quoted(value));
+}
+
+// "N" or "N-P" (P 1..4) of --code.
+Result<void> StoreCode(CommandLine& line, std::string_view value) {
+  const std::size_t dash = value.find('-');
+  const std::optional<int> code = WholeNumber(value.substr(0, dash), 1, 1000);
+  std::optional<int> part = 0;
+  if (dash != std::string_view::npos) part = WholeNumber(value.substr(dash + 1), 1, 4);
+  if (!code || !part) {
+    return Wrong("--code: not a code's design (N, or N-1 to N-4 for a pro design's parts): " +
+                 Quoted(value));
+  }
+  line.code = *code;
+  line.codePart = *part;
+  return {};
+}
+
+const std::array<OptionSpec, 21> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -158,13 +221,26 @@ const std::array<OptionSpec, 16> kOptions = {{
      }},
     {"--slot", "SLOT", kChartSave | kIntoForms, kChartSave | kIntoForms, "the save's design slot",
      [](CommandLine& line, std::string_view value) -> Result<void> {
+       // A GameCube save's slot, unless --game names the DS game; the DS game's "flag" too when
+       // no game is named, for the save then decides.
+       line.slotName = value;
+       const Result<wild_world::SlotId> dsSlot = wild_world::ParseSlotName(value);
+       if (line.game == CommandGame::WildWorld) {
+         if (!dsSlot) return Wrong("--slot: " + dsSlot.Error().reason);
+         return {};
+       }
        const Result<SlotId> slot = ParseSlotName(value);
-       if (!slot) return Wrong("--slot: " + slot.Error().reason);
-       line.slot = slot.Value();
-       return {};
+       if (slot) {
+         line.slot = slot.Value();
+         return {};
+       }
+       if (dsSlot && !line.game) return {};
+       return Wrong("--slot: " + slot.Error().reason);
      },
      [] {
-       return std::string("P:N (player 1..4, design 1..8), sisters:N (1..8), storage:N (1..96)");
+       return std::string(
+           "P:N (player 1..4, design 1..8), sisters:N (1..8), storage:N (1..96);\n"
+           "                      of a DS save: P:N, sisters:N, flag");
      }},
     {"--town", "N", kSaveForms, 0, "the town N of a memory card holding several, counted from 1",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -199,14 +275,24 @@ const std::array<OptionSpec, 16> kOptions = {{
     {"--set", "SET", kPictureForms | kChartSave, 0,
      "the colour set (default brasswick-new; game-data: the game's own colours)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
+       if (line.game == CommandGame::WildWorld) return StoreWildWorldSet(line, value);
+       if (line.game == CommandGame::NewLeaf) {
+         return Wrong(
+             "--set does not apply to New Leaf (3DS QR codes): each design chooses 15 "
+             "colours of its own");
+       }
        const std::optional<ColourSet> set = ValueNamed(kSetWords, Lowered(value));
        if (!set)
          return Wrong("--set: not a colour set (" + Names(kSets, ColourSetWord) +
                       "): " + Quoted(value));
        line.set = *set;
+       line.gameCubeSetGiven = true;
        return {};
      },
-     [] { return Names(kSets, ColourSetWord); }},
+     [] {
+       return Names(kSets, ColourSetWord) +
+              ";\n                      with --game wild-world: " + WildWorldSetWords();
+     }},
     {"--method", "METHOD", kPictureForms, 0, "the conversion (default closest)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
@@ -256,6 +342,49 @@ const std::array<OptionSpec, 16> kOptions = {{
        line.palette = *palette;
        return {};
      }},
+    {"--game", "GAME", kAllForms, 0,
+     "the game whose colours and files are meant (default gamecube)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::optional<CommandGame> game = ValueNamed(kGameWords, Lowered(value));
+       if (!game) {
+         return Wrong("--game: not a game (" + Names(kGames, GameWord) + "): " + Quoted(value));
+       }
+       line.game = *game;
+       return {};
+     },
+     [] { return Names(kGames, GameWord); }, true, false},
+    {"--design", "OUT", kChartForms, 0,
+     "also write the design file: OUT.acww (wild-world), OUT.acnl (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       if (!EndsWithIgnoringCase(value, ".acww") && !EndsWithIgnoringCase(value, ".acnl")) {
+         return Wrong("--design: the design file's name must end in .acww or .acnl: " +
+                      Quoted(value));
+       }
+       line.designPath = value;
+       return {};
+     },
+     nullptr, true, false},
+    {"--qr", "PNG", kChartForms, 0, "also write the design's QR code as a picture (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       if (!EndsWithIgnoringCase(value, ".png")) {
+         return Wrong("--qr: the QR code's file name must end in .png: " + Quoted(value));
+       }
+       line.qrPath = value;
+       return {};
+     },
+     nullptr, true, false},
+    {"--read-codes", "PICTURE", kReadCodes, kReadCodes,
+     "list the designs of the picture's QR codes (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       line.action = CommandAction::ReadCodes;
+       line.inputPath = value;
+       return {};
+     },
+     nullptr, false, false},
+    {"--code", "N|N-P", kChartCode, kChartCode,
+     "the Nth design of the picture's QR codes (N-1 .. N-4: a pro design's parts)",
+     [](CommandLine& line, std::string_view value) { return StoreCode(line, value); }, nullptr,
+     false, false},
     {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Help;
@@ -331,16 +460,19 @@ NearestOption NearestOptionTo(std::string_view name) {
   const std::size_t allowed = letters.size() <= 4 ? 1 : 2;
   NearestOption nearest;
   std::size_t nearestDistance = 0;
+  const OptionSpec* slipped = nullptr;
   std::vector<const OptionSpec*> begun;
   for (const OptionSpec& option : kOptions) {
     const std::size_t distance = EditDistance(typed, option.name);
-    if (nearest.option == nullptr || distance < nearestDistance) {
+    if (option.hinted && (nearest.option == nullptr || distance < nearestDistance)) {
       nearest.option = &option;
       nearestDistance = distance;
     }
+    if (!option.hinted && slipped == nullptr && distance <= allowed) slipped = &option;
     if (letters.size() >= 3 && option.name.substr(2).starts_with(letters)) begun.push_back(&option);
   }
   nearest.slip = nearestDistance <= allowed;
+  if (!nearest.slip && slipped != nullptr) nearest = {slipped, true};
   if (!nearest.slip && begun.size() == 1) nearest = {begun.front(), true};
   return nearest;
 }
@@ -372,8 +504,10 @@ std::string FormLine(unsigned form, std::string_view input) {
     line += " " + piece;
   };
   for (const OptionSpec& option : kOptions) {
-    // --help and --version, the options of every form without a value, have their own line.
-    if ((option.forms & form) == 0 || (option.value.empty() && option.forms == kAllForms)) {
+    // --help and --version, the options of every form without a value, have their own line,
+    // as have the options of every game.
+    if ((option.forms & form) == 0 || (option.value.empty() && option.forms == kAllForms) ||
+        option.ownLine) {
       continue;
     }
     const std::string usage =
@@ -452,8 +586,14 @@ Result<Given> ReadArguments(const std::vector<std::string>& arguments, CommandLi
 
 // Exactly one of the commands.
 Result<void> CheckOneCommand(const Given& given) {
-  const int commands = given.Has("--chart") + given.Has("--list-save") + given.Has("--into-save");
-  if (commands > 1) return Wrong("give one of --chart, --list-save and --into-save");
+  const bool writes = given.Has("--chart") || given.Has("--design") || given.Has("--qr");
+  const int commands =
+      writes + given.Has("--list-save") + given.Has("--into-save") + given.Has("--read-codes");
+  if (commands > 1) {
+    return Wrong(given.Has("--read-codes")
+                     ? "give one of --chart, --list-save, --into-save and --read-codes"
+                     : "give one of --chart, --list-save and --into-save");
+  }
   if (commands == 0) return Wrong("--chart OUT is missing");
   return {};
 }
@@ -461,10 +601,12 @@ Result<void> CheckOneCommand(const Given& given) {
 // The one input, or none for --list-save.
 Result<void> TakeInput(const Given& given, CommandLine& line) {
   const std::vector<std::string>& inputs = given.inputs;
-  if (line.action == CommandAction::ListSave) {
+  if (line.action == CommandAction::ListSave || line.action == CommandAction::ReadCodes) {
     if (inputs.empty()) return {};
-    return Wrong("--list-save takes no input besides its SAVE, but " + Quoted(inputs[0]) +
-                 " is given");
+    const bool list = line.action == CommandAction::ListSave;
+    return Wrong(std::string(list ? "--list-save" : "--read-codes") +
+                 " takes no input besides its " + (list ? "SAVE" : "PICTURE") + ", but " +
+                 Quoted(inputs[0]) + " is given");
   }
   if (inputs.empty()) {
     return Wrong(given.Has("--slot") && line.action == CommandAction::Chart
@@ -482,9 +624,16 @@ Result<void> TakeInput(const Given& given, CommandLine& line) {
 // The form the command and its input make; a chart of a slot reads its save from the input.
 unsigned SettleForm(const Given& given, CommandLine& line) {
   if (line.action == CommandAction::ListSave) return kListSave;
+  if (line.action == CommandAction::ReadCodes) return kReadCodes;
   if (line.action == CommandAction::Chart && given.Has("--slot")) {
     line.savePath = line.inputPath;
     return kChartSave;
+  }
+  if (line.action == CommandAction::Chart && given.Has("--code")) return kChartCode;
+  line.designFileInput = EndsWithIgnoringCase(line.inputPath, ".acww") ||
+                         EndsWithIgnoringCase(line.inputPath, ".acnl");
+  if (line.designFileInput) {
+    return line.action == CommandAction::Chart ? kChartDesignFile : kIntoDesignFile;
   }
   line.collectionInput = NamesCollectionFile(line.inputPath);
   const bool chart = line.action == CommandAction::Chart;
@@ -497,7 +646,10 @@ Result<void> CheckOptionsOfForm(const Given& given, unsigned form) {
   for (const OptionSpec& option : kOptions) {
     const bool present =
         std::find(given.options.begin(), given.options.end(), &option) != given.options.end();
-    if ((option.requiredIn & form) != 0 && !present) {
+    // --design or --qr stand in for --chart.
+    const bool writesOtherwise =
+        option.name == "--chart" && (given.Has("--design") || given.Has("--qr"));
+    if ((option.requiredIn & form) != 0 && !present && !writesOtherwise) {
       return Wrong(std::string(option.name) + " " + std::string(option.value) + " is missing");
     }
     if (!present || (option.forms & form) != 0) continue;
@@ -517,13 +669,84 @@ Result<void> CheckOutputs(const CommandLine& line) {
   if (!line.picturePath.empty() && line.picturePath == line.chartPath) {
     return Wrong("--chart and --picture name the same file: " + Quoted(line.chartPath));
   }
+  const std::array<std::pair<const char*, const std::string*>, 4> outputs = {{
+      {"--chart", &line.chartPath},
+      {"--picture", &line.picturePath},
+      {"--design", &line.designPath},
+      {"--qr", &line.qrPath},
+  }};
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+      if (!outputs[i].second->empty() && *outputs[i].second == *outputs[j].second) {
+        return Wrong(std::string(outputs[i].first) + " and " + outputs[j].first +
+                     " name the same file: " + Quoted(*outputs[i].second));
+      }
+    }
+  }
   return {};
+}
+
+// What the New Leaf game's designs cannot take: a fixed palette, a tidy of one, a number of
+// colours its places do not offer.
+Result<void> CheckGameOptions(const Given& given, const CommandLine& line) {
+  if (line.game != CommandGame::NewLeaf) return {};
+  for (const char* name : {"--palette", "--tidy"}) {
+    if (given.Has(name)) {
+      return Wrong(std::string(name) +
+                   " does not apply to New Leaf (3DS QR codes): each design chooses 15 colours "
+                   "of its own");
+    }
+  }
+  const int most = line.options.mostColours;
+  if (std::find(kNewLeafCounts.begin(), kNewLeafCounts.end(), most) == kNewLeafCounts.end()) {
+    return Wrong("--colours: New Leaf (3DS QR codes) makes designs of 15, 12, 9 or 6 colours: " +
+                 Quoted(std::to_string(most)));
+  }
+  return {};
+}
+
+// --game's value, looked for before the options are read, so that --set and --slot take the
+// game's own words wherever --game stands; a wrong value is left for --game to refuse.
+std::optional<CommandGame> GameGiven(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--") break;
+    if (OptionName(argument) != "--game") continue;
+    const std::string_view value = argument.size() > 6        ? argument.substr(7)
+                                   : i + 1 < arguments.size() ? std::string_view(arguments[i + 1])
+                                                              : std::string_view();
+    return ValueNamed(kGameWords, Lowered(value));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string_view ColourSetWord(ColourSet set) {
   return NameOfValue(kSetWords, set);
+}
+
+std::string_view GameWord(CommandGame game) {
+  return NameOfValue(kGameWords, game);
+}
+
+std::string_view NameOfGame(CommandGame game) {
+  switch (game) {
+    case CommandGame::GameCube:
+      return gamecube::GameCubeGame().Name();
+    case CommandGame::WildWorld:
+      return wild_world::WildWorldGame().Name();
+    case CommandGame::NewLeaf:
+      break;
+  }
+  return "New Leaf (3DS QR codes)";
+}
+
+// "Wild World" -> "wild-world".
+std::string WildWorldSetWord(std::size_t set) {
+  std::string word = Lowered(wild_world::WildWorldGame().ColourSets()[set].name);
+  std::replace(word.begin(), word.end(), ' ', '-');
+  return word;
 }
 
 bool AsksForCommandLine(const std::vector<std::string>& arguments) {
@@ -543,6 +766,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     line.action = *answer;
     return line;
   }
+  line.game = GameGiven(arguments);
   Result<Given> given = ReadArguments(arguments, line);
   if (!given) return given.Error();
   if (Result<void> one = CheckOneCommand(given.Value()); !one) return one.Error();
@@ -552,6 +776,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     return options.Error();
   }
   if (Result<void> outputs = CheckOutputs(line); !outputs) return outputs.Error();
+  if (Result<void> game = CheckGameOptions(given.Value(), line); !game) return game.Error();
   return line;
 }
 
@@ -565,8 +790,14 @@ std::string HelpText() {
   text += FormLine(kListSave, "");
   text += FormLine(kIntoCollection, "FILE.acs");
   text += FormLine(kIntoPicture, "PICTURE");
+  text += FormLine(kIntoDesignFile, "DESIGN");
+  text += FormLine(kChartDesignFile, "DESIGN");
+  text += FormLine(kReadCodes, "");
+  text += FormLine(kChartCode, "PICTURE");
   text +=
       "  tessilo --help | --version\n"
+      "Each form takes [--game GAME]; a chart's forms take [--design OUT] [--qr PNG] besides\n"
+      "--chart OUT, or in its place.\n"
       "\n"
       "Writes the chart of one design without opening a window: one page with the numbered\n"
       "32 x 32 grid (printer-friendly: black numbers on white), the legend with every colour's\n"
@@ -583,6 +814,16 @@ std::string HelpText() {
       "Before it changes a save it keeps a copy of it as it was in the data folder\n"
       "(~/.local/share/Tessilo/save-backups/) and says where. Close the emulator first: it keeps\n"
       "the save in memory and writes it back.\n"
+      "\n"
+      "--game wild-world converts a picture in the DS game's colours; SAVE may then be its\n"
+      "save (a raw .sav of melonDS or a cartridge dump, DeSmuME's .dsv), told apart by its size\n"
+      "whatever --game says, and DESIGN its design file (.acww). --game new-leaf makes the 3DS\n"
+      "game's designs, each with 15 colours of its own chosen for the picture (--colours 15,\n"
+      "12, 9 or 6): --qr writes the QR code its game scans, --design the .acnl file; DESIGN\n"
+      "may be an .acnl file, and --read-codes and --code read the codes in a picture (a\n"
+      "screenshot, a photograph, a card). A save or design file of another game than --game\n"
+      "names is refused; a collection's entry (a GameCube design) is refused with --game\n"
+      "wild-world and matched anew into the 3DS game's colours with --game new-leaf.\n"
       "\n"
       "Options:\n";
   for (const OptionSpec& option : kOptions) {

@@ -11,7 +11,11 @@
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--set SET] [--method METHOD]
 //           [--fit FIT] [--colours N] [--tidy] [--palette N|best] PICTURE
+//   tessilo --read-codes PICTURE
+//   tessilo --chart OUT [--picture PNG] --code N|N-P PICTURE
 //   tessilo --help | --version
+// Every form takes --game GAME (gamecube, wild-world, new-leaf); a chart's forms also
+// --design OUT (.acww, .acnl) and --qr OUT.png, besides --chart or in its place.
 //
 // --chart, --list-save and --into-save say what is asked for; FILE.acs is a collection file
 // when its name ends in ".acs" (any case), anything else a picture, and --chart with --slot
@@ -26,6 +30,7 @@
 // (core/model/named_values.h): the colour sets' own here (ColourSetWord), the conversions' and
 // fits' in their modules (ConversionMethodName, PictureFitName); the help text lists them as well.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +48,12 @@ namespace tessilo {
 
 // Chart: write a chart (of a collection entry, a picture, or a save's slot). ListSave: list a
 // save's towns, players and slots. IntoSave: write a design into a save's slot.
-enum class CommandAction { Chart, ListSave, IntoSave, Help, Version };
+// Chart also writes --design and --qr. ReadCodes: list the designs of a picture's QR codes.
+enum class CommandAction { Chart, ListSave, IntoSave, ReadCodes, Help, Version };
+
+// The games of --game: the GameCube game (core/games/gamecube/), the DS game
+// (core/games/wild_world/) and the 3DS game's QR codes (core/games/new_leaf/).
+enum class CommandGame { GameCube, WildWorld, NewLeaf };
 
 struct CommandLine {
   CommandAction action = CommandAction::Chart;
@@ -61,7 +71,25 @@ struct CommandLine {
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
   ConversionOptions options;             // --colours, --tidy
   std::optional<int> palette;            // 1..16; nothing: the best one
+
+  // --game; nothing: the GameCube game for a picture, an input's own game for a save or a
+  // design file.
+  std::optional<CommandGame> game;
+  std::size_t gameSet = 0;        // --set with --game wild-world: the index in its ColourSets()
+  bool gameCubeSetGiven = false;  // --set named one of the GameCube's sets
+  std::string slotName;           // --slot as given; a DS slot ("flag") has no `slot`
+  std::string designPath;         // --design: ends in .acww or .acnl; empty: none
+  std::string qrPath;             // --qr: ends in .png; empty: none
+  bool designFileInput = false;   // the input ends in .acww or .acnl
+  std::optional<int> code;        // --code N: the Nth design of the picture's codes, 1-based
+  int codePart = 0;               // --code N-P: part P (1..4) of a pro design; 0: the design
 };
+
+// The command line's word for a game ("wild-world"), and its name as menus show it.
+std::string_view GameWord(CommandGame game);
+std::string_view NameOfGame(CommandGame game);
+// The colour sets' words of the DS game ("wild-world"), in the order of its ColourSets().
+std::string WildWorldSetWord(std::size_t set);
 
 // The arguments after the program's name: the request, or one line (no newline) that says what
 // is wrong with them. An unknown option names the option it most likely stands for, when it is

@@ -218,7 +218,10 @@ const char* ColourSetName(ColourSet set) {
 }
 
 ColourTables TablesOfColourSet(ColourSet set) {
-  const SetTable& table = ColourSetTable(set);
+  return TablesOfSetTable(ColourSetTable(set));
+}
+
+ColourTables TablesOfSetTable(const SetTable& table) {
   ColourTables tables;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {

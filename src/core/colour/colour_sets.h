@@ -40,6 +40,8 @@ struct ColourTables {
   ColourTable<int> PaletteBlue;
 };
 ColourTables TablesOfColourSet(ColourSet set);
+// The same of any game's table (core/games/game.h: GameColourSet).
+ColourTables TablesOfSetTable(const SetTable& table);
 
 // Fills PaletteColor and its three component tables from one set and records it in
 // LoadedColourSet. Leaves ColorValid and everything else alone; the window redraws the result

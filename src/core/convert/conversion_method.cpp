@@ -23,7 +23,11 @@ ConversionInputs InputsOf(const Workspace& ws, const PackedPicture& source) {
 }
 
 StartUpTables StartUpTablesOf(ColourSet set) {
-  StartUpTables tables{TablesOfColourSet(set), {}, {}};
+  return StartUpTablesOf(ColourSetTable(set));
+}
+
+StartUpTables StartUpTablesOf(const SetTable& table) {
+  StartUpTables tables{TablesOfSetTable(table), {}, {}};
   tables.usable.Fill(kUsable);
   tables.designsBefore.Fill(kStartColour);
   return tables;

@@ -41,6 +41,7 @@ struct StartUpTables {
   CandidateTable designsBefore;
 };
 StartUpTables StartUpTablesOf(ColourSet set);
+StartUpTables StartUpTablesOf(const SetTable& table);
 ConversionInputs InputsOf(const StartUpTables& tables, const PackedPicture& source);
 
 // Runs one conversion of the source into all 16 palettes and returns its result, calling

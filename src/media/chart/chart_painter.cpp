@@ -29,6 +29,9 @@ constexpr double kHairlineMm = 0.2;
 constexpr double kEdgeAirMm = 1.0;
 constexpr std::int32_t kUnusedInk = PackRgb(140, 140, 140);
 constexpr int kPdfDpi = 1200;
+// A transparent cell's checkerboard: two squares a side of these two greys.
+constexpr std::int32_t kCheckerLight = PackRgb(255, 255, 255);
+constexpr std::int32_t kCheckerDark = PackRgb(204, 204, 204);
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -80,6 +83,13 @@ class PagePainter {
   void Fill(const ChartRect& mm, std::int32_t colour) {
     painter_.fillRect(Dots(mm), ToQColor(colour));
   }
+  void Checkerboard(const ChartRect& mm) {
+    const double half = mm.Width / 2;
+    for (int i = 0; i < 4; ++i) {
+      Fill({mm.Left + (i % 2) * half, mm.Top + (i / 2) * half, half, mm.Height / 2},
+           (i == 0 || i == 3) ? kCheckerLight : kCheckerDark);
+    }
+  }
   void Frame(const ChartRect& mm, std::int32_t colour, double widthMm = kHairlineMm) {
     QPen pen(ToQColor(colour));
     pen.setWidthF(widthMm * dots_);
@@ -105,6 +115,11 @@ void PaintGrid(PagePainter& page, const ChartContent& content, const ChartLayout
   const QFont number = ChartFont(kChartNumberPt);
   ForEachCell([&](CellAddress cell) {
     const ChartRect box = layout.Cell(cell);
+    if (content.transparentZero && content.grid(cell.Row, cell.Column) == 0) {
+      page.Checkerboard(box);
+      page.Frame(box, kBlack);
+      return;
+    }
     const CellInk ink = InkOf(content, cell);
     page.Fill(box, ink.fill);
     if (ink.border) page.Frame(box, kBlack);
@@ -165,7 +180,12 @@ void PaintLegend(PagePainter& page, const ChartContent& content, const ChartLayo
            count, cells > 0);
     }
   }
-  if (const int unknown = counts[kChartUnknownRow]; unknown > 0) {
+  if (const int unknown = counts[kChartUnknownRow]; unknown > 0 && content.transparentZero) {
+    const ChartLegendRow& row = layout.legend[kChartUnknownRow];
+    line(row, {}, kWhite, {}, QStringLiteral("transparent"), Utf8(CountText(unknown)), true);
+    page.Checkerboard(row.swatch);
+    page.Frame(row.swatch, kBlack);
+  } else if (unknown > 0) {
     line(layout.legend[kChartUnknownRow], UnknownColourText(), kWhite, UnknownColourText(),
          QStringLiteral("not a colour"), Utf8(CountText(unknown)), true);
   }
@@ -212,7 +232,8 @@ void PaintChart(QPainter& painter, const ChartContent& content, const ChartLayou
   page.Text(layout.title, name.isEmpty() ? QStringLiteral("Untitled design") : name,
             ChartFont(kChartTitlePt, true), kBlack, Qt::AlignLeft | Qt::AlignVCenter);
   QString subtitle =
-      content.PaletteKnown()
+      !content.paletteLabel.empty() ? Utf8(content.paletteLabel)
+      : content.PaletteKnown()
           ? QStringLiteral("Palette %1").arg(content.palette)
           : QStringLiteral("Palette %1 (not a palette of the game)").arg(content.palette);
   if (!content.setName.empty()) subtitle += QStringLiteral(" \u00b7 ") + Utf8(content.setName);

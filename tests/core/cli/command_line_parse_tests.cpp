@@ -340,3 +340,58 @@ TEST(CommandLineParse, AMistypedOptionIsRefusedNotOpened) {
 
 }  // namespace
 }  // namespace tessilo
+
+namespace tessilo {
+namespace {
+
+TEST(CommandLineParse, TheGamesFormsAndWords) {
+  // No --game: nothing named; a DS slot's name is kept for the save to decide.
+  CommandLine line = Parsed({"--chart", "o.png", "--slot", "flag", "town.sav"});
+  EXPECT_FALSE(line.game);
+  EXPECT_FALSE(line.slot);
+  EXPECT_EQ(line.slotName, "flag");
+  EXPECT_EQ(line.savePath, "town.sav");
+  line = Parsed({"--chart", "o.png", "--slot", "2:3", "town.sav"});
+  EXPECT_EQ(line.slot, (SlotId{SlotKind::Player, 2, 3}));
+  EXPECT_EQ(line.slotName, "2:3");
+
+  // --game after the option whose words it decides.
+  line = Parsed({"--chart", "o.png", "--set", "Wild-World", "--game", "WILD-WORLD", "p.jpg"});
+  EXPECT_EQ(line.game, CommandGame::WildWorld);
+  EXPECT_EQ(line.gameSet, 0u);
+  EXPECT_FALSE(line.gameCubeSetGiven);
+  EXPECT_EQ(Parsed({"--chart", "o.png", "--set", "velkin", "p.jpg"}).gameCubeSetGiven, true);
+
+  // --design or --qr in place of --chart; a design file is an input of its own.
+  line =
+      Parsed({"--game=new-leaf", "--qr", "q.png", "--design", "d.acnl", "--colours", "6", "p.jpg"});
+  EXPECT_EQ(line.action, CommandAction::Chart);
+  EXPECT_TRUE(line.chartPath.empty());
+  EXPECT_EQ(line.qrPath, "q.png");
+  EXPECT_EQ(line.designPath, "d.acnl");
+  EXPECT_EQ(line.options.mostColours, 6);
+  line = Parsed({"--chart", "o.pdf", "--design", "x.acww", "hat.ACWW"});
+  EXPECT_TRUE(line.designFileInput);
+  EXPECT_FALSE(line.collectionInput);
+
+  line = Parsed({"--chart", "o.pdf", "--code", "2-3", "codes.jpg"});
+  EXPECT_EQ(line.code, 2);
+  EXPECT_EQ(line.codePart, 3);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--code=4", "codes.jpg"}).codePart, 0);
+  line = Parsed({"--read-codes", "codes.jpg"});
+  EXPECT_EQ(line.action, CommandAction::ReadCodes);
+  EXPECT_EQ(line.inputPath, "codes.jpg");
+
+  ExpectError({"--chart", "o.pdf", "--entry", "2", "hat.acww"},
+              "--entry does not apply to a chart of a design file");
+  ExpectError({"--read-codes", "a.png", "b.png"},
+              "--read-codes takes no input besides its PICTURE, but \"b.png\" is given");
+  ExpectError({"--chart", "o.pdf", "--slot", "flag", "--game", "gamecube", "t.gci"},
+              "--slot: not a slot (P:N for player P 1 to 4 and design N 1 to 8, sisters:N for 1 "
+              "to 8, storage:N for 1 to 96): \"flag\"");
+  EXPECT_EQ(GameWord(CommandGame::NewLeaf), "new-leaf");
+  EXPECT_EQ(NameOfGame(CommandGame::WildWorld), "Wild World (DS)");
+}
+
+}  // namespace
+}  // namespace tessilo

@@ -259,3 +259,44 @@ TEST(ChartPaper, TheLocalesPaper) {
 
 }  // namespace
 }  // namespace tessilo
+
+namespace tessilo {
+namespace {
+
+// A design of the later games: its cells of colour 0 are transparent, each a checkerboard of
+// two greys without a number, the legend counts them as "transparent", and the subtitle says
+// what the colours are in place of a palette's number.
+TEST_F(ChartPdf, TransparentCellsAreACheckerboardAndTheLegendNamesThem) {
+  // Rows 1 and 2 transparent (0, which a sketch cannot mark), the rest colour 5.
+  Grid grid = Sketch(5);
+  for (int c = 1; c <= kSide; ++c) grid(1, c) = grid(2, c) = 0;
+  ChartContent content = Chart(grid, 1);
+  content.transparentZero = true;
+  content.paletteLabel = "15 colours of its own";
+  const QImage image = ChartImage(content, kA4Paper, kDpi);
+  const ChartLayout layout = LayOutChart(kA4Paper);
+  for (const CellAddress cell : {CellAddress{1, 1}, CellAddress{2, 32}}) {
+    const ChartRect box = layout.Cell(cell);
+    const auto at = [&](double fx, double fy) {
+      return qGray(image.pixel(qRound((box.Left + fx * box.Width) * kDotsPerMm),
+                               qRound((box.Top + fy * box.Height) * kDotsPerMm)));
+    };
+    EXPECT_EQ(at(0.3, 0.3), 255) << "the top left square is light";
+    EXPECT_EQ(at(0.7, 0.3), 204) << "the top right square is dark";
+    EXPECT_EQ(at(0.3, 0.7), 204);
+    EXPECT_EQ(at(0.7, 0.7), 255);
+  }
+  EXPECT_EQ(CellPixels(image, layout.Cell({3, 1})).Corner(), kWhite)
+      << "a coloured cell stays as it was";
+
+  const QString text = PdfText(Write(content), {QStringLiteral("-layout")});
+  EXPECT_TRUE(text.contains(QStringLiteral("15 colours of its own \u00b7 Brasswick's New")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Palette 1")));
+  EXPECT_TRUE(text.contains(QStringLiteral("transparent")));
+  EXPECT_TRUE(text.contains(QStringLiteral("64 cells")));
+  EXPECT_FALSE(text.contains(QStringLiteral("not a colour")));
+}
+
+}  // namespace
+}  // namespace tessilo

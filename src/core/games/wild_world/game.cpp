@@ -85,9 +85,7 @@ bool WildWorldGame::LooksLikeSave(std::string_view fileName, std::uint64_t size,
                                   std::span<const std::uint8_t> /*start*/) const {
   // The town data begins with no mark of its own, and a .dsv's is at its end; its size and
   // name are what a dropped file shows before it is read.
-  const bool formSize =
-      size == kFlashSize || size == kShortSize || size == kFlashSize + kDsvFooterSize;
-  return formSize &&
+  return HasSaveFormSize(size) &&
          (EndsWithIgnoringCase(fileName, ".sav") || EndsWithIgnoringCase(fileName, ".dsv"));
 }
 

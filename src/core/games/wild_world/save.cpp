@@ -49,6 +49,10 @@ std::string SaveFormName(SaveForm form) {
   return "a raw save one byte short";
 }
 
+bool HasSaveFormSize(std::uint64_t size) {
+  return size == kFlashSize || size == kShortSize || size == kFlashSize + kDsvFooterSize;
+}
+
 Result<SaveForm> SaveFormOf(std::span<const std::uint8_t> bytes) {
   if (bytes.size() == kFlashSize) return SaveForm::Raw;
   if (bytes.size() == kShortSize) return SaveForm::RawShort;

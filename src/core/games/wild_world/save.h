@@ -33,6 +33,9 @@ std::string SaveFormName(SaveForm form);
 // The form of `bytes` by their size and, for a .dsv, the footer's text; fails (Invalid) for a
 // size no form has, or a .dsv footer on a flash of another size.
 Result<SaveForm> SaveFormOf(std::span<const std::uint8_t> bytes);
+// Whether a file of `size` bytes has the size of one of the forms: what tells a DS save from
+// the GameCube game's files before it is read (the town data carries no mark of its own).
+bool HasSaveFormSize(std::uint64_t size);
 
 // The u16 sum of a copy's 0xAFF0 little-endian words; 0 in a sound copy.
 std::uint16_t CopySum(std::span<const std::uint8_t> copy);

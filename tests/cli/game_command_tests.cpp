@@ -1,0 +1,462 @@
+// The command line on the DS game's saves and design files and the 3DS game's designs and QR
+// codes, from its own library in this process, without a display. Saves are made by the
+// builders; the real files beside the project are read in place (skipped where missing).
+#include <gtest/gtest.h>
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "core/acs/acs_file.h"
+#include "core/games/wild_world/layout.h"
+#include "core/model/design_entry.h"
+#include "support/ds_data.h"
+#include "testing/core/game_save_builder.h"
+#include "testing/core/wild_world_save_builder.h"
+
+namespace tessilo {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class GameCommands : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    // The copies of saves go inside the test's folder.
+    ::setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+  }
+
+  std::string Path(const std::string& name) const {
+    return dir.filePath(QString::fromStdString(name)).toStdString();
+  }
+
+  std::string Write(const std::string& name, const Bytes& bytes) {
+    QFile file(QString::fromStdString(Path(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return Path(name);
+  }
+
+  Bytes Read(const std::string& path) const {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return Bytes(bytes.begin(), bytes.end());
+  }
+
+  // A picture with a few colours and some edges.
+  std::string Picture(const std::string& name) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(250, 200, 40));
+    QPainter painter(&image);
+    painter.setBrush(QColor(20, 140, 40));
+    painter.drawEllipse(QRect(10, 8, 40, 30));
+    painter.fillRect(QRect(0, 40, 64, 8), QColor(30, 60, 200));
+    painter.end();
+    EXPECT_TRUE(image.save(QString::fromStdString(Path(name))));
+    return Path(name);
+  }
+
+  Ran Tessilo(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "tessilo");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Ran run;
+    run.status = RunCommandLine(static_cast<int>(arguments.size()), argv.data());
+    run.out = ::testing::internal::GetCapturedStdout();
+    run.err = ::testing::internal::GetCapturedStderr();
+    return run;
+  }
+
+  QStringList Files() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+  // A run that must fail: its status, one line that says `says`, no file made or changed.
+  void ExpectRefused(const std::vector<std::string>& arguments, int status,
+                     const std::string& says) {
+    std::string shown;
+    for (const std::string& a : arguments) shown += a + " ";
+    const QStringList before = Files();
+    const Ran run = Tessilo(arguments);
+    EXPECT_EQ(run.status, status) << shown << "\n" << run.err;
+    EXPECT_EQ(run.err.rfind("tessilo: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(says), std::string::npos) << shown << "\n" << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(Files(), before) << shown;
+  }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The second, independent decoder: ZXing-C++'s bytes of every QR code in the picture.
+std::vector<Bytes> ZxingDecode(const std::string& path) {
+  const QImage grey =
+      QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_Grayscale8);
+  ZXing::DecodeHints hints;
+  hints.setFormats(ZXing::BarcodeFormat::QRCode);
+  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
+                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
+  std::vector<Bytes> decoded;
+  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
+    if (r.isValid()) decoded.emplace_back(r.bytes().begin(), r.bytes().end());
+  }
+  return decoded;
+}
+
+// --- The DS game's saves -----------------------------------------------------------------------
+
+TEST_F(GameCommands, ADsSaveIsListedInEachFormWhateverItIsNamed) {
+  const Bytes flash = wild_world::MakeFlash({0x4D2E, "Testtown", 2});
+  struct Form {
+    std::string name;
+    Bytes bytes;
+  };
+  const Form forms[] = {{"town.sav", flash},
+                        {"town.dsv", wild_world::DsvOf(flash)},
+                        {"short.bin", wild_world::ShortOf(flash)}};
+  for (const Form& form : forms) {
+    const std::string save = Write(form.name, form.bytes);
+    for (const std::vector<std::string>& game :
+         {std::vector<std::string>{}, std::vector<std::string>{"--game", "wild-world"}}) {
+      std::vector<std::string> arguments = {"--list-save", save};
+      arguments.insert(arguments.end(), game.begin(), game.end());
+      const Ran run = Tessilo(arguments);
+      ASSERT_EQ(run.status, 0) << form.name << "\n" << run.err;
+      EXPECT_EQ(run.err, "");
+      const std::vector<std::string> lines = Lines(run.out);
+      // The town, two players, their 16 slots, the sisters' 8 and the flag.
+      ASSERT_EQ(lines.size(), 1u + 2u + 16u + 8u + 1u) << run.out;
+      EXPECT_EQ(lines[0], "town\tTesttown");
+      EXPECT_EQ(lines[1], "player\t1\tPlayer 1");
+      EXPECT_EQ(lines[2], "player\t2\tPlayer 2");
+      EXPECT_EQ(lines[3].rfind("1:1\t", 0), 0u) << lines[3];
+      EXPECT_NE(lines[4].find("\tblank"), std::string::npos) << "an even slot is blank";
+      EXPECT_EQ(lines.back().rfind("flag\t", 0), 0u) << lines.back();
+    }
+  }
+}
+
+TEST_F(GameCommands, APictureGoesIntoADsSlotInTheDsColoursAndChartsBack) {
+  const Bytes before = wild_world::MakeFlash();
+  const std::string save = Write("town.dsv", wild_world::DsvOf(before));
+  const std::string picture = Picture("lake.png");
+  for (const char* slot : {"1:2", "flag"}) {
+    const Ran run = Tessilo(
+        {"--into-save", save, "--slot", slot, "--name", "Lake", "--game", "wild-world", picture});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string("slot ") + slot + " of "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("save-backups"), std::string::npos) << run.out;
+  }
+  const Bytes after = Read(save);
+  ASSERT_EQ(after.size(), before.size() + wild_world::kDsvFooterSize);
+  EXPECT_TRUE(std::equal(after.end() - wild_world::kDsvFooterSize, after.end(),
+                         wild_world::DsvOf(before).end() - wild_world::kDsvFooterSize))
+      << "the footer is kept";
+  EXPECT_FALSE(QDir(dir.filePath("data/Tessilo/save-backups")).isEmpty());
+
+  const Ran listed = Tessilo({"--list-save", save});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  for (const char* slot : {"1:2\t", "flag\t"}) {
+    const std::size_t at = listed.out.find(std::string("\n") + slot);
+    ASSERT_NE(at, std::string::npos) << slot;
+    const std::string line = listed.out.substr(at + 1, listed.out.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line.substr(line.size() - 5), "\tLake") << line;
+  }
+
+  // The slot charted, and written as a design file, without --game: the save says its game.
+  const Ran chart = Tessilo({"--chart", Path("flag.pdf"), "--slot", "flag", "--design",
+                             Path("flag.acww"), "--picture", Path("flag.png"), save});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  const Bytes design = Read(Path("flag.acww"));
+  ASSERT_EQ(design.size(), wild_world::kRecordSize);
+  const wild_world::TitleCodes title = wild_world::TitleOf("Lake");
+  EXPECT_TRUE(std::equal(title.begin(), title.end(), design.begin() + 0x216))
+      << "the title, in the game's codes";
+  // The design file charts as the slot did, and the design picture is the same.
+  const Ran again = Tessilo(
+      {"--chart", Path("again.png"), "--picture", Path("again.png.png"), Path("flag.acww")});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(QImage(QString::fromStdString(Path("again.png.png"))),
+            QImage(QString::fromStdString(Path("flag.png"))));
+}
+
+TEST_F(GameCommands, WhatDoesNotFitADsSaveIsRefusedNamingTheProblem) {
+  const std::string save = Write("town.sav", wild_world::MakeFlash({0x4D2E, "Testtown", 2}));
+  Bytes damaged = wild_world::MakeFlash();
+  damaged[0x100] ^= 0xFF;
+  const std::string broken = Write("broken.sav", damaged);
+  const std::string cube = Write("town.gci", GciOf(MakeEntry(), MakeTownData()));
+  const std::string picture = Picture("lake.png");
+  const std::string collection = Write("designs.acs", Bytes(0));
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--list-save", save, "--game", "gamecube"},
+       2,
+       "is a save of Wild World (DS), not of GameCube"},
+      {{"--list-save", cube, "--game", "wild-world"}, 2, "is a save of GameCube"},
+      {{"--list-save", save, "--game", "new-leaf"}, 2, "not of New Leaf (3DS QR codes)"},
+      {{"--into-save", save, "--slot", "3:1", picture}, 2, "player 3 is not in"},
+      {{"--into-save", save, "--slot", "1:1", "--set", "velkin", picture},
+       2,
+       "--set velkin is a colour set of GameCube; "},
+      {{"--into-save", save, "--slot", "storage:1", "--game", "wild-world", picture},
+       2,
+       "--slot: "},
+      {{"--into-save", save, "--slot", "1:1", collection}, 2, "is a collection of GameCube"},
+      {{"--into-save", save, "--slot", "1:1", "--name", "\x7f", picture}, 2, "--name: "},
+      {{"--into-save", broken, "--slot", "1:1", picture}, 1, "cannot use"},
+      {{"--chart", Path("c.png"), "--slot", "flag", cube}, 2, "--slot flag: "},
+      {{"--into-save", cube, "--slot", "flag", picture}, 2, "whose slots are P:N, sisters:N"},
+      {{"--chart", Path("c.png"), "--slot", "1:2", save}, 1, "holds no design"},
+      {{"--chart", Path("c.png"), "--game", "wild-world", collection},
+       2,
+       "is a collection of GameCube designs, not of Wild World (DS)"},
+      {{"--design", Path("d.acww"), picture}, 2, "a design file of Wild World (DS)"},
+      {{"--design", Path("d.acnl"), "--game", "wild-world", picture},
+       2,
+       "a design file of New Leaf (3DS QR codes)"},
+      {{"--qr", Path("q.png"), "--game", "wild-world", picture}, 2, "--qr "},
+  };
+  for (const Case& c : cases) ExpectRefused(c.arguments, c.status, c.says);
+  EXPECT_EQ(Read(broken), damaged) << "a refused save is left as it was";
+}
+
+TEST_F(GameCommands, EachGameTakesItsOwnWordsAndTheHelpNamesThem) {
+  const std::string picture = Picture("lake.png");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--chart", Path("c.png"), "--game", "wii", picture},
+       "--game: not a game (gamecube, wild-world, new-leaf): \"wii\""},
+      // --set is read in the game --game names, wherever --game stands.
+      {{"--chart", Path("c.png"), "--set", "velkin", "--game", "wild-world", picture},
+       "--set: not a colour set of Wild World (DS) (wild-world): \"velkin\""},
+      {{"--chart", Path("c.png"), "--game=new-leaf", "--set", "velkin", picture},
+       "--set does not apply to New Leaf (3DS QR codes)"},
+      {{"--chart", Path("c.png"), "--game", "new-leaf", "--palette", "3", picture},
+       "--palette does not apply to New Leaf (3DS QR codes)"},
+      {{"--chart", Path("c.png"), "--game", "new-leaf", "--colours", "10", picture},
+       "--colours: New Leaf (3DS QR codes) makes designs of 15, 12, 9 or 6 colours"},
+      {{"--chart", Path("c.png"), "--code", "1-5", picture}, "--code: not a code's design"},
+      {{"--chart", Path("c.png"), "--code", "1", "--fit", "crop", picture},
+       "--fit does not apply to a chart of a QR code"},
+      {{"--design", Path("d.png"), picture}, "--design: the design file's name must end in"},
+      {{"--qr", Path("q.pdf"), picture}, "--qr: the QR code's file name must end in .png"},
+      {{"--qr", Path("q.png"), "--chart", Path("q.png"), picture},
+       "--chart and --qr name the same file"},
+      {{"--read-codes", picture, "--chart", Path("c.png")},
+       "give one of --chart, --list-save, --into-save and --read-codes"},
+      {{"--gmae", "wild-world"}, "(did you mean --game?)"},
+      {{"--into-save", Path("t.sav"), "--slot", "1:1", "--method", "closest", Path("hat.acww")},
+       "--method does not apply to --into-save"},
+  };
+  for (const Case& c : cases) ExpectRefused(c.arguments, 2, c.says);
+
+  const Ran ds =
+      Tessilo({"--chart", Path("ds.png"), "--game", "wild-world", "--set", "WILD-WORLD", picture});
+  EXPECT_EQ(ds.status, 0) << ds.err;
+  const Ran help = Tessilo({"--help"});
+  for (const char* needed :
+       {"--game GAME", "gamecube, wild-world, new-leaf", "--design OUT", "--qr PNG",
+        "tessilo --read-codes PICTURE\n", "--code N|N-P PICTURE",
+        "of a DS save: P:N, sisters:N, flag", "with --game wild-world: wild-world"}) {
+    EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
+  }
+}
+
+TEST_F(GameCommands, TheRealDsDesignFilesChartAndWriteBackAsTheyWere) {
+  const testing::DsFile hat = testing::ReadDsFile("hat-design.acww");
+  if (!hat.bytes) GTEST_SKIP() << hat.missing;
+  const std::string path = testing::DsDataPath("hat-design.acww");
+  const Ran run = Tessilo({"--chart", Path("hat.pdf"), "--design", Path("hat.acww"), path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read(Path("hat.acww")), *hat.bytes) << "every byte kept";
+  ExpectRefused({"--chart", Path("c.pdf"), "--game", "gamecube", path}, 2,
+                "is a design file of Wild World (DS), not of GameCube");
+  ExpectRefused({"--chart", Path("c.pdf"), testing::DsDataPath("empty-jpn.acww")}, 1,
+                "is not a valid design file");
+
+  // Into a DS save's slot, its title as the file holds it; not into a GameCube save.
+  const std::string save = Write("town.sav", wild_world::MakeFlash());
+  const Ran into = Tessilo({"--into-save", save, "--slot", "sisters:2", path});
+  ASSERT_EQ(into.status, 0) << into.err;
+  const Ran chart =
+      Tessilo({"--chart", Path("s.pdf"), "--slot", "sisters:2", "--design", Path("s.acww"), save});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  const Bytes slot = Read(Path("s.acww"));
+  ASSERT_EQ(slot.size(), hat.bytes->size());
+  EXPECT_TRUE(std::equal(slot.begin(), slot.begin() + 0x200, hat.bytes->begin()))
+      << "the cells as the file holds them";
+  EXPECT_TRUE(std::equal(slot.begin() + 0x216, slot.begin() + 0x226, hat.bytes->begin() + 0x216))
+      << "the title as the file holds it";
+  const std::string cube = Write("town.gci", GciOf(MakeEntry(), MakeTownData()));
+  ExpectRefused({"--into-save", cube, "--slot", "1:1", path}, 2,
+                "is a design file of Wild World (DS); ");
+}
+
+// --- The 3DS game's designs and QR codes -----------------------------------------------------
+
+TEST_F(GameCommands, APicturesNewLeafDesignIsOneCodeThatReadsBackToItsFile) {
+  const std::string picture = Picture("sunny.png");
+  const Ran made = Tessilo({"--game", "new-leaf", "--method", "perceptual", "--colours", "9",
+                            "--qr", Path("sunny-qr.png"), "--design", Path("sunny.acnl"), "--chart",
+                            Path("sunny.pdf"), picture});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const Bytes design = Read(Path("sunny.acnl"));
+  ASSERT_EQ(design.size(), 620u);
+  const std::vector<Bytes> decoded = ZxingDecode(Path("sunny-qr.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design) << "the code holds the file's bytes exactly";
+
+  // Read by the program's own reader: listed, and the code's design is the file's.
+  const Ran listed = Tessilo({"--read-codes", Path("sunny-qr.png")});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "1\tnormal\tsunny\t\t\n");
+  const Ran charted = Tessilo({"--chart", Path("code.png"), "--design", Path("code.acnl"), "--code",
+                               "1", Path("sunny-qr.png")});
+  ASSERT_EQ(charted.status, 0) << charted.err;
+  EXPECT_EQ(Read(Path("code.acnl")), design);
+
+  // At most 9 colours of the picture's own: the cells use no more than 9 palette entries.
+  std::set<int> used;
+  for (std::size_t i = 0x6C; i < 0x6C + 0x200; ++i) {
+    used.insert(design[i] & 0x0F);
+    used.insert(design[i] >> 4);
+  }
+  EXPECT_LE(used.size(), 9u);
+}
+
+TEST_F(GameCommands, ACollectionsEntryIsMatchedAnewIntoTheThreeDsGamesColoursSayingSo) {
+  DesignEntry entry;
+  entry.Palette = 3;
+  entry.Name.fill(' ');
+  const std::string name = "Stripes";
+  std::copy(name.begin(), name.end(), entry.Name.begin());
+  // Stripes of colours 1 and 9 of palette 3, two rows each.
+  for (std::size_t i = 0; i < entry.Data.size(); ++i) {
+    entry.Data[i] = (i / 16) % 4 < 2 ? 0x11 : 0x99;
+  }
+  const std::string collection = Write("designs.acs", WriteCollection(std::vector{entry}));
+  const Ran run = Tessilo(
+      {"--game", "new-leaf", "--qr", Path("s.png"), "--design", Path("s.acnl"), collection});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("note: entry 1 of"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("matched anew"), std::string::npos) << run.err;
+  const Bytes design = Read(Path("s.acnl"));
+  ASSERT_EQ(design.size(), 620u);
+  EXPECT_EQ(std::string(design.begin(), design.begin() + 14),
+            std::string("S\0t\0r\0i\0p\0e\0s\0", 14))
+      << "titled with the entry's name";
+  // Two colours in stripes: the first rows' cells are one entry, the next rows' another.
+  const std::uint8_t first = design[0x6C];
+  const std::uint8_t second = design[0x6C + 2 * 16];
+  EXPECT_EQ(first & 0x0F, first >> 4);
+  EXPECT_NE(first, second);
+  const std::vector<Bytes> decoded = ZxingDecode(Path("s.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design);
+}
+
+TEST_F(GameCommands, TheRealQrCodesAndDesignFilesOfTheThreeDsGame) {
+  const std::string folder = TESSILO_NEWLEAF_DATA;
+  if (!QFile::exists(QString::fromStdString(folder + "/audie-pro-qr.png"))) {
+    GTEST_SKIP() << "the 3DS game's real files are not there: " << folder
+                 << " (a clone without ../shared/data/newleaf)";
+  }
+  const Ran pro = Tessilo({"--read-codes", folder + "/audie-pro-qr.png"});
+  ASSERT_EQ(pro.status, 0) << pro.err;
+  EXPECT_EQ(pro.out, "1\tpro\tAudie\tLotte\tKareraisu\n");
+  for (const char* part : {"1-1", "1-2", "1-3", "1-4"}) {
+    const Ran run = Tessilo({"--chart", Path(std::string(part) + ".png"), "--picture",
+                             Path(std::string(part) + "-design.png"), "--code", part,
+                             folder + "/audie-pro-qr.png"});
+    EXPECT_EQ(run.status, 0) << part << "\n" << run.err;
+  }
+  // Each part's picture is like its place in the expected sheet (drawn by another tool in colours
+  // of its own): the cells of one colour of its are of one colour of ours. Not back: the design
+  // holds some game colours twice (two whites), which the other tool draws apart.
+  const QImage sheet(QString::fromStdString(folder + "/audie-pro-expected.png"));
+  std::map<QRgb, QRgb> theirsOf;  // only to count our colours
+  std::map<QRgb, QRgb> oursOf;
+  int unlike = 0;
+  for (int part = 0; part < 4; ++part) {
+    const QImage ours(
+        QString::fromStdString(Path("1-" + std::to_string(part + 1) + "-design.png")));
+    ASSERT_EQ(ours.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        // Where the sheet shows the part's cell (x, y): the two sleeves are halves.
+        const QPoint at = part == 0   ? QPoint(32 + x, y)
+                          : part == 1 ? QPoint(x, y)
+                          : part == 2 ? (y < 16 ? QPoint(x, 48 + y) : QPoint(32 + x, 32 + y))
+                                      : (y < 16 ? QPoint(32 + x, 32 + y) : QPoint(x, 16 + y));
+        const QRgb mine = ours.pixel(x, y);
+        const QRgb theirs = sheet.pixel(at);
+        theirsOf.emplace(mine, theirs);
+        unlike += oursOf.emplace(theirs, mine).first->second != mine;
+      }
+    }
+  }
+  EXPECT_GT(theirsOf.size(), 10u) << "a picture of something, not of one colour";
+  EXPECT_EQ(unlike, 0);
+  ExpectRefused({"--chart", Path("c.png"), "--code", "1", folder + "/audie-pro-qr.png"}, 2,
+                "is a pro design of four parts: give 1-1 to 1-4");
+  ExpectRefused({"--chart", Path("c.png"), "--code", "2", folder + "/audie-pro-qr.png"}, 2,
+                "--code 2 is out of range");
+  ExpectRefused({"--chart", Path("c.png"), "--code", "1-1", folder + "/audie-normal-qr.png"}, 2,
+                "is a normal design of one part");
+  ExpectRefused({"--read-codes", folder + "/audie-normal-qr.png", "--game", "wild-world"}, 2,
+                "not of Wild World (DS)");
+  ExpectRefused({"--read-codes", Picture("none.png")}, 1, "holds no QR code");
+
+  for (const char* name : {"LeafEdit.acnl", "StackZ.acnl", "bigbruh.acnl"}) {
+    const std::string path = folder + "/" + name;
+    const Ran run = Tessilo(
+        {"--chart", Path("n.pdf"), "--design", Path("n.acnl"), "--qr", Path("n.png"), path});
+    ASSERT_EQ(run.status, 0) << name << "\n" << run.err;
+    EXPECT_EQ(Read(Path("n.acnl")), Read(path)) << name << ": every byte kept";
+    const std::vector<Bytes> decoded = ZxingDecode(Path("n.png"));
+    ASSERT_EQ(decoded.size(), 1u) << name;
+    EXPECT_EQ(decoded.front(), Read(path)) << name;
+    ExpectRefused({"--chart", Path("w.pdf"), "--game", "wild-world", path}, 2,
+                  "is a design file of New Leaf (3DS QR codes), not of Wild World (DS)");
+  }
+}
+
+}  // namespace
+}  // namespace tessilo
