@@ -38,9 +38,11 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
     : ws(workspace),
       services(services_),
       CommonDialog(services_.dialogs),
-      Keeping(workspace, services_, CommonDialog, *this) {
+      Keeping(workspace, services_, CommonDialog, *this),
+      Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquare;
+  main_->OfferGames(Gaming.Games());
   WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
@@ -51,6 +53,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
     // The entry the design comes from may have gone.
     if (DesignView) DesignView->ShowDesignState();
   });
+  Gaming.ChooseRemembered();
 }
 
 WindowHub::~WindowHub() {
@@ -93,6 +96,9 @@ void WindowHub::WireMain() {
   answer(&frmMain::GameSaveWindowRequested, ShowGameSaveWindow);
   QObject::connect(main, &frmMain::ColourSetLoaded, main, [this] {
     if (GameSave) GameSave->RepaintSlots();
+  });
+  QObject::connect(main, &frmMain::GameRequested, main, [this](int index) {
+    Gaming.Choose(*Gaming.Games()[static_cast<std::size_t>(index)]);
   });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
@@ -196,6 +202,19 @@ void WindowHub::EntriesChanged() {
   RefreshEntryList(*this);
 }
 
+void WindowHub::DesignClosed() {
+  if (DesignView) DesignView->close();
+  DesignStateChanged();
+}
+
+void WindowHub::ShowGame() {
+  Main().ShowGame();
+  if (PaletteViewer) PaletteViewer->ShowFilled();
+  if (Collection) Collection->ShowModified();
+  if (CopyGuide) CopyGuide->close();
+  if (GameSave) GameSave->close();
+}
+
 int WindowHub::SelectedEntry() const {
   return Collection ? Collection->SelectedIndex() : -1;
 }
@@ -291,16 +310,14 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
-  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
-                                     hub.Main().CurrentColourSet(), ws.DesignName));
+  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName));
 }
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
   const DesignEntry& entry = hub.ws.Collection.Entry(index);
   Grid cells;
   UnpackData(entry.Data, cells);
-  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws.PaletteColor,
-                                     hub.Main().CurrentColourSet(), entry.Name));
+  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
 }
 
 bool MayEndProgram(WindowHub& hub) {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/composition/design_windows.h"
+#include "app/composition/game_flow.h"
 #include "app/composition/keep_flow.h"
 #include "app/composition/open_files_flow.h"
 #include "app/design_view/chart_actions.h"
@@ -41,9 +42,10 @@ class frmGameSave;
 class RecoveryFile;
 class CurrentDesign;
 
-class WindowHub final : public DesignWindows {
+class WindowHub final : public DesignWindows, public GameWindows {
  public:
-  // Builds the main window and runs its start-up sequence; does not show it.
+  // Builds the main window and runs its start-up sequence, then chooses the game remembered
+  // from an earlier run (GameFlow::ChooseRemembered); does not show it.
   WindowHub(Workspace& workspace, Services& services);
   ~WindowHub() override;
   WindowHub(const WindowHub&) = delete;
@@ -70,6 +72,8 @@ class WindowHub final : public DesignWindows {
 
   // The design's use cases (keep, update, the question about a changed design, opening one).
   KeepFlow Keeping;
+  // The game in use and its one way to change (the Game menu's, the remembered one).
+  GameFlow Gaming;
 
   // Closes and discards every window but the main one.
   void CloseOthers();
@@ -81,6 +85,11 @@ class WindowHub final : public DesignWindows {
   int SelectedEntry() const override;
   void SelectEntry(int index) override;
   void ShowNotice(QWidget* on, const QString& text) override;
+  // GameWindows: the Design View closed; the windows following the game in use (the Palette
+  // Viewer refilled, the collection window's title), the Copy Guide and the Game Save window,
+  // which hold designs of the game before, closed.
+  void DesignClosed() override;
+  void ShowGame() override;
   // How files from outside are opened (OpenFile).
   FileOpeners Openers();
 

@@ -218,7 +218,10 @@ const char* ColourSetName(ColourSet set) {
 }
 
 ColourTables TablesOfColourSet(ColourSet set) {
-  const SetTable& table = ColourSetTable(set);
+  return TablesOfSetTable(ColourSetTable(set));
+}
+
+ColourTables TablesOfSetTable(const SetTable& table) {
   ColourTables tables;
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
@@ -236,12 +239,18 @@ ColourTables TablesOfColourSet(ColourSet set) {
   return tables;
 }
 
-void LoadColourSetTables(Workspace& ws, ColourSet set) {
-  const ColourTables tables = TablesOfColourSet(set);
+void LoadColourSetTables(Workspace& ws, const SetTable& table, std::string_view name) {
+  const ColourTables tables = TablesOfSetTable(table);
   ws.PaletteColor = tables.PaletteColor;
   ws.PaletteRed = tables.PaletteRed;
   ws.PaletteGreen = tables.PaletteGreen;
   ws.PaletteBlue = tables.PaletteBlue;
+  ws.LoadedColourSet.reset();
+  ws.LoadedColourSetName = name;
+}
+
+void LoadColourSetTables(Workspace& ws, ColourSet set) {
+  LoadColourSetTables(ws, ColourSetTable(set), ColourSetName(set));
   ws.LoadedColourSet = set;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/model/colour_set.h"
 #include "core/model/packed_colour.h"
@@ -40,11 +41,15 @@ struct ColourTables {
   ColourTable<int> PaletteBlue;
 };
 ColourTables TablesOfColourSet(ColourSet set);
+ColourTables TablesOfSetTable(const SetTable& table);
 
 // Fills PaletteColor and its three component tables from one set and records it in
 // LoadedColourSet. Leaves ColorValid and everything else alone; the window redraws the result
 // thumbnails afterwards.
 void LoadColourSetTables(Workspace& ws, ColourSet set);
+// The same for a set that is none of the built-in ones (another game's): LoadedColourSet then
+// holds none, LoadedColourSetName `name`, which must outlive the workspace (constant data).
+void LoadColourSetTables(Workspace& ws, const SetTable& table, std::string_view name);
 
 // The colour a cell of a design, a preview or a little image is drawn in. The colour table
 // knows palettes 1..16 and colours 1..15 only; a loaded collection file may hold a Palette

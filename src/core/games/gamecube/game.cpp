@@ -11,6 +11,8 @@ namespace tessilo::gamecube {
 
 namespace {
 
+constexpr std::string_view kWord = "gamecube";
+
 Failure NoDesignFile() {
   return {FailureKind::Invalid, "the GameCube game has no design files"};
 }
@@ -34,7 +36,11 @@ std::string_view GameCubeGame::Name() const {
 }
 
 std::string_view GameCubeGame::Word() const {
-  return "gamecube";
+  return kWord;
+}
+
+bool IsGameCube(const Game* game) {
+  return game == nullptr || game->Word() == kWord;
 }
 
 std::span<const GameColourSet> GameCubeGame::ColourSets() const {

@@ -1,0 +1,21 @@
+#include "app/widgets/game_caption.h"
+
+#include "core/games/gamecube/game.h"
+#include "core/model/workspace.h"
+
+namespace tessilo {
+
+QString GameText(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString GameEnding(const Workspace& ws) {
+  if (gamecube::IsGameCube(ws.GameInUse)) return {};
+  return QStringLiteral(" \u2014 ") + GameText(ws.GameInUse->Name());
+}
+
+QString InGame(const QString& caption, const Workspace& ws) {
+  return caption + GameEnding(ws);
+}
+
+}  // namespace tessilo
