@@ -56,6 +56,12 @@ bool GameFlow::Choose(const Game& game) {
   return true;
 }
 
+bool GameFlow::MayOpenGameCubeFile() {
+  if (gamecube::IsGameCube(ws_.GameInUse)) return true;
+  services_.messages.Show(kGameCubeFileMessage.arg(GameText(InUse().Name())));
+  return false;
+}
+
 void GameFlow::ChooseRemembered() {
   const std::optional<QString> word = services_.options.GameWord();
   if (!word) return;

@@ -46,6 +46,11 @@ inline const QString kSwitchGameQuestion = QStringLiteral(
     "show in the wrong colours: the Design View closes and the collection is emptied (you can "
     "save it first).");
 
+// %1 the game in use.
+inline const QString kGameCubeFileMessage = QStringLiteral(
+    "Game saves open here for the GameCube game only, and %1 is in use: its colours would "
+    "show the save's designs wrongly. Choose GameCube in the Game menu to open it.");
+
 class GameFlow {
  public:
   GameFlow(Workspace& ws, Services& services, KeepFlow& keeping, GameWindows& windows);
@@ -58,6 +63,9 @@ class GameFlow {
   // Makes `game` the game in use as described above. True when it is (also when it was);
   // false, with everything as it was, when the user cancelled or kept nothing.
   bool Choose(const Game& game);
+  // Whether a file of the GameCube game's (a game save: the only saves the Game Save window
+  // reads) may be opened: while it is in use; else a message says why not (kGameCubeFileMessage).
+  bool MayOpenGameCubeFile();
   // Right after the start: the game remembered from an earlier run chosen (a word of no game:
   // nothing).
   void ChooseRemembered();

@@ -347,12 +347,14 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
 }
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
+  if (!hub.Gaming.MayOpenGameCubeFile()) return;
   if (const std::optional<QString> path = ChooseGameSaveFile(hub.services)) {
     OpenGameSaveFile(hub, *path);
   }
 }
 
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
+  if (!hub.Gaming.MayOpenGameCubeFile()) return;
   std::optional<OpenedTown> opened = OpenTownOfSave(hub.services, path);
   if (!opened) return;
   if (!hub.GameSave) {

@@ -168,7 +168,8 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 // File > Open Game Save...: its dialog (ChooseGameSaveFile), then OpenGameSaveFile.
 void ChooseAndOpenGameSave(WindowHub& hub);
 // Reads the save at `path` and shows it (its town: the only one, or the one the user chooses)
-// in the Game Save window, made on first use (its Window menu item shows while it is open) or
+// in the Game Save window (while the GameCube game is in use: GameFlow::MayOpenGameCubeFile),
+// made on first use (its Window menu item shows while it is open) or
 // showing this save in place of another. A file that cannot be used opens nothing and says why.
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.

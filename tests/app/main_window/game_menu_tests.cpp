@@ -23,8 +23,8 @@
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/pixel_surface.h"
-#include "core/colour/colour_sets.h"
 #include "core/collection/entries.h"
+#include "core/colour/colour_sets.h"
 #include "core/games/wild_world/colours.h"
 #include "media/picture/qt_colour.h"
 #include "support/conversion_fixtures.h"
@@ -182,10 +182,9 @@ TEST(GameMenu, EveryWindowWorksInTheDsColoursAndNamesTheGame) {
             QStringLiteral("Colour set: Wild World"));
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
-      ASSERT_EQ(testing::ByName<SwatchArray>(viewer, "lblColor")
-                    ->At(frmPalette::SwatchIndex(c, p))
-                    .back,
-                ToQColor(DsColour(c, p)));
+      ASSERT_EQ(
+          testing::ByName<SwatchArray>(viewer, "lblColor")->At(frmPalette::SwatchIndex(c, p)).back,
+          ToQColor(DsColour(c, p)));
     }
   }
   ASSERT_TRUE(program.hub->Collection);
