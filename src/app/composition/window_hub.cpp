@@ -208,11 +208,12 @@ void WindowHub::DesignClosed() {
 }
 
 void WindowHub::ShowGame() {
+  // Closed first: they are not to be repainted in the new game's colours.
+  if (CopyGuide) CopyGuide->close();
+  if (GameSave) GameSave->close();
   Main().ShowGame();
   if (PaletteViewer) PaletteViewer->ShowFilled();
   if (Collection) Collection->ShowModified();
-  if (CopyGuide) CopyGuide->close();
-  if (GameSave) GameSave->close();
 }
 
 int WindowHub::SelectedEntry() const {
