@@ -1,19 +1,21 @@
 // Picture intake under arbitrary input, the two ways a picture can be bad:
-//  - arbitrary bytes as a file: the real decoder (with its size bound), then the reduction of
-//    whatever it yields, with both "Stretch it" and "Center it";
+//  - arbitrary bytes as a file: the real decoder (with a smaller size bound), then the
+//    reduction of whatever it yields, with both "Stretch it" and "Center it";
 //  - arbitrary picture sizes from 1 x 1 up to the decoder's bound: the reduction's sample
 //    positions must stay inside the picture whatever single-precision rounding does.
 // Every reduced pixel must be a packed colour 0..16777215.
-// JPEG, PNG and GIF bytes reach the program's own readers over libjpeg-turbo, libpng and giflib.
+// JPEG, PNG and GIF bytes reach the program's own readers over libjpeg-turbo, libpng and giflib;
+// a JPEG or PNG also the readers of only the rows a reduction reads, which must agree with them.
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "core/intake/picture_fit.h"
 #include "core/intake/reduction.h"
 #include "media/picture/picture_decoder.h"
+#include "media/picture/picture_readers.h"
 
 namespace {
 
@@ -49,12 +51,49 @@ const std::vector<std::uint32_t>& WideRow() {
 
 const tessilo::QtPictureDecoder* g_decoder = nullptr;
 
+tessilo::PixelView ViewOf(const QImage& image) {
+  return {image.width(), image.height(), reinterpret_cast<const std::uint32_t*>(image.constBits()),
+          image.bytesPerLine() / 4};
+}
+
+// A JPEG or PNG read keeping only the rows a reduction reads must give what the whole decode
+// gives: the same refusal, or the same design for each fit.
+void CompareRowsReader(QBuffer& buffer, const tessilo::Result<QImage>& decoded) {
+  buffer.seek(0);
+  const tessilo::RowsReader reader = tessilo::RowsReaderFor(buffer);
+  if (reader == nullptr) return;
+  for (const tessilo::PictureFit fit :
+       {tessilo::PictureFit::Stretch, tessilo::PictureFit::CropToSquare}) {
+    const tessilo::RowsWanted wanted = [fit](int width, int height) {
+      return tessilo::RowsReduced(width, height, fit, false);
+    };
+    buffer.seek(0);
+    const tessilo::Result<tessilo::HeldRows> held = reader(buffer, kMaxDecodedPixels, wanted);
+    if (bool(held) != bool(decoded)) std::abort();
+    if (!held) {
+      if (held.Error().reason != decoded.Error().reason) std::abort();
+      continue;
+    }
+    if (tessilo::ReduceFitted(held.Value().View(), fit, false) !=
+        tessilo::ReduceFitted(ViewOf(decoded.Value()), fit, false)) {
+      std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QGuiApplication app(*argc, *argv);
-  static const tessilo::QtPictureDecoder decoder;  // as at start-up: sets Qt's allocation limit
+  // A few bytes can claim a picture of up to 100 megapixels, which the decoder then fills in
+  // for seconds; such sizes are the size mode's business, so the bytes mode keeps to pictures
+  // that decode quickly: its decoder's bound is kMaxDecodedPixels, over which the header's size
+  // is refused as over any bound, and Qt's allocation limit is set from it as at start-up.
+  // (Asking Qt's reader for the size instead would miss a GIF's screen widened to hold its
+  // image, and has Qt's PNG reader buffer whole every chunk before the pixels, whatever length
+  // it claims.)
+  static const tessilo::QtPictureDecoder decoder(kMaxDecodedPixels);
   g_decoder = &decoder;
   WideRow();
   return 0;
@@ -76,24 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  // A few bytes can claim a picture of up to 100 megapixels, which the decoder then fills in
-  // for seconds; such sizes are the size mode's business, so the bytes mode keeps to pictures
-  // that decode quickly (its header is still read, and sizes over the bound still refused).
-  const QSize claimed = QImageReader(&buffer).size();
-  if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxDecodedPixels &&
-      qint64(claimed.width()) * claimed.height() <= tessilo::QtPictureDecoder::kMaxPixels) {
-    return 0;
-  }
-  buffer.seek(0);
   const tessilo::Result<QImage> decoded = g_decoder->Read(buffer);
   if (!decoded) {
     if (decoded.Error().reason.empty()) std::abort();  // every failure must say why
-    return 0;
+  } else {
+    const QImage& image = decoded.Value();
+    if (image.isNull()) std::abort();  // a success holds a picture
+    if (image.format() != QImage::Format_RGB32) std::abort();
+    ReduceBoth(ViewOf(image));
   }
-  const QImage& image = decoded.Value();
-  if (image.isNull()) std::abort();  // a success holds a picture
-  if (image.format() != QImage::Format_RGB32) std::abort();
-  ReduceBoth({image.width(), image.height(),
-              reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4});
+  CompareRowsReader(buffer, decoded);
   return 0;
 }

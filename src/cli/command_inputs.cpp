@@ -63,11 +63,13 @@ Result<DesignEntry> CollectionEntry(const CommandLine& line) {
 Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   QtPictureDecoder decoder;
-  const Result<QImage> decoded = DecodePictureFile(decoder, input);
-  if (!decoded) {
-    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
+  // Only the reduced picture is needed here, so a JPEG has only its sample rows decoded.
+  const Result<PackedPicture> reduced =
+      ReducePictureFile(decoder, input, /*stretch=*/false, line.fit);
+  if (!reduced) {
+    return FileFailure(reduced.Error().kind, UnreadInputLine(input, reduced.Error(), false));
   }
-  const PackedPicture source = ReduceTakenPicture(decoded.Value(), /*stretch=*/false, line.fit);
+  const PackedPicture& source = reduced.Value();
 
   // As the main window converts right after start-up.
   const StartUpTables tables = StartUpTablesOf(line.set);

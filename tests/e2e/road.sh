@@ -318,7 +318,7 @@ if [ -n "$game_data" ] && [ -f "$real_gci" ]; then
   gone "$dialog" || fail "the game save dialog did not close"
   game="$(window 'Game Save: Duckland')" || fail "the Game Save window did not open"
   activate "$game"
-  xdotool key Right Right  # from 1:1, selected at first
+  xdotool key Left Left  # from 1:5, the first blank slot, selected at first
   xdotool key alt+p
   put="$(window 'Put Design into Slot 1:3')" || fail "Put Design Here… did not open its dialog for 1:3"
   activate "$put"

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "app/choose_square/frm_choose_square.h"
 #include "app/collection/frm_acs.h"
@@ -276,6 +277,9 @@ void DrawDesignView(WindowHub& hub) {
     view->SetChartInColour(hub.services.options.ChartInColour().value_or(false));
     QObject::connect(view, &frmTemplate::ChartInColourChanged, view,
                      [&hub](bool inColour) { hub.services.options.KeepChartInColour(inColour); });
+    view->SetContrastingNumbers(hub.services.options.ContrastingNumbers().value_or(false));
+    QObject::connect(view, &frmTemplate::ContrastingNumbersChanged, view,
+                     [&hub](bool on) { hub.services.options.KeepContrastingNumbers(on); });
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());

@@ -9,17 +9,20 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/copy_guide/game_column.h"
 #include "app/copy_guide/guide_canvas.h"
 #include "app/copy_guide/guide_legend.h"
 #include "app/desktop/services.h"
 #include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
+#include "app/widgets/window_place.h"
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
 #include "core/design/editing.h"
@@ -78,7 +81,9 @@ frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)
   connect(store_.get(), &ProgressStore::WriteFailed, this, &frmCopyGuide::WriteFailed);
   connect(store_.get(), &ProgressStore::Written, lblNote, &QWidget::hide);
   ShowProgress();
-  resize(1000, 780);
+  // As large as suits the design, but never larger than the screen (1024 x 768 included).
+  const QSize room = AvailableClientSize(this, nullptr);
+  resize(std::min(1000, room.width()), std::min(780, room.height()));
 }
 
 frmCopyGuide::~frmCopyGuide() {
@@ -107,19 +112,33 @@ void frmCopyGuide::BuildControls() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Scroller, 1);
-  layout->addWidget(BuildSidePanel());
+  // The panel scrolls on a screen too low for it, so that the window never needs more.
+  auto* panelScroller = Named(new QScrollArea(this), "PanelScroller");
+  QWidget* panel = BuildSidePanel();
+  // Room for the bar beside it, so that nothing of the panel is ever cut off on the right.
+  panel->setFixedWidth(kSidePanelWidth - panelScroller->verticalScrollBar()->sizeHint().width());
+  panelScroller->setWidget(panel);
+  panelScroller->setWidgetResizable(true);
+  panelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroller->setFocusPolicy(Qt::NoFocus);
+  panelScroller->setFrameShape(QFrame::NoFrame);
+  panelScroller->setFixedWidth(kSidePanelWidth);
+  layout->addWidget(panelScroller);
 
   connect(Canvas, &GuideCanvas::CellPressed, this,
           [this](CellAddress cell, Qt::MouseButton button) {
             if (button == Qt::LeftButton) {
               PutCursor(cell);
-            } else if (progress_->SetDone(cell, !progress_->Done(cell))) {
+            } else if (Undoable([&] { return progress_->SetDone(cell, !progress_->Done(cell)); })) {
               Canvas->CellChanged(cell);
               CellsChanged();
             }
           });
   connect(Canvas, &GuideCanvas::CellDragged, this, &frmCopyGuide::Dragged);
-  connect(Canvas, &GuideCanvas::DragEnded, this, [this] { dragMarks_.reset(); });
+  connect(Canvas, &GuideCanvas::DragEnded, this, [this] {
+    dragMarks_.reset();
+    dragKept_ = false;
+  });
   connect(Canvas, &GuideCanvas::ZoomAsked, this, [this](bool in, QPoint at) {
     const double next = NextZoom(zoom_, in);
     if (next == zoom_) return;
@@ -131,14 +150,16 @@ void frmCopyGuide::BuildControls() {
 
 QWidget* frmCopyGuide::BuildSidePanel() {
   auto* panel = new QWidget(this);
-  panel->setFixedWidth(kSidePanelWidth);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(3);
   AddProgress(panel, column);
   column->addSpacing(4);
+  AddGame(panel, column);
+  column->addSpacing(4);
   AddLegend(panel, column);
   column->addSpacing(6);
+  AddOrder(panel, column);
   AddActions(panel, column);
   AddZoom(panel, column);
   AddNotes(panel, column);
@@ -166,6 +187,54 @@ void frmCopyGuide::AddProgress(QWidget* panel, QVBoxLayout* column) {
   }
 }
 
+// What to do in the game: the palette to choose, and the colour now with its place in the
+// game's column.
+void frmCopyGuide::AddGame(QWidget* panel, QVBoxLayout* column) {
+  lblGame = Named(new QLabel(panel), "lblGame");
+  lblGame->setWordWrap(true);
+  picGameColumn = Named(new GameColumn(panel), "picGameColumn");
+  picGameColumn->setToolTip(
+      QStringLiteral("The palette's 15 colours by the game's numbers, 1 to 15 from the top "
+                     "here; the colour under the cursor is framed"));
+  lblNow = Named(new QLabel(panel), "lblNow");
+  QFont large = lblNow->font();
+  large.setBold(true);
+  large.setPointSizeF(large.pointSizeF() * 2);
+  lblNow->setFont(large);
+  lblNow->setWordWrap(true);
+  auto* words = new QVBoxLayout();
+  words->addWidget(lblGame);
+  words->addWidget(lblNow);
+  words->addStretch(1);
+  auto* row = new QHBoxLayout();
+  row->addWidget(picGameColumn, 0, Qt::AlignTop);
+  row->addLayout(words, 1);
+  column->addLayout(row);
+}
+
+// The order the cursor follows, each with the colour changes it needs.
+void frmCopyGuide::AddOrder(QWidget* panel, QVBoxLayout* column) {
+  auto* heading = new QLabel(QStringLiteral("Order, and the colour changes it needs:"), panel);
+  heading->setWordWrap(true);
+  column->addWidget(heading);
+  optColourByColour = Named(new QRadioButton(panel), "optColourByColour");
+  optRowByRow = Named(new QRadioButton(panel), "optRowByRow");
+  optRowByRow->setChecked(true);
+  for (QRadioButton* option : {optColourByColour, optRowByRow}) {
+    option->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(option);
+  }
+  optColourByColour->setToolTip(
+      QStringLiteral("N and Space go on with the colour under the cursor until it is done"));
+  optRowByRow->setToolTip(QStringLiteral("N and Space go on cell by cell, row by row"));
+  connect(optColourByColour, &QRadioButton::toggled, this,
+          [this](bool on) { order_ = on ? CopyOrder::ColourByColour : CopyOrder::RowByRow; });
+}
+
+void frmCopyGuide::SetOrder(CopyOrder order) {
+  (order == CopyOrder::ColourByColour ? optColourByColour : optRowByRow)->setChecked(true);
+}
+
 // One entry per colour: a click shows that colour alone, a second click all of them again.
 void frmCopyGuide::AddLegend(QWidget* panel, QVBoxLayout* column) {
   for (int k = 1; k <= kColours; ++k) {
@@ -187,10 +256,16 @@ void frmCopyGuide::AddActions(QWidget* panel, QVBoxLayout* column) {
                           QStringLiteral("Mark every cell of the cursor's row done (R)"), panel);
   cmdStartOver = ToolButton("cmdStartOver", QStringLiteral("&Start Over\u2026"),
                             QStringLiteral("Clear every mark of this design"), panel);
+  cmdUndoMark =
+      ToolButton("cmdUndoMark", QStringLiteral("&Undo Mark"),
+                 QStringLiteral("Take back the last change of the marks (Ctrl+Z)"), panel);
+  connect(cmdUndoMark, &QPushButton::clicked, this, [this] { UndoMark(); });
   connect(cmdNextUndone, &QPushButton::clicked, this, [this] { GoToNextUndone(); });
   connect(cmdMarkRow, &QPushButton::clicked, this, [this] { MarkRowDone(); });
   connect(cmdStartOver, &QPushButton::clicked, this, [this] { StartOver(); });
-  for (QPushButton* button : {cmdNextUndone, cmdMarkRow, cmdStartOver}) column->addWidget(button);
+  for (QPushButton* button : {cmdNextUndone, cmdMarkRow, cmdUndoMark, cmdStartOver}) {
+    column->addWidget(button);
+  }
 }
 
 void frmCopyGuide::AddZoom(QWidget* panel, QVBoxLayout* column) {
@@ -234,6 +309,8 @@ void frmCopyGuide::AddShortcuts() {
           [this] { SetZoom(NextZoom(zoom_, false)); });
   connect(Shortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered, this,
           [this] { SetZoom(kGuideZooms.front()); });
+  connect(Shortcut(this, QKeySequence::keyBindings(QKeySequence::Undo)), &QAction::triggered, this,
+          [this] { UndoMark(); });
 }
 
 void frmCopyGuide::Open(const GuideDesign& design) {
@@ -242,6 +319,7 @@ void frmCopyGuide::Open(const GuideDesign& design) {
   store_->Flush();
   design_ = design;
   *progress_ = CopyProgress(design.cells, design.palette);
+  history_.Clear();
   GuideCanvas::Colours colours{};
   colours[0] = kOutOfTableColour;
   for (int k = 1; k <= kColours; ++k) {
@@ -249,6 +327,8 @@ void frmCopyGuide::Open(const GuideDesign& design) {
     Legend[k]->SetSwatch(colours[static_cast<std::size_t>(k)]);
   }
   Canvas->Show(progress_.get(), colours);
+  picGameColumn->SetColours(colours);
+  lblGame->setText(QStringLiteral("In the game: choose palette %1.").arg(design.palette));
   lblDesign->setText(design.designName.isEmpty() ? QStringLiteral("Untitled design")
                                                  : design.designName);
   lblPalette->setText(
@@ -257,6 +337,7 @@ void frmCopyGuide::Open(const GuideDesign& design) {
   for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(progress_->Highlight() == k);
   Canvas->update();
   ShowProgress();
+  ShowNow();
 }
 
 bool frmCopyGuide::Shows(const Grid& cells, int palette) const {
@@ -312,6 +393,12 @@ void frmCopyGuide::resizeEvent(QResizeEvent* event) {
 
 void frmCopyGuide::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Shown, the frame is known: the window within the screen's room, frame and all.
+  const QSize room = AvailableClientSize(this, nullptr);
+  if (width() > room.width() || height() > room.height()) {
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    layout()->activate();  // the scroller's new room, for the zoom below
+  }
   ApplyZoom();
   setFocus();
 }
@@ -389,6 +476,7 @@ void frmCopyGuide::CursorMoved(CellAddress from) {
   const CellAddress to = progress_->Cursor();
   if (from == to) return;
   Canvas->CursorMoved(from, to);
+  ShowNow();
   const QRect cell = Canvas->CellRect(to);
   Scroller->ensureVisible(cell.center().x(), cell.center().y(), cell.width() * 2,
                           cell.height() * 2);
@@ -397,7 +485,16 @@ void frmCopyGuide::CursorMoved(CellAddress from) {
 
 void frmCopyGuide::MarkCursorAndMoveOn() {
   const CellAddress marked = progress_->Cursor();
-  const bool changed = progress_->MarkCursorAndMoveOn();
+  const bool byColour = order_ == CopyOrder::ColourByColour && progress_->Highlight() == 0;
+  const bool changed = Undoable([&] {
+    if (!byColour) return progress_->MarkCursorAndMoveOn();
+    // On with the same colour, as the order says.
+    const bool done = progress_->SetDone(marked, true);
+    if (const std::optional<CellAddress> next = NextInOrder(*progress_, order_, marked)) {
+      progress_->SetCursor(*next);
+    }
+    return done;
+  });
   if (changed) Canvas->CellChanged(marked);
   CursorMoved(marked);
   if (changed) CellsChanged();
@@ -405,14 +502,14 @@ void frmCopyGuide::MarkCursorAndMoveOn() {
 
 void frmCopyGuide::UnmarkCursor() {
   const CellAddress cell = progress_->Cursor();
-  if (!progress_->SetDone(cell, false)) return;
+  if (!Undoable([&] { return progress_->SetDone(cell, false); })) return;
   Canvas->CellChanged(cell);
   CellsChanged();
 }
 
 void frmCopyGuide::MarkRowDone() {
   const int row = progress_->Cursor().Row;
-  if (progress_->MarkRow(row) > 0) {
+  if (Undoable([&] { return progress_->MarkRow(row) > 0; })) {
     Canvas->RowChanged(row);
     CellsChanged();
   }
@@ -421,8 +518,36 @@ void frmCopyGuide::MarkRowDone() {
 
 void frmCopyGuide::GoToNextUndone() {
   const std::optional<CellAddress> next =
-      progress_->NextUndone(progress_->Highlight(), progress_->Cursor());
+      progress_->Highlight() != 0
+          ? progress_->NextUndone(progress_->Highlight(), progress_->Cursor())
+          : NextInOrder(*progress_, order_, progress_->Cursor());
   if (next) PutCursor(*next);
+}
+
+bool frmCopyGuide::Undoable(const std::function<bool()>& change) {
+  CopyProgress before = *progress_;
+  if (!change()) return false;
+  history_.Keep(before);
+  return true;
+}
+
+void frmCopyGuide::UndoMark() {
+  std::optional<CopyProgress> before = history_.Undo();
+  if (!before) return;
+  const CellAddress from = progress_->Cursor();
+  before->SetHighlight(progress_->Highlight());
+  *progress_ = std::move(*before);
+  Canvas->update();
+  CellsChanged();
+  CursorMoved(from);
+  ShowNow();
+}
+
+void frmCopyGuide::ShowNow() {
+  const int colour = progress_->ColourAt(progress_->Cursor());
+  lblNow->setText(colour == 0 ? QStringLiteral("now: no colour")
+                              : QStringLiteral("now: colour %1").arg(colour));
+  picGameColumn->SetMarked(colour);
 }
 
 void frmCopyGuide::ToggleHighlight(int colour) {
@@ -444,6 +569,7 @@ void frmCopyGuide::StartOver() {
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
+  history_.Keep(*progress_);
   progress_->StartOver();
   store_->Remove(design_.cells, design_.palette);
   for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(false);
@@ -455,6 +581,8 @@ void frmCopyGuide::Dragged(CellAddress from, CellAddress to) {
   // The cell the drag started on decides: from an undone cell it marks, from a done one it
   // unmarks, every cell it passes through.
   if (!dragMarks_) dragMarks_ = !progress_->Done(from);
+  // The whole drag is one step to undo.
+  const CopyProgress before = *progress_;
   bool changed = progress_->SetDone(from, *dragMarks_);
   if (changed) Canvas->CellChanged(from);
   for (const CellAddress& cell : LineCells(from, to)) {
@@ -462,6 +590,10 @@ void frmCopyGuide::Dragged(CellAddress from, CellAddress to) {
       Canvas->CellChanged(cell);
       changed = true;
     }
+  }
+  if (changed && !dragKept_) {
+    history_.Keep(before);
+    dragKept_ = true;
   }
   if (changed) CellsChanged();
 }
@@ -482,6 +614,13 @@ void frmCopyGuide::ShowProgress() {
     if (!(Legend[k]->Progress() == colour)) Legend[k]->SetProgress(colour);
   }
   cmdStartOver->setEnabled(done > 0);
+  cmdUndoMark->setEnabled(!history_.Empty());
+  const int byColour = ColourChanges(*progress_, CopyOrder::ColourByColour);
+  const int byRow = ColourChanges(*progress_, CopyOrder::RowByRow);
+  optColourByColour->setText(QStringLiteral("Colour by colour: %1%2")
+                                 .arg(byColour)
+                                 .arg(byColour < byRow ? QStringLiteral(" (fewest)") : QString()));
+  optRowByRow->setText(QStringLiteral("Row by row: %1").arg(byRow));
 }
 
 void frmCopyGuide::WriteFailed(const QString& path, const QString& reason) {

@@ -5,6 +5,13 @@
 // quarter lines; the player's place (a cursor, cells marked done, one colour highlighted) with
 // the progress overall and per colour, also in the title; the progress kept between sittings.
 //
+// What to do in the game's editor, as far as it is known: the palette to choose there (the
+// same number), the colour being copied ("now: colour N", large) and its place among the
+// palette's 15 in the game's numbering (a small picture of the column). The order the cursor
+// follows, colour by colour or row by row (the player's choice, row by row at first), each
+// with the colour changes it needs. Ctrl+Z (and "Undo Mark") takes back the last change of
+// the marks (a cell, a row, a drag, Start Over), kGuideUndoSteps of them.
+//
 // Keys (the window holds the keyboard; none of its controls takes the focus, so Space never
 // presses a button): the arrows move the cursor, Home and End to the ends of its row; Space
 // marks the cursor's cell done and moves on (CopyProgress::MarkCursorAndMoveOn); Backspace and
@@ -25,10 +32,12 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/colour/colour_sets.h"
+#include "core/copy_guide/copy_order.h"
 #include "core/copy_guide/copy_progress.h"
 #include "core/model/design_entry.h"
 #include "core/model/tables.h"
@@ -37,10 +46,12 @@ class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 
 namespace tessilo {
 
+class GameColumn;
 class GuideCanvas;
 class GuideLegendEntry;
 class ProgressStore;
@@ -93,6 +104,12 @@ class frmCopyGuide : public QWidget {
   void ToggleHighlight(int colour);
   // Asks first; nothing changes unless the answer is Yes.
   void StartOver();
+  // Ctrl+Z: the marks (and the cursor) as they were before their last change; the colour
+  // highlighted stays.
+  void UndoMark();
+  // The order N and, with no colour highlighted, Space follow.
+  CopyOrder Order() const { return order_; }
+  void SetOrder(CopyOrder order);
 
   // The guide's scroll area, its canvas and its legend; its other controls are its own.
   QScrollArea* Scroller = nullptr;
@@ -114,10 +131,16 @@ class frmCopyGuide : public QWidget {
   QLabel* lblDesign = nullptr;   // the design's name, or "Untitled design"
   QLabel* lblPalette = nullptr;  // "Palette 7 · Brasswick's New"
   QProgressBar* barDone = nullptr;
-  QLabel* lblDone = nullptr;  // "312 of 1024 done (30 %)"
+  QLabel* lblDone = nullptr;                  // "312 of 1024 done (30 %)"
+  QLabel* lblGame = nullptr;                  // "In the game: palette 7"
+  GameColumn* picGameColumn = nullptr;        // the palette's 15 colours, the cursor's framed
+  QLabel* lblNow = nullptr;                   // "now: colour 5", large
+  QRadioButton* optColourByColour = nullptr;  // "Colour by colour: 4 (fewest)", its changes
+  QRadioButton* optRowByRow = nullptr;
   QPushButton* cmdNextUndone = nullptr;
   QPushButton* cmdMarkRow = nullptr;
   QPushButton* cmdStartOver = nullptr;
+  QPushButton* cmdUndoMark = nullptr;
   QPushButton* cmdZoomOut = nullptr;
   QPushButton* cmdZoomIn = nullptr;
   QLabel* lblZoom = nullptr;
@@ -127,7 +150,9 @@ class frmCopyGuide : public QWidget {
   QWidget* BuildSidePanel();
   // The steps of the side panel, top to bottom; each adds its controls to `column`.
   void AddProgress(QWidget* panel, QVBoxLayout* column);
+  void AddGame(QWidget* panel, QVBoxLayout* column);
   void AddLegend(QWidget* panel, QVBoxLayout* column);
+  void AddOrder(QWidget* panel, QVBoxLayout* column);
   void AddActions(QWidget* panel, QVBoxLayout* column);
   void AddZoom(QWidget* panel, QVBoxLayout* column);
   void AddNotes(QWidget* panel, QVBoxLayout* column);
@@ -137,6 +162,10 @@ class frmCopyGuide : public QWidget {
   // After every change of the progress: what it shows, and the store.
   void CellsChanged();
   void ShowProgress();
+  // The colour under the cursor, large and in the game's column.
+  void ShowNow();
+  // Runs a change of the marks; when it changed them, the progress before it can be undone.
+  bool Undoable(const std::function<bool()>& change);
   void CursorMoved(CellAddress from);
   void Dragged(CellAddress from, CellAddress to);
   void WriteFailed(const QString& path, const QString& reason);
@@ -147,6 +176,9 @@ class frmCopyGuide : public QWidget {
   GuideDesign design_;
   double zoom_ = 1.0;
   std::optional<bool> dragMarks_;  // while a drag marks (true) or unmarks (false)
+  bool dragKept_ = false;          // the drag's progress before it is kept for undo
+  MarkHistory history_;
+  CopyOrder order_ = CopyOrder::RowByRow;
   bool noteSaid_ = false;
 };
 

@@ -329,6 +329,16 @@ void frmTemplate::BuildChartTools(const DesignViewControls& sizes) {
                      "marked done, one colour at a time (Ctrl+G)"));
   connect(cmdCopyGuide, &QPushButton::clicked, this, &frmTemplate::CopyGuideRequested);
   ClickOnKeys(this, cmdCopyGuide, {QKeySequence(Qt::CTRL | Qt::Key_G)});
+  chkContrast =
+      Named(Sized(new QCheckBox(QStringLiteral("Contrasting numbers"), client_), sizes.ContrastBox),
+            "chkContrast");
+  chkContrast->setAutoFillBackground(true);
+  chkContrast->setStyle(SmallIndicatorStyle());
+  chkContrast->setToolTip(
+      QStringLiteral("Each number in black or white, whichever stands out more on its cell, and "
+                     "as large as the cell allows, as the Copy Guide shows them"));
+  connect(chkContrast, &QCheckBox::toggled, this, &frmTemplate::DrawingRequested);
+  connect(chkContrast, &QCheckBox::toggled, this, &frmTemplate::ContrastingNumbersChanged);
   cmdPrint->setToolTip(QStringLiteral("Print the chart: one page, with a preview (Ctrl+P)"));
   cmdExportChart->setToolTip(
       QStringLiteral("Save the chart as a PDF document or a PNG picture (Ctrl+E)"));
@@ -381,6 +391,11 @@ ChartLook frmTemplate::ChosenChartLook() const {
 void frmTemplate::SetChartInColour(bool inColour) {
   const QSignalBlocker quiet(this);
   chkChartColour->setChecked(inColour);
+}
+
+void frmTemplate::SetContrastingNumbers(bool on) {
+  const QSignalBlocker quiet(chkContrast);
+  chkContrast->setChecked(on);
 }
 
 void frmTemplate::ShowKeepNotice(const QString& text) {

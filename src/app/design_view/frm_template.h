@@ -133,6 +133,9 @@ class frmTemplate : public QWidget {
   // (ChartInColourChanged is sent only for the user's own ticks).
   ChartLook ChosenChartLook() const;
   void SetChartInColour(bool inColour);
+  // "Contrasting numbers" ticked as it was last left, without a drawing of its own
+  // (ContrastingNumbersChanged is sent only for the user's own ticks).
+  void SetContrastingNumbers(bool on);
   // A notice beside the keep buttons (what a keep or an update did).
   void ShowKeepNotice(const QString& text);
   // Which colours the grid shows, as the legend's show/hide boxes are ticked: index k (1..15)
@@ -163,6 +166,8 @@ class frmTemplate : public QWidget {
   void Tidied(int changed);
   // The user ticked or unticked "In colour".
   void ChartInColourChanged(bool inColour);
+  // The user ticked or unticked "Contrasting numbers".
+  void ContrastingNumbersChanged(bool on);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -201,6 +206,10 @@ class frmTemplate : public QWidget {
   // Ctrl+G).
   QPushButton* cmdTidy = nullptr;
   QPushButton* cmdCopyGuide = nullptr;
+  // "Contrasting numbers": unticked (at first) the numbers look as the options say; ticked,
+  // each cell's number is black or white, whichever contrasts more, sized to the cell
+  // (WithContrastingNumber). Toggling it draws the design again.
+  QCheckBox* chkContrast = nullptr;
   // Under the grid: "&Keep Design" (also Ctrl+K) keeps the design as the double-click on
   // picTureDT does; "Up&date Entry" writes it over the entry it was opened from, enabled while
   // there is one.

@@ -101,8 +101,11 @@ DesignViewControls frmTemplate::MeasureControls(double fontSize) {
 void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions& options) {
   const CellLookOptions lookOptions{CellLookRule::FullDrawing, options.PrinterFriendly,
                                     options.Numbers, options.CellFontSize};
+  const bool contrast = chkContrast->isChecked();
   const auto lookOf = [&](int k) {
-    return LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+    const CellLook look =
+        LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+    return contrast ? WithContrastingNumber(look, options.CellSide) : look;
   };
   // In one drawing every cell of a colour number looks alike.
   std::array<CellLook, kColours + 1> looks;
@@ -208,6 +211,7 @@ void frmTemplate::PlaceTools(const DesignLayout& layout) {
   for (std::size_t i = 0; i < chart.size(); ++i) Place(chart[i], layout.ChartTools[i]);
   Place(cmdKeepDesign, layout.KeepTools[0]);
   Place(cmdUpdateEntry, layout.KeepTools[1]);
+  Place(chkContrast, layout.ContrastBox);
 }
 
 void frmTemplate::DrawColourColumn(const DesignLayout& layout, std::int32_t background) {

@@ -72,8 +72,9 @@ void frmTemplate::RedrawCell(CellAddress address) {
   lookOptions.Rule = CellLookRule::Repaint;
   lookOptions.Numbers = now.Numbers;
   CellLabel cell = lblCell(n);
-  ApplyLook(LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions), k,
-            cell);
+  CellLook look = LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+  if (chkContrast->isChecked()) look = WithContrastingNumber(look, std::nullopt);
+  ApplyLook(look, k, cell);
   Canvas->SetCell(n, cell);
 
   SetLittlePixels(address, DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette), now.LittleImages);

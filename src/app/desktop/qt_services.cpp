@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "media/picture/mime_picture.h"
+
 namespace tessilo {
 
 void QtMessageBoxes::Show(const QString& text) {
@@ -26,7 +28,8 @@ void QtMessageBoxes::Show(const QString& text) {
 
 QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
                                                 QMessageBox::StandardButtons buttons,
-                                                const std::vector<ButtonCaption>& captions) {
+                                                const std::vector<ButtonCaption>& captions,
+                                                QMessageBox::StandardButton defaultButton) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessilo"), text, buttons);
   // Access keys for every answer but Cancel, which is Escape.
   const std::pair<QMessageBox::StandardButton, QString> keys[] = {
@@ -41,7 +44,10 @@ QMessageBox::StandardButton QtMessageBoxes::Ask(const QString& text,
   for (const ButtonCaption& caption : captions) {
     if (QAbstractButton* shown = box.button(caption.button)) shown->setText(caption.text);
   }
-  box.setDefaultButton(buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes);
+  if (defaultButton == QMessageBox::NoButton) {
+    defaultButton = buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes;
+  }
+  box.setDefaultButton(defaultButton);
   const QMessageBox::StandardButton escape =
       buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   box.setEscapeButton(escape);
@@ -131,8 +137,8 @@ std::optional<int> QtChoices::Choose(const QString& question, const QStringList&
 
 QImage QtClipboard::Image() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasImage()) return {};
-  return QApplication::clipboard()->image();
+  if (data == nullptr) return {};
+  return PictureOfMimeData(*data, decoder_);
 }
 
 void QtClipboard::Clear() {
@@ -200,7 +206,7 @@ void QtFolders::Remember(Kind kind, const QString& chosenPath) {
 }
 
 QtServices::QtServices()
-    : services_{messages_, dialogs_, clipboard_, decoder_, random_,
-                folders_,  options_, printing_,  choices_, DataFolder()} {}
+    : clipboard_(decoder_), services_{messages_, dialogs_, clipboard_, decoder_, random_,
+                                      folders_,  options_, printing_,  choices_, DataFolder()} {}
 
 }  // namespace tessilo

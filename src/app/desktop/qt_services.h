@@ -17,7 +17,8 @@ class QtMessageBoxes final : public MessageBoxes {
   using MessageBoxes::Ask;
   void Show(const QString& text) override;
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                  const std::vector<ButtonCaption>& captions) override;
+                                  const std::vector<ButtonCaption>& captions,
+                                  QMessageBox::StandardButton defaultButton) override;
 };
 
 // The extension a save dialog adds to a name typed without one while filter `filterIndex` is
@@ -45,9 +46,14 @@ class QtChoices final : public Choices {
 
 class QtClipboard final : public Clipboard {
  public:
+  // Picture bytes on the clipboard are decoded by `decoder` (PictureOfMimeData).
+  explicit QtClipboard(const PictureDecoder& decoder) : decoder_(decoder) {}
   QImage Image() override;
   void Clear() override;
   void PutImage(const QImage& image) override;
+
+ private:
+  const PictureDecoder& decoder_;
 };
 
 // The start folders from QStandardPaths, the last ones in QSettings: the user's own settings
@@ -75,8 +81,8 @@ class QtServices {
  private:
   QtMessageBoxes messages_;
   QtFileDialogs dialogs_;
+  QtPictureDecoder decoder_;  // before the clipboard, which decodes through it
   QtClipboard clipboard_;
-  QtPictureDecoder decoder_;
   ClockSeededRandom random_;
   QtFolders folders_;
   RememberedOptions options_;

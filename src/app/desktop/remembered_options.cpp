@@ -15,6 +15,7 @@ const QString kFitKey = QStringLiteral("Options/PictureFit");
 const QString kColourCapKey = QStringLiteral("Options/ColourCap");
 const QString kTidyKey = QStringLiteral("Options/TidyLoneCells");
 const QString kChartInColourKey = QStringLiteral("Options/ChartInColour");
+const QString kContrastingNumbersKey = QStringLiteral("Options/ContrastingNumbers");
 const QString kGuideZoomKey = QStringLiteral("Options/CopyGuideZoom");
 const QString kGameKey = QStringLiteral("Options/Game");
 
@@ -100,6 +101,14 @@ std::optional<bool> RememberedOptions::TidyLoneCells() const {
 
 void RememberedOptions::KeepTidyLoneCells(bool tidy) {
   KeepFlag(kTidyKey, tidy);
+}
+
+std::optional<bool> RememberedOptions::ContrastingNumbers() const {
+  return Flag(kContrastingNumbersKey);
+}
+
+void RememberedOptions::KeepContrastingNumbers(bool on) {
+  KeepFlag(kContrastingNumbersKey, on);
 }
 
 std::optional<bool> RememberedOptions::ChartInColour() const {

@@ -29,17 +29,22 @@ struct ButtonCaption {
 
 // Message boxes. Show has a single OK button and returns when the user has pressed it. Ask puts
 // a question with some of the standard buttons (Save, Discard, Cancel; Yes, No), each under its
-// own caption or the one `captions` gives it, and returns the one pressed; the first of Save
-// and Yes is the default, and closing the box or Escape answers Cancel when it is offered,
-// else No.
+// own caption or the one `captions` gives it, and returns the one pressed; `defaultButton` is
+// the default (Enter), or without one the first of Save and Yes, and closing the box or Escape
+// answers Cancel when it is offered, else No.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   virtual void Show(const QString& text) = 0;
   virtual QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                          const std::vector<ButtonCaption>& captions) = 0;
+                                          const std::vector<ButtonCaption>& captions,
+                                          QMessageBox::StandardButton defaultButton) = 0;
+  QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                  const std::vector<ButtonCaption>& captions) {
+    return Ask(text, buttons, captions, QMessageBox::NoButton);
+  }
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons) {
-    return Ask(text, buttons, {});
+    return Ask(text, buttons, {}, QMessageBox::NoButton);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/game_save/design_picture.h"
 #include "app/widgets/named.h"
@@ -132,6 +133,12 @@ int dlgPutDesign::ChosenOffer() const {
 GameName dlgPutDesign::ChosenName() const {
   const Result<GameName> name = DesignNameFromText(Composed(txtName->text()));
   return name ? name.Value() : DesignNameReplacing(Composed(txtName->text()));
+}
+
+void dlgPutDesign::Resume(int offer, const QString& typed) {
+  cmbSource->setCurrentIndex(std::clamp(offer, 0, cmbSource->count() - 1));
+  txtName->setText(typed);
+  txtName->selectAll();
 }
 
 void dlgPutDesign::ShowOffer() {

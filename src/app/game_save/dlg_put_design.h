@@ -53,6 +53,9 @@ class dlgPutDesign : public QDialog {
   int ChosenOffer() const;
   const DesignOffer& Chosen() const { return offers_[static_cast<std::size_t>(ChosenOffer())]; }
   GameName ChosenName() const;
+  // Chooses offer `offer` and puts `typed` in the name box, as the user left them when the
+  // dialog last closed (the question after it was answered No).
+  void Resume(int offer, const QString& typed);
 
   QLabel* lblCurrent = nullptr;  // "Now in slot 1:3"
   QLabel* picCurrent = nullptr;

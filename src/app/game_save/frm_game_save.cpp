@@ -1,8 +1,10 @@
 #include "app/game_save/frm_game_save.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +85,8 @@ frmGameSave::frmGameSave(Workspace& ws, Services& services, DesignOffers offers)
   setWindowTitle(QStringLiteral("Game Save"));
   CloseOnEscape(this);
   BuildLayout();
+  watcher_ = new QFileSystemWatcher(this);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { FileChanged(); });
 }
 
 frmGameSave::~frmGameSave() = default;
@@ -124,11 +128,23 @@ void frmGameSave::BuildLayout() {
       Named(new QPushButton(QStringLiteral("&Add to Collection"), this), "cmdAddToCollection");
   cmdPutDesign =
       Named(new QPushButton(QStringLiteral("&Put Design Here\u2026"), this), "cmdPutDesign");
+  cmdReload = Named(new QPushButton(QStringLiteral("&Reload"), this), "cmdReload");
+  cmdReload->setToolTip(QStringLiteral("Reads the file again, as it is on disk now"));
+  cmdUndoWrite = Named(new QPushButton(QStringLiteral("&Undo Last Write"), this), "cmdUndoWrite");
+  cmdUndoWrite->setToolTip(
+      QStringLiteral("Puts the file back as it was before this window last wrote into it"));
+  cmdRestore = Named(new QPushButton(QStringLiteral("Restore a &Copy\u2026"), this), "cmdRestore");
+  cmdRestore->setToolTip(QStringLiteral("Puts back one of the copies kept of this file"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdDesignView);
   buttons->addWidget(cmdAddToCollection);
   buttons->addWidget(cmdPutDesign);
   buttons->addStretch();
+  auto* fileButtons = new QHBoxLayout;
+  fileButtons->addWidget(cmdReload);
+  fileButtons->addWidget(cmdUndoWrite);
+  fileButtons->addWidget(cmdRestore);
+  fileButtons->addStretch();
   lblStatus = Named(new QLabel(this), "lblStatus");
   lblStatus->setWordWrap(true);
 
@@ -138,11 +154,15 @@ void frmGameSave::BuildLayout() {
   column->addWidget(lblEmulator);
   column->addWidget(Scroller, 1);
   column->addLayout(buttons);
+  column->addLayout(fileButtons);
   column->addWidget(lblStatus);
 
   connect(cmdDesignView, &QPushButton::clicked, this, [this] { cmdDesignView_Click(); });
   connect(cmdAddToCollection, &QPushButton::clicked, this, [this] { cmdAddToCollection_Click(); });
   connect(cmdPutDesign, &QPushButton::clicked, this, [this] { cmdPutDesign_Click(); });
+  connect(cmdReload, &QPushButton::clicked, this, [this] { cmdReload_Click(); });
+  connect(cmdUndoWrite, &QPushButton::clicked, this, [this] { cmdUndoWrite_Click(); });
+  connect(cmdRestore, &QPushButton::clicked, this, [this] { cmdRestore_Click(); });
   ShowButtons();
 }
 
@@ -151,6 +171,7 @@ const TownSave& frmGameSave::Town() const {
 }
 
 void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
+  if (opened.path != opened_.path) beforeLastWrite_.reset();
   opened_ = std::move(opened);
   town_ = town;
   const TownSave& save = Town();
@@ -179,8 +200,16 @@ void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
   lblFile->setText(file);
   lblStatus->clear();
   BuildGroups();
+  // A blank slot is where a design goes without loss; the first slot when there is none.
   const std::vector<SlotId> shown = ShownSlots();
-  if (!shown.empty()) Select({shown.front()});
+  const auto blank = std::find_if(shown.begin(), shown.end(),
+                                  [this](const SlotId& id) { return MarkedBlank(id); });
+  if (blank != shown.end()) {
+    Select({*blank});
+  } else if (!shown.empty()) {
+    Select({shown.front()});
+  }
+  Watch();
 
   if (isVisible()) return;
   // Wide enough for a grid, as tall as the screen allows.
@@ -406,6 +435,7 @@ void frmGameSave::ShowButtons() {
   cmdDesignView->setEnabled(selected == 1);
   cmdAddToCollection->setEnabled(selected >= 1);
   cmdPutDesign->setEnabled(selected == 1);
+  cmdUndoWrite->setEnabled(beforeLastWrite_.has_value());
 }
 
 void frmGameSave::cmdDesignView_Click() {
@@ -476,40 +506,71 @@ void frmGameSave::cmdPutDesign_Click() {
             .arg(Name(slot)));
     return;
   }
+  // Said before anything is chosen: a file that cannot take the design now.
+  if (Result<void> changeable = CheckChangeable(opened_.path, opened_.bytes); !changeable) {
+    Refused(QStringLiteral("No design can be put into slot %1 of %2 now")
+                .arg(Name(slot), QuotedPath(opened_.path)),
+            changeable.Error(), false);
+    return;
+  }
   // The dialog runs an event loop: should the window go in the meantime, so does the dialog.
+  // No at the question brings it back as it was left.
   QPointer<frmGameSave> self(this);
-  QPointer<dlgPutDesign> dialog = new dlgPutDesign(
-      ws_.PaletteColor, Name(slot), Town().Slot(slot)->design, std::move(offers), this);
-  const int answer = dialog->exec();
-  if (!self || !dialog) return;
-  const DesignOffer offer = dialog->Chosen();
-  const GameName name = dialog->ChosenName();
-  delete dialog.data();
-  if (answer == QDialog::Accepted) PutDesign(slot, offer, name);
+  std::optional<std::pair<int, QString>> resumed;
+  for (;;) {
+    QPointer<dlgPutDesign> dialog =
+        new dlgPutDesign(ws_.PaletteColor, Name(slot), Town().Slot(slot)->design, offers, this);
+    if (resumed) dialog->Resume(resumed->first, resumed->second);
+    const int answer = dialog->exec();
+    if (!self || !dialog) return;
+    const DesignOffer offer = dialog->Chosen();
+    const GameName name = dialog->ChosenName();
+    resumed.emplace(dialog->ChosenOffer(), dialog->txtName->text());
+    delete dialog.data();
+    if (answer != QDialog::Accepted || PutDesign(slot, offer, name) || !self) return;
+  }
 }
 
-void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name) {
+void frmGameSave::Refused(const QString& what, const Failure& failure, bool advise) {
+  QString toDo;
+  switch (advise ? failure.kind : FailureKind::Invalid) {
+    case FailureKind::Invalid:
+      break;
+    case FailureKind::Unwritable:
+      toDo = QStringLiteral(
+          " Make the file and its folder writable and see that its disk has room, then try "
+          "again.");
+      break;
+    case FailureKind::Corrupt:
+      toDo = QStringLiteral(
+          " Close Dolphin and any other program that may use the file, then try again; Restore "
+          "a Copy puts back a copy kept of it.");
+      break;
+    default:
+      toDo = QStringLiteral(" Open the file again (File > Open Game Save) once it can be read.");
+      break;
+  }
+  services_.messages.Show(QStringLiteral("%1: %2.%3").arg(what, ReasonClause(failure), toDo));
+}
+
+bool frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name) {
   const QString townName = Text(TrimmedGameText(Town().townName));
   const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
   const auto refused = [&](const Failure& failure) {
-    services_.messages.Show(QStringLiteral("The design was not put into slot %1 of %2: %3.")
-                                .arg(Name(slot), QuotedPath(opened_.path), ReasonClause(failure)));
+    Refused(QStringLiteral("The design was not put into slot %1 of %2")
+                .arg(Name(slot), QuotedPath(opened_.path)),
+            failure);
   };
   // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
   if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
     refused(checked.Error());
-    return;
+    return true;
   }
   const SlotDesign& now = Town().Slot(slot)->design;
-  const QString nowWords =
-      IsBlank(now) ? QStringLiteral("blank")
-                   : QStringLiteral("\"%1\", palette %2").arg(DesignName(now)).arg(now.palette);
   const QString kept = writer_.BackupOf(opened_.path);
-  const QString question =
-      QStringLiteral(
-          "Replace the design in slot %1 of %2?\n\nNow: %3\nNew: \"%4\", palette %5\n\nFile: %6\n"
-          "%7\n\nClose Dolphin first.")
-          .arg(Name(slot), townName, nowWords, DesignName(write.design))
+  const QString details =
+      QStringLiteral("New: \"%1\", palette %2\n\nFile: %3\n%4\n\nClose Dolphin first.")
+          .arg(DesignName(write.design))
           .arg(write.design.palette)
           .arg(NativePath(opened_.path),
                kept.isEmpty()
@@ -519,14 +580,29 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
                    : QStringLiteral("The copy of the file as it was before the first change "
                                     "stays in %1.")
                          .arg(NativePath(kept)));
-  if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-    return;
+  // A design the slot holds is named, and No is the default: Enter loses nothing.
+  const bool blank = IsBlank(now);
+  const QString question =
+      blank ? QStringLiteral("Replace the design in slot %1 of %2?\n\nNow: blank\n%3")
+                  .arg(Name(slot), townName, details)
+            : QStringLiteral(
+                  "Replace \"%1\"? It will be gone from the game; a copy of the save "
+                  "is kept.\n\nSlot %2 of %3 now: \"%1\", palette %4\n%5")
+                  .arg(DesignName(now), Name(slot), townName)
+                  .arg(now.palette)
+                  .arg(details);
+  if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No, {},
+                             blank ? QMessageBox::Yes : QMessageBox::No) != QMessageBox::Yes) {
+    return false;
   }
+  const std::vector<std::uint8_t> before = opened_.bytes;
   const Result<SlotWritten> written = PutIntoSlot(writer_, opened_, write);
   if (!written) {
     refused(written.Error());
-    return;
+    return true;
   }
+  beforeLastWrite_ = before;
+  lastWrite_ = QStringLiteral("\"%1\" went into slot %2").arg(DesignName(write.design), Name(slot));
   QString said = QStringLiteral(
                      "Slot %1 of %2 now holds \"%3\" (palette %4), in %5.\n\nThe copy "
                      "of the file as it was before its first change is kept in %6.")
@@ -539,6 +615,7 @@ void frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const 
   lblStatus->setText(
       QStringLiteral("\"%1\" was written into slot %2.").arg(DesignName(write.design), Name(slot)));
   services_.messages.Show(said);
+  return true;
 }
 
 bool frmGameSave::ReadAgain() {
@@ -564,6 +641,7 @@ bool frmGameSave::ReadAgain() {
   for (SlotList* grid : Grids) {
     for (int i = 0; i < grid->count(); ++i) ShowSlot(grid->item(i));
   }
+  Watch();
   return true;
 }
 

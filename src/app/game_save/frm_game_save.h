@@ -6,6 +6,12 @@
 // write of media/gamesave/game_save_file.h). It says once, in a line of its own, that Dolphin
 // must be closed while a save is changed.
 //
+// It opens with the first blank slot selected. Before the put dialog, it checks that the file
+// is still as it read it and can be written, and says what to do when not; it watches the file
+// and shows it anew by itself (saying so) when another program changes it, and Reload reads it
+// again on demand. Undo Last Write puts back the file as it was before the window's last write,
+// Restore a Copy puts back one of its kept copies; both keep the file as it is first.
+//
 // Made on first use by the composition root, deletes itself when closed; opening another save
 // shows that one in the same window. It knows no other window: opening a design in the Design
 // View and a change of the collection are signals, and the designs it can put into a slot come
@@ -31,6 +37,7 @@
 #include "core/model/workspace.h"
 #include "media/gamesave/game_save_file.h"
 
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -70,8 +77,8 @@ class frmGameSave : public QWidget {
   frmGameSave(Workspace& ws, Services& services, DesignOffers offers);
   ~frmGameSave() override;
 
-  // Shows town `town` of the save, in place of what the window showed; the first slot is
-  // selected.
+  // Shows town `town` of the save, in place of what the window showed; the first blank slot
+  // (else the first slot) is selected.
   void ShowSave(OpenedGameSave opened, std::size_t town);
   // The save shown and its town.
   const OpenedGameSave& Opened() const { return opened_; }
@@ -99,6 +106,9 @@ class frmGameSave : public QWidget {
   void cmdDesignView_Click();
   void cmdAddToCollection_Click();
   void cmdPutDesign_Click();
+  void cmdReload_Click();
+  void cmdUndoWrite_Click();
+  void cmdRestore_Click();
 
   // Controls, each carrying its name as its object name. The grids are lstSlots(1)..(4) for
   // the players (those present), lstSisters and lstStorage (none when card storage cannot be
@@ -113,6 +123,9 @@ class frmGameSave : public QWidget {
   QPushButton* cmdDesignView = nullptr;
   QPushButton* cmdAddToCollection = nullptr;
   QPushButton* cmdPutDesign = nullptr;
+  QPushButton* cmdReload = nullptr;
+  QPushButton* cmdUndoWrite = nullptr;  // enabled once the window has written the file
+  QPushButton* cmdRestore = nullptr;
   QLabel* lblStatus = nullptr;  // what the last action did
 
  signals:
@@ -137,8 +150,21 @@ class frmGameSave : public QWidget {
   // The save read again after a write: the window shows it, its selection kept. False, with a
   // message, when it cannot be read.
   bool ReadAgain();
-  // The write's steps after the dialog: check, ask, write, say.
-  void PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name);
+  // The write's steps after the dialog: check, ask, write, say. False when the question was
+  // answered No, so that the dialog comes back.
+  bool PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name);
+  // The refusal of a change to the file: what, why, and what the player can do (unless the
+  // reason says it, as every early check's does: `advise` false).
+  void Refused(const QString& what, const Failure& failure, bool advise = true);
+  // Reads the file again and shows it, the selection kept; `why` goes to the status line. False,
+  // with a message, when it cannot be read.
+  bool Reload(const QString& why);
+  // The file changed on disk: shown anew when it holds other bytes than the window's.
+  void FileChanged();
+  void Watch();
+  // Puts `bytes` back in place of the file after the question `question`; says `done`.
+  void PutBack(const std::vector<std::uint8_t>& bytes, const QString& question,
+               const QString& done);
 
   Workspace& ws_;
   Services& services_;
@@ -146,6 +172,10 @@ class frmGameSave : public QWidget {
   GameSaveWriter writer_;
   OpenedGameSave opened_;
   std::size_t town_ = 0;
+  // The file as it was before the window's last write into it, and what that write was.
+  std::optional<std::vector<std::uint8_t>> beforeLastWrite_;
+  QString lastWrite_;
+  QFileSystemWatcher* watcher_ = nullptr;
   QWidget* groups_ = nullptr;
   QVBoxLayout* groupLayout_ = nullptr;
 };

@@ -5,13 +5,14 @@
 #include <QMetaObject>
 #include <QMimeData>
 
+#include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
 
 namespace tessilo {
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (WhatIsDropped(*event->mimeData()).kind != Dropped::Kind::Nothing) {
+  if (WhatIsDropped(*event->mimeData(), services_.decoder).kind != Dropped::Kind::Nothing) {
     event->acceptProposedAction();
   }
 }
@@ -21,7 +22,7 @@ void frmMain::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-  Dropped dropped = WhatIsDropped(*event->mimeData());
+  Dropped dropped = WhatIsDropped(*event->mimeData(), services_.decoder);
   if (dropped.kind == Dropped::Kind::Nothing) return;
   event->acceptProposedAction();
   // After the drag has ended: a message box or a question inside the drop would hold the

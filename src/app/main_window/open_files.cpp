@@ -9,6 +9,7 @@
 #include "core/acs/acs_file.h"
 #include "core/gamesave/save_forms.h"
 #include "media/file/read_file.h"
+#include "media/picture/mime_picture.h"
 
 namespace tessilo {
 
@@ -48,14 +49,12 @@ QStringList FilesNamed(const QStringList& arguments) {
   return files;
 }
 
-Dropped WhatIsDropped(const QMimeData& data) {
+Dropped WhatIsDropped(const QMimeData& data, const PictureDecoder& decoder) {
   for (const QUrl& url : data.urls()) {
     if (url.isLocalFile()) return {Dropped::Kind::File, url.toLocalFile(), {}};
   }
-  if (data.hasImage()) {
-    const QImage picture = qvariant_cast<QImage>(data.imageData());
-    if (!picture.isNull()) return {Dropped::Kind::Picture, {}, picture};
-  }
+  QImage picture = PictureOfMimeData(data, decoder);
+  if (!picture.isNull()) return {Dropped::Kind::Picture, {}, std::move(picture)};
   return {};
 }
 

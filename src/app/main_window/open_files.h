@@ -14,6 +14,8 @@ class QMimeData;
 
 namespace tessilo {
 
+class PictureDecoder;
+
 // NamesCollectionFile (acs_file.h) of a path as Qt holds it.
 bool IsCollectionFileName(const QString& path);
 
@@ -30,14 +32,15 @@ FileRole RoleOfFile(const QString& path);
 // after "--".
 QStringList FilesNamed(const QStringList& arguments);
 
-// What a drop holds: a local file (the first, when several are dropped), else picture data,
-// else nothing the program takes. Addresses of other places than files are not fetched.
+// What a drop holds: a local file (the first, when several are dropped), else picture data
+// that decodes (PictureOfMimeData, through `decoder`), else nothing the program takes.
+// Addresses of other places than files are not fetched.
 struct Dropped {
   enum class Kind { Nothing, File, Picture };
   Kind kind = Kind::Nothing;
   QString path;
   QImage picture;
 };
-Dropped WhatIsDropped(const QMimeData& data);
+Dropped WhatIsDropped(const QMimeData& data, const PictureDecoder& decoder);
 
 }  // namespace tessilo

@@ -12,13 +12,15 @@
 
 namespace tessilo {
 
-// A record in memory is the record in the file: DesignEntry has no padding and its fields sit
-// at the file's offsets, so runs of records are copied whole. Only the Palette's byte order may
-// differ, on a big-endian host.
+// A record in memory starts with the record in the file: DesignEntry's first fields sit at the
+// file's offsets without padding, so each record is copied whole into the start of its entry and
+// the members beyond keep their GameCube defaults. Only the Palette's byte order may differ, on a
+// big-endian host.
 static_assert(std::is_trivially_copyable_v<DesignEntry> && std::is_standard_layout_v<DesignEntry>);
-static_assert(sizeof(DesignEntry) == kRecordSize);
 static_assert(offsetof(DesignEntry, Palette) == kPaletteOffset);
 static_assert(offsetof(DesignEntry, Data) == kDataOffset);
+static_assert(offsetof(DesignEntry, Data) + kDataLength == kRecordSize);
+static_assert(sizeof(DesignEntry) >= kRecordSize);
 
 namespace {
 
@@ -84,11 +86,19 @@ AcsReadResult CheckRecords(AcsReadResult records) {
   return records;
 }
 
+void CopyRecords(std::span<const std::uint8_t> bytes, std::size_t first,
+                 std::span<DesignEntry> entries) {
+  for (std::size_t n = first; n < entries.size(); ++n) {
+    const std::size_t at = (n - first) * kRecordSize;
+    if (at >= bytes.size()) break;
+    std::memcpy(&entries[n], bytes.data() + at, std::min(bytes.size() - at, kRecordSize));
+  }
+}
+
 AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes) {
   AcsReadResult records = RecordsForLength(bytes.size());
   if (!records.Valid()) return records;
-  std::vector<DesignEntry>& entries = records.entries;
-  std::memcpy(entries.data(), bytes.data(), std::min(bytes.size(), entries.size() * kRecordSize));
+  CopyRecords(bytes, 0, records.entries);
   return CheckRecords(std::move(records));
 }
 
@@ -112,8 +122,9 @@ Result<std::vector<DesignEntry>> CollectionOf(AcsReadResult read) {
 
 std::vector<std::uint8_t> WriteCollection(std::span<const DesignEntry> entries) {
   std::vector<std::uint8_t> bytes(entries.size() * kRecordSize);
-  if (bytes.empty()) return bytes;
-  std::memcpy(bytes.data(), entries.data(), bytes.size());
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    std::memcpy(bytes.data() + n * kRecordSize, &entries[n], kRecordSize);
+  }
   if constexpr (std::endian::native != std::endian::little) {
     for (std::size_t n = 0; n < entries.size(); ++n) {
       const std::int16_t palette = TurnedToLittleEndian(entries[n].Palette);

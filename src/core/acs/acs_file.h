@@ -58,13 +58,18 @@ struct AcsReadResult {
 // many records is refused before any record is decoded.
 AcsReadResult ReadCollection(std::span<const std::uint8_t> bytes);
 
-// ReadCollection in two halves, for a caller that reads a file straight into the records (one
-// copy of 17 MB instead of two). First the records a file of `length` bytes is read as, all
+// ReadCollection in steps, for a caller that reads a file a piece at a time straight into the
+// records (no second copy of 17 MB). First the records a file of `length` bytes is read as, all
 // zero; problem is NoRecord or TooManyRecords (and nothing allocated) when the length alone
 // makes the file not valid.
 AcsReadResult RecordsForLength(std::uint64_t length);
-// Then, with the records' bytes copied from the file as they stand (the first 530 x n bytes,
-// zeros where the file ends early): each Palette read and checked in file order.
+// Then each piece: `bytes`, the file's bytes from the start of record `first` (0-based), copied
+// into the start of entries[first], entries[first + 1], ...; a record the piece ends in is
+// copied in part, the rest left as it was. Records beyond `entries` are not looked at.
+void CopyRecords(std::span<const std::uint8_t> bytes, std::size_t first,
+                 std::span<DesignEntry> entries);
+// Once all are copied (the first 530 x n bytes, zeros where the file ends early): each Palette
+// read and checked in file order.
 AcsReadResult CheckRecords(AcsReadResult records);
 
 // The parser's verdict as a file boundary gives it: the records, or a Failure whose reason is a
@@ -76,7 +81,9 @@ Result<std::vector<DesignEntry>> CollectionOf(AcsReadResult read);
 // One record from up to 530 bytes at the start of `bytes`; missing bytes read as 0.
 DesignEntry ReadRecord(std::span<const std::uint8_t> bytes);
 
-// The file bytes of `entries`, in order: exactly 530 x entries.size() bytes (0 for none).
+// The file bytes of `entries`, in order: exactly 530 x entries.size() bytes (0 for none). Only
+// the record is written, so only GameCube entries belong in it (CollectionFileBytes, acsx_file.h,
+// refuses the others).
 std::vector<std::uint8_t> WriteCollection(std::span<const DesignEntry> entries);
 
 }  // namespace tessilo

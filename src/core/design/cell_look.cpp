@@ -1,5 +1,7 @@
 #include "core/design/cell_look.h"
 
+#include <algorithm>
+
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
 
@@ -48,6 +50,13 @@ CellLook LookOfCell(const ColourTable<std::int32_t>& paletteColour, int palette,
   } else {
     look.NumberColour = NumberColourOn(look.Fill);
   }
+  return look;
+}
+
+CellLook WithContrastingNumber(CellLook look, std::optional<double> cellSide) {
+  if (look.Case != CellCase::Coloured || look.Text != CellText::Number) return look;
+  look.NumberColour = BlackOrWhiteOn(look.Fill);
+  if (cellSide) look.FontSize = std::max(1.0, *cellSide * kContrastingNumberShare * 72 / 96);
   return look;
 }
 

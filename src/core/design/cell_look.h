@@ -63,6 +63,13 @@ struct CellLook {
 CellLook LookOfCell(const ColourTable<std::int32_t>& paletteColour, int palette, int value,
                     bool shown, const CellLookOptions& options);
 
+// "Contrasting numbers", the Copy Guide's way: a coloured cell's number in black or white,
+// whichever contrasts more with its fill, and, given the cell's side in pixels, at a size that
+// fills it (kContrastingNumberShare of the side, in points at 96 pixels an inch, the window's
+// unit). Any other look, and a cell without a number, as it is.
+inline constexpr double kContrastingNumberShare = 0.55;
+CellLook WithContrastingNumber(CellLook look, std::optional<double> cellSide);
+
 // The legend label of colour k (1..15): the colour's fill; with "Numbers" its number in
 // NumberColourOn(fill) at the font size, with a single-line border; without, no text and
 // nothing else set. With an unknown palette the fill is white and the text a black "?". The

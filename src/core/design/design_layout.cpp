@@ -111,6 +111,14 @@ ToolColumnEnd LayOutKeepTools(DesignLayout& layout, const DesignViewControls& co
       keepTop = place.Bottom() + 2 * g;
     }
   }
+  const LayoutSize box = controls.ContrastBox;
+  const LayoutRect& last = layout.KeepTools.back();
+  if (underGrid && keepLeft + box.Width <= column.Left) {
+    layout.ContrastBox = {keepLeft, keepTop, box.Width, box.Height};
+  } else {
+    layout.ContrastBox = {last.Left, last.Bottom() + 2 * g, box.Width, box.Height};
+  }
+  column.Right = std::max(column.Right, layout.ContrastBox.Right());
   return column;
 }
 
@@ -141,6 +149,7 @@ DesignLayout LayOutDesignView(const DesignViewOptions& options,
 
   double lowest = layout.ChartTools.back().Bottom();
   for (const LayoutRect& tool : layout.KeepTools) lowest = std::max(lowest, tool.Bottom());
+  lowest = std::max(lowest, layout.ContrastBox.Bottom());
   layout.Window = {15.5 * std::max(layout.Tools[kUndoTool].Right(), column.Right) / 15,
                    std::max((15.72 * layout.GridBottom + 305) / 15, lowest + layout.Pitch)};
   return layout;

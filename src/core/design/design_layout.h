@@ -58,6 +58,9 @@ inline constexpr int kChartTools = 7;
 // column's last control instead, one below the other. The window grows, when they reach lower
 // than its height allows, to hold them with one pitch below.
 inline constexpr int kKeepTools = 2;
+// Right of them on their row, 2 g on, chkContrast ("Contrasting numbers"), where it ends left
+// of the tool column; else below the last of them, 2 g down, at its left edge. Its place grows
+// the window as theirs does.
 
 // The sizes of the controls the layout places but does not size. The defaults are the
 // window's fixed sizes; the palette box's height follows its font and the toolkit, so the
@@ -73,6 +76,7 @@ struct DesignViewControls {
   std::array<LayoutSize, kChartTools> ChartTools{
       {{65, 17}, {65, 25}, {65, 33}, {65, 25}, {65, 33}, {65, 33}, {65, 33}}};
   std::array<LayoutSize, kKeepTools> KeepTools{{{89, 25}, {89, 25}}};
+  LayoutSize ContrastBox{125, 25};
 };
 
 struct DesignLayout {
@@ -100,6 +104,7 @@ struct DesignLayout {
   std::array<LayoutRect, kTools> Tools;
   std::array<LayoutRect, kChartTools> ChartTools;
   std::array<LayoutRect, kKeepTools> KeepTools;
+  LayoutRect ContrastBox;
   LayoutSize Window;  // outer size, frame and caption included
 };
 

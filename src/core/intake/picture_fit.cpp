@@ -50,13 +50,38 @@ PictureRect FitRectangle(PictureFit fit, int width, int height, const PictureRec
 }
 
 PixelView SubView(const PixelView& picture, const PictureRect& rect) {
+  if (picture.rows != nullptr) {
+    return {rect.width, rect.height,           nullptr,
+            0,          picture.rows + rect.y, picture.firstColumn + rect.x};
+  }
   return {rect.width, rect.height, picture.pixels + rect.y * picture.stride + rect.x,
           picture.stride};
 }
 
+std::vector<int> RowsReduced(int width, int height, PictureFit fit, bool stretch,
+                             const PictureRect& chosen) {
+  std::vector<int> rows;
+  if (!IsLargerThanDesign(width, height)) {
+    // Centred or stretched whole: every row, and there are at most 32 (or stretched, few).
+    if (!stretch) {
+      for (int y = 0; y < height; ++y) rows.push_back(y);
+      return rows;
+    }
+  }
+  const PictureRect rect = IsLargerThanDesign(width, height)
+                               ? FitRectangle(fit, width, height, chosen)
+                               : PictureRect{0, 0, width, height};
+  for (int y = 0; y < kSide; ++y) {
+    for (const int row : SampleRows(rect.height, y)) rows.push_back(rect.y + row);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 PackedPicture ReduceFitted(const PixelView& picture, PictureFit fit, bool stretch,
                            const PictureRect& chosen) {
-  if (!IsLargerThanDesign(picture.width, picture.height) || picture.pixels == nullptr) {
+  if (!IsLargerThanDesign(picture.width, picture.height) || !picture.HoldsPixels()) {
     return ReducePicture(picture, stretch);
   }
   return ReduceByAveraging(

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/intake/reduction.h"
 
@@ -42,6 +43,12 @@ PictureRect FitRectangle(PictureFit fit, int width, int height, const PictureRec
 
 // The view of one rectangle of a picture (no pixel is copied). `rect` must lie inside.
 PixelView SubView(const PixelView& picture, const PictureRect& rect);
+
+// The rows of a width x height picture that ReduceFitted(picture, fit, stretch, chosen) reads,
+// ascending and each once (at most 128 for a picture of 128 rows or more), so that a decoder
+// can leave the others undecoded.
+std::vector<int> RowsReduced(int width, int height, PictureFit fit, bool stretch,
+                             const PictureRect& chosen = {});
 
 // The reduction with a fit: a picture wider or higher than 32 has its fit's rectangle reduced
 // by averaging; any other picture goes to ReducePicture(picture, stretch) as before.

@@ -47,7 +47,7 @@ std::vector<std::int32_t> ReduceByAveragingTo(const PixelView& picture, int targ
       std::int64_t red = 0, green = 0, blue = 0, n = 0;
       for (const int column : columns[x]) {
         for (const int row : rows) {
-          const std::uint32_t pixel = picture.pixels[row * picture.stride + column];
+          const std::uint32_t pixel = picture.Row(row)[column];
           red += (pixel >> 16) & 0xFF;
           green += (pixel >> 8) & 0xFF;
           blue += pixel & 0xFF;
@@ -75,15 +75,14 @@ PackedPicture ReduceByCentring(const PixelView& picture) {
   const int offY = (kSide - picture.height) / 2;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      reduced(CellAtPixel(x + offX, y + offY)) =
-          PackedFromArgb32(picture.pixels[y * picture.stride + x]);
+      reduced(CellAtPixel(x + offX, y + offY)) = PackedFromArgb32(picture.Row(y)[x]);
     }
   }
   return reduced;
 }
 
 PackedPicture ReducePicture(const PixelView& picture, bool stretch) {
-  if (picture.width < 1 || picture.height < 1 || picture.pixels == nullptr) {
+  if (picture.width < 1 || picture.height < 1 || !picture.HoldsPixels()) {
     PackedPicture white;
     white.fill(kWhite);
     return white;

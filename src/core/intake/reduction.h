@@ -21,11 +21,21 @@ namespace tessilo {
 
 // A read-only view of 32-bit pixels laid out as 0xffRRGGBB (the alpha byte is ignored), row 0
 // first. `stride` is the distance from one row to the next in pixels, not bytes.
+//
+// With `rows` set, row y starts instead at rows[y] + firstColumn: a picture of which only some
+// rows are held (a decode of just the rows a reduction reads), the others null and never read.
 struct PixelView {
   int width = 0;
   int height = 0;
   const std::uint32_t* pixels = nullptr;
   std::ptrdiff_t stride = 0;
+  const std::uint32_t* const* rows = nullptr;
+  int firstColumn = 0;
+
+  const std::uint32_t* Row(int y) const {
+    return rows != nullptr ? rows[y] + firstColumn : pixels + y * stride;
+  }
+  bool HoldsPixels() const { return pixels != nullptr || rows != nullptr; }
 };
 
 // Wider or higher than the design's 32 x 32: such a picture is always averaged, and fitted

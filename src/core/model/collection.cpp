@@ -100,6 +100,15 @@ void DesignCollection::ReplaceDesign(int i, std::int16_t palette, const EntryDat
   Changed();
 }
 
+void DesignCollection::ReplaceDesign(int i, const DesignEntry& design) {
+  DesignEntry replaced = design;
+  replaced.Name = Entry(i).Name;
+  replaced.Title = Entry(i).Title;
+  if (replaced == Entry(i)) return;
+  Own()[static_cast<std::size_t>(i)] = replaced;
+  Changed();
+}
+
 void DesignCollection::FollowEntry(int i) {
   assert(i >= -1 && i <= lastEntry_);
   followed_ = i;

@@ -69,8 +69,13 @@ class DesignCollection {
   // Exchanges the complete records a and b (name, palette and data).
   void SwapEntries(int a, int b);
   void Rename(int i, const EntryName& name);
-  // Entry i takes `palette` and `data` and keeps its name. One change, unless it held them.
+  // Entry i takes `palette` and `data` and keeps its name (and its game: the caller hands it a
+  // design of the entry's game). One change, unless it held them.
   void ReplaceDesign(int i, std::int16_t palette, const EntryData& data);
+  // Entry i becomes `design` but for its name (Name and Title stay): the game, the palette, the
+  // own colours, the part and kind and the cells, as a design matched anew into another game
+  // replaces the one it came from. One change, unless it held them.
+  void ReplaceDesign(int i, const DesignEntry& design);
   // The collection gets the indices 0..newLast (-1..kMaxEntries - 1) and LastEntry becomes
   // newLast: records that stay keep their content and place, new records at the end are
   // empty, records beyond newLast are dropped.

@@ -22,11 +22,21 @@ StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
 StagedFile::~StagedFile() = default;
 
 Result<void> StagedFile::Write(const QByteArray& bytes) {
-  if (!file_->open(QIODevice::WriteOnly)) return WriteFailure(*file_);
-  if (file_->write(bytes) != bytes.size()) {
-    const Failure failure = WriteFailure(*file_);
-    file_->cancelWriting();
-    return failure;
+  // Unbuffered: a buffered write that a full disk refuses shows only at the commit, which then
+  // renames an empty file over the target and says it succeeded.
+  if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return WriteFailure(*file_);
+  // A full disk first takes what fits and says nothing; only the next write says why it stopped
+  // (ENOSPC, "No space left on device"), so the rest is offered until it is all written or
+  // refused.
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const qint64 now = file_->write(bytes.constData() + written, bytes.size() - written);
+    if (now <= 0) {
+      const Failure failure = WriteFailure(*file_);
+      file_->cancelWriting();
+      return failure;
+    }
+    written += static_cast<qsizetype>(now);
   }
   return {};
 }

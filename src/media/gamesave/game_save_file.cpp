@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -40,6 +41,16 @@ bool KeepPermissions(const QString& path, QFileDevice::Permissions permissions) 
   return QFile::permissions(path) == permissions;
 }
 
+// Refused before anything is kept or written: a file its owner may not write.
+Result<void> Writable(QFileDevice::Permissions permissions) {
+  if (permissions & QFileDevice::WriteOwner) return {};
+  return FailureOf(FailureKind::Unwritable,
+                   QStringLiteral("the file is read-only, so nothing was written"));
+}
+
+const QString kPermissionsNotKept =
+    QStringLiteral("The file's permissions could not be set back as they were.");
+
 using ReadBack = std::function<Result<std::vector<std::uint8_t>>(const QString& path)>;
 
 // The bytes of the file once the slot is written: planned by the core from the file as read now,
@@ -63,10 +74,10 @@ Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> bef
 }
 
 // What is wrong with the file as it reads back after the write, or nothing: it must hold
-// exactly the planned bytes, and a write the core accepts.
+// exactly the planned bytes, and a change the core accepts.
+using Accepted = std::function<Result<void>(std::span<const std::uint8_t> after)>;
 Result<void> ReadsBackAsWritten(const ReadBack& readBack, const QString& path,
-                                std::span<const std::uint8_t> before,
-                                std::span<const std::uint8_t> after, const SaveChange& change) {
+                                std::span<const std::uint8_t> after, const Accepted& accepted) {
   Result<std::vector<std::uint8_t>> back = readBack(path);
   if (!back) {
     return FailureOf(
@@ -79,7 +90,17 @@ Result<void> ReadsBackAsWritten(const ReadBack& readBack, const QString& path,
         QStringLiteral("it read back with other bytes than were written (from byte %1)")
             .arg(Hex(FirstDifference(back.Value(), after))));
   }
-  return change.verify(before, back.Value());
+  return accepted(back.Value());
+}
+
+// The file's name as its kept copies begin and end it: a pattern with the time (1) and a
+// number (2) between.
+QRegularExpression CopyName(const QString& path) {
+  const QFileInfo info(path);
+  const QString ending = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  return QRegularExpression(QStringLiteral("^%1-(\\d{8}-\\d{6})(?:-(\\d+))?%2$")
+                                .arg(QRegularExpression::escape(info.completeBaseName()),
+                                     QRegularExpression::escape(ending)));
 }
 
 // Writes `before` back over the file, with its permissions, and checks that it reads back so.
@@ -164,6 +185,55 @@ QString GameSaveWriter::BackupOf(const QString& path) const {
   return found == kept_.end() ? QString() : found->second;
 }
 
+std::vector<KeptCopy> KeptCopiesOf(const QString& backupFolder, const QString& path) {
+  if (backupFolder.isEmpty()) return {};
+  const QRegularExpression name = CopyName(path);
+  struct Found {
+    KeptCopy copy;
+    int number;
+  };
+  std::vector<Found> found;
+  const QDir folder(backupFolder);
+  for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden)) {
+    const QRegularExpressionMatch match = name.match(file);
+    if (!match.hasMatch()) continue;
+    found.push_back({{folder.filePath(file),
+                      QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss"))},
+                     match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.copy.kept, a.number) < std::tie(b.copy.kept, b.number);
+  });
+  std::vector<KeptCopy> copies;
+  for (Found& f : found) copies.push_back(std::move(f.copy));
+  return copies;
+}
+
+Result<void> CheckChangeable(const QString& path, std::span<const std::uint8_t> shown) {
+  Result<std::vector<std::uint8_t>> now = ReadSaveFileBytes(path);
+  if (!now) return now.Error();
+  if (!shown.empty() && !Same(now.Value(), shown)) {
+    return FailureOf(FailureKind::Invalid,
+                     QStringLiteral("the file changed since the window read it (the game or "
+                                    "another program wrote it); press Reload to see it as it is "
+                                    "now, then choose the slot again"));
+  }
+  if (!(QFile::permissions(path) & QFileDevice::WriteOwner)) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("the file is read-only; make it writable (its Properties, "
+                                    "or chmod u+w), then try again"));
+  }
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.isWritable()) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("its folder \"%1\" cannot be written, and the changed file "
+                                    "is made there before it replaces this one; make the folder "
+                                    "writable, then try again")
+                         .arg(NativePath(folder.absoluteFilePath())));
+  }
+  return {};
+}
+
 Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const std::uint8_t> bytes) {
   const auto cannot = [](const QString& why) {
     return FailureOf(FailureKind::Unwritable,
@@ -174,6 +244,14 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
   if (folder_.isEmpty()) return cannot(QStringLiteral("there is no data folder to keep it in"));
   if (!QDir().mkpath(folder_)) {
     return cannot(QStringLiteral("the folder %1 cannot be made").arg(QuotedPath(folder_)));
+  }
+  const std::vector<KeptCopy> before = KeptCopiesOf(folder_, path);
+  for (auto copy = before.rbegin(); copy != before.rend(); ++copy) {
+    if (QFileInfo(copy->path).size() != static_cast<qint64>(bytes.size())) continue;
+    if (Result<std::vector<std::uint8_t>> kept = ReadSaveFileBytes(copy->path);
+        kept && Same(kept.Value(), bytes)) {
+      return copy->path;
+    }
   }
   const QFileInfo info(path);
   const QString stem = info.completeBaseName() + QLatin1Char('-') +
@@ -190,7 +268,31 @@ Result<QString> GameSaveWriter::KeepCopy(const QString& path, std::span<const st
   if (!back || !Same(back.Value(), bytes)) {
     return cannot(QStringLiteral("%1 does not read back as written").arg(QuotedPath(copy)));
   }
+  // The first copy is the file as it was before Tessilo ever changed it; between it and the
+  // latest ones, the oldest go.
+  const std::vector<KeptCopy> copies = KeptCopiesOf(folder_, path);
+  for (std::size_t i = 1; i + kKeptCopies < copies.size(); ++i) {
+    if (copies[i].path != copy) QFile::remove(copies[i].path);
+  }
   return copy;
+}
+
+Result<void> GameSaveWriter::Replace(const QString& path, std::span<const std::uint8_t> before,
+                                     std::span<const std::uint8_t> after, const QString& keptAt,
+                                     QFileDevice::Permissions permissions, const Accepted& accepted,
+                                     bool& permissionsKept) {
+  if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
+    return FailureOf(FailureKind::Unwritable,
+                     QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
+                         .arg(ReasonClause(replaced.Error()), keptAt));
+  }
+  permissionsKept = KeepPermissions(path, permissions);
+  if (const Result<void> readBack = ReadsBackAsWritten(seams_.readBack, path, after, accepted);
+      !readBack) {
+    return PutBackWhatWasWrong(seams_.readBack, path, before, permissions, readBack.Error(),
+                               keptAt);
+  }
+  return {};
 }
 
 Result<SlotWritten> GameSaveWriter::WriteSlot(const QString& path, const SlotWrite& write,
@@ -225,10 +327,7 @@ Result<SlotWritten> GameSaveWriter::WriteChange(const QString& path, const SaveC
   if (!planned) return planned.Error();
   const std::vector<std::uint8_t>& after = planned.Value();
   const QFileDevice::Permissions permissions = QFile::permissions(path);
-  if (!(permissions & QFileDevice::WriteOwner)) {
-    return FailureOf(FailureKind::Unwritable,
-                     QStringLiteral("the file is read-only, so nothing was written"));
-  }
+  if (Result<void> writable = Writable(permissions); !writable) return writable.Error();
 
   SlotWritten result;
   const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -240,26 +339,49 @@ Result<SlotWritten> GameSaveWriter::WriteChange(const QString& path, const SaveC
     result.backupMadeNow = true;
     kept_[canonical] = result.backup;
   }
-  const QString keptAt = QuotedPath(result.backup);
-
-  if (Result<void> replaced = SaveWholeFile(path, after); !replaced) {
-    return FailureOf(FailureKind::Unwritable,
-                     QStringLiteral("%1; the file is as it was (a copy of it is kept in %2)")
-                         .arg(ReasonClause(replaced.Error()), keptAt));
+  bool permissionsKept = true;
+  if (Result<void> replaced = Replace(
+          path, before, after, QuotedPath(result.backup), permissions,
+          [&](std::span<const std::uint8_t> back) { return change.verify(before, back); },
+          permissionsKept);
+      !replaced) {
+    return replaced.Error();
   }
-  const bool permissionsKept = KeepPermissions(path, permissions);
+  if (!permissionsKept) result.notes.push_back(kPermissionsNotKept);
+  return result;
+}
 
-  if (const Result<void> readBack =
-          ReadsBackAsWritten(seams_.readBack, path, before, after, change);
-      !readBack) {
-    return PutBackWhatWasWrong(seams_.readBack, path, before, permissions, readBack.Error(),
-                               keptAt);
+Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
+                                                std::span<const std::uint8_t> bytes,
+                                                std::span<const std::uint8_t> shown) {
+  Result<std::vector<std::uint8_t>> read = ReadSaveFileBytes(path);
+  if (!read) return read.Error();
+  const std::vector<std::uint8_t>& before = read.Value();
+  if (!shown.empty() && !Same(before, shown)) {
+    return FailureOf(FailureKind::Invalid,
+                     QStringLiteral("the file changed since it was opened (the game or another "
+                                    "program wrote it); press Reload, then try again"));
   }
-
-  if (!permissionsKept) {
-    result.notes.push_back(
-        QStringLiteral("The file's permissions could not be set back as they were."));
+  if (Result<GameSave> copy = ReadGameSave(bytes); !copy) {
+    return FailureOf(FailureKind::Corrupt,
+                     QStringLiteral("the copy is no save that can be read (%1)")
+                         .arg(ReasonClause(copy.Error())));
   }
+  const QFileDevice::Permissions permissions = QFile::permissions(path);
+  if (Result<void> writable = Writable(permissions); !writable) return writable.Error();
+  SlotWritten result;
+  Result<QString> kept = KeepCopy(path, before);
+  if (!kept) return kept.Error();
+  result.backup = kept.Value();
+  if (BackupOf(path).isEmpty()) kept_[QFileInfo(path).canonicalFilePath()] = result.backup;
+  bool permissionsKept = true;
+  if (Result<void> replaced = Replace(
+          path, before, bytes, QuotedPath(result.backup), permissions,
+          [](std::span<const std::uint8_t>) { return Result<void>(); }, permissionsKept);
+      !replaced) {
+    return replaced.Error();
+  }
+  if (!permissionsKept) result.notes.push_back(kPermissionsNotKept);
   return result;
 }
 

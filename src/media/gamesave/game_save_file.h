@@ -9,7 +9,9 @@
 //      everything first, and verifies the plan (VerifySlotWrite): a refusal changes nothing;
 //   2. before the first change to a file in the writer's life, keeps a copy of it as it was in
 //      the backup folder (<data folder>/save-backups/<name>-<yyyyMMdd-HHmmss>.<ending>, read
-//      back to check it; never deleted by the program) and says where;
+//      back to check it) and says where. A copy identical to one kept already is not kept
+//      again (that one stands for it); beyond the first copy of a file's name and its latest
+//      kKeptCopies, older copies are deleted;
 //   3. replaces the file atomically (QSaveFile: a temporary file beside it, flushed, renamed
 //      over it), and gives it its permissions again should the replacement not have them;
 //   4. reads it back and checks it byte for byte and with VerifySlotWrite; if anything differs,
@@ -19,6 +21,7 @@
 // it back; nothing here can see it.
 
 #include <QDateTime>
+#include <QFileDevice>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -47,6 +50,24 @@ Result<OpenedGameSave> OpenGameSave(const QString& path);
 
 // Where the copies of saves as they were are kept: <dataFolder>/save-backups.
 QString SaveBackupFolder(const QString& dataFolder);
+
+// Copies kept of one file's name: the first ever, and the latest this many.
+inline constexpr int kKeptCopies = 20;
+
+// A copy kept of a save file, and when it was kept (the time its name holds).
+struct KeptCopy {
+  QString path;
+  QDateTime kept;
+};
+
+// The copies of files named as `path` (its name's stem and ending) in `backupFolder`, oldest
+// first. Cost: one listing of the folder.
+std::vector<KeptCopy> KeptCopiesOf(const QString& backupFolder, const QString& path);
+
+// Why the file at `path` cannot be changed now, or nothing: it no longer holds `shown` (when
+// not empty), it is read-only, or its folder cannot be written (the replacement is made beside
+// it). Each reason says what to do. Reads the file once.
+Result<void> CheckChangeable(const QString& path, std::span<const std::uint8_t> shown);
 
 // The steps a test replaces.
 struct GameSaveSeams {
@@ -98,12 +119,25 @@ class GameSaveWriter {
   // plan and check, and a note of its own.
   Result<SlotWritten> WriteChange(const QString& path, const SaveChange& change,
                                   std::span<const std::uint8_t> shown = {});
+  // Puts `bytes` (a kept copy of this file) in place of the file, whole, after keeping a copy
+  // of the file as it is now (deduplicated as any), so that this too can be gone back on.
+  // Refused, changing nothing, when `bytes` is no save the core reads or the file no longer
+  // holds `shown`; read back and put back as WriteSlot's. `backup` is the copy kept now.
+  Result<SlotWritten> PutCopyBack(const QString& path, std::span<const std::uint8_t> bytes,
+                                  std::span<const std::uint8_t> shown);
 
   // The copy kept of `path` by this writer, or an empty text.
   QString BackupOf(const QString& path) const;
 
  private:
   Result<QString> KeepCopy(const QString& path, std::span<const std::uint8_t> bytes);
+  // Replaces the file with `after`, reads it back, and puts `before` back should it differ;
+  // `accepted` is the core's check of what reads back.
+  Result<void> Replace(const QString& path, std::span<const std::uint8_t> before,
+                       std::span<const std::uint8_t> after, const QString& keptAt,
+                       QFileDevice::Permissions permissions,
+                       const std::function<Result<void>(std::span<const std::uint8_t>)>& accepted,
+                       bool& permissionsKept);
 
   QString folder_;
   GameSaveSeams seams_;

@@ -1,12 +1,20 @@
 // JPEG through libjpeg-turbo with the same settings as Qt's reader (accurate integer DCT,
 // smooth chroma upsampling), so a whole file gives the same pixels; the difference is that its
 // warnings about missing or damaged data end the decode.
+//
+// Memory: what the frame header's size needs, never what a length field says. Markers are
+// skipped through the 64 KiB input buffer and never saved (no jpeg_save_markers). libjpeg's
+// own memory is row buffers and, for a file of several scans (progressive), the whole
+// picture's coefficients, 128 bytes an 8 x 8 block of each component, touched only as the scans
+// reach them. max_memory_to_use could not tighten that: without a backing store (Debian's
+// build) libjpeg-turbo does not consult it.
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "media/file/failure_text.h"
 #include "media/picture/picture_readers.h"
@@ -44,6 +52,11 @@ struct Jpeg {
   QIODevice* device = nullptr;
   JOCTET buffer[kChunk] = {};
   QImage image;
+  // Only the rows these name are decoded, into `held`.
+  const RowsWanted* wanted = nullptr;
+  HeldRows held;
+  std::vector<std::uint32_t*> rowOf;
+  std::vector<std::uint32_t> spare;  // rows decoded but not kept
 };
 
 Jpeg& Of(j_common_ptr info) {
@@ -116,14 +129,41 @@ void CmykToRgb32(uchar* line, JDIMENSION width) {
   }
 }
 
-}  // namespace
+// Whether the rows after a jpeg_skip_scanlines come out as a whole decode gives them.
+// libjpeg-turbo 2.1's do not when a component is stretched to more rows without its fancy
+// filter (chroma 2 samples wide or less, or other factors than 2), which makes two rows of one:
+// after a skip of an odd count the row comes from the wrong pair.
+bool SkipsExactly(j_decompress_ptr info) {
+  for (int c = 0; c < info->num_components; ++c) {
+    const jpeg_component_info& component = info->comp_info[c];
+    const int down = info->max_v_samp_factor / component.v_samp_factor;
+    const int across = info->max_h_samp_factor / component.h_samp_factor;
+    if (down == 1) continue;
+    const bool fancy =
+        down == 2 && (across == 1 || (across == 2 && component.downsampled_width > 2));
+    if (!fancy) return false;
+  }
+  return true;
+}
 
+// Reads row `row` into `out`, 4 bytes a pixel in Format_RGB32, skipping the rows before it, or
+// where that would not be exact, decoding them into `spare`.
+void ReadRow(j_decompress_ptr info, JDIMENSION row, JSAMPROW out, bool cmyk, bool skip,
+             JSAMPROW spare) {
+  if (skip && info->output_scanline < row) {
+    jpeg_skip_scanlines(info, row - info->output_scanline);
+  }
+  while (info->output_scanline <= row) {
+    JSAMPROW into = info->output_scanline == row ? out : spare;
+    if (jpeg_read_scanlines(info, &into, 1) != 1) ERREXIT(info, JERR_FILE_READ);  // no suspending
+  }
+  if (cmyk) CmykToRgb32(out, info->output_width);
+}
+
+// Every row into jpeg.image, or with jpeg.wanted only the rows it names into jpeg.held.
 // Every failure comes back through the setjmp. Only `jpeg`, on the heap, is written after it
 // (jpeg_destroy_decompress is safe on a struct never created).
-Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
-  const auto owner = std::make_unique<Jpeg>();
-  Jpeg& jpeg = *owner;
-  jpeg.device = &device;
+Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
   jpeg_decompress_struct& info = jpeg.info;
   if (setjmp(jpeg.jump) != 0) {
     jpeg_destroy_decompress(&info);
@@ -158,26 +198,59 @@ Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
   jpeg_start_decompress(&info);
-  jpeg.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                      QImage::Format_RGB32);
-  if (jpeg.image.isNull()) {
-    jpeg_destroy_decompress(&info);
-    return NoMemoryFailure(info.output_width, info.output_height);
-  }
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[16];
-    const JDIMENSION first = info.output_scanline;
-    const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - first);
-    for (JDIMENSION i = 0; i < count; ++i) rows[i] = jpeg.image.scanLine(int(first + i));
-    const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
-    if (read == 0) ERREXIT(&info, JERR_FILE_READ);  // the source never suspends
-    if (cmyk) {
-      for (JDIMENSION i = 0; i < read; ++i) CmykToRgb32(rows[i], info.output_width);
+  const JDIMENSION width = info.output_width;
+  const JDIMENSION height = info.output_height;
+  if (jpeg.wanted != nullptr) {
+    HoldRows(jpeg.held, *jpeg.wanted, int(width), int(height), jpeg.rowOf);
+    jpeg.spare.resize(std::size_t(width));
+    const auto spare = reinterpret_cast<JSAMPROW>(jpeg.spare.data());
+    const bool skip = SkipsExactly(&info);
+    for (JDIMENSION y = 0; y < height; ++y) {
+      if (jpeg.rowOf[y] != nullptr) {
+        ReadRow(&info, y, reinterpret_cast<JSAMPROW>(jpeg.rowOf[y]), cmyk, skip, spare);
+      }
+    }
+    // The last row is read, never skipped: libjpeg-turbo takes a skip to the end for the end of
+    // the data without reading it, which would let a file cut after the last wanted row in.
+    if (info.output_scanline < height) ReadRow(&info, height - 1, spare, cmyk, skip, spare);
+  } else {
+    jpeg.image = QImage(int(width), int(height), QImage::Format_RGB32);
+    if (jpeg.image.isNull()) {
+      jpeg_destroy_decompress(&info);
+      return NoMemoryFailure(width, height);
+    }
+    while (info.output_scanline < height) {
+      JSAMPROW rows[16];
+      const JDIMENSION first = info.output_scanline;
+      const JDIMENSION count = std::min<JDIMENSION>(16, height - first);
+      for (JDIMENSION i = 0; i < count; ++i) rows[i] = jpeg.image.scanLine(int(first + i));
+      const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
+      if (read == 0) ERREXIT(&info, JERR_FILE_READ);  // the source never suspends
+      if (cmyk) {
+        for (JDIMENSION i = 0; i < read; ++i) CmykToRgb32(rows[i], width);
+      }
     }
   }
   jpeg_finish_decompress(&info);  // reads on to the end marker
   jpeg_destroy_decompress(&info);
-  return std::move(jpeg.image);
+  return {};
+}
+
+}  // namespace
+
+Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
+  const auto jpeg = std::make_unique<Jpeg>();
+  jpeg->device = &device;
+  if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
+  return std::move(jpeg->image);
+}
+
+Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted) {
+  const auto jpeg = std::make_unique<Jpeg>();
+  jpeg->device = &device;
+  jpeg->wanted = &wanted;
+  if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
+  return std::move(jpeg->held);
 }
 
 }  // namespace tessilo

@@ -9,8 +9,8 @@
 
 namespace tessilo {
 
-QtPictureDecoder::QtPictureDecoder() {
-  QImageReader::setAllocationLimit(kAllocationLimitMiB);
+QtPictureDecoder::QtPictureDecoder(qint64 maxPixels) : maxPixels_(maxPixels) {
+  QImageReader::setAllocationLimit(AllocationLimitMiB(maxPixels));
 }
 
 QStringList QtPictureDecoder::Extensions() const {
@@ -50,7 +50,7 @@ Result<QImage> QtPictureDecoder::Decode(const QString& path) {
 Result<QImage> QtPictureDecoder::Read(QIODevice& device) const {
   const PictureReader reader = ReaderFor(device);
   Result<QImage> decoded =
-      reader != nullptr ? reader(device, kMaxPixels) : ReadWithQt(device, kMaxPixels);
+      reader != nullptr ? reader(device, maxPixels_) : ReadWithQt(device, maxPixels_);
   if (!decoded) {
     if (decoded.Error().reason.empty()) {
       return Failure{decoded.Error().kind, "The file could not be read as a picture."};
@@ -69,15 +69,7 @@ QImage OpaqueRgb32(QImage image) {
   // Same pixel size: converts in place, then each pixel is blended onto white in place.
   image.convertTo(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = line[x];
-      const int alpha = qAlpha(pixel);
-      const auto onWhite = [alpha](int channel) {
-        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
-      };
-      line[x] = qRgb(onWhite(qRed(pixel)), onWhite(qGreen(pixel)), onWhite(qBlue(pixel)));
-    }
+    LayOnWhite(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), image.width());
   }
   image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;

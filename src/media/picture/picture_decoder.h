@@ -17,6 +17,8 @@ class PictureDecoder {
   virtual ~PictureDecoder() = default;
   // The picture in Format_RGB32, or the Failure that says why not.
   virtual Result<QImage> Decode(const QString& path) = 0;
+  // The same from an open device at its start: picture bytes from a drop or the clipboard.
+  virtual Result<QImage> Read(QIODevice& device) const = 0;
   // The file name extensions of every format it reads, lower case, without the dot.
   virtual QStringList Extensions() const = 0;
 };
@@ -39,15 +41,20 @@ class PictureDecoder {
 class QtPictureDecoder final : public PictureDecoder {
  public:
   static constexpr qint64 kMaxPixels = 100'000'000;
-  // Qt's reader allocation limit in MiB: room for kMaxPixels at 4 bytes a pixel. It is
+  // Qt's reader allocation limit in MiB: room for maxPixels at 4 bytes a pixel. It is
   // process-wide: the constructor sets it, so the one decoder made at start-up sets it once.
-  static constexpr int kAllocationLimitMiB = int((kMaxPixels * 4 + (1 << 20) - 1) >> 20);
-  QtPictureDecoder();
+  static constexpr int AllocationLimitMiB(qint64 maxPixels) {
+    return int((maxPixels * 4 + (1 << 20) - 1) >> 20);
+  }
+  // A smaller bound than kMaxPixels is for the fuzz target, which keeps to quick decodes.
+  explicit QtPictureDecoder(qint64 maxPixels = kMaxPixels);
   Result<QImage> Decode(const QString& path) override;
   // Those of Qt's readers (and so of any image plugin installed) and of the three above.
   QStringList Extensions() const override;
-  // The same from an open device at its start (the fuzz target feeds it bytes from memory).
-  Result<QImage> Read(QIODevice& device) const;
+  Result<QImage> Read(QIODevice& device) const override;
+
+ private:
+  qint64 maxPixels_;
 };
 
 // The picture in Format_RGB32 with any transparency laid on white; converts in place where the

@@ -1,6 +1,10 @@
 #include "media/picture/picture_intake.h"
 
+#include <QFile>
+
+#include "media/file/read_file.h"
 #include "media/picture/picture_decoder.h"
+#include "media/picture/picture_readers.h"
 
 namespace tessilo {
 
@@ -26,6 +30,23 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit
 
 PictureRect ToPictureRect(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
+                                        PictureFit fit, const PictureRect& chosen) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  if (const RowsReader reader = RowsReaderFor(file); reader != nullptr) {
+    const RowsWanted wanted = [&](int width, int height) {
+      return RowsReduced(width, height, fit, stretch, chosen);
+    };
+    const Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, wanted);
+    if (!held) return held.Error();
+    return ReduceFitted(held.Value().View(), fit, stretch, chosen);
+  }
+  const Result<QImage> decoded = DecodePictureFile(decoder, path);
+  if (!decoded) return decoded.Error();
+  return ReduceTakenPicture(decoded.Value(), stretch, fit, chosen);
 }
 
 }  // namespace tessilo

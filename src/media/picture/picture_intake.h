@@ -27,4 +27,12 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
 // A square chosen on the screen (Choose Square) as the reduction takes it.
 PictureRect ToPictureRect(const QRect& rect);
 
+// The file's picture reduced: what DecodePictureFile, then ReduceTakenPicture give, failures
+// included. A JPEG, PNG or GIF has only the rows the reduction reads kept (RowsReaderFor), so
+// taking in a large photo costs a few megabytes whatever its size, and a JPEG none of its other
+// rows' inverse DCT; any other picture is decoded whole.
+Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
+                                        PictureFit fit = PictureFit::Stretch,
+                                        const PictureRect& chosen = {});
+
 }  // namespace tessilo

@@ -1,6 +1,8 @@
 #include "media/picture/picture_readers.h"
 
 #include <QIODevice>
+#include <QRgb>
+#include <algorithm>
 
 #include "media/file/failure_text.h"
 
@@ -8,10 +10,52 @@ namespace tessilo {
 
 PictureReader ReaderFor(QIODevice& device) {
   const QByteArray head = device.peek(8);
-  if (head.startsWith("\xFF\xD8\xFF")) return ReadJpeg;
+  // The start marker alone: Qt's JPEG reader claims any file that starts so, and takes one
+  // whose next marker follows stray bytes, damaged or cut short, as a picture.
+  if (head.startsWith("\xFF\xD8")) return ReadJpeg;
   if (head.startsWith("\x89PNG\r\n\x1A\n")) return ReadPng;
   if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return ReadGif;
   return nullptr;
+}
+
+RowsReader RowsReaderFor(QIODevice& device) {
+  const PictureReader reader = ReaderFor(device);
+  if (reader == ReadJpeg) return ReadJpegRows;
+  if (reader == ReadPng) return ReadPngRows;
+  if (reader == ReadGif) return ReadGifRows;
+  return nullptr;
+}
+
+void HoldRows(HeldRows& held, const RowsWanted& wanted, int width, int height,
+              std::vector<std::uint32_t*>& rowOf) {
+  std::vector<int> rows = wanted(width, height);
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [height](int row) { return row < 0 || row >= height; }),
+             rows.end());
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  held.width = width;
+  held.height = height;
+  held.pixels.assign(rows.size() * std::size_t(width), 0);
+  held.rows.assign(std::size_t(height), nullptr);
+  rowOf.assign(std::size_t(height), nullptr);
+  std::uint32_t* next = held.pixels.data();
+  for (const int row : rows) {
+    held.rows[std::size_t(row)] = next;
+    rowOf[std::size_t(row)] = next;
+    next += width;
+  }
+}
+
+void LayOnWhite(std::uint32_t* row, int width) {
+  for (int x = 0; x < width; ++x) {
+    const QRgb pixel = row[x];
+    const int alpha = qAlpha(pixel);
+    const auto onWhite = [alpha](int channel) {
+      return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+    };
+    row[x] = qRgb(onWhite(qRed(pixel)), onWhite(qGreen(pixel)), onWhite(qBlue(pixel)));
+  }
 }
 
 Failure CutShortFailure() {

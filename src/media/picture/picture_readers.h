@@ -14,6 +14,11 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/intake/reduction.h"
 #include "core/model/failure.h"
 
 class QIODevice;
@@ -23,6 +28,48 @@ namespace tessilo {
 Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels);
 Result<QImage> ReadPng(QIODevice& device, qint64 maxPixels);
 Result<QImage> ReadGif(QIODevice& device, qint64 maxPixels);
+
+// A picture of which only some rows are held, in Format_RGB32: row y at rows[y], null for a
+// row not held. Moving it keeps the rows where they are; it is not copied.
+struct HeldRows {
+  HeldRows() = default;
+  HeldRows(HeldRows&&) = default;
+  HeldRows& operator=(HeldRows&&) = default;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // the held rows, one after another
+  std::vector<const std::uint32_t*> rows;
+  PixelView View() const { return {width, height, nullptr, 0, rows.data()}; }
+};
+
+// The rows wanted of a width x height picture, ascending and each once (RowsReduced).
+using RowsWanted = std::function<std::vector<int>(int width, int height)>;
+
+// Sets `held` up for the rows `wanted` names of a width x height picture: room for each, and
+// rowOf[y] (height entries) at row y's room, null for a row not wanted. Rows named twice are
+// held once; rows outside the picture are dropped.
+void HoldRows(HeldRows& held, const RowsWanted& wanted, int width, int height,
+              std::vector<std::uint32_t*>& rowOf);
+
+// A row of Format_ARGB32 (not premultiplied) laid on white, in place: Format_RGB32 as
+// OpaqueRgb32 gives it.
+void LayOnWhite(std::uint32_t* row, int width);
+
+// A JPEG with only the rows `wanted` names decoded, each exactly as ReadJpeg gives it:
+// libjpeg-turbo skips the others' inverse DCT, upsampling and colour conversion (it still reads
+// their data, so a file cut or damaged anywhere is refused as by ReadJpeg); where its skip would
+// not be exact (chroma only a few samples wide) they are decoded into a spare row. Memory: the
+// rows held and libjpeg's row buffers, whatever the picture's height, except that a
+// progressive file still has libjpeg hold the whole picture's coefficients.
+Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
+// The same for a PNG and a GIF: every row is still inflated or decoded, kept only if wanted.
+Result<HeldRows> ReadPngRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
+Result<HeldRows> ReadGifRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
+
+using RowsReader = Result<HeldRows> (*)(QIODevice& device, qint64 maxPixels,
+                                        const RowsWanted& wanted);
+// The reader of wanted rows for the file's first bytes, or nullptr for a format read whole.
+RowsReader RowsReaderFor(QIODevice& device);
 
 using PictureReader = Result<QImage> (*)(QIODevice& device, qint64 maxPixels);
 // The reader above for the file's first bytes (whatever its name says), or nullptr for any

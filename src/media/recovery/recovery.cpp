@@ -7,7 +7,7 @@
 #include <QLockFile>
 #include <tuple>
 
-#include "core/acs/acs_file.h"
+#include "core/acs/acsx_file.h"
 #include "media/file/failure_text.h"
 #include "media/file/save_file.h"
 
@@ -26,6 +26,13 @@ const QString kLockSuffix = QStringLiteral(".lock");
 // "…/collection-<pid>-<start>.acs" (or .design, .lock) -> "…/collection-<pid>-<start>"
 QString BaseOf(const QString& path) {
   return path.left(path.lastIndexOf(QLatin1Char('.')));
+}
+
+// A collection file of the form its entries need: ".acs" for the GameCube's alone, exactly as
+// ever; the form of several games when any is of another game (the reader tells them apart by
+// content, whatever the file's name).
+Result<std::vector<std::uint8_t>> KeptBytes(std::span<const DesignEntry> entries) {
+  return CollectionFileBytes(entries, FormFor(entries));
 }
 
 }  // namespace
@@ -96,14 +103,15 @@ PacedWriter::Job RecoveryFile::PrepareWrite() {
     Written written;
     if (snapshot) {
       const std::uint64_t changes = snapshot->changes;
-      const std::vector<std::uint8_t> bytes = WriteCollection(snapshot->Entries());
+      const Result<std::vector<std::uint8_t>> bytes = KeptBytes(snapshot->Entries());
       // From here the UI thread changes the records in place again.
       snapshot.reset();
-      if (SaveWholeFile(path, bytes).Ok()) written.changes = changes;
+      if (bytes && SaveWholeFile(path, bytes.Value()).Ok()) written.changes = changes;
     }
     if (design) {
       const DesignEntry entry = design->design;
-      if (SaveWholeFile(designPath, WriteCollection({&entry, 1})).Ok()) {
+      const Result<std::vector<std::uint8_t>> bytes = KeptBytes({&entry, 1});
+      if (bytes && SaveWholeFile(designPath, bytes.Value()).Ok()) {
         written.edits = design->edits;
       }
     }

@@ -4,11 +4,12 @@
 // entry holds, a copy of that design; and the copies that ended runs left behind.
 //
 // Files live in <data folder>/recovery: collection-<pid>-<start>.acs, an ordinary collection
-// file; collection-<pid>-<start>.design, the design as a collection file of one record (its
-// name the name of the entry it was opened from, else blanks); and beside them
-// collection-<pid>-<start>.lock, held (QLockFile) for as long as its run lives. Only the files
-// whose lock nobody holds, those of a run that is gone, are offered, taken over or removed, so
-// two programs running at once never touch each other's files.
+// file (of the form of several games, acsx_file.h, whatever its name, when a design is of another
+// game than the GameCube's: ReadAnyCollectionFile reads both); collection-<pid>-<start>.design, the
+// design as a collection file of one record (its name the name of the entry it was opened from,
+// else blanks); and beside them collection-<pid>-<start>.lock, held (QLockFile) for as long as its
+// run lives. Only the files whose lock nobody holds, those of a run that is gone, are offered,
+// taken over or removed, so two programs running at once never touch each other's files.
 //
 // Writing costs the UI thread a snapshot of the collection, O(1) at any size (the records are
 // shared, not copied), and at most one such write a second: a burst of changes is one write.

@@ -21,8 +21,13 @@ QString RecordingMessageBoxes::Question::CaptionOf(QMessageBox::StandardButton b
 
 QMessageBox::StandardButton RecordingMessageBoxes::Ask(const QString& text,
                                                        QMessageBox::StandardButtons buttons,
-                                                       const std::vector<ButtonCaption>& captions) {
-  asked.push_back({text, buttons, captions});
+                                                       const std::vector<ButtonCaption>& captions,
+                                                       QMessageBox::StandardButton defaultButton) {
+  if (defaultButton == QMessageBox::NoButton) {
+    defaultButton = buttons.testFlag(QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Yes;
+  }
+  asked.push_back({text, buttons, captions, defaultButton});
+  if (onAsk) onAsk(asked.back());
   if (answers.empty()) {
     return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   }

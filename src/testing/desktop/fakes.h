@@ -16,8 +16,8 @@
 
 namespace tessilo {
 
-// Records every message and question; an optional hook runs inside Show (as the user would act
-// while the box is up). Questions are answered from a queue; without an answer the box is
+// Records every message and question; optional hooks run inside Show and Ask (as the user would
+// act while the box is up). Questions are answered from a queue; without an answer the box is
 // closed (Cancel when offered, else No).
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
@@ -25,16 +25,20 @@ class RecordingMessageBoxes final : public MessageBoxes {
     QString text;
     QMessageBox::StandardButtons buttons;
     std::vector<ButtonCaption> captions;
+    // The default the box gives Enter (Save or Yes when the asker named none).
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // The caption the box shows on `button`: its own from `captions`, else none (the standard).
     QString CaptionOf(QMessageBox::StandardButton button) const;
   };
   using MessageBoxes::Ask;
   void Show(const QString& text) override;
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                  const std::vector<ButtonCaption>& captions) override;
+                                  const std::vector<ButtonCaption>& captions,
+                                  QMessageBox::StandardButton defaultButton) override;
   std::vector<QString> shown;
   std::function<void(const QString&)> onShow;
   std::vector<Question> asked;
+  std::function<void(const Question&)> onAsk;
   std::deque<QMessageBox::StandardButton> answers;
 };
 
@@ -81,6 +85,7 @@ class MemoryClipboard final : public Clipboard {
 class ProbedDecoder final : public PictureDecoder {
  public:
   Result<QImage> Decode(const QString& path) override;
+  Result<QImage> Read(QIODevice& device) const override { return real.Read(device); }
   QStringList Extensions() const override { return real.Extensions(); }
   QtPictureDecoder real;
   std::function<void(const QString&)> onDecode;

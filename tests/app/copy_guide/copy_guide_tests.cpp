@@ -10,15 +10,18 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/collection/frm_acs.h"
 #include "app/copy_guide/frm_copy_guide.h"
+#include "app/copy_guide/game_column.h"
 #include "app/copy_guide/guide_canvas.h"
 #include "app/copy_guide/guide_legend.h"
 #include "app/design_view/design_view_fixture.h"
+#include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/picture/qt_colour.h"
@@ -491,6 +494,126 @@ TEST_F(CopyGuide, ZoomByKeysWheelButtonsAndFromOutside) {
   Guide().resize(Guide().width() + 300, Guide().height() + 300);
   QApplication::processEvents();
   EXPECT_GT(Guide().Canvas->Layout().Cell, fit);
+}
+
+}  // namespace
+}  // namespace tessilo
+
+namespace tessilo {
+namespace {
+
+TEST_F(CopyGuide, UndoTakesBackEachChangeOfTheMarksFiftyStepsAndMore) {
+  OpenGuide(Fixture(), 3);
+  EXPECT_FALSE(testing::ByName<QPushButton>(Guide(), "cmdUndoMark")->isEnabled())
+      << "nothing to undo";
+  for (int i = 0; i < 60; ++i) Key(Qt::Key_Space);
+  EXPECT_EQ(Done(), 60);
+  EXPECT_TRUE(testing::ByName<QPushButton>(Guide(), "cmdUndoMark")->isEnabled());
+  for (int i = 0; i < 59; ++i) Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Done(), 1);
+  EXPECT_TRUE(Progress().Done({1, 1}));
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 2})) << "the cursor as it was then";
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Done(), 0);
+  EXPECT_FALSE(testing::ByName<QPushButton>(Guide(), "cmdUndoMark")->isEnabled());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Done(), 0) << "nothing more";
+
+  // A drag is one step, a right click one, a row one, Start Over one; the highlight stays.
+  Drag({{5, 1}, {5, 2}, {5, 3}, {5, 4}});
+  Click({6, 6}, Qt::RightButton);
+  Key(Qt::Key_R);  // the cursor's row (5, after the drag's click): its other cells
+  EXPECT_EQ(Done(), 33);
+  fakes.messages.answers.push_back(QMessageBox::Yes);
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdStartOver"), Qt::LeftButton);
+  EXPECT_EQ(Done(), 0);
+  Type("5");
+  QTest::mouseClick(testing::ByName<QPushButton>(Guide(), "cmdUndoMark"), Qt::LeftButton);
+  EXPECT_EQ(Done(), 33) << "Start Over undone";
+  EXPECT_EQ(Progress().Highlight(), 5);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Done(), 5);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Done(), 4);
+  EXPECT_FALSE(Progress().Done({6, 6}));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Done(), 0);
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
+            QStringLiteral("0 of 1024 done (0 %)"));
+}
+
+// The game's side: the palette to choose, the colour under the cursor large and framed in a
+// picture of the palette's 15 colours in the game's numbering.
+TEST_F(CopyGuide, ItSaysThePaletteAndShowsTheColourNowInTheGamesColumn) {
+  OpenGuide(Fixture(), 3);
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblGame")->text(),
+            QStringLiteral("In the game: choose palette 3."));
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblNow")->text(), QStringLiteral("now: colour 5"));
+  EXPECT_GT(testing::ByName<QLabel>(Guide(), "lblNow")->font().pointSizeF(),
+            testing::ByName<QLabel>(Guide(), "lblDone")->font().pointSizeF() * 1.5);
+  GameColumn& column = *testing::ByName<GameColumn>(Guide(), "picGameColumn");
+  EXPECT_EQ(column.Marked(), 5);
+  const QImage shown = column.grab().toImage();
+  for (int k = 1; k <= kColours; ++k) {
+    const QPoint middle = column.SwatchRect(k).center();
+    EXPECT_EQ(PackedFromQRgb(shown.pixel(middle)), DrawnColour(ws.PaletteColor, k, 3)) << k;
+  }
+  // The mark: the swatch of 5 framed, the others not.
+  const QRect five = column.SwatchRect(5);
+  EXPECT_EQ(PackedFromQRgb(shown.pixel(five.left() - 1, five.center().y())), kBlack);
+  const QRect six = column.SwatchRect(6);
+  EXPECT_EQ(PackedFromQRgb(shown.pixel(six.left() + 1, six.center().y() + 1)),
+            DrawnColour(ws.PaletteColor, 6, 3));
+  EXPECT_LT(five.top(), six.top()) << "1 at the top";
+
+  Key(Qt::Key_Right);
+  EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblNow")->text(), QStringLiteral("now: colour 2"));
+  EXPECT_EQ(column.Marked(), 2);
+}
+
+TEST_F(CopyGuide, ColourByColourOrRowByRowWithTheColourChangesEachNeeds) {
+  OpenGuide(Fixture(), 3);
+  // 2, 5 and 9: two changes colour by colour; row by row 5 2 5 2 ... 2 9 2 ... 5 2 ... 2 5.
+  EXPECT_EQ(testing::ByName<QRadioButton>(Guide(), "optColourByColour")->text(),
+            QStringLiteral("Colour by colour: 2 (fewest)"));
+  EXPECT_EQ(testing::ByName<QRadioButton>(Guide(), "optRowByRow")->text(),
+            QStringLiteral("Row by row: 8"));
+  EXPECT_TRUE(testing::ByName<QRadioButton>(Guide(), "optRowByRow")->isChecked())
+      << "the cursor moves as it always did";
+  EXPECT_EQ(Guide().Order(), CopyOrder::RowByRow);
+  // A click on the option's button, where a user clicks it.
+  const auto choose = [](QRadioButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+  };
+  choose(testing::ByName<QRadioButton>(Guide(), "optColourByColour"));
+  EXPECT_EQ(Guide().Order(), CopyOrder::ColourByColour);
+  // Space goes on with colour 5, then the next colour with cells left.
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{1, 3}));
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{32, 32}));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Progress().OfColour(5).done, 4);
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 4})) << "colour 9, after 5";
+  EXPECT_EQ(testing::ByName<QRadioButton>(Guide(), "optColourByColour")->text(),
+            QStringLiteral("Colour by colour: 1 (fewest)"));
+  Key(Qt::Key_N);
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 4})) << "its own colour's only cell";
+  choose(testing::ByName<QRadioButton>(Guide(), "optRowByRow"));
+  Key(Qt::Key_N);
+  EXPECT_EQ(Progress().Cursor(), (CellAddress{2, 5}));
+}
+
+// The window opens no larger than the screen's room, and what it holds fits a 1024 x 768 one.
+TEST_F(CopyGuide, OpensAtASizeThatFitsTheScreen) {
+  OpenGuide(Fixture(), 3);
+  const QSize room = AvailableClientSize(&Guide(), nullptr);
+  EXPECT_LE(Guide().width(), room.width());
+  EXPECT_LE(Guide().height(), room.height());
+  const QSize least = Guide().minimumSizeHint();
+  EXPECT_LE(least.width(), 1024);
+  EXPECT_LE(least.height(), 768 - 40) << "a 1024 x 768 screen less a panel and a frame";
 }
 
 }  // namespace

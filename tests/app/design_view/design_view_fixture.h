@@ -19,6 +19,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/colour/colour_arithmetic.h"
+#include "core/design/cell_look.h"
 #include "core/design/editing.h"
 #include "support/grid_sketch.h"
 #include "support/test_support.h"

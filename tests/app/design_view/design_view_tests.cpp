@@ -201,6 +201,43 @@ TEST_F(DesignView, CellsAndLegendFollowTheDesignAndPalette) {
   EXPECT_EQ(WindowColour(testing::ByName<QWidget>(view, "frmSelectedColor")), PackRgb(30, 30, 30));
 }
 
+// "Contrasting numbers": off at first (the numbers as the options say); ticked, each number is
+// black or white by contrast and sized to the cell, also after a tool paints; remembered.
+TEST_F(DesignView, ContrastingNumbersAreBlackOrWhiteSizedToTheCellAndRemembered) {
+  const Grid grid = AllColours();
+  Open(grid, 5);
+  EXPECT_FALSE(testing::ByName<QCheckBox>(View(), "chkContrast")->isChecked());
+  Tick(testing::ByName<QCheckBox>(View(), "chkContrast"), true);
+  for (int n : {1, 2, 100, 517, 1024}) {
+    const int k = grid((n - 1) / kSide + 1, (n - 1) % kSide + 1);
+    const CellLabel& cell = View().lblCell(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(cell.BackColour, ws.PaletteColor(k, 5));
+    EXPECT_EQ(cell.ForeColour, BlackOrWhiteOn(ws.PaletteColor(k, 5)));
+    EXPECT_EQ(cell.FontSize, 12 * kContrastingNumberShare * 72 / 96) << "the cell's 12 pixels";
+    EXPECT_EQ(cell.Caption, QString::number(k));
+  }
+  // A tool's repaint keeps the contrast.
+  QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optColor", 1), Qt::LeftButton);
+  PressCell(1, 1);
+  ASSERT_EQ(ws.DesignGrid(1, 1), 1);
+  EXPECT_EQ(View().lblCell(1).ForeColour, BlackOrWhiteOn(ws.PaletteColor(1, 5)));
+
+  const QString settings = program.fakes.data.filePath(QStringLiteral("settings.conf"));
+  tessilo::testing::Program later(settings);
+  later.ws.DesignGrid = grid;
+  later.ws.DesignPalette = 5;
+  DrawDesignView(*later.hub);
+  ASSERT_TRUE(later.hub->DesignView);
+  EXPECT_TRUE(testing::ByName<QCheckBox>(*later.hub->DesignView, "chkContrast")->isChecked())
+      << "remembered";
+  EXPECT_EQ(later.hub->DesignView->lblCell(2).ForeColour,
+            BlackOrWhiteOn(later.ws.PaletteColor(grid(1, 2), 5)));
+  Tick(testing::ByName<QCheckBox>(View(), "chkContrast"), false);
+  EXPECT_EQ(View().lblCell(2).ForeColour, ShiftColor(ws.PaletteColor(grid(1, 2), 5), 100));
+  EXPECT_EQ(View().lblCell(2).FontSize, 7);
+}
+
 TEST_F(DesignView, PaintsWhatTheCellsHold) {
   testing::ByName<QCheckBox>(Main(), "chkNumbers")->setChecked(false);
   Open(Sketch(3, {"12"}), 1);

@@ -107,9 +107,11 @@ TEST_F(RealSaveWindow, ShowsTheTownItsPlayerAndEverySlotWithItsNameAndPalette) {
   }
   EXPECT_TRUE(window->MarkedBlank(Slot("1:5")));
   EXPECT_FALSE(window->MarkedBlank(Slot("1:4")));
-  // The first slot is selected at first: one, so that each button can act.
-  EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("1:1")});
+  // The first blank slot is selected at first: one, so that each button can act, and where a
+  // design goes without loss.
+  EXPECT_EQ(window->SelectedSlots(), std::vector<SlotId>{Slot("1:5")});
   EXPECT_TRUE(window->cmdPutDesign->isEnabled());
+  EXPECT_FALSE(window->cmdUndoWrite->isEnabled()) << "nothing written yet";
 }
 
 TEST_F(RealSaveWindow, TheThumbnailsRepaintInEachColourSetAsTheResultsDo) {
@@ -174,10 +176,13 @@ TEST_F(RealSaveWindow, ADesignViewDesignGoesIntoASlotOnYesAndReadsBack) {
   }
   ASSERT_EQ(Fakes().messages.asked.size(), 1u);
   const QString question = Fakes().messages.asked[0].text;
+  // A slot that holds a design: the question names it, and No is the default.
   EXPECT_TRUE(question.startsWith(
-      QStringLiteral("Replace the design in slot 1:3 of Duckland?\n\nNow: \"clothing pattern\", "
+      QStringLiteral("Replace \"clothing pattern\"? It will be gone from the game; a copy of the "
+                     "save is kept.\n\nSlot 1:3 of Duckland now: \"clothing pattern\", "
                      "palette 8\nNew: \"Bee \u2665\", palette 5")))
       << question.toStdString();
+  EXPECT_EQ(Fakes().messages.asked[0].defaultButton, QMessageBox::No);
   EXPECT_TRUE(question.contains(path));
   EXPECT_TRUE(question.contains(QStringLiteral("Close Dolphin first.")));
 
@@ -230,15 +235,25 @@ TEST_F(RealSaveWindow, NoOrCancelLeavesTheFileByteForByte) {
   entry.Data.fill(0x33);
   OpenInDesignView(entry);
   window->Select({Slot("1:6")});
+  // No brings the dialog back as it was left, the name typed kept; Cancel there ends it.
   Fakes().messages.answers = {QMessageBox::No};
+  std::optional<PutAnswer> again;
+  Fakes().messages.onAsk = [&again](const auto&) { again.emplace(std::nullopt, false); };
   {
     PutAnswer answer(QStringLiteral("nope"));
     QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
     ASSERT_EQ(answer.opened, 1);
   }
+  Fakes().messages.onAsk = nullptr;
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->opened, 1) << "the dialog came back after No";
+  EXPECT_EQ(again->offered, QStringLiteral("nope"));
   ASSERT_EQ(Fakes().messages.asked.size(), 1u);
+  // A blank slot keeps the question as it was, Yes its default.
   EXPECT_TRUE(Fakes().messages.asked[0].text.startsWith(
       QStringLiteral("Replace the design in slot 1:6 of Duckland?\n\nNow: blank\n")));
+  EXPECT_EQ(Fakes().messages.asked[0].defaultButton, QMessageBox::Yes);
+  again.reset();
   {
     PutAnswer cancelled(QStringLiteral("nope"), false);
     QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
@@ -411,7 +426,7 @@ TEST_F(MadeUpSaveWindow, WithNoDesignToPutItSaysHowToGetOne) {
   EXPECT_EQ(answer.Opened(), 0);
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
   EXPECT_TRUE(Fakes().messages.shown[0].startsWith(
-      QStringLiteral("There is no design to put into slot 1:1. Open one in the Design View")));
+      QStringLiteral("There is no design to put into slot 2:3. Open one in the Design View")));
 }
 
 TEST_F(MadeUpSaveWindow, RefusedWritesSayTheFileAndTheReasonAndLeaveItAsItWas) {
@@ -444,34 +459,46 @@ TEST_F(MadeUpSaveWindow, RefusedWritesSayTheFileAndTheReasonAndLeaveItAsItWas) {
                          "needs a colour 1 to 15."));
   EXPECT_EQ(Bytes(path), original);
 
-  // The file changed since it was opened (the game saved meanwhile): refused after the question.
+  // The file changed since it was opened (the game saved meanwhile), and it is clicked before
+  // the window sees the change: refused before the dialog, saying what to do.
   DesignEntry sound{PaddedName("sound"), 4, {}};
   sound.Data.fill(0x55);
   OpenInDesignView(sound);
   MadeUpTown other;
   other.townName = "Othertwn";
   const std::vector<std::uint8_t> changed = GciOf(MakeEntry(), MakeTownData(other));
+  const auto early = [&](const SlotId& slot) {
+    window->Select({slot});
+    Fakes().messages.shown.clear();
+    Fakes().messages.asked.clear();
+    PutAnswer answer(QStringLiteral("refused"));
+    window->cmdPutDesign_Click();
+    EXPECT_EQ(answer.opened, 0) << "no dialog";
+    EXPECT_TRUE(Fakes().messages.asked.empty());
+  };
+  const QString notNow = QStringLiteral("No design can be put into slot %1 of \"%2\" now: ");
   Write(QStringLiteral("made.gci"), changed);
-  put(Slot("1:4"));
-  EXPECT_EQ(Fakes().messages.asked.size(), 1u);
+  early(Slot("1:4"));
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
-  EXPECT_TRUE(Fakes().messages.shown[0].startsWith(refusal.arg(QStringLiteral("1:4"), path) +
-                                                   QStringLiteral("the file changed since it was "
-                                                                  "opened")))
-      << Fakes().messages.shown[0].toStdString();
+  EXPECT_EQ(Fakes().messages.shown[0],
+            notNow.arg(QStringLiteral("1:4"), path) +
+                QStringLiteral("the file changed since the window read it (the game or another "
+                               "program wrote it); press Reload to see it as it is now, then "
+                               "choose the slot again."));
   EXPECT_EQ(Bytes(path), changed);
   EXPECT_TRUE(Backups().isEmpty());
 
-  // A read-only file.
+  // A read-only file: said before the dialog.
   const QString readOnly = MadeUpGci(QStringLiteral("locked.gci"), Town());
   const std::vector<std::uint8_t> locked = Bytes(readOnly);
   ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
   window = Open(readOnly);
-  put(Slot("2:1"));
+  early(Slot("2:1"));
   ASSERT_EQ(Fakes().messages.shown.size(), 1u);
   EXPECT_EQ(Fakes().messages.shown[0],
-            refusal.arg(QStringLiteral("2:1"), readOnly) +
-                QStringLiteral("the file is read-only, so nothing was written."));
+            notNow.arg(QStringLiteral("2:1"), readOnly) +
+                QStringLiteral("the file is read-only; make it writable (its Properties, or "
+                               "chmod u+w), then try again."));
   EXPECT_EQ(Bytes(readOnly), locked);
   EXPECT_TRUE(Backups().isEmpty());
   EXPECT_EQ(window->Item(Slot("2:1"))->text().section(QLatin1Char('\n'), 1, 1),
@@ -593,8 +620,9 @@ TEST_F(MadeUpSaveWindow, ACardWithTwoTownsAsksWhichAndWritesIntoThatOne) {
     QTest::mouseClick(window->cmdPutDesign, Qt::LeftButton);
   }
   ASSERT_EQ(Fakes().messages.asked.size(), 1u);
-  EXPECT_TRUE(Fakes().messages.asked[0].text.startsWith(
-      QStringLiteral("Replace the design in slot 1:2 of Europa?")));
+  EXPECT_TRUE(
+      Fakes().messages.asked[0].text.contains(QStringLiteral("\n\nSlot 1:2 of Europa now: ")))
+      << "the town chosen";
   EXPECT_EQ(TownIn(path, 1).Slot(Slot("1:2"))->design.cells, design.Data);
   const Result<GameSave> before = ReadGameSave(card);
   ASSERT_TRUE(before.Ok());

@@ -22,6 +22,7 @@
 #include "app/main_window/open_files.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/collection/entries.h"
+#include "media/picture/picture_decoder.h"
 #include "support/test_support.h"
 #include "testing/core/game_save_builder.h"
 #include "testing/desktop/controls.h"
@@ -96,13 +97,14 @@ TEST(WhatIsDropped, TheFirstLocalFileElsePictureDataElseNothing) {
       {"a web address alone", {web}, false, Dropped::Kind::Nothing, ""},
       {"nothing", {}, false, Dropped::Kind::Nothing, ""},
   };
+  const QtPictureDecoder decoder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QMimeData data;
     if (!c.urls.isEmpty()) data.setUrls(c.urls);
     if (c.withPicture) data.setImageData(picture);
     data.setText(QStringLiteral("some text"));
-    const Dropped dropped = WhatIsDropped(data);
+    const Dropped dropped = WhatIsDropped(data, decoder);
     EXPECT_EQ(dropped.kind, c.kind);
     EXPECT_EQ(dropped.path, c.path);
     if (c.kind == Dropped::Kind::Picture) {

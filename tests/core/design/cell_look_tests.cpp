@@ -147,6 +147,37 @@ TEST(CellLook, EachCaseByBothRules) {
   }
 }
 
+// "Contrasting numbers" changes a coloured cell's number only: black on light, white on dark,
+// sized to the cell when its side is given (a full drawing), its size kept when not (a repaint).
+TEST(CellLook, ContrastingNumbersTurnOnlyAColouredCellsNumber) {
+  ColourTable<std::int32_t> table;
+  table(1, 1) = PackRgb(250, 240, 200);  // light
+  table(2, 1) = PackRgb(20, 30, 90);     // dark
+  const CellLookOptions full{CellLookRule::FullDrawing, false, true, kFont};
+  const CellLook light = WithContrastingNumber(LookOfCell(table, 1, 1, true, full), 20.0);
+  EXPECT_EQ(light.NumberColour, kBlack);
+  EXPECT_EQ(light.FontSize, 20.0 * kContrastingNumberShare * 72 / 96);
+  EXPECT_EQ(light.Fill, table(1, 1));
+  const CellLook dark = WithContrastingNumber(LookOfCell(table, 1, 2, true, full), 2.0);
+  EXPECT_EQ(dark.NumberColour, kWhite);
+  EXPECT_EQ(dark.FontSize, 1.0) << "never below a point";
+  CellLookOptions repaint = full;
+  repaint.Rule = CellLookRule::Repaint;
+  const CellLook painted = WithContrastingNumber(LookOfCell(table, 1, 2, true, repaint), {});
+  EXPECT_EQ(painted.NumberColour, kWhite);
+  EXPECT_EQ(painted.FontSize, kUnsetSize);
+  // Hidden, unknown, printer-friendly and number-less cells stay as they are.
+  CellLookOptions printer = full;
+  printer.PrinterFriendly = true;
+  CellLookOptions noNumbers = full;
+  noNumbers.Numbers = false;
+  for (const CellLook& look :
+       {LookOfCell(table, 1, 2, false, full), LookOfCell(table, 1, 0, true, full),
+        LookOfCell(table, 1, 2, true, printer), LookOfCell(table, 1, 2, true, noNumbers)}) {
+    EXPECT_EQ(WithContrastingNumber(look, 20.0), look) << look;
+  }
+}
+
 TEST(CellLook, LegendFollowsNumbersOnly) {
   const ColourTable<std::int32_t> table = Table();
   const std::int32_t k3 = table(3, 6);

@@ -83,5 +83,12 @@ TEST(Games, TheGameCubeGameListsAndWritesThroughTheInterface) {
   EXPECT_FALSE(game.PlanWrite(before, wrong));
 }
 
+// A collection's entries name their game as the game objects do.
+TEST(Games, EntriesNameTheirGamesAsTheGamesDo) {
+  EXPECT_EQ(DesignGameName(DesignGame::GameCube), gamecube::GameCubeGame().Name());
+  EXPECT_EQ(DesignGameName(DesignGame::WildWorld), wild_world::WildWorldGame().Name());
+  EXPECT_EQ(EntryTitleLimit(DesignGame::WildWorld), wild_world::WildWorldGame().TitleLength());
+}
+
 }  // namespace
 }  // namespace tessilo

@@ -1,6 +1,7 @@
 // Fitting a picture into the design: the rectangles, and their reduction by the sample rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/intake/picture_fit.h"
@@ -99,6 +100,38 @@ TEST(PictureFit, SmallPicturesKeepCentringAndStretching) {
         EXPECT_EQ(ReduceFitted(picture.View(), fit, stretch, {0, 0, 3, 3}),
                   ReducePicture(picture.View(), stretch))
             << w << "x" << h;
+      }
+    }
+  }
+}
+
+// Only the rows RowsReduced names are held (a row table, the others null, so reading one would
+// crash): the reduction is the same as of the whole picture, for every fit and size kind.
+TEST(PictureFit, TheRowsReducedAreAllTheReductionReads) {
+  const PictureRect chosen{7, 30, 90, 90};
+  const struct {
+    int width, height;
+  } sizes[] = {{20, 12}, {32, 32}, {33, 200}, {200, 33}, {301, 197}, {97, 1000}, {1000, 129}};
+  for (const auto& size : sizes) {
+    const Picture picture(size.width, size.height);
+    for (const PictureFit fit :
+         {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
+      for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height << ", fit "
+                                          << int(fit) << ", stretch " << stretch);
+        const std::vector<int> rows = RowsReduced(size.width, size.height, fit, stretch, chosen);
+        ASSERT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+        ASSERT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end());
+        if (size.height >= 128) {
+          EXPECT_LE(rows.size(), 128u);
+        }
+        std::vector<const std::uint32_t*> table(std::size_t(size.height), nullptr);
+        for (const int row : rows) {
+          table.at(std::size_t(row)) = picture.pixels.data() + row * picture.stride;
+        }
+        const PixelView held{size.width, size.height, nullptr, 0, table.data()};
+        EXPECT_EQ(ReduceFitted(held, fit, stretch, chosen),
+                  ReduceFitted(picture.View(), fit, stretch, chosen));
       }
     }
   }

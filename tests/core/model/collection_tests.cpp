@@ -288,6 +288,32 @@ TEST(DesignCollection, ReplaceDesignKeepsTheNameAndCountsOnlyAChange) {
   EXPECT_EQ(collection.Entry(1).Palette, 3);
 }
 
+TEST(DesignCollection, ADesignOfAnotherGameReplacesAllButTheName) {
+  DesignCollection collection;
+  ASSERT_TRUE(collection.ReplaceAll(Samples(2)));
+  collection.MarkSaved("/designs/two.acs");
+  DesignEntry matched;
+  matched.Game = DesignGame::NewLeaf;
+  matched.Kind = 9;
+  matched.Colours[3] = 0x42;
+  matched.Data[0] = 0x12;
+  matched.Name[0] = 'x';
+  matched.Title[0] = 'y';
+  collection.ReplaceDesign(1, matched);
+  EXPECT_TRUE(collection.Modified());
+  const DesignEntry& held = collection.Entry(1);
+  EXPECT_EQ(held.Name, Sample(1).Name);
+  EXPECT_EQ(held.Title, EntryTitle{});
+  EXPECT_EQ(held.Game, DesignGame::NewLeaf);
+  EXPECT_EQ(held.Kind, 9);
+  EXPECT_EQ(held.Colours[3], 0x42);
+  EXPECT_EQ(held.Data[0], 0x12);
+  EXPECT_EQ(held.Palette, 0);
+  const std::uint64_t changes = collection.Changes();
+  collection.ReplaceDesign(1, held);
+  EXPECT_EQ(collection.Changes(), changes) << "what it held already";
+}
+
 TEST(DesignCollection, ASnapshotKeepsWhatItTookWhileTheCollectionChanges) {
   DesignCollection collection;
   ASSERT_TRUE(collection.ReplaceAll(Samples(4)));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/full_disk.h"
 #include "support/test_support.h"
 
 namespace tessilo {
@@ -55,6 +56,26 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsUnwritableWithTheSystemsReason) {
   }
   EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.txt")});
   EXPECT_TRUE(QFileInfo(Path("a folder")).isDir());
+}
+
+// A full disk refuses with the system's words, whether the bytes fit in no page at all or fill
+// some before the room runs out, and the old file stays as it was.
+TEST_F(Saving, AFullDiskSaysNoSpaceLeftAndKeepsTheOldFile) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+  const std::optional<std::string> said = testing::OnAFullDisk(
+      Path("disk"), 256 * 1024, QStringLiteral("kept.txt"), "old bytes", [](const QString& path) {
+        std::string account;
+        for (const qsizetype size : {qsizetype{100}, qsizetype{1024 * 1024}}) {
+          const Result<void> saved = SaveWholeFile(path, QByteArray(size, 'n'));
+          account += saved ? std::string("saved") : saved.Error().reason;
+          account += " / " + testing::ReadBytes(path).toStdString() + "\n";
+        }
+        return account;
+      });
+  if (!said) GTEST_SKIP() << "no small file system of its own can be mounted here";
+  EXPECT_EQ(*said,
+            "No space left on device / old bytes\n"
+            "No space left on device / old bytes\n");
 }
 
 }  // namespace

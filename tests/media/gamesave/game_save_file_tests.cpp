@@ -10,6 +10,7 @@
 #include "core/gamesave/game_charset.h"
 #include "core/gamesave/town_layout.h"
 #include "media/gamesave/game_save_file.h"
+#include "support/full_disk.h"
 #include "support/game_data.h"
 #include "support/grid_sketch.h"
 #include "testing/core/game_save_builder.h"
@@ -185,7 +186,9 @@ TEST_F(GameSaveFileTest, AFileThatReadsBackWrongIsPutBack) {
                         "failed too (it does not read back): copy \""),
             std::string::npos)
       << reason;
-  EXPECT_NE(reason.find("-013005-2.gci\" over it by hand"), std::string::npos) << reason;
+  // The file is as it was when the first copy was kept, so that copy stands for it.
+  EXPECT_NE(reason.find("-013005.gci\" over it by hand"), std::string::npos) << reason;
+  EXPECT_EQ(Backups().size(), 1);
 }
 
 TEST_F(GameSaveFileTest, ARefusedWriteChangesNothingAndKeepsNoCopy) {
@@ -223,6 +226,111 @@ TEST_F(GameSaveFileTest, ARefusedWriteChangesNothingAndKeepsNoCopy) {
             "nothing was written");
   EXPECT_EQ(FileBytes(save), original);
   EXPECT_TRUE(Backups().isEmpty());
+}
+
+// Writers one after another, each keeping its copy at a later second: a copy identical to one
+// kept already is not kept again, and beyond the first and the latest kKeptCopies the oldest go.
+TEST_F(GameSaveFileTest, KeptCopiesAreNeverKeptTwiceAndTheOldestButTheFirstGo) {
+  int seconds = 0;
+  GameSaveSeams seams;
+  seams.now = [&] { return QDateTime(QDate(2025, 12, 26), QTime(1, 0)).addSecs(seconds); };
+  const QString data = SaveBackupFolder(dir.filePath(QStringLiteral("data")));
+  const auto writeOnce = [&](int palette, const char* slot = "1:5") {
+    GameSaveWriter writer(data, seams);
+    const Result<SlotWritten> written = writer.WriteSlot(save, Bee(slot, palette));
+    EXPECT_TRUE(written.Ok()) << written.Error().reason;
+    ++seconds;
+    return written ? written.Value().backup : QString();
+  };
+  const QString first = writeOnce(1);
+  EXPECT_EQ(FileBytes(first), original);
+  // The same design again: the file now is as it was after the first write, so a second writer
+  // keeps it once; a third finds that copy and keeps none.
+  const QString second = writeOnce(1);
+  EXPECT_EQ(writeOnce(1), second);
+  EXPECT_EQ(Backups().size(), 2);
+
+  for (int palette = 2; Backups().size() < 1 + kKeptCopies; ++palette) {
+    writeOnce(palette % 16 + 1, palette < 16 ? "1:5" : "1:6");
+  }
+  const QStringList full = Backups();
+  writeOnce(3, "1:7");
+  writeOnce(9, "1:7");
+  const std::vector<KeptCopy> copies = KeptCopiesOf(data, save);
+  ASSERT_EQ(copies.size(), static_cast<std::size_t>(1 + kKeptCopies));
+  EXPECT_EQ(copies.front().path, first) << "the file as it was before any change";
+  EXPECT_EQ(FileBytes(copies.front().path), original);
+  EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(full[1]))) << "the oldest but the first went";
+  EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(full[2])));
+  EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath(full[3])));
+  EXPECT_EQ(copies.front().kept, QDateTime(QDate(2025, 12, 26), QTime(1, 0)));
+  EXPECT_TRUE(std::is_sorted(copies.begin(), copies.end(),
+                             [](const KeptCopy& a, const KeptCopy& b) { return a.kept < b.kept; }));
+  // The copies of another file's name are not this file's.
+  Write(QStringLiteral("other.gci"), original);
+  EXPECT_TRUE(KeptCopiesOf(data, dir.filePath(QStringLiteral("other.gci"))).empty());
+}
+
+TEST_F(GameSaveFileTest, AFileThatCannotBeChangedSaysSoAndWhatToDoBeforeAnything) {
+  const std::vector<std::uint8_t> shown(original.begin(), original.end());
+  EXPECT_TRUE(CheckChangeable(save, shown).Ok());
+  std::vector<std::uint8_t> other = shown;
+  other[0x100] ^= 1;
+  const Result<void> changed = CheckChangeable(save, other);
+  ASSERT_FALSE(changed.Ok());
+  EXPECT_EQ(changed.Error().reason,
+            "the file changed since the window read it (the game or another program wrote it); "
+            "press Reload to see it as it is now, then choose the slot again");
+  ASSERT_TRUE(QFile::setPermissions(save, QFileDevice::ReadOwner));
+  const Result<void> readOnly = CheckChangeable(save, shown);
+  ASSERT_FALSE(readOnly.Ok());
+  EXPECT_EQ(readOnly.Error().kind, FailureKind::Unwritable);
+  EXPECT_EQ(readOnly.Error().reason,
+            "the file is read-only; make it writable (its Properties, or chmod u+w), then try "
+            "again");
+  ASSERT_TRUE(QFile::setPermissions(save, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_EQ(FileBytes(save), original);
+  EXPECT_TRUE(Backups().isEmpty());
+}
+
+TEST_F(GameSaveFileTest, AKeptCopyGoesBackWholeAfterTheFileAsItIsIsKept) {
+  GameSaveWriter writer(SaveBackupFolder(dir.filePath(QStringLiteral("data"))), FixedTime());
+  const Result<SlotWritten> written = writer.WriteSlot(save, Bee("1:5"));
+  ASSERT_TRUE(written.Ok()) << written.Error().reason;
+  const QByteArray changed = FileBytes(save);
+  const std::vector<std::uint8_t> now(changed.begin(), changed.end());
+  const QByteArray kept = FileBytes(written.Value().backup);
+  const std::vector<std::uint8_t> copy(kept.begin(), kept.end());
+
+  const std::vector<std::uint8_t> garbage(copy.begin(), copy.begin() + copy.size() / 2);
+  const Result<SlotWritten> refused = writer.PutCopyBack(save, garbage, now);
+  ASSERT_FALSE(refused.Ok());
+  EXPECT_EQ(FileBytes(save), changed);
+
+  const Result<SlotWritten> back = writer.PutCopyBack(save, copy, now);
+  ASSERT_TRUE(back.Ok()) << back.Error().reason;
+  EXPECT_EQ(FileBytes(save), original);
+  EXPECT_EQ(FileBytes(back.Value().backup), changed) << "what was replaced is kept too";
+  EXPECT_EQ(Backups().size(), 2);
+}
+
+// The save on a disk with no room left (its copy kept elsewhere): the write says the system's
+// words and the file is as it was.
+TEST_F(GameSaveFileTest, AFullDiskRefusesTheWriteWithTheSystemsWords) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("card")));
+  const QString data = SaveBackupFolder(dir.filePath(QStringLiteral("data")));
+  const QByteArray bytes = original;
+  const std::optional<std::string> said =
+      testing::OnAFullDisk(dir.filePath(QStringLiteral("card")), 1024 * 1024,
+                           QStringLiteral("town.gci"), bytes, [&](const QString& path) {
+                             GameSaveWriter writer(data, FixedTime());
+                             const Result<SlotWritten> written = writer.WriteSlot(path, Bee("1:5"));
+                             return (written ? std::string("written") : written.Error().reason) +
+                                    (FileBytes(path) == bytes ? " / as it was" : " / changed");
+                           });
+  if (!said) GTEST_SKIP() << "no small file system of its own can be mounted here";
+  EXPECT_EQ(said->substr(0, 55), "No space left on device; the file is as it was (a copy ");
+  EXPECT_TRUE(said->ends_with(" / as it was")) << *said;
 }
 
 TEST_F(GameSaveFileTest, ACardOfSixteenMegabytesIsWrittenInItsTownsBlocksOnly) {
