@@ -32,10 +32,14 @@ GameFlow::GameFlow(Workspace& ws, Services& services, KeepFlow& keeping, GameWin
     : ws_(ws), services_(services), keeping_(keeping), windows_(windows) {}
 
 const Game& GameFlow::InUse() const {
-  return ws_.GameInUse != nullptr ? *ws_.GameInUse : gameCube_;
+  for (std::size_t i = 0; i < kGames.size(); ++i) {
+    if (kGames[i] == ws_.GameInUse) return *games_[i];
+  }
+  return gameCube_;
 }
 
-bool GameFlow::Choose(const Game& game) {
+bool GameFlow::Choose(std::size_t index) {
+  const Game& game = *games_.at(index);
   if (&game == &InUse()) return true;
   if (const QString held = HeldPhrase(ws_); !held.isEmpty()) {
     const QString question =
@@ -49,24 +53,24 @@ bool GameFlow::Choose(const Game& game) {
     windows_.DesignClosed();
     ws_.Collection.Clear();
   }
-  ws_.GameInUse = &game;
+  ws_.GameInUse = kGames[index];
   ws_.ColorValid.Fill(kUsable);
   windows_.ShowGame();
   services_.options.KeepGameWord(GameText(game.Word()));
   return true;
 }
 
-bool GameFlow::MayOpenGameCubeFile() {
-  if (gamecube::IsGameCube(ws_.GameInUse)) return true;
-  services_.messages.Show(kGameCubeFileMessage.arg(GameText(InUse().Name())));
+bool GameFlow::MayOpenGameCubeFile(const QString& files) {
+  if (ws_.GameInUse == DesignGame::GameCube) return true;
+  services_.messages.Show(kGameCubeFileMessage.arg(files, GameText(InUse().Name())));
   return false;
 }
 
 void GameFlow::ChooseRemembered() {
   const std::optional<QString> word = services_.options.GameWord();
   if (!word) return;
-  for (const Game* game : games_) {
-    if (*word == GameText(game->Word())) Choose(*game);
+  for (std::size_t i = 0; i < games_.size(); ++i) {
+    if (*word == GameText(games_[i]->Word())) Choose(i);
   }
 }
 

@@ -19,6 +19,8 @@
 #include <array>
 #include <span>
 
+#include "core/model/design_entry.h"
+
 #include "core/games/gamecube/game.h"
 #include "core/games/wild_world/game.h"
 
@@ -46,10 +48,12 @@ inline const QString kSwitchGameQuestion = QStringLiteral(
     "show in the wrong colours: the Design View closes and the collection is emptied (you can "
     "save it first).");
 
-// %1 the game in use.
+// %1 what is opened ("Game saves"), %2 the game in use.
 inline const QString kGameCubeFileMessage = QStringLiteral(
-    "Game saves open here for the GameCube game only, and %1 is in use: its colours would "
-    "show the save's designs wrongly. Choose GameCube in the Game menu to open it.");
+    "%1 open here for the GameCube game only, and %2 is in use: its colours would show their "
+    "designs wrongly. Choose GameCube in the Game menu to open one.");
+inline const QString kGameSaves = QStringLiteral("Game saves");
+inline const QString kCollections = QStringLiteral("Collections");
 
 class GameFlow {
  public:
@@ -57,15 +61,17 @@ class GameFlow {
 
   // Every game the Game menu offers, in its order; the first is the GameCube game.
   std::span<const Game* const> Games() const { return games_; }
-  // The game in use (GameInUse, null read as the GameCube game).
+  // The game in use (Workspace::GameInUse).
   const Game& InUse() const;
 
-  // Makes `game` the game in use as described above. True when it is (also when it was);
-  // false, with everything as it was, when the user cancelled or kept nothing.
-  bool Choose(const Game& game);
-  // Whether a file of the GameCube game's (a game save: the only saves the Game Save window
-  // reads) may be opened: while it is in use; else a message says why not (kGameCubeFileMessage).
-  bool MayOpenGameCubeFile();
+  // Makes game `index` of Games() the game in use as described above. True when it is (also when it
+  // was); false, with everything as it was, when the user cancelled or kept nothing.
+  bool Choose(std::size_t index);
+  // Whether a file of the GameCube game's (a game save, the only saves the Game Save window
+  // reads; a collection, whose designs the windows show in the colour table's colours) may be
+  // opened: while it is in use; else a message says why not (kGameCubeFileMessage, `files`
+  // "Game saves" or "Collections").
+  bool MayOpenGameCubeFile(const QString& files);
   // Right after the start: the game remembered from an earlier run chosen (a word of no game:
   // nothing).
   void ChooseRemembered();
@@ -78,6 +84,8 @@ class GameFlow {
   gamecube::GameCubeGame gameCube_;
   wild_world::WildWorldGame wildWorld_;
   std::array<const Game*, 2> games_{&gameCube_, &wildWorld_};
+  // The same games as entries name them.
+  static constexpr std::array kGames = {DesignGame::GameCube, DesignGame::WildWorld};
 };
 
 }  // namespace tessilo

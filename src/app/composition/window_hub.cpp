@@ -98,9 +98,8 @@ void WindowHub::WireMain() {
   QObject::connect(main, &frmMain::ColourSetLoaded, main, [this] {
     if (GameSave) GameSave->RepaintSlots();
   });
-  QObject::connect(main, &frmMain::GameRequested, main, [this](int index) {
-    Gaming.Choose(*Gaming.Games()[static_cast<std::size_t>(index)]);
-  });
+  QObject::connect(main, &frmMain::GameRequested, main,
+                   [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
   QObject::connect(main, &frmMain::EndRequested, main, [this](QCloseEvent* event) {
@@ -171,7 +170,8 @@ void ShowCollectionWindow(WindowHub& hub) {
         });
     // The design first: keeping it changes the collection, which may then be saved.
     hub.Collection->MayReplaceCollection = [&hub] {
-      return hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
+      return hub.Gaming.MayOpenGameCubeFile(kCollections) &&
+             hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
@@ -212,7 +212,7 @@ void WindowHub::ShowGame() {
   // Closed first: they are not to be repainted in the new game's colours.
   if (CopyGuide) CopyGuide->close();
   if (GameSave) GameSave->close();
-  Main().ShowGame();
+  Main().ShowGame(Gaming.InUse());
   if (PaletteViewer) PaletteViewer->ShowFilled();
   if (Collection) Collection->ShowModified();
 }
@@ -352,14 +352,14 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
 }
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
-  if (!hub.Gaming.MayOpenGameCubeFile()) return;
+  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
   if (const std::optional<QString> path = ChooseGameSaveFile(hub.services)) {
     OpenGameSaveFile(hub, *path);
   }
 }
 
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
-  if (!hub.Gaming.MayOpenGameCubeFile()) return;
+  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
   std::optional<OpenedTown> opened = OpenTownOfSave(hub.services, path);
   if (!opened) return;
   if (!hub.GameSave) {

@@ -143,13 +143,13 @@ class frmMain : public QMainWindow {
   SquareChooser SquareOfPicture;
 
   // The Game menu (frm_main_game.cpp), before Colors: an item for each of `games`, the game in
-  // use (Workspace::GameInUse) checked; an item asks for its game by GameRequested.
+  // use (the first until ShowGame) checked; an item asks for its game by GameRequested.
   void OfferGames(std::span<const Game* const> games);
   // The game in use is another: its item checked, the title names it, its start set loaded
   // (LoadColorSet for the GameCube game; another game's sets are the Colors menu's items, the
   // four option buttons disabled and the frame's caption naming the set), the 16 results back
   // to the start's (colour 15, no ranking, no conversion done).
-  void ShowGame();
+  void ShowGame(const Game& game);
 
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
@@ -274,6 +274,7 @@ class frmMain : public QMainWindow {
   QMenu* mnuGame = nullptr;             // the games offered, the one in use checked
   QActionGroup* mnuGames = nullptr;
   std::vector<const Game*> games_;
+  const Game* gameShown_ = nullptr;  // checked in the Game menu
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;

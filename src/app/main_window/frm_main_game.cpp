@@ -15,7 +15,6 @@
 #include "app/widgets/game_caption.h"
 #include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
-#include "core/games/gamecube/game.h"
 #include "core/model/workspace.h"
 
 namespace tessilo {
@@ -35,21 +34,20 @@ void frmMain::OfferGames(std::span<const Game* const> games) {
     });
   }
   games_.assign(games.begin(), games.end());
+  gameShown_ = games_.front();
   ShowGameChoice();
 }
 
 void frmMain::ShowGameChoice() {
   const QList<QAction*> items = mnuGames->actions();
   for (qsizetype i = 0; i < items.size(); ++i) {
-    const Game* game = games_[static_cast<std::size_t>(i)];
-    items[i]->setChecked(game == ws_.GameInUse ||
-                         (ws_.GameInUse == nullptr && gamecube::IsGameCube(game)));
+    items[i]->setChecked(games_[static_cast<std::size_t>(i)] == gameShown_);
   }
 }
 
-void frmMain::ShowGame() {
-  const Game* game = ws_.GameInUse;
-  const bool gameCube = gamecube::IsGameCube(game);
+void frmMain::ShowGame(const Game& game) {
+  const bool gameCube = ws_.GameInUse == DesignGame::GameCube;
+  gameShown_ = &game;
   ShowGameChoice();
   setWindowTitle(InGame(QStringLiteral("Tessilo"), ws_));
   ForgetResults();
@@ -62,12 +60,11 @@ void frmMain::ShowGame() {
   for (const auto& [button, set] : ColourSetButtons()) button->setEnabled(gameCube);
   if (gameCube) {
     frmColorSet->setTitle(QStringLiteral("Colors"));
-    const std::size_t start = game != nullptr ? game->StartColourSet() : 1;
-    LoadColorSet(kColourSets[start]);
+    LoadColorSet(kColourSets[game.StartColourSet()]);
     return;
   }
-  for (std::size_t i = 0; i < game->ColourSets().size(); ++i) {
-    const GameColourSet& set = game->ColourSets()[i];
+  for (std::size_t i = 0; i < game.ColourSets().size(); ++i) {
+    const GameColourSet& set = game.ColourSets()[i];
     QAction* item = mnuColors->addAction(QStringLiteral("&") + GameText(set.name));
     item->setObjectName(QStringLiteral("mnuGameSet(%1)").arg(i));
     item->setCheckable(true);
@@ -75,8 +72,8 @@ void frmMain::ShowGame() {
     mnuGameSets_.push_back(item);
     connect(item, &QAction::triggered, this, [this, item, set] { LoadGameColourSet(set, item); });
   }
-  const std::size_t start = game->StartColourSet();
-  LoadGameColourSet(game->ColourSets()[start], mnuGameSets_[start]);
+  const std::size_t start = game.StartColourSet();
+  LoadGameColourSet(game.ColourSets()[start], mnuGameSets_[start]);
 }
 
 void frmMain::LoadGameColourSet(const GameColourSet& set, QAction* item) {

@@ -1,6 +1,5 @@
 #include "app/widgets/game_caption.h"
 
-#include "core/games/gamecube/game.h"
 #include "core/model/workspace.h"
 
 namespace tessilo {
@@ -10,8 +9,8 @@ QString GameText(std::string_view utf8) {
 }
 
 QString GameEnding(const Workspace& ws) {
-  if (gamecube::IsGameCube(ws.GameInUse)) return {};
-  return QStringLiteral(" \u2014 ") + GameText(ws.GameInUse->Name());
+  if (ws.GameInUse == DesignGame::GameCube) return {};
+  return QStringLiteral(" \u2014 ") + GameText(DesignGameName(ws.GameInUse));
 }
 
 QString InGame(const QString& caption, const Workspace& ws) {

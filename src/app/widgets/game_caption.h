@@ -8,7 +8,6 @@
 
 namespace tessilo {
 
-class Game;
 struct Workspace;
 
 // A game's UTF-8 text (its name, its word) as Qt holds it.

@@ -9,17 +9,17 @@
 
 #include "core/model/collection.h"
 #include "core/model/colour_set.h"
+#include "core/model/design_entry.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
 
-class Game;
-
 struct Workspace {
-  // The game whose colours the colour table holds and whose designs the windows show
-  // (core/games/game.h); null is the GameCube game, as a first start has it. Changed through the
-  // game flow alone (app/composition/game_flow.h), which reloads the colour table with it.
-  const Game* GameInUse = nullptr;
+  // The game whose colours the colour table holds and whose designs the windows show; the
+  // GameCube game at the start. Changed through the game flow alone
+  // (app/composition/game_flow.h), which reloads the colour table with it. A design kept is
+  // of this game (DesignEntry::Game).
+  DesignGame GameInUse = DesignGame::GameCube;
 
   // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
   ColourTable<std::int32_t> PaletteColor;

@@ -684,7 +684,7 @@ TEST_F(GameSaveWindowTest, ClosesWhenAnotherGameIsChosenAndOpensOnlyInTheGameCub
 
   EXPECT_EQ(Open(path), nullptr);
   ASSERT_FALSE(Fakes().messages.shown.empty());
-  EXPECT_EQ(Fakes().messages.shown.back(), kGameCubeFileMessage.arg("Wild World (DS)"));
+  EXPECT_EQ(Fakes().messages.shown.back(), kGameCubeFileMessage.arg(kGameSaves, "Wild World (DS)"));
   testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
   EXPECT_TRUE(Fakes().dialogs.requests.empty()) << "no dialog for a save that cannot be opened";
   EXPECT_EQ(Fakes().messages.shown.size(), 2u);

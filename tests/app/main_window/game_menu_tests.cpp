@@ -49,7 +49,7 @@ void Choose(Program& program, const char* word) {
 }
 
 bool InGameCube(const Program& program) {
-  return program.ws.GameInUse == nullptr || program.ws.GameInUse->Word() == "gamecube";
+  return program.ws.GameInUse == DesignGame::GameCube;
 }
 
 // The items of the Colors menu a user sees, as they read.
@@ -82,8 +82,7 @@ void ExpectGameCubeAsAtStart(Program& program) {
 // The main window shows the DS game: its one set chosen, the GameCube's buttons disabled.
 void ExpectWildWorld(Program& program) {
   frmMain& m = program.Main();
-  ASSERT_NE(program.ws.GameInUse, nullptr);
-  EXPECT_EQ(program.ws.GameInUse->Word(), "wild-world");
+  EXPECT_EQ(program.ws.GameInUse, DesignGame::WildWorld);
   EXPECT_TRUE(testing::ByName<QAction>(m, "mnuGame(wild-world)")->isChecked());
   EXPECT_FALSE(testing::ByName<QAction>(m, "mnuGame(gamecube)")->isChecked());
   EXPECT_EQ(m.windowTitle(), QStringLiteral("Tessilo") + kDs);
@@ -317,6 +316,34 @@ TEST(GameMenu, ASwitchAdmitsEveryColourAgain) {
   program.ws.ColorValid(3, 4) = kExcluded;
   Choose(program, "wild-world");
   EXPECT_EQ(program.ws.ColorValid(3, 4), kUsable);
+}
+
+// The collection holds GameCube designs alone so far: while the DS game is in use nothing is kept
+// into it and no collection file is opened, each saying why.
+TEST(GameMenu, TheDsGameKeepsNothingAndOpensNoCollectionSayingWhy) {
+  Program program;
+  Choose(program, "wild-world");
+  testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+  program.Main().ThumbnailMouseDown(5, kLeftButton);
+  ASSERT_TRUE(program.hub->DesignView);
+  testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
+  EXPECT_EQ(program.ws.Collection.Count(), 0);
+  ASSERT_FALSE(program.fakes.messages.shown.empty());
+  EXPECT_EQ(program.fakes.messages.shown.back(), kKeepOtherGameMessage.arg("Wild World (DS)"));
+
+  testing::ByName<QAction>(program.Main(), "mnuOpenCollection")->trigger();
+  EXPECT_TRUE(program.fakes.dialogs.requests.empty());
+  EXPECT_EQ(program.fakes.messages.shown.back(),
+            kGameCubeFileMessage.arg(kCollections, "Wild World (DS)"));
+
+  // Back in the GameCube game (the design shown is asked about first), both work again.
+  program.fakes.messages.answers = {QMessageBox::Yes};
+  Choose(program, "gamecube");
+  testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+  program.Main().ThumbnailMouseDown(5, kLeftButton);
+  testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
+  EXPECT_EQ(program.ws.Collection.Count(), 1);
+  EXPECT_EQ(program.ws.Collection.Entry(0).Game, DesignGame::GameCube);
 }
 
 }  // namespace

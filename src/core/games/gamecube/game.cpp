@@ -11,8 +11,6 @@ namespace tessilo::gamecube {
 
 namespace {
 
-constexpr std::string_view kWord = "gamecube";
-
 Failure NoDesignFile() {
   return {FailureKind::Invalid, "the GameCube game has no design files"};
 }
@@ -36,11 +34,7 @@ std::string_view GameCubeGame::Name() const {
 }
 
 std::string_view GameCubeGame::Word() const {
-  return kWord;
-}
-
-bool IsGameCube(const Game* game) {
-  return game == nullptr || game->Word() == kWord;
+  return "gamecube";
 }
 
 std::span<const GameColourSet> GameCubeGame::ColourSets() const {

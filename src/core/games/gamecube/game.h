@@ -35,8 +35,4 @@ class GameCubeGame final : public Game {
   Result<void> CheckTitle(std::string_view utf8) const override;
 };
 
-// Whether `game` is the GameCube game; null is, as Workspace::GameInUse holds it before a game
-// is chosen.
-bool IsGameCube(const Game* game);
-
 }  // namespace tessilo::gamecube
