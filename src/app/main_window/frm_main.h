@@ -314,6 +314,7 @@ class frmMain : public QMainWindow {
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
   void BuildColorsMenu();
   void ShowColourSetChoice(ColourSet set);
+  void UntickColourSetButtons();  // none ticked: a set without a button is loaded
   // The game in use checked in the Game menu; another game's set loaded and shown chosen
   // (frm_main_game.cpp).
   void ShowGameChoice();

@@ -72,7 +72,13 @@ void frmMain::ShowColourSetChoice(ColourSet set) {
     // Ticked by the menu: the set is loaded already, so its handler must not load it again.
     const QSignalBlocker quiet(own);
     own->setChecked(true);
-  } else if (QAbstractButton* ticked = colourSetGroup_->checkedButton()) {
+  } else {
+    UntickColourSetButtons();
+  }
+}
+
+void frmMain::UntickColourSetButtons() {
+  if (QAbstractButton* ticked = colourSetGroup_->checkedButton()) {
     // An exclusive group keeps one button ticked; for a set without a button none may be.
     colourSetGroup_->setExclusive(false);
     ticked->setChecked(false);

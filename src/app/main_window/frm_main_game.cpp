@@ -80,11 +80,7 @@ void frmMain::LoadGameColourSet(const GameColourSet& set, QAction* item) {
   LoadColourSetTables(ws_, *set.colours, set.name);
   item->setChecked(true);
   frmColorSet->setTitle(QStringLiteral("Colors: %1").arg(GameText(set.name)));
-  if (QAbstractButton* ticked = colourSetGroup_->checkedButton()) {
-    colourSetGroup_->setExclusive(false);
-    ticked->setChecked(false);
-    colourSetGroup_->setExclusive(true);
-  }
+  UntickColourSetButtons();
   RepaintResults();
   emit ColourSetLoaded();
 }
