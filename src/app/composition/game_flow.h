@@ -19,10 +19,9 @@
 #include <array>
 #include <span>
 
-#include "core/model/design_entry.h"
-
 #include "core/games/gamecube/game.h"
 #include "core/games/wild_world/game.h"
+#include "core/model/design_entry.h"
 
 namespace tessilo {
 
@@ -64,8 +63,8 @@ class GameFlow {
   // The game in use (Workspace::GameInUse).
   const Game& InUse() const;
 
-  // Makes game `index` of Games() the game in use as described above. True when it is (also when it
-  // was); false, with everything as it was, when the user cancelled or kept nothing.
+  // Makes game `index` of Games() the game in use as described above. True when it is (also
+  // when it was); false, with everything as it was, when the user cancelled or kept nothing.
   bool Choose(std::size_t index);
   // Whether a file of the GameCube game's (a game save, the only saves the Game Save window
   // reads; a collection, whose designs the windows show in the colour table's colours) may be

@@ -215,6 +215,7 @@ void WindowHub::ShowGame() {
   Main().ShowGame(Gaming.InUse());
   if (PaletteViewer) PaletteViewer->ShowFilled();
   if (Collection) Collection->ShowModified();
+  RefreshEntryList(*this);
 }
 
 int WindowHub::SelectedEntry() const {

@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -255,6 +256,9 @@ TEST(GameMenu, ASwitchThatWouldShowDesignsInTheWrongColoursAsksFirst) {
         ws.Collection.Append(EntryFromDesign(PaddedName("kept"), 3, ws.DesignGrid));
       }
       if (c.design) program.Main().ThumbnailMouseDown(4, kLeftButton);
+      ShowCollectionWindow(*program.hub);
+      const QListView& list = *testing::ByName<QListView>(*program.hub->Collection, "lstNames");
+      ASSERT_EQ(list.model()->rowCount(), c.entries);
       const CandidateTable results = ws.CandidateDesigns;
       program.fakes.messages.answers = {goOn ? QMessageBox::Yes : QMessageBox::Cancel,
                                         QMessageBox::Discard};
@@ -277,6 +281,7 @@ TEST(GameMenu, ASwitchThatWouldShowDesignsInTheWrongColoursAsksFirst) {
       EXPECT_EQ(program.fakes.messages.asked.size(), c.entries > 0 ? 2u : 1u);
       ExpectWildWorld(program);
       EXPECT_EQ(ws.Collection.Count(), 0);
+      EXPECT_EQ(list.model()->rowCount(), 0);
       EXPECT_EQ(ws.DesignPalette, 0);
       QCoreApplication::processEvents();
       EXPECT_FALSE(program.hub->DesignView && !program.hub->DesignView->Closing());
