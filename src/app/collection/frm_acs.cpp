@@ -11,6 +11,7 @@
 #include "app/collection/saving.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
+#include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
@@ -56,8 +57,6 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
     : QWidget(nullptr), ws_(ws), services_(services), dialog_(dialog) {
   setObjectName(QStringLiteral("frmACS"));
   setAttribute(Qt::WA_DeleteOnClose);
-  // "ACS", or "ACS*" while the collection has unsaved changes.
-  setWindowTitle(QStringLiteral("ACS[*]"));
   MayReplaceCollection = [this] {
     return SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion);
   };
@@ -201,6 +200,8 @@ void frmACS::cmdDesignView_Click() {
 }
 
 void frmACS::ShowModified() {
+  // "ACS", or "ACS*" while the collection has unsaved changes; and the game in use.
+  setWindowTitle(InGame(QStringLiteral("ACS"), ws_) + QStringLiteral("[*]"));
   const bool modified = ws_.Collection.Modified();
   if (modified != isWindowModified()) setWindowModified(modified);
 }

@@ -3,6 +3,7 @@
 #include "app/collection/saving.h"
 #include "app/composition/design_windows.h"
 #include "app/desktop/services.h"
+#include "app/widgets/game_caption.h"
 #include "media/file/code_page.h"
 #include "media/file/failure_text.h"
 
@@ -24,6 +25,10 @@ bool KeepFlow::Open(const DesignLoader& load) {
 }
 
 bool KeepFlow::Keep(QWidget* noticeOn) {
+  if (ws_.GameInUse != DesignGame::GameCube) {
+    services_.messages.Show(kKeepOtherGameMessage.arg(GameText(DesignGameName(ws_.GameInUse))));
+    return false;
+  }
   if (!CurrentDesign(ws_).Keep(services_.random)) {
     services_.messages.Show(
         Sentence(QString::fromStdString(FullCollectionReason())) +

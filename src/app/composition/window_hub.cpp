@@ -38,9 +38,11 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
     : ws(workspace),
       services(services_),
       CommonDialog(services_.dialogs),
-      Keeping(workspace, services_, CommonDialog, *this) {
+      Keeping(workspace, services_, CommonDialog, *this),
+      Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquare;
+  main_->OfferGames(Gaming.Games());
   WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
@@ -51,6 +53,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
     // The entry the design comes from may have gone.
     if (DesignView) DesignView->ShowDesignState();
   });
+  Gaming.ChooseRemembered();
 }
 
 WindowHub::~WindowHub() {
@@ -94,6 +97,8 @@ void WindowHub::WireMain() {
   QObject::connect(main, &frmMain::ColourSetLoaded, main, [this] {
     if (GameSave) GameSave->RepaintSlots();
   });
+  QObject::connect(main, &frmMain::GameRequested, main,
+                   [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
   QObject::connect(main, &frmMain::EndRequested, main, [this](QCloseEvent* event) {
@@ -164,7 +169,8 @@ void ShowCollectionWindow(WindowHub& hub) {
         });
     // The design first: keeping it changes the collection, which may then be saved.
     hub.Collection->MayReplaceCollection = [&hub] {
-      return hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
+      return hub.Gaming.MayOpenGameCubeFile(kCollections) &&
+             hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
@@ -193,6 +199,21 @@ void WindowHub::DesignStateChanged() {
 }
 
 void WindowHub::EntriesChanged() {
+  RefreshEntryList(*this);
+}
+
+void WindowHub::DesignClosed() {
+  if (DesignView) DesignView->close();
+  DesignStateChanged();
+}
+
+void WindowHub::ShowGame() {
+  // Closed first: they are not to be repainted in the new game's colours.
+  if (CopyGuide) CopyGuide->close();
+  if (GameSave) GameSave->close();
+  Main().ShowGame(Gaming.InUse());
+  if (PaletteViewer) PaletteViewer->ShowFilled();
+  if (Collection) Collection->ShowModified();
   RefreshEntryList(*this);
 }
 
@@ -294,16 +315,14 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
-  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
-                                     hub.Main().CurrentColourSet(), ws.DesignName));
+  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName));
 }
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
   const DesignEntry& entry = hub.ws.Collection.Entry(index);
   Grid cells;
   UnpackData(entry.Data, cells);
-  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws.PaletteColor,
-                                     hub.Main().CurrentColourSet(), entry.Name));
+  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
 }
 
 bool MayEndProgram(WindowHub& hub) {
@@ -364,12 +383,14 @@ void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
 }  // namespace
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
+  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
   if (std::optional<OpenedTown> opened = ChooseSaveToShow(hub.services)) {
     ShowInGameSaveWindow(hub, std::move(*opened));
   }
 }
 
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
+  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
   if (std::optional<OpenedTown> opened = ReadSaveToShow(hub.services, path)) {
     ShowInGameSaveWindow(hub, std::move(*opened));
   }

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/composition/design_windows.h"
+#include "app/composition/game_flow.h"
 #include "app/composition/game_save_flow.h"
 #include "app/composition/keep_flow.h"
 #include "app/composition/open_files_flow.h"
@@ -42,9 +43,10 @@ class frmGameSave;
 class RecoveryFile;
 class CurrentDesign;
 
-class WindowHub final : public DesignWindows {
+class WindowHub final : public DesignWindows, public GameWindows {
  public:
-  // Builds the main window and runs its start-up sequence; does not show it.
+  // Builds the main window and runs its start-up sequence, then chooses the game remembered
+  // from an earlier run (GameFlow::ChooseRemembered); does not show it.
   WindowHub(Workspace& workspace, Services& services);
   ~WindowHub() override;
   WindowHub(const WindowHub&) = delete;
@@ -71,6 +73,8 @@ class WindowHub final : public DesignWindows {
 
   // The design's use cases (keep, update, the question about a changed design, opening one).
   KeepFlow Keeping;
+  // The game in use and its one way to change (the Game menu's, the remembered one).
+  GameFlow Gaming;
 
   // Closes and discards every window but the main one.
   void CloseOthers();
@@ -82,6 +86,11 @@ class WindowHub final : public DesignWindows {
   int SelectedEntry() const override;
   void SelectEntry(int index) override;
   void ShowNotice(QWidget* on, const QString& text) override;
+  // GameWindows: the Design View closed; the windows following the game in use (the Palette
+  // Viewer refilled, the collection window's title), the Copy Guide and the Game Save window,
+  // which hold designs of the game before, closed.
+  void DesignClosed() override;
+  void ShowGame() override;
   // How files from outside are opened (OpenFile).
   FileOpeners Openers();
 
@@ -160,9 +169,10 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 // File > Open Game Save...: its dialog, then as OpenGameSaveFile (ChooseSaveToShow).
 void ChooseAndOpenGameSave(WindowHub& hub);
 // Reads the save at `path` (ReadSaveToShow of game_save_flow.h: its town, the only one or the
-// one the user chooses) and shows it in the Game Save window, made on first use (its Window
-// menu item shows while it is open) or showing this save in place of another. A file that cannot be
-// used opens nothing and says why.
+// one the user chooses) and shows it in the Game Save window (while the GameCube game is in
+// use: GameFlow::MayOpenGameCubeFile), made on first use (its Window menu item shows while it
+// is open) or showing this save in place of another. A file that cannot be used opens nothing
+// and says why.
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.
 void ShowGameSaveWindow(WindowHub& hub);

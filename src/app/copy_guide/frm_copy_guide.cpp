@@ -19,12 +19,14 @@
 #include "app/copy_guide/guide_canvas.h"
 #include "app/copy_guide/guide_legend.h"
 #include "app/desktop/services.h"
+#include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/window_place.h"
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
 #include "core/design/editing.h"
+#include "core/model/workspace.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
 #include "media/file/native_path.h"
@@ -55,11 +57,14 @@ QAction* Shortcut(QWidget* window, const QList<QKeySequence>& keys) {
 
 }  // namespace
 
-GuideDesign MakeGuideDesign(const Grid& cells, int palette,
-                            const ColourTable<std::int32_t>& paletteColour, ColourSet set,
+GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
                             const std::optional<EntryName>& name) {
-  return {cells, palette, paletteColour, QString::fromUtf8(ColourSetName(set)),
-          name ? ShownName(*name) : QString()};
+  return {cells,
+          palette,
+          ws.PaletteColor,
+          GameText(ws.LoadedColourSetName),
+          name ? ShownName(*name) : QString(),
+          GameEnding(ws)};
 }
 
 frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)
@@ -603,7 +608,7 @@ void frmCopyGuide::ShowProgress() {
   const QString overall = OverallProgressText(done, kCells);
   barDone->setValue(done);
   lblDone->setText(overall);
-  setWindowTitle(QStringLiteral("Copy Guide \u2014 %1").arg(overall));
+  setWindowTitle(QStringLiteral("Copy Guide \u2014 %1").arg(overall) + design_.gameEnding);
   for (int k = 1; k <= kColours; ++k) {
     const ColourProgress colour = progress_->OfColour(k);
     if (!(Legend[k]->Progress() == colour)) Legend[k]->SetProgress(colour);

@@ -56,6 +56,7 @@ class GuideCanvas;
 class GuideLegendEntry;
 class ProgressStore;
 struct Services;
+struct Workspace;
 
 // What the Copy Guide copies: a design, the colours it is shown in, and what it is called.
 struct GuideDesign {
@@ -64,12 +65,13 @@ struct GuideDesign {
   ColourTable<std::int32_t> paletteColour;  // the colour table of the colour set chosen
   QString colourSetName;
   QString designName;  // empty: a design that has none
+  QString gameEnding;  // after the window's title: the game in use (GameEnding)
 };
 
-// A design of the program as the Copy Guide shows it: in the colours of `set`, named by the
-// collection entry it came from (trimmed), if any.
-GuideDesign MakeGuideDesign(const Grid& cells, int palette,
-                            const ColourTable<std::int32_t>& paletteColour, ColourSet set,
+// A design of the program as the Copy Guide shows it: in the colour set loaded into the
+// workspace's table, of the game in use, named by the collection entry it came from (trimmed),
+// if any.
+GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
                             const std::optional<EntryName>& name);
 
 class frmCopyGuide : public QWidget {

@@ -54,6 +54,8 @@ ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
   const Workspace& ws = source.ws;
   ChartContent content = ChartOfDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
                                        source.colourSet, ws.DesignName);
+  // The set loaded may be another game's, which no ColourSet names.
+  if (!ws.LoadedColourSetName.empty()) content.setName = std::string(ws.LoadedColourSetName);
   if (const frmTemplate* view = source.view) {
     content.shown = view->ColoursShown();
     content.quarterColour = view->DrawnOptions().Divisor;

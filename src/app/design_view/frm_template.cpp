@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/design_view/small_indicators.h"
+#include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/notice.h"
@@ -130,7 +131,7 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
   setObjectName(QStringLiteral("frmTemplate"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setWindowTitle(QStringLiteral("Design View"));
+  setWindowTitle(InGame(QStringLiteral("Design View"), ws_));
   CloseOnEscape(this);
   resize(672, 559);
   backColour_ = kBlack;
@@ -368,8 +369,9 @@ void frmTemplate::BuildKeepTools(const DesignViewControls& sizes) {
 }
 
 void frmTemplate::ShowDesignState() {
-  const QString title =
-      CurrentDesign(ws_).Changed() ? QStringLiteral("Design View*") : QStringLiteral("Design View");
+  const QString title = InGame(
+      CurrentDesign(ws_).Changed() ? QStringLiteral("Design View*") : QStringLiteral("Design View"),
+      ws_);
   if (windowTitle() != title) setWindowTitle(title);
   cmdUpdateEntry->setEnabled(CurrentDesign(ws_).Entry() >= 0);
 }

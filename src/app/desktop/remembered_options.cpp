@@ -17,6 +17,7 @@ const QString kTidyKey = QStringLiteral("Options/TidyLoneCells");
 const QString kChartInColourKey = QStringLiteral("Options/ChartInColour");
 const QString kContrastingNumbersKey = QStringLiteral("Options/ContrastingNumbers");
 const QString kGuideZoomKey = QStringLiteral("Options/CopyGuideZoom");
+const QString kGameKey = QStringLiteral("Options/Game");
 
 // The settings' words for the fits; the command line's words do not name a chosen square.
 constexpr std::array<std::pair<PictureFit, const char*>, 3> kFitWords = {{
@@ -62,6 +63,14 @@ void RememberedOptions::KeepFit(PictureFit fit) {
   for (const auto& [each, name] : kFitWords) {
     if (each == fit) KeepWord(kFitKey, QLatin1String(name));
   }
+}
+
+std::optional<QString> RememberedOptions::GameWord() const {
+  return Word(kGameKey);
+}
+
+void RememberedOptions::KeepGameWord(const QString& word) {
+  KeepWord(kGameKey, word);
 }
 
 std::optional<bool> RememberedOptions::Flag(const QString& key) const {

@@ -1,12 +1,11 @@
 #pragma once
 // The options a user chose that the program's start does not set, kept in the settings between
 // runs and given back at the next start: the picture fit of the Picture menu, the Convert
-// menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the chart's "In colour" and
-// "Contrasting numbers" of the Design View and the Copy Guide's zoom. What the start sets (the
-// colour set "Brasswick's New", the Design View Options, "Center it") is never kept. Kept in the
-// user's settings
-// (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in the given
-// file (tests).
+// menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the Game menu's game, the
+// chart's "In colour" and "Contrasting numbers" of the Design View and the Copy Guide's zoom.
+// What the start sets (the colour set "Brasswick's New", the Design View Options, "Center it")
+// is never kept. Kept in the user's settings (~/.config/Tessilo/Tessilo.conf, beside the
+// dialogs' folders, see QtFolders), or in the given file (tests).
 //
 // A value is read as it was written; one that is missing, or that this program did not write
 // (another version's, a hand-edited one), reads as nothing, and the window keeps its own start.
@@ -46,6 +45,10 @@ class RememberedOptions {
 
   std::optional<bool> ChartInColour() const;
   void KeepChartInColour(bool inColour);
+
+  // The game in use, by its command-line word (Game::Word); the reader matches it to a game.
+  std::optional<QString> GameWord() const;
+  void KeepGameWord(const QString& word);
 
   // The Design View's "Contrasting numbers".
   std::optional<bool> ContrastingNumbers() const;

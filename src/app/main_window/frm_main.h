@@ -26,13 +26,16 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion.h"
 #include "core/convert/conversion_method.h"
 #include "core/convert/conversion_options.h"
 #include "core/design/design_view_options.h"
+#include "core/games/game.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
 
@@ -139,6 +142,15 @@ class frmMain : public QMainWindow {
                                                            const QRect& start)>;
   SquareChooser SquareOfPicture;
 
+  // The Game menu (frm_main_game.cpp), before Colors: an item for each of `games`, the game in
+  // use (the first until ShowGame) checked; an item asks for its game by GameRequested.
+  void OfferGames(std::span<const Game* const> games);
+  // The game in use is another: its item checked, the title names it, its start set loaded
+  // (LoadColorSet for the GameCube game; another game's sets are the Colors menu's items, the
+  // four option buttons disabled and the frame's caption naming the set), the 16 results back
+  // to the start's (colour 15, no ranking, no conversion done).
+  void ShowGame(const Game& game);
+
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
 
@@ -173,6 +185,8 @@ class frmMain : public QMainWindow {
   void GameSaveWindowRequested();    // Window > Game Save
   // Another colour set is in the colour table: what shows designs in its colours repaints.
   void ColourSetLoaded();
+  // Game menu: game `index` of those offered (OfferGames) is to be the game in use.
+  void GameRequested(int index);
   void ThanksRequested();  // "Thanks!", Help > About Tessilo
   void HelpRequested();    // Help > How to Use
   // A file dropped on the window, a picture, a collection or a game save: to be opened as one
@@ -256,6 +270,12 @@ class frmMain : public QMainWindow {
   QAction* mnuVelkin = nullptr;
   QAction* mnuBrasswickOld = nullptr;
   QAction* mnuGameData = nullptr;
+  QAction* colourSetsApart_ = nullptr;  // the separator before "Game Data"
+  std::vector<QAction*> mnuGameSets_;   // another game's sets, while it is in use
+  QMenu* mnuGame = nullptr;             // the games offered, the one in use checked
+  QActionGroup* mnuGames = nullptr;
+  std::vector<const Game*> games_;
+  const Game* gameShown_ = nullptr;  // checked in the Game menu
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;
@@ -295,6 +315,12 @@ class frmMain : public QMainWindow {
   // The Colors menu and the choice it shows (frm_main_colours.cpp).
   void BuildColorsMenu();
   void ShowColourSetChoice(ColourSet set);
+  void UntickColourSetButtons();  // none ticked: a set without a button is loaded
+  // The game in use checked in the Game menu; another game's set loaded and shown chosen
+  // (frm_main_game.cpp).
+  void ShowGameChoice();
+  void LoadGameColourSet(const GameColourSet& set, QAction* item);
+  void ForgetResults();
   QButtonGroup* colourSetGroup_ = nullptr;
   Result<void> SourceMouseDown(int button);     // frm_main_intake.cpp
   void ResultMouseDown(int index, int button);  // frm_main_results.cpp

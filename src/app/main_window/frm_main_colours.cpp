@@ -34,7 +34,7 @@ void frmMain::BuildColorsMenu() {
   mnuColors->setToolTipsVisible(true);
   mnuColorSets = Named(new QActionGroup(this), "mnuColorSets");
   for (const auto& [set, text] : kItemTexts) {
-    if (set == ColourSet::GameData) mnuColors->addSeparator();
+    if (set == ColourSet::GameData) colourSetsApart_ = mnuColors->addSeparator();
     QAction* action = mnuColors->addAction(QString::fromUtf8(text));
     action->setCheckable(true);
     mnuColorSets->addAction(action);
@@ -56,7 +56,7 @@ void frmMain::BuildColorsMenu() {
 
 QAction* frmMain::ColourSetItem(ColourSet set) const {
   const QList<QAction*> items = mnuColorSets->actions();
-  for (int i = 0; i < items.size(); ++i) {
+  for (int i = 0; i < static_cast<int>(kItemTexts.size()); ++i) {
     if (kItemTexts[static_cast<std::size_t>(i)].first == set) return items[i];
   }
   return nullptr;
@@ -72,7 +72,13 @@ void frmMain::ShowColourSetChoice(ColourSet set) {
     // Ticked by the menu: the set is loaded already, so its handler must not load it again.
     const QSignalBlocker quiet(own);
     own->setChecked(true);
-  } else if (QAbstractButton* ticked = colourSetGroup_->checkedButton()) {
+  } else {
+    UntickColourSetButtons();
+  }
+}
+
+void frmMain::UntickColourSetButtons() {
+  if (QAbstractButton* ticked = colourSetGroup_->checkedButton()) {
     // An exclusive group keeps one button ticked; for a set without a button none may be.
     colourSetGroup_->setExclusive(false);
     ticked->setChecked(false);

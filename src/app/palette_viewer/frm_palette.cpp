@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "app/widgets/bring_to_front.h"
+#include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/push_button.h"
@@ -170,10 +171,11 @@ void frmPalette::FillSwatches() {
   // A freshly made viewer holds only the template.
   if (lblColor->Count() < 5) lblColor->MakeCopies(kSwatches);
   const QRect first = lblColor->At(0).place;
-  lblColourSet->setText(ws.LoadedColourSet
-                            ? QStringLiteral("Colour set: %1")
-                                  .arg(QString::fromUtf8(ColourSetName(*ws.LoadedColourSet)))
-                            : QString());
+  setWindowTitle(InGame(QStringLiteral("Palette Viewer"), ws));
+  lblColourSet->setText(
+      ws.LoadedColourSetName.empty()
+          ? QString()
+          : QStringLiteral("Colour set: %1").arg(GameText(ws.LoadedColourSetName)));
   for (int p = 1; p <= kPalettes; ++p) {
     for (int c = 1; c <= kColours; ++c) {
       const int k = SwatchIndex(c, p);

@@ -239,12 +239,18 @@ ColourTables TablesOfSetTable(const SetTable& table) {
   return tables;
 }
 
-void LoadColourSetTables(Workspace& ws, ColourSet set) {
-  const ColourTables tables = TablesOfColourSet(set);
+void LoadColourSetTables(Workspace& ws, const SetTable& table, std::string_view name) {
+  const ColourTables tables = TablesOfSetTable(table);
   ws.PaletteColor = tables.PaletteColor;
   ws.PaletteRed = tables.PaletteRed;
   ws.PaletteGreen = tables.PaletteGreen;
   ws.PaletteBlue = tables.PaletteBlue;
+  ws.LoadedColourSet.reset();
+  ws.LoadedColourSetName = name;
+}
+
+void LoadColourSetTables(Workspace& ws, ColourSet set) {
+  LoadColourSetTables(ws, ColourSetTable(set), ColourSetName(set));
   ws.LoadedColourSet = set;
 }
 

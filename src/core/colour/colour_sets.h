@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/model/colour_set.h"
 #include "core/model/packed_colour.h"
@@ -47,6 +48,9 @@ ColourTables TablesOfSetTable(const SetTable& table);
 // LoadedColourSet. Leaves ColorValid and everything else alone; the window redraws the result
 // thumbnails afterwards.
 void LoadColourSetTables(Workspace& ws, ColourSet set);
+// The same for a set that is none of the built-in ones (another game's): LoadedColourSet then
+// holds none, LoadedColourSetName `name`, which must outlive the workspace (constant data).
+void LoadColourSetTables(Workspace& ws, const SetTable& table, std::string_view name);
 
 // The colour a cell of a design, a preview or a little image is drawn in. The colour table
 // knows palettes 1..16 and colours 1..15 only; a loaded collection file may hold a Palette

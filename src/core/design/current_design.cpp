@@ -167,4 +167,11 @@ bool CurrentDesign::Discard() {
   return was;
 }
 
+void CurrentDesign::Close() {
+  ws_.DesignPalette = 0;
+  ws_.DesignName.reset();
+  ws_.DesignChanged = false;
+  ws_.Collection.FollowEntry(-1);
+}
+
 }  // namespace tessilo

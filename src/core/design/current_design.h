@@ -96,6 +96,9 @@ class CurrentDesign {
   // Lets the edits go: the design stays as it is, unchanged from now on. True when it was
   // changed.
   bool Discard();
+  // No design any more (Exists() false, nothing changed, no name, no entry followed), as before
+  // the first opening: what the game flow leaves when the colours it was made in go.
+  void Close();
 
  private:
   void Opened(const DesignEntry& design);

@@ -5,21 +5,33 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "core/model/collection.h"
 #include "core/model/colour_set.h"
+#include "core/model/design_entry.h"
 #include "core/model/tables.h"
 
 namespace tessilo {
 
 struct Workspace {
+  // The game whose colours the colour table holds and whose designs the windows show; the
+  // GameCube game at the start. Changed through the game flow alone
+  // (app/composition/game_flow.h), which reloads the colour table with it. A design kept is
+  // of this game (DesignEntry::Game).
+  DesignGame GameInUse = DesignGame::GameCube;
+
   // The colour table, written only by LoadColorSet. Packed colour R + 256 G + 65536 B.
   ColourTable<std::int32_t> PaletteColor;
   ColourTable<int> PaletteRed;
   ColourTable<int> PaletteGreen;
   ColourTable<int> PaletteBlue;
   // The set the four tables above hold; none before the first load. Written with them.
+  // None as well for a set of another game than the GameCube's.
   std::optional<ColourSet> LoadedColourSet;
+  // The name of the set the tables hold, as lists show it ("Brasswick's New", "Wild World"); a
+  // view of constant data, written with them; empty before the first load.
+  std::string_view LoadedColourSetName;
   // -1: the conversions may use the colour; 0: excluded. Belongs to the position, not the value.
   ColourTable<std::int16_t> ColorValid;
 

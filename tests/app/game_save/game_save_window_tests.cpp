@@ -684,5 +684,26 @@ TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollow
   EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
 }
 
+// A save of the GameCube game shows its designs in its colours only: choosing the DS game closes
+// the window, and while the DS game is in use a save is not opened, saying why.
+TEST_F(GameSaveWindowTest, ClosesWhenAnotherGameIsChosenAndOpensOnlyInTheGameCubeGame) {
+  const QString path = MadeUpGci();
+  ASSERT_NE(Open(path), nullptr);
+  testing::ByName<QAction>(Main(), "mnuGame(wild-world)")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Hub().GameSave);
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
+
+  EXPECT_EQ(Open(path), nullptr);
+  ASSERT_FALSE(Fakes().messages.shown.empty());
+  EXPECT_EQ(Fakes().messages.shown.back(), kGameCubeFileMessage.arg(kGameSaves, "Wild World (DS)"));
+  testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
+  EXPECT_TRUE(Fakes().dialogs.requests.empty()) << "no dialog for a save that cannot be opened";
+  EXPECT_EQ(Fakes().messages.shown.size(), 2u);
+
+  testing::ByName<QAction>(Main(), "mnuGame(gamecube)")->trigger();
+  EXPECT_NE(Open(path), nullptr);
+}
+
 }  // namespace
 }  // namespace tessilo

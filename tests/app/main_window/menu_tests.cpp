@@ -87,6 +87,10 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
        {{testing::ByName<QAction>(m, "mnuStretch"), "&Stretch"},
         {testing::ByName<QAction>(m, "mnuCropToSquare"), "&Crop to Square"},
         {testing::ByName<QAction>(m, "mnuChooseSquare"), "C&hoose Square\u2026"}}},
+      {testing::ByName<QMenu>(m, "mnuGame"),
+       "&Game",
+       {{testing::ByName<QAction>(m, "mnuGame(gamecube)"), "&GameCube"},
+        {testing::ByName<QAction>(m, "mnuGame(wild-world)"), "&Wild World (DS)"}}},
       {testing::ByName<QMenu>(m, "mnuColors"),
        "C&olors",
        {{testing::ByName<QAction>(m, "mnuFernhollow"), "&Fernhollow"},
@@ -115,7 +119,8 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
   };
   QStringList titles;
   for (const QAction* action : m.menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "P&icture", "C&olors", "Co&nvert", "&Window", "&Help"}));
+  EXPECT_EQ(titles,
+            (QStringList{"&File", "P&icture", "&Game", "C&olors", "Co&nvert", "&Window", "&Help"}));
   for (const auto& menu : menus) {
     ASSERT_NE(menu.menu, nullptr) << menu.title;
     EXPECT_EQ(menu.menu->title(), QString::fromUtf8(menu.title));

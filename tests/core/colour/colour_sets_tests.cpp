@@ -106,6 +106,28 @@ TEST(ColourSets, LoadFillsColourAndComponents) {
   }
 }
 
+// A set of another game than the built-in ones: its table, its name, and no built-in set; a
+// built-in set loaded after it names itself again.
+TEST(ColourSets, ASetOfItsOwnLoadsUnderItsName) {
+  Workspace ws;
+  EXPECT_TRUE(ws.LoadedColourSetName.empty());
+  SetTable own{};
+  own[2][4] = 0x123456;
+  LoadColourSetTables(ws, ColourSet::Velkin);
+  EXPECT_EQ(ws.LoadedColourSetName, "Velkin's");
+  LoadColourSetTables(ws, own, "Own");
+  EXPECT_FALSE(ws.LoadedColourSet.has_value());
+  EXPECT_EQ(ws.LoadedColourSetName, "Own");
+  EXPECT_EQ(ws.PaletteColor(5, 3), PackRgb(0x12, 0x34, 0x56));
+  EXPECT_EQ(ws.PaletteRed(5, 3), 0x12);
+  EXPECT_EQ(ws.PaletteBlue(5, 3), 0x56);
+  EXPECT_EQ(ws.PaletteColor(1, 1), 0);
+  EXPECT_EQ(TablesOfSetTable(own).PaletteColor, ws.PaletteColor);
+  LoadColourSetTables(ws, ColourSet::GameData);
+  EXPECT_EQ(ws.LoadedColourSet, ColourSet::GameData);
+  EXPECT_EQ(ws.LoadedColourSetName, "Game Data");
+}
+
 TEST(ColourSets, VelkinsBlackPalettes) {
   const SetTable& velkin = ColourSetTable(ColourSet::Velkin);
   const std::set<int> black = {4, 5, 9, 10, 12, 13, 14, 15};

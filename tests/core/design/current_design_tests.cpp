@@ -80,6 +80,18 @@ TEST(CurrentDesign, NoDesignBeforeTheFirstOpening) {
   EXPECT_FALSE(CurrentDesign(ws).Exists()) << "no entry opens nothing";
 }
 
+TEST(CurrentDesign, ClosedIsAsBeforeTheFirstOpening) {
+  Shown shown;
+  ASSERT_TRUE(shown.design.Changed());
+  ASSERT_TRUE(shown.design.Name().has_value());
+  shown.design.Close();
+  EXPECT_FALSE(shown.design.Exists());
+  EXPECT_FALSE(shown.design.Changed());
+  EXPECT_FALSE(shown.design.Name().has_value());
+  EXPECT_EQ(shown.design.Entry(), -1);
+  EXPECT_EQ(shown.ws.Collection.Count(), 3) << "the collection is not the design's";
+}
+
 // Every tool on the sketch below, unchanged ones listed too, and a change only where a cell
 // took another colour.
 //   1 3 2 2 ...
