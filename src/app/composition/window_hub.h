@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/composition/design_windows.h"
 #include "app/composition/keep_flow.h"
@@ -38,6 +39,7 @@ class frmThanks;
 class frmHelp;
 class frmCopyGuide;
 class frmGameSave;
+class frmMural;
 class RecoveryFile;
 class CurrentDesign;
 
@@ -64,6 +66,10 @@ class WindowHub final : public DesignWindows {
   QPointer<frmHelp> Help;
   QPointer<frmCopyGuide> CopyGuide;
   QPointer<frmGameSave> GameSave;
+  QPointer<frmMural> MuralWindow;
+  // The tile of the Mural window's mural the Design View shows (mural_flow.h); none while it
+  // shows any other design.
+  std::optional<int> MuralTile;
 
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;

@@ -35,6 +35,7 @@
 #include "core/design/design_view_options.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
+#include "core/mural/mural_order.h"
 
 class QAction;
 class QActionGroup;
@@ -139,6 +140,18 @@ class frmMain : public QMainWindow {
                                                            const QRect& start)>;
   SquareChooser SquareOfPicture;
 
+  // Asked under Picture > Make Mural… for the mural's shape, palettes, fit and name, starting
+  // from the order asked last; nothing when the user cancelled. WindowHub hands in the Make
+  // Mural dialog (AskMuralOrder); without one nothing is made.
+  using MuralAsker =
+      std::function<std::optional<MuralOrder>(QWidget* parent, const MuralOrder& start)>;
+  MuralAsker MuralOfPicture;
+  // Picture > Make Mural… (frm_main_mural.cpp): the order asked, the picture held fitted to the
+  // mural's shape, converted as a whole with the conversion of the results shown (Perceptual
+  // before the first) and the Convert menu's options, then MuralMade. Without a picture taken
+  // in, a message says to take one first.
+  void MakeMural();
+
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
 
@@ -172,6 +185,8 @@ class frmMain : public QMainWindow {
   void GameSaveWindowRequested();    // Window > Game Save
   // Another colour set is in the colour table: what shows designs in its colours repaints.
   void ColourSetLoaded();
+  // A mural was made (MakeMural): the Mural window is to show it.
+  void MuralMade(const MadeMural& made);
   void ThanksRequested();  // "Thanks!", Help > About Tessilo
   void HelpRequested();    // Help > How to Use
   // A file dropped on the window, a picture, a collection or a game save: to be opened as one
@@ -247,6 +262,7 @@ class frmMain : public QMainWindow {
   QAction* mnuStretch = nullptr;
   QAction* mnuCropToSquare = nullptr;
   QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
+  QAction* mnuMakeMural = nullptr;     // frm_main_mural.cpp
   // Every built-in colour set, one of them marked: the four option buttons' and "Game Data".
   QMenu* mnuColors = nullptr;
   QActionGroup* mnuColorSets = nullptr;
@@ -354,6 +370,7 @@ class frmMain : public QMainWindow {
   bool HoldsLargePicture() const;
   std::optional<QRect> AskSquare(const QImage& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
+  std::optional<MuralOrder> lastMural_;  // the order asked last, where the next one starts
   QRect chosenSquare_;
   int colourCap_ = kNoColourCap;
   // The Design View Options as their boxes say now (FollowDesignViewOptions).
