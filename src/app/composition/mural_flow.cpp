@@ -1,6 +1,7 @@
 #include "app/composition/mural_flow.h"
 
 #include "app/composition/window_hub.h"
+#include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/mural/frm_mural.h"
@@ -9,6 +10,7 @@
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "core/design/current_design.h"
+#include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
 #include "media/file/failure_text.h"
 
@@ -23,6 +25,14 @@ void LetTileGo(WindowHub& hub) {
   hub.MuralTile.reset();
   if (hub.MuralWindow) hub.MuralWindow->SetOpenTile(-1);
   if (CurrentDesign(hub.ws).Discard()) hub.DesignStateChanged();
+}
+
+MuralSheet SheetOf(WindowHub& hub) {
+  return {hub.MuralWindow->CurrentMural(),
+          hub.ws.PaletteColor,
+          hub.Main().CurrentColourSet(),
+          hub.MuralWindow->Name(),
+          {}};
 }
 
 }  // namespace
@@ -45,8 +55,11 @@ void ShowMural(WindowHub& hub, const MadeMural& made) {
     QObject::connect(window, &frmMural::TileOpenRequested, window,
                      [&hub](int index) { OpenMuralTile(hub, index); });
     QObject::connect(window, &frmMural::KeepMuralRequested, window, [&hub] { KeepMural(hub); });
-    QObject::connect(window, &QObject::destroyed, &hub.Main(),
-                     [&hub] { hub.MuralTile.reset(); });
+    QObject::connect(window, &frmMural::PrintSheetRequested, window,
+                     [&hub] { PrintMuralSheet(hub); });
+    QObject::connect(window, &frmMural::ExportSheetRequested, window,
+                     [&hub] { ExportMuralSheet(hub); });
+    QObject::connect(window, &QObject::destroyed, &hub.Main(), [&hub] { hub.MuralTile.reset(); });
     hub.MuralWindow = window;
     PlaceBeside(window, &hub.Main());
   } else if (!MuralKeptOrDiscarded(hub)) {
@@ -63,8 +76,8 @@ bool OpenMuralTile(WindowHub& hub, int index) {
   // about.
   if (hub.MuralTile) LetTileGo(hub);
   const Mural& mural = hub.MuralWindow->CurrentMural();
-  const std::string name = TileName(hub.MuralWindow->Name(), PlaceOfTile(mural.shape, index),
-                                    kNameLength);
+  const std::string name =
+      TileName(hub.MuralWindow->Name(), PlaceOfTile(mural.shape, index), kNameLength);
   const DesignEntry tile =
       EntryFromDesign(NameFromText(QString::fromStdString(name)),
                       static_cast<std::int16_t>(mural.palettes[index]), mural.designs[index]);
@@ -106,6 +119,29 @@ bool KeepMural(WindowHub& hub) {
                    .arg(first + 1)
                    .arg(last + 1));
   return true;
+}
+
+void PrintMuralSheet(WindowHub& hub) {
+  if (!hub.MuralWindow) return;
+  const MuralSheet sheet = SheetOf(hub);
+  PrintRequest request;
+  request.documentName = MuralSheetTitle(sheet);
+  request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
+  request.paint = [&sheet](QPagedPaintDevice& device) { PaintMuralSheetOn(device, sheet); };
+  hub.services.printing.Print(request);
+}
+
+void ExportMuralSheet(WindowHub& hub) {
+  if (!hub.MuralWindow) return;
+  const MuralSheet sheet = SheetOf(hub);
+  const PaperSize paper = LocalePaper(QLocale::system());
+  const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
+  ExportChartDocument(hub.services,
+                      {.what = QStringLiteral("The mural sheet"),
+                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
+                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
+                       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
+                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
 }
 
 bool MuralKeptOrDiscarded(WindowHub& hub) {

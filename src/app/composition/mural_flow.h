@@ -41,6 +41,10 @@ void TakeMuralTileEdit(WindowHub& hub);
 // "&Keep Mural": every tile appended to the collection (MuralEntries); refused with a message
 // when the collection has no room for all of them. True when kept.
 bool KeepMural(WindowHub& hub);
+// The mural sheet (media/chart/mural_sheet.h) of the mural shown, in the colour set of the main
+// window: printed through the print seam, or saved as a PDF or a PNG of its first page.
+void PrintMuralSheet(WindowHub& hub);
+void ExportMuralSheet(WindowHub& hub);
 // With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when
 // going on loses nothing unasked; the tile in the Design View is then let go.
 bool MuralKeptOrDiscarded(WindowHub& hub);

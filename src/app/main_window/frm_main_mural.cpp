@@ -42,8 +42,7 @@ void frmMain::MakeMural() {
     settings.method = made.method;
     settings.options = CurrentConversionOptions();
     settings.choice = order->choice;
-    made.conversion =
-        ConvertMural(MuralInputsOf(ws_, made.source), settings, services_.random);
+    made.conversion = ConvertMural(MuralInputsOf(ws_, made.source), settings, services_.random);
   }
   emit MuralMade(made);
 }

@@ -14,8 +14,7 @@ namespace tessilo {
 
 namespace {
 
-constexpr TileChoice kChoices[] = {TileChoice::OnePalette, TileChoice::EachBest,
-                                   TileChoice::Joint};
+constexpr TileChoice kChoices[] = {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint};
 constexpr PictureFit kFits[] = {PictureFit::Stretch, PictureFit::CropToSquare};
 
 QSpinBox* TileCount(int value, QWidget* parent) {
@@ -39,8 +38,8 @@ dlgMakeMural::dlgMakeMural(const MuralOrder& start, QWidget* parent) : QDialog(p
                       QStringLiteral("Palettes chosen together (seams that do not show)")});
   cmbTiles->setCurrentIndex(static_cast<int>(start.choice));
   cmbFit = Named(new QComboBox(this), "cmbFit");
-  cmbFit->addItems({QStringLiteral("Stretch the whole picture"),
-                    QStringLiteral("Crop to the mural's shape")});
+  cmbFit->addItems(
+      {QStringLiteral("Stretch the whole picture"), QStringLiteral("Crop to the mural's shape")});
   cmbFit->setCurrentIndex(start.fit == PictureFit::Stretch ? 0 : 1);
   txtName = Named(new QLineEdit(QString::fromStdString(start.name), this), "txtName");
   // What is left of a kept name once " 8-8" is added.

@@ -34,7 +34,8 @@ QString PlaceText(const TilePlace& place) {
 QString SeamText(const SeamCheck& seams) {
   if (seams.borders.empty()) return QStringLiteral("One tile: there are no seams.");
   const auto largest = std::max_element(seams.breaks.begin(), seams.breaks.end());
-  const TileBorder& border = seams.borders[static_cast<std::size_t>(largest - seams.breaks.begin())];
+  const TileBorder& border =
+      seams.borders[static_cast<std::size_t>(largest - seams.breaks.begin())];
   return QStringLiteral(
              "Seams: %1 on average, %2 at most (%3 | %4); %5 inside the tiles "
              "(how much more the colour changes there than in the picture, CIEDE2000)")

@@ -34,7 +34,7 @@ void CopyTile(const MuralPicture& shown, TilePlace from, TilePlace to, QImage& p
   for (int y = 0; y < kSide; ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(top + y));
     for (int x = 0; x < kSide; ++x) {
-      line[left + x] = ToQColor(shown.At(fromLeft + x, fromTop + y)).rgb();
+      line[left + x] = ToQRgb(shown.At(fromLeft + x, fromTop + y));
     }
   }
 }
@@ -49,19 +49,14 @@ MuralCanvas::MuralCanvas(QWidget* parent) : QWidget(parent), ground_(GroundBrush
 
 void MuralCanvas::SetMural(const Mural& mural, const ColourTable<std::int32_t>& colours) {
   shape_ = mural.shape;
-  const MuralPicture shown = ShownMural(mural, colours);
-  picture_ = QImage(shape_.Width(), shape_.Height(), QImage::Format_RGB32);
-  for (int i = 0; i < shape_.Tiles(); ++i) {
-    CopyTile(shown, PlaceOfTile(shape_, i), PlaceOfTile(shape_, i), picture_);
-  }
+  picture_ = MuralImage(ShownMural(mural, colours));
   slots_.clear();
   openTile_ = -1;
   Resize();
   update();
 }
 
-void MuralCanvas::SetTile(const Mural& mural, int index,
-                          const ColourTable<std::int32_t>& colours) {
+void MuralCanvas::SetTile(const Mural& mural, int index, const ColourTable<std::int32_t>& colours) {
   // One tile shown: a mural of that tile alone, copied into its place.
   const TilePlace place = PlaceOfTile(shape_, index);
   Mural one{{1, 1}, {mural.designs[index]}, {mural.palettes[index]}};
@@ -128,8 +123,10 @@ void MuralCanvas::paintEvent(QPaintEvent* event) {
       label += QStringLiteral("  slot %1").arg(slots_[i]);
     }
     const QRect box =
-        painter.fontMetrics().boundingRect(label).adjusted(-3, -1, 3, 1).translated(
-            tile.topLeft() + QPoint(4, 4 + painter.fontMetrics().ascent()));
+        painter.fontMetrics()
+            .boundingRect(label)
+            .adjusted(-3, -1, 3, 1)
+            .translated(tile.topLeft() + QPoint(4, 4 + painter.fontMetrics().ascent()));
     painter.fillRect(box, QColor(255, 255, 255, 200));
     painter.setPen(QColor(20, 20, 20));
     painter.drawText(box, Qt::AlignCenter, label);

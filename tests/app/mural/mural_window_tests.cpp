@@ -3,12 +3,14 @@
 // the question before a changed mural is dropped.
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "../design_view/design_view_fixture.h"
 #include "app/composition/mural_flow.h"
@@ -21,6 +23,7 @@
 #include "media/file/code_page.h"
 #include "media/picture/picture_intake.h"
 #include "media/picture/qt_colour.h"
+#include "support/chart_text.h"
 
 namespace tessilo::designview_testing {
 namespace {
@@ -271,6 +274,45 @@ TEST_F(MuralWindow, TheProgramsEndAsksAboutAChangedMuralFirst) {
   emit Main().EndRequested(&event);
   EXPECT_FALSE(event.isAccepted());
   EXPECT_EQ(Asked(), std::vector<QString>{kKeepChangedMuralQuestion});
+}
+
+// pdftotext's pages of a PDF file.
+QStringList PdfPages(const QString& path) {
+  QStringList pages = testing::PdfText(path).split(QChar('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+TEST_F(MuralWindow, PrintSheetPrintsTheMuralPageAndEveryTilesChartThroughThePrintSeam) {
+  MakeMural();
+  program.fakes.printing.answers = {true};
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdPrintSheet"), Qt::LeftButton);
+  ASSERT_EQ(program.fakes.printing.documentNames.size(), 1U);
+  EXPECT_EQ(program.fakes.printing.documentNames[0],
+            QStringLiteral("Cat: mural of 2 \u00d7 3 tiles"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(program.fakes.printing.printed);
+  file.close();
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 7);
+  EXPECT_TRUE(pages[6].contains(QStringLiteral("Cat 2-3")));
+}
+
+TEST_F(MuralWindow, SaveSheetWritesThePdfOrThePngOfItsFirstPage) {
+  MakeMural();
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("cat.pdf"));
+  const QString png = dir.filePath(QStringLiteral("cat.png"));
+  program.fakes.dialogs.answers = {pdf, png};
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdSaveSheet"), Qt::LeftButton);
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdSaveSheet"), Qt::LeftButton);
+  EXPECT_EQ(program.fakes.dialogs.requests.at(0).fileName, QStringLiteral("Cat mural sheet.pdf"));
+  EXPECT_EQ(PdfPages(pdf).size(), 7);
+  EXPECT_FALSE(QImage(png).isNull());
+  EXPECT_TRUE(Messages().shown.empty());
 }
 
 TEST(MuralEntries, NamesEachTileByItsPlaceInTheCodePage) {
