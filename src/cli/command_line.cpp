@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/command_inputs.h"
+#include "cli/mural_commands.h"
 #include "cli/save_commands.h"
 #include "core/cli/command_line_parse.h"
 #include "media/chart/chart_painter.h"
@@ -17,6 +19,7 @@
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
 #include "media/file/save_file.h"
+#include "media/picture/qt_colour.h"
 
 namespace tessilo {
 
@@ -70,8 +73,29 @@ int WriteAll(std::vector<Output>& outputs) {
   return kExitWritten;
 }
 
+// What the chart's outputs are drawn by: the chart (PDF or PNG) and the picture.
+struct Drawings {
+  std::function<Result<QByteArray>(const PaperSize&)> pdf;
+  std::function<Result<QByteArray>(const PaperSize&)> png;
+  std::function<Result<QByteArray>()> picture;
+};
+
+Drawings DrawingsOf(const ChartContent& content) {
+  return {[&content](const PaperSize& paper) {
+            return ChartPdf(content, paper, ChartDocumentTitle(content));
+          },
+          [&content](const PaperSize& paper) { return PngBytes(ChartImage(content, paper)); },
+          [&content] { return PngBytes(DesignPicture(content)); }};
+}
+
+Drawings DrawingsOf(const MuralSheet& sheet) {
+  return {[&sheet](const PaperSize& paper) { return MuralSheetPdf(sheet, paper); },
+          [&sheet](const PaperSize& paper) { return PngBytes(MuralPageImage(sheet, paper)); },
+          [&sheet] { return PngBytes(MuralImage(ShownMural(sheet.mural, sheet.paletteColour))); }};
+}
+
 // Draws the outputs, none of them the input, and writes them all or none.
-int WriteOutputs(const CommandLine& line, const ChartContent& content) {
+int WriteOutputs(const CommandLine& line, const Drawings& drawings) {
   const QString input = PathOf(line.inputPath);
   std::vector<QString> paths = {PathOf(line.chartPath)};
   if (!line.picturePath.empty()) paths.push_back(PathOf(line.picturePath));
@@ -85,13 +109,10 @@ int WriteOutputs(const CommandLine& line, const ChartContent& content) {
   const PaperSize paper = LocalePaper(QLocale::system());
   std::vector<Output> outputs;
   outputs.push_back({paths[0],
-                     ChartFormatOf(line.chartPath) == ChartFormat::Pdf
-                         ? ChartPdf(content, paper, ChartDocumentTitle(content))
-                         : PngBytes(ChartImage(content, paper)),
+                     ChartFormatOf(line.chartPath) == ChartFormat::Pdf ? drawings.pdf(paper)
+                                                                       : drawings.png(paper),
                      StagedFile(paths[0])});
-  if (paths.size() > 1) {
-    outputs.push_back({paths[1], PngBytes(DesignPicture(content)), StagedFile(paths[1])});
-  }
+  if (paths.size() > 1) outputs.push_back({paths[1], drawings.picture(), StagedFile(paths[1])});
   for (const Output& output : outputs) {
     if (!output.bytes) {
       return Report(FileFailure(output.bytes.Error().kind,
@@ -117,9 +138,14 @@ Result<ChartContent> ChartAskedFor(const CommandLine& line) {
 
 // Reads the input once; what went wrong comes from that one read.
 int WriteChart(const CommandLine& line) {
+  if (line.mural) {
+    const Result<MuralSheet> sheet = MuralOfPicture(line);
+    if (!sheet) return Report(sheet.Error());
+    return WriteOutputs(line, DrawingsOf(sheet.Value()));
+  }
   const Result<ChartContent> content = ChartAskedFor(line);
   if (!content) return Report(content.Error());
-  return WriteOutputs(line, content.Value());
+  return WriteOutputs(line, DrawingsOf(content.Value()));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 //   tessilo --chart OUT [--picture PNG] [--entry N] FILE.acs
 //   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--fit FIT]
 //           [--colours N] [--tidy] [--palette N|best] PICTURE
+//   tessilo --chart OUT --mural RxC [--tiles one|each|joint] [--picture PNG] [--set SET]
+//           [--method METHOD] [--fit FIT] [--colours N] [--tidy] PICTURE
 //   tessilo --chart OUT --slot SLOT [--town N] [--picture PNG] [--set SET] SAVE
 //   tessilo --list-save SAVE [--town N]
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
@@ -38,6 +40,8 @@
 #include "core/gamesave/slots.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
+#include "core/mural/mural.h"
+#include "core/mural/tile_choice.h"
 
 namespace tessilo {
 
@@ -61,6 +65,9 @@ struct CommandLine {
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
   ConversionOptions options;             // --colours, --tidy
   std::optional<int> palette;            // 1..16; nothing: the best one
+  // --mural RxC: the picture as a mural of R x C tiles, each tile's palette by --tiles.
+  std::optional<MuralShape> mural;
+  TileChoice tiles = TileChoice::Joint;
 };
 
 // The arguments after the program's name: the request, or one line (no newline) that says what

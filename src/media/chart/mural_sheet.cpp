@@ -42,9 +42,8 @@ std::string TileNameOf(const MuralSheet& sheet, int index) {
 }  // namespace
 
 ChartContent TileChart(const MuralSheet& sheet, int index) {
-  return ChartOfDesign(sheet.mural.designs[index], sheet.mural.palettes[index],
-                       sheet.paletteColour, sheet.set,
-                       NameFromText(QString::fromStdString(TileNameOf(sheet, index))));
+  return ChartOfDesign(sheet.mural.designs[index], sheet.mural.palettes[index], sheet.paletteColour,
+                       sheet.set, NameFromText(QString::fromStdString(TileNameOf(sheet, index))));
 }
 
 QString MuralSheetTitle(const MuralSheet& sheet) {
@@ -62,8 +61,7 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   painter.setPen(Qt::black);
   painter.setFont(FontOf(kTitlePt, true));
   double y = kMarginMm;
-  painter.drawText(QPointF(mm(kMarginMm), mm(y + kTitlePt / kPointsPerMm)),
-                   MuralSheetTitle(sheet));
+  painter.drawText(QPointF(mm(kMarginMm), mm(y + kTitlePt / kPointsPerMm)), MuralSheetTitle(sheet));
   y += kTitlePt / kPointsPerMm * 1.6;
   painter.setFont(FontOf(kTextPt));
   painter.drawText(QPointF(mm(kMarginMm), mm(y + kTextPt / kPointsPerMm)),
@@ -77,8 +75,7 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   const double width = paper.widthMm - 2 * kMarginMm;
   const double height = paper.heightMm - y - kMarginMm - listMm;
   const double cellMm = std::min(width / shape.Width(), height / shape.Height());
-  const QRectF whole(mm(kMarginMm), mm(y), mm(cellMm * shape.Width()),
-                     mm(cellMm * shape.Height()));
+  const QRectF whole(mm(kMarginMm), mm(y), mm(cellMm * shape.Width()), mm(cellMm * shape.Height()));
   painter.drawImage(whole, MuralImage(ShownMural(sheet.mural, sheet.paletteColour)));
   painter.setFont(FontOf(kPlacePt, true));
   const double side = mm(cellMm * kSide);
@@ -91,9 +88,9 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
     painter.drawRect(tile);
     QString label = PlaceText(place);
     if (const int slot = SlotOf(sheet, i)) label += QStringLiteral("  slot %1").arg(slot);
-    const QRectF box = painter.boundingRect(tile.adjusted(mm(1), mm(1), 0, 0),
-                                            Qt::AlignLeft | Qt::AlignTop, label)
-                           .adjusted(-mm(0.8), 0, mm(0.8), 0);
+    const QRectF box =
+        painter.boundingRect(tile.adjusted(mm(1), mm(1), 0, 0), Qt::AlignLeft | Qt::AlignTop, label)
+            .adjusted(-mm(0.8), 0, mm(0.8), 0);
     painter.fillRect(box, Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(box, Qt::AlignCenter, label);
@@ -130,9 +127,8 @@ bool PaintMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet) {
 }
 
 Result<QByteArray> MuralSheetPdf(const MuralSheet& sheet, const PaperSize& paper) {
-  return PagesPdf(paper, MuralSheetTitle(sheet), [&sheet](QPagedPaintDevice& device) {
-    return PaintMuralSheetOn(device, sheet);
-  });
+  return PagesPdf(paper, MuralSheetTitle(sheet),
+                  [&sheet](QPagedPaintDevice& device) { return PaintMuralSheetOn(device, sheet); });
 }
 
 QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper, int dotsPerInch) {

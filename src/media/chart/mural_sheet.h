@@ -29,7 +29,7 @@ struct MuralSheet {
   Mural mural;
   ColourTable<std::int32_t> paletteColour;
   ColourSet set = ColourSet::BrasswickNew;
-  std::string name;        // UTF-8: the tiles are named from it by place (TileName)
+  std::string name;          // UTF-8: the tiles are named from it by place (TileName)
   std::vector<int> slotIds;  // one per tile, row by row; empty: none planned
 };
 

@@ -1,0 +1,36 @@
+#include "cli/mural_commands.h"
+
+#include <QFileInfo>
+
+#include "cli/command_inputs.h"
+#include "cli/command_line.h"
+#include "core/mural/mural_convert.h"
+#include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
+
+namespace tessilo {
+
+Result<MuralSheet> MuralOfPicture(const CommandLine& line) {
+  const QString input = PathOf(line.inputPath);
+  QtPictureDecoder decoder;
+  const Result<QImage> decoded = DecodePictureFile(decoder, input);
+  if (!decoded) {
+    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
+  }
+  const MuralPicture source =
+      MuralOfTakenPicture(decoded.Value(), *line.mural, /*stretch=*/false, line.fit);
+  const StartUpTables tables = StartUpTablesOf(line.set);
+  MuralSettings settings;
+  settings.method = line.method;
+  settings.options = line.options;
+  settings.choice = line.tiles;
+  ClockSeededRandom random;
+  MuralSheet sheet;
+  sheet.mural = ConvertMural(MuralInputsOf(tables, source), settings, random).mural;
+  sheet.paletteColour = tables.colours.PaletteColor;
+  sheet.set = line.set;
+  sheet.name = QFileInfo(input).completeBaseName().toStdString();
+  return sheet;
+}
+
+}  // namespace tessilo
