@@ -23,8 +23,8 @@ QStringList Pages(const QString& pdf) {
 
 TEST_F(CommandLineRun, AMuralSheetAndTheWholeMuralAsOnePicture) {
   const QString input = Picture(QStringLiteral("sunset.png"), QSize(300, 180));
-  const Finished run = Tessilo({"--chart", "sunset.pdf", "--picture", "whole.png", "--mural",
-                                "2x3", "--method", "perceptual", input});
+  const Finished run = Tessilo({"--chart", "sunset.pdf", "--picture", "whole.png", "--mural", "2x3",
+                                "--method", "perceptual", input});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.err, QString());
 
@@ -76,8 +76,8 @@ TEST_F(CommandLineRun, AMuralsErrorsAreOneLine) {
                 QStringLiteral("--tiles applies to a mural"), before);
   ExpectRefused({"--chart", "o.pdf", "--mural", "2x2", Path(QStringLiteral("none.png"))}, 1,
                 QStringLiteral("cannot read"), before);
-  ExpectRefused({"--chart", "p.png", "--mural", "2x2", input}, 2,
-                QStringLiteral("is the input"), before);
+  ExpectRefused({"--chart", "p.png", "--mural", "2x2", input}, 2, QStringLiteral("is the input"),
+                before);
 }
 
 }  // namespace
