@@ -17,6 +17,7 @@
 #include "app/mural/mural_canvas.h"
 #include "bench_program.h"
 #include "core/design/current_design.h"
+#include "paint_count.h"
 #include "testing/desktop/controls.h"
 
 namespace {
@@ -25,15 +26,6 @@ using namespace tessilo;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-class PaintCount : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-  int paints = 0;
-};
 
 QImage Photo(int side) {
   QImage picture(side, side, QImage::Format_RGB32);

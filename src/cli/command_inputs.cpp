@@ -60,13 +60,19 @@ Result<DesignEntry> CollectionEntry(const CommandLine& line) {
   return entries[static_cast<std::size_t>(line.entry - 1)];
 }
 
-Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
+Result<QImage> PictureOfInput(const CommandLine& line) {
   const QString input = PathOf(line.inputPath);
   QtPictureDecoder decoder;
-  const Result<QImage> decoded = DecodePictureFile(decoder, input);
+  Result<QImage> decoded = DecodePictureFile(decoder, input);
   if (!decoded) {
     return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
   }
+  return decoded;
+}
+
+Result<PictureDesign> DesignOfPicture(const CommandLine& line) {
+  const Result<QImage> decoded = PictureOfInput(line);
+  if (!decoded) return decoded.Error();
   const PackedPicture source = ReduceTakenPicture(decoded.Value(), /*stretch=*/false, line.fit);
 
   // As the main window converts right after start-up.

@@ -5,6 +5,7 @@
 // A command that cannot go on returns the Failure whose reason is the line it reports; its kind
 // picks the exit status (Arguments: 2; any other: 1).
 
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -42,5 +43,8 @@ Result<DesignEntry> CollectionEntry(const CommandLine& line);
 // `line.method` into the 16 palettes of `line.set` (ConvertPicture), and the palette asked for
 // (or the first of the two that fit best).
 Result<PictureDesign> DesignOfPicture(const CommandLine& line);
+// The picture `line.inputPath` decoded as the main window decodes it, read once; what went wrong
+// comes from that one read (UnreadInputLine).
+Result<QImage> PictureOfInput(const CommandLine& line);
 
 }  // namespace tessilo

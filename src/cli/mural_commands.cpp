@@ -5,18 +5,13 @@
 #include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "core/mural/mural_convert.h"
-#include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
 namespace tessilo {
 
 Result<MuralSheet> MuralOfPicture(const CommandLine& line) {
-  const QString input = PathOf(line.inputPath);
-  QtPictureDecoder decoder;
-  const Result<QImage> decoded = DecodePictureFile(decoder, input);
-  if (!decoded) {
-    return FileFailure(decoded.Error().kind, UnreadInputLine(input, decoded.Error(), false));
-  }
+  const Result<QImage> decoded = PictureOfInput(line);
+  if (!decoded) return decoded.Error();
   const MuralPicture source =
       MuralOfTakenPicture(decoded.Value(), *line.mural, /*stretch=*/false, line.fit);
   const StartUpTables tables = StartUpTablesOf(line.set);
@@ -29,7 +24,7 @@ Result<MuralSheet> MuralOfPicture(const CommandLine& line) {
   sheet.mural = ConvertMural(MuralInputsOf(tables, source), settings, random).mural;
   sheet.paletteColour = tables.colours.PaletteColor;
   sheet.set = line.set;
-  sheet.name = QFileInfo(input).completeBaseName().toStdString();
+  sheet.name = QFileInfo(PathOf(line.inputPath)).completeBaseName().toStdString();
   return sheet;
 }
 
