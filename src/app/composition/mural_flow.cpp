@@ -18,13 +18,18 @@ namespace tessilo {
 
 namespace {
 
-// The design in the Design View is the mural's tile no more: its edits are the mural's, which
-// its own star and question protect.
+// The tile in the Design View holds nothing the mural does not: its edits are the mural's,
+// which its own star and question protect, so the design is changed no more.
+void LetTileChangeGo(WindowHub& hub) {
+  if (hub.MuralTile && CurrentDesign(hub.ws).Discard()) hub.DesignStateChanged();
+}
+
+// The design in the Design View is the mural's tile no more.
 void LetTileGo(WindowHub& hub) {
   if (!hub.MuralTile) return;
+  LetTileChangeGo(hub);
   hub.MuralTile.reset();
   if (hub.MuralWindow) hub.MuralWindow->SetOpenTile(-1);
-  if (CurrentDesign(hub.ws).Discard()) hub.DesignStateChanged();
 }
 
 MuralSheet SheetOf(WindowHub& hub) {
@@ -109,6 +114,7 @@ bool KeepMural(WindowHub& hub) {
   for (const DesignEntry& entry : entries) hub.ws.Collection.Append(entry);
   hub.EntriesChanged();
   hub.MuralWindow->MarkKept();
+  LetTileChangeGo(hub);
   const int last = hub.ws.Collection.LastEntry();
   Notice::Show(hub.MuralWindow,
                QStringLiteral("Kept %1 tiles as \"%2\" \u2026 \"%3\", designs %4 to %5 of the "

@@ -8,8 +8,8 @@
 // The tile open in the Design View is WindowHub::MuralTile: set when a tile is opened, cleared
 // by any other opening. While it is set, every edit of the Design View's design (and a palette
 // picked there) is the tile's; the mural then holds it, so the design's own "changed" is let go
-// when another tile is opened or the mural's question was answered: the mural's star and
-// question stand for it.
+// when another tile is opened, the mural is kept or the mural's question was answered: the
+// mural's star and question stand for it.
 
 #include <QString>
 #include <string>

@@ -221,6 +221,11 @@ TEST_F(MuralWindow, KeepMuralAddsEveryTileNamedByItsPlace) {
   }
   EXPECT_FALSE(Window().Changed());
   EXPECT_FALSE(Window().windowTitle().endsWith("*"));
+  // The tile in the Design View is kept with the others, and its next edit still comes back.
+  EXPECT_FALSE(ws.DesignChanged);
+  const short colour = PaintACell();
+  EXPECT_EQ(Window().CurrentMural().designs[5](1, 1), colour);
+  EXPECT_TRUE(Window().Changed());
 }
 
 TEST_F(MuralWindow, KeptNamesFitTheNameLength) {
