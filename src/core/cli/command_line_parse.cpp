@@ -258,7 +258,7 @@ const std::array<OptionSpec, 18> kOptions = {{
        line.palette = *palette;
        return {};
      }},
-    {"--mural", "RxC", kChartPicture, 0,
+    {"--mural", "RxC", kPictureForms, 0,
      "the picture as a mural of R x C designs (1..8 each way), converted as a whole: the chart "
      "is the mural sheet (its first page for a PNG), the picture 32C x 32R pixels",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -275,7 +275,7 @@ const std::array<OptionSpec, 18> kOptions = {{
        line.mural = MuralShape{*rows, *columns};
        return {};
      }},
-    {"--tiles", "CHOICE", kChartPicture, 0,
+    {"--tiles", "CHOICE", kPictureForms, 0,
      "a mural's palettes: one for all, each tile its best, or joint (default): chosen together "
      "so that the seams do not show",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -617,6 +617,7 @@ std::string HelpText() {
   text += FormLine(kListSave, "");
   text += FormLine(kIntoCollection, "FILE.acs");
   text += FormLine(kIntoPicture, "PICTURE");
+  text += FormLine(kIntoPicture, "PICTURE", /*mural=*/true);
   text +=
       "  tessilo --help | --version\n"
       "\n"

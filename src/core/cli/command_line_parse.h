@@ -13,6 +13,8 @@
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--set SET] [--method METHOD]
 //           [--fit FIT] [--colours N] [--tidy] [--palette N|best] PICTURE
+//   tessilo --into-save SAVE --slot FIRST [--town N] [--name NAME] [--set SET] [--method METHOD]
+//           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] PICTURE
 //   tessilo --help | --version
 //
 // --chart, --list-save and --into-save say what is asked for; FILE.acs is a collection file

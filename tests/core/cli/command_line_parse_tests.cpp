@@ -371,8 +371,13 @@ TEST(CommandLineParse, TheMuralFormAndItsErrors) {
               "--palette does not apply to a mural: its tiles' palettes are chosen by --tiles");
   ExpectError({"--chart", "o.pdf", "--mural", "2x2", "a.acs"},
               "--mural applies to a picture, not to a collection file");
-  ExpectError({"--into-save", "s.gci", "--slot", "1:1", "--mural", "2x2", "p.png"},
-              "--mural does not apply to --into-save");
+  const CommandLine into = Parsed(
+      {"--into-save", "s.gci", "--slot", "1:1", "--mural", "2x2", "--tiles", "each", "p.png"});
+  EXPECT_EQ(into.action, CommandAction::IntoSave);
+  EXPECT_EQ(*into.mural, (MuralShape{2, 2}));
+  EXPECT_EQ(into.tiles, TileChoice::EachBest);
+  ExpectError({"--chart", "o.pdf", "--slot", "1:1", "--mural", "2x2", "s.gci"},
+              "--mural does not apply to a chart of a save's slot");
   ExpectError({"--chart", "o.pdf", "--mural", "2x2", "--mural", "3x3", "p.png"},
               "--mural is given twice");
 }
