@@ -177,6 +177,32 @@ Result<SlotDesign> DesignToPut(const CommandLine& line) {
   return DesignOfGrid(made.Value().grid, made.Value().palette, name.Value());
 }
 
+// A write refused or failed: one line that names the save.
+int Refused(const QString& path, const Failure& failure) {
+  return Report(FileFailure(
+      failure.kind,
+      QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), ReasonText(failure))));
+}
+
+// The line of a slot written, "slot 1:5 of "town.gci" now holds "Bee" (palette 4)", and `more`.
+void PrintSlotWritten(const QString& path, const SlotWrite& write, const QString& more = {}) {
+  PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)%5")
+                .arg(Text(SlotName(write.slot)), QuotedPath(path),
+                     Text(TrimmedGameText(write.design.name)))
+                .arg(write.design.palette)
+                .arg(more)
+                .toStdString());
+}
+
+// Where the copy was kept, and the write's notes; the exit status of a write done.
+int PrintKept(const SlotWritten& written) {
+  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
+                .arg(QuotedPath(written.backup))
+                .toStdString());
+  for (const QString& note : written.notes) PrintLine(note.toStdString());
+  return kExitWritten;
+}
+
 // Several slot writes as one change: planned one after the other, each step checked against
 // the bytes before it, the last against the file as read back.
 SaveChange ChangeOfWrites(const std::vector<SlotWrite>& writes) {
@@ -245,35 +271,21 @@ int IntoSaveMural(const CommandLine& line) {
     writes.push_back({save.town, townSlots[static_cast<std::size_t>(tile.slot - 1)].id,
                       DesignOfGrid(mural.designs[i], mural.palettes[i], name)});
   }
-  const auto refused = [&path](const Failure& failure) {
-    return Report(FileFailure(
-        failure.kind,
-        QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), ReasonText(failure))));
-  };
   for (const SlotWrite& write : writes) {
     if (const Result<void> checked = CheckSlotPut(save.opened, write); !checked) {
-      return refused(checked.Error());
+      return Refused(path, checked.Error());
     }
   }
   GameSaveWriter writer(SaveBackupFolder(DataFolder()));
   const Result<SlotWritten> written =
       writer.WriteChange(path, ChangeOfWrites(writes), save.opened.bytes);
-  if (!written) return refused(written.Error());
+  if (!written) return Refused(path, written.Error());
   for (std::size_t t = 0; t < writes.size(); ++t) {
-    const SlotWrite& write = writes[t];
-    PrintLine(
-        QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)%5")
-            .arg(Text(SlotName(write.slot)), QuotedPath(path),
-                 Text(TrimmedGameText(write.design.name)))
-            .arg(write.design.palette)
-            .arg(plan.Value().tiles[t].overwrites ? QStringLiteral(", over a design") : QString())
-            .toStdString());
+    PrintSlotWritten(
+        path, writes[t],
+        plan.Value().tiles[t].overwrites ? QStringLiteral(", over a design") : QString());
   }
-  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
-                .arg(QuotedPath(written.Value().backup))
-                .toStdString());
-  for (const QString& note : written.Value().notes) PrintLine(note.toStdString());
-  return kExitWritten;
+  return PrintKept(written.Value());
 }
 
 }  // namespace
@@ -323,27 +335,14 @@ int IntoSave(const CommandLine& line) {
   if (!design) return Report(design.Error());
 
   const SlotWrite write{save.town, *line.slot, design.Value()};
-  const auto refused = [&path](const Failure& failure) {
-    return Report(FileFailure(
-        failure.kind,
-        QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), ReasonText(failure))));
-  };
   if (const Result<void> checked = CheckSlotPut(save.opened, write); !checked) {
-    return refused(checked.Error());
+    return Refused(path, checked.Error());
   }
   GameSaveWriter writer(SaveBackupFolder(DataFolder()));
   const Result<SlotWritten> written = PutIntoSlot(writer, save.opened, write);
-  if (!written) return refused(written.Error());
-  PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)")
-                .arg(Text(SlotName(write.slot)), QuotedPath(path),
-                     Text(TrimmedGameText(write.design.name)))
-                .arg(write.design.palette)
-                .toStdString());
-  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
-                .arg(QuotedPath(written.Value().backup))
-                .toStdString());
-  for (const QString& note : written.Value().notes) PrintLine(note.toStdString());
-  return kExitWritten;
+  if (!written) return Refused(path, written.Error());
+  PrintSlotWritten(path, write);
+  return PrintKept(written.Value());
 }
 
 Result<ChartContent> ChartOfSlot(const CommandLine& line) {
