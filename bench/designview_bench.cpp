@@ -19,6 +19,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
 #include "bench_program.h"
+#include "paint_count.h"
 #include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
@@ -38,15 +39,6 @@ void Converted(Workspace& ws) {
   }
   ws.DesignPalette = 7;
 }
-
-class PaintCount : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-  int paints = 0;
-};
 
 // Times one interaction and the paint it causes.
 class Meter {

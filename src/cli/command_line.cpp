@@ -10,6 +10,7 @@
 
 #include "cli/command_inputs.h"
 #include "cli/game_commands.h"
+#include "cli/mural_commands.h"
 #include "cli/save_commands.h"
 #include "core/cli/command_line_parse.h"
 #include "media/chart/chart_painter.h"
@@ -18,6 +19,7 @@
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
 #include "media/file/save_file.h"
+#include "media/picture/qt_colour.h"
 
 namespace tessilo {
 
@@ -120,7 +122,42 @@ int WriteOutputs(const CommandLine& line, const TakenDesign& design) {
 
 // Reads the input once; what went wrong comes from that one read. The design is the one
 // TakeDesign takes: of a slot, a collection entry, a design file, a code or a picture.
+// The mural sheet (--chart) and the whole mural as one picture (--picture), none of them the
+// input, written all or none.
+int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
+  const QString input = PathOf(line.inputPath);
+  for (const std::string* path : {&line.chartPath, &line.picturePath}) {
+    if (!path->empty() && SameFile(PathOf(*path), input)) {
+      return Report(ArgumentsFailure(QStringLiteral("%1 is the input; the output must go elsewhere")
+                                         .arg(QuotedPath(PathOf(*path)))));
+    }
+  }
+  const PaperSize paper = LocalePaper(QLocale::system());
+  std::vector<Output> outputs;
+  const auto add = [&outputs](const std::string& path, Result<QByteArray> bytes) {
+    outputs.push_back({PathOf(path), std::move(bytes), StagedFile(PathOf(path))});
+  };
+  add(line.chartPath, ChartFormatOf(line.chartPath) == ChartFormat::Pdf
+                          ? MuralSheetPdf(sheet, paper)
+                          : PngBytes(MuralPageImage(sheet, paper)));
+  if (!line.picturePath.empty()) {
+    add(line.picturePath, PngBytes(MuralImage(ShownMural(sheet.mural, sheet.paletteColour))));
+  }
+  for (const Output& output : outputs) {
+    if (!output.bytes) {
+      return Report(FileFailure(output.bytes.Error().kind,
+                                QStringLiteral("cannot draw %1").arg(QuotedPath(output.path))));
+    }
+  }
+  return WriteAll(outputs);
+}
+
 int WriteChart(const CommandLine& line) {
+  if (line.mural) {
+    const Result<MuralSheet> sheet = MuralOfPicture(line);
+    if (!sheet) return Report(sheet.Error());
+    return WriteMuralOutputs(line, sheet.Value());
+  }
   const Result<TakenDesign> design = TakeDesign(line);
   if (!design) return Report(design.Error());
   return WriteOutputs(line, design.Value());

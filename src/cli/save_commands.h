@@ -19,7 +19,10 @@ int ListSave(const CommandLine& line);
 
 // Writes the design of FILE.acs's entry or of the picture into the slot as the Game Save window
 // does (CheckSlotPut, PutIntoSlot), with a copy of the save kept first in the data folder's
-// save-backups/; says on standard output which slot was written and where the copy is.
+// save-backups/; says on standard output which slot was written and where the copy is. With
+// --mural, the mural's tiles row by row onto the town's slots from --slot on (PlanMuralSlots),
+// every slot checked first (CheckSlotPut), then written as one change (WriteChange): one kept
+// copy, one read-back, all tiles or none; a line for each slot written.
 int IntoSave(const CommandLine& line);
 
 // The chart of the slot's design, in the colour set asked for, titled with the design's name.

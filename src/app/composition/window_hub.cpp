@@ -10,6 +10,7 @@
 #include "app/choose_square/frm_choose_square.h"
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
+#include "app/composition/mural_flow.h"
 #include "app/composition/recovery_flow.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
@@ -20,6 +21,8 @@
 #include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
 #include "app/main_window/open_files.h"
+#include "app/mural/dlg_make_mural.h"
+#include "app/mural/frm_mural.h"
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/bring_to_front.h"
 #include "app/widgets/notice.h"
@@ -43,6 +46,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquare;
   main_->OfferGames(Gaming.Games());
+  main_->MuralOfPicture = AskMuralOrder;
   WireMain();
   main_->Startup();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
@@ -101,8 +105,10 @@ void WindowHub::WireMain() {
                    [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
+  QObject::connect(main, &frmMain::MuralMade, main,
+                   [this](const MadeMural& made) { ShowMural(*this, made); });
   QObject::connect(main, &frmMain::EndRequested, main, [this](QCloseEvent* event) {
-    if (!MayEndProgram(*this)) {
+    if (!MuralKeptOrDiscarded(*this) || !MayEndProgram(*this)) {
       event->ignore();
       return;
     }
@@ -118,6 +124,8 @@ void WindowHub::CloseOthers() {
   delete Help.data();
   delete CopyGuide.data();
   delete GameSave.data();
+  if (MuralWindow) MuralWindow->Discard();  // asked about before, where it matters
+  delete MuralWindow.data();
 }
 
 void ShowPaletteViewer(WindowHub& hub) {
@@ -241,7 +249,11 @@ bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn) {
 }
 
 bool OpenInDesignView(WindowHub& hub, const DesignLoader& load) {
-  return hub.Keeping.Open(load);
+  if (!hub.Keeping.Open(load)) return false;
+  // Another design than the mural's tile.
+  hub.MuralTile.reset();
+  if (hub.MuralWindow) hub.MuralWindow->SetOpenTile(-1);
+  return true;
 }
 
 ChartSource ChartSourceOf(WindowHub& hub) {
@@ -258,9 +270,14 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub, view] { KeepCurrentDesign(hub, view); });
     QObject::connect(view, &frmTemplate::UpdateEntryRequested, view,
                      [&hub, view] { hub.Keeping.UpdateEntry(view); });
-    QObject::connect(view, &frmTemplate::DesignEdited, view,
-                     [&hub] { hub.Recovery->DesignChanged(); });
-    QObject::connect(view, &frmTemplate::DrawingRequested, view, [&hub] { DrawDesignView(hub); });
+    QObject::connect(view, &frmTemplate::DesignEdited, view, [&hub] {
+      hub.Recovery->DesignChanged();
+      TakeMuralTileEdit(hub);
+    });
+    QObject::connect(view, &frmTemplate::DrawingRequested, view, [&hub] {
+      DrawDesignView(hub);
+      TakeMuralTileEdit(hub);  // a palette picked
+    });
     QObject::connect(view, &frmTemplate::PrintRequested, view,
                      [&hub, view] { PrintChart(ChartSourceOf(hub), view->ChosenChartLook()); });
     QObject::connect(view, &frmTemplate::ExportChartRequested, view,

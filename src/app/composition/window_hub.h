@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/composition/design_windows.h"
 #include "app/composition/game_flow.h"
@@ -40,6 +41,7 @@ class frmThanks;
 class frmHelp;
 class frmCopyGuide;
 class frmGameSave;
+class frmMural;
 class RecoveryFile;
 class CurrentDesign;
 
@@ -67,6 +69,10 @@ class WindowHub final : public DesignWindows, public GameWindows {
   QPointer<frmHelp> Help;
   QPointer<frmCopyGuide> CopyGuide;
   QPointer<frmGameSave> GameSave;
+  QPointer<frmMural> MuralWindow;
+  // The tile of the Mural window's mural the Design View shows (mural_flow.h); none while it
+  // shows any other design.
+  std::optional<int> MuralTile;
 
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;

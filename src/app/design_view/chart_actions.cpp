@@ -18,9 +18,14 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
 const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
 
-// A file name made of the design's name: characters a file name cannot hold become "_".
+// A file name made of the design's name.
 QString SuggestedName(const Workspace& ws, const QString& fallback) {
-  QString name = ws.DesignName ? ShownName(*ws.DesignName) : QString();
+  return FileNameOf(ws.DesignName ? ShownName(*ws.DesignName) : QString(), fallback);
+}
+
+}  // namespace
+
+QString FileNameOf(QString name, const QString& fallback) {
   for (QChar& c : name) {
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
       c = QLatin1Char('_');
@@ -28,6 +33,8 @@ QString SuggestedName(const Workspace& ws, const QString& fallback) {
   }
   return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? fallback : name;
 }
+
+namespace {
 
 FileDialogRequest SaveRequest(Services& services, const QString& title, const QStringList& filters,
                               const QString& fileName) {
@@ -74,32 +81,38 @@ void PrintChart(const ChartSource& source, ChartLook look) {
   source.services.printing.Print(request);
 }
 
-void ExportChart(const ChartSource& source, ChartLook look) {
-  const ChartContent content = ChartOfDesignView(source, look);
-  const QString name =
-      SuggestedName(source.ws, QStringLiteral("design")) + QStringLiteral(" chart.pdf");
-  const std::optional<FileChoice> choice = source.services.dialogs.Choose(
-      SaveRequest(source.services, QStringLiteral("Export Chart"), {kPdfFilter, kPngFilter}, name));
+void ExportChartDocument(Services& services, const ChartDocument& document) {
+  const std::optional<FileChoice> choice = services.dialogs.Choose(
+      SaveRequest(services, document.dialogTitle, {kPdfFilter, kPngFilter}, document.fileName));
   if (!choice) return;
   const QString& path = choice->path;
-  source.services.folders.Remember(Folders::Kind::Charts, path);
-  const PaperSize paper = LocalePaper(QLocale::system());
+  services.folders.Remember(Folders::Kind::Charts, path);
   switch (ChartFormatOf(path.toStdString())) {
     case ChartFormat::Pdf:
-      Save(source.services, QStringLiteral("The chart"), path,
-           ChartPdf(content, paper, ChartDocumentTitle(content)));
+      Save(services, document.what, path, document.pdf());
       return;
     case ChartFormat::Png:
-      Save(source.services, QStringLiteral("The chart"), path,
-           PngBytes(ChartImage(content, paper)));
+      Save(services, document.what, path, document.png());
       return;
     case ChartFormat::Unknown:
       break;
   }
-  source.services.messages.Show(
+  services.messages.Show(
       QStringLiteral("A chart is exported as a PDF document (.pdf) or a PNG picture (.png); "
                      "%1 ends in neither. Nothing was saved.")
           .arg(QuotedPath(path)));
+}
+
+void ExportChart(const ChartSource& source, ChartLook look) {
+  const ChartContent content = ChartOfDesignView(source, look);
+  const PaperSize paper = LocalePaper(QLocale::system());
+  ExportChartDocument(source.services,
+                      {.what = QStringLiteral("The chart"),
+                       .dialogTitle = QStringLiteral("Export Chart"),
+                       .fileName = SuggestedName(source.ws, QStringLiteral("design")) +
+                                   QStringLiteral(" chart.pdf"),
+                       .pdf = [&] { return ChartPdf(content, paper, ChartDocumentTitle(content)); },
+                       .png = [&] { return PngBytes(ChartImage(content, paper)); }});
 }
 
 void SaveDesignPicture(const ChartSource& source) {

@@ -16,9 +16,14 @@
 // Saves go through a temporary file renamed at the end: a folder that cannot be written or a
 // full disk gives a message naming the file, and any file of that name is left as it was.
 
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
 #include "app/desktop/services.h"
 #include "core/chart/chart_content.h"
 #include "core/colour/colour_sets.h"
+#include "core/model/failure.h"
 #include "core/model/workspace.h"
 
 namespace tessilo {
@@ -40,6 +45,19 @@ inline constexpr int kPictureFactors[] = {1, 2, 4, 8, 16};
 ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look);
 
 void PrintChart(const ChartSource& source, ChartLook look);
+// A file name made of a name shown: characters a file name cannot hold become "_"; `fallback`
+// for an empty name or one that would hide the file.
+QString FileNameOf(QString name, const QString& fallback);
+// A chart document saved where the user chooses (the Charts folder's dialog, a PDF or a PNG by
+// the name's ending, each drawn only when chosen); `what` names it in a failure's message.
+struct ChartDocument {
+  QString what;
+  QString dialogTitle;
+  QString fileName;  // suggested
+  std::function<Result<QByteArray>()> pdf;
+  std::function<Result<QByteArray>()> png;
+};
+void ExportChartDocument(Services& services, const ChartDocument& document);
 void ExportChart(const ChartSource& source, ChartLook look);
 void SaveDesignPicture(const ChartSource& source);
 void CopyChart(const ChartSource& source, ChartLook look);

@@ -38,6 +38,7 @@
 #include "core/games/game.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
+#include "core/mural/mural_order.h"
 
 class QAction;
 class QActionGroup;
@@ -150,6 +151,17 @@ class frmMain : public QMainWindow {
   // four option buttons disabled and the frame's caption naming the set), the 16 results back
   // to the start's (colour 15, no ranking, no conversion done).
   void ShowGame(const Game& game);
+  // Asked under Picture > Make Mural… for the mural's shape, palettes, fit and name, starting
+  // from the order asked last; nothing when the user cancelled. WindowHub hands in the Make
+  // Mural dialog (AskMuralOrder); without one nothing is made.
+  using MuralAsker =
+      std::function<std::optional<MuralOrder>(QWidget* parent, const MuralOrder& start)>;
+  MuralAsker MuralOfPicture;
+  // Picture > Make Mural… (frm_main_mural.cpp): the order asked, the picture held fitted to the
+  // mural's shape, converted as a whole with the conversion of the results shown (Perceptual
+  // before the first) and the Convert menu's options, then MuralMade. Without a picture taken
+  // in, a message says to take one first.
+  void MakeMural();
 
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
@@ -187,6 +199,8 @@ class frmMain : public QMainWindow {
   void ColourSetLoaded();
   // Game menu: game `index` of those offered (OfferGames) is to be the game in use.
   void GameRequested(int index);
+  // A mural was made (MakeMural): the Mural window is to show it.
+  void MuralMade(const MadeMural& made);
   void ThanksRequested();  // "Thanks!", Help > About Tessilo
   void HelpRequested();    // Help > How to Use
   // A file dropped on the window, a picture, a collection or a game save: to be opened as one
@@ -262,6 +276,7 @@ class frmMain : public QMainWindow {
   QAction* mnuStretch = nullptr;
   QAction* mnuCropToSquare = nullptr;
   QAction* mnuChooseSquare = nullptr;  // enabled while a picture larger than 32 x 32 is held
+  QAction* mnuMakeMural = nullptr;     // frm_main_mural.cpp
   // Every built-in colour set, one of them marked: the four option buttons' and "Game Data".
   QMenu* mnuColors = nullptr;
   QActionGroup* mnuColorSets = nullptr;
@@ -381,6 +396,7 @@ class frmMain : public QMainWindow {
   bool HoldsLargePicture() const;
   std::optional<QRect> AskSquare(const QImage& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
+  std::optional<MuralOrder> lastMural_;  // the order asked last, where the next one starts
   QRect chosenSquare_;
   int colourCap_ = kNoColourCap;
   // The Design View Options as their boxes say now (FollowDesignViewOptions).

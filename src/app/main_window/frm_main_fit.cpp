@@ -38,6 +38,11 @@ void frmMain::BuildFitMenu() {
   mnuChooseSquare->setToolTip(
       QStringLiteral("A square you move and resize on the picture; needs a picture larger than "
                      "32 \u00d7 32 pixels"));
+  mnuPicture->addSeparator();
+  mnuMakeMural = Named(mnuPicture->addAction(QStringLiteral("Make &Mural\u2026")), "mnuMakeMural");
+  mnuMakeMural->setToolTip(
+      QStringLiteral("One picture over several designs, converted as a whole"));
+  connect(mnuMakeMural, &QAction::triggered, this, [this] { MakeMural(); });
   fit_ = services_.options.Fit().value_or(PictureFit::Stretch);
   ShowFit();
 }

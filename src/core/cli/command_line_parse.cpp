@@ -39,6 +39,8 @@ constexpr std::array kNewLeafCounts = {15, 12, 9, 6};
 constexpr std::array kMethods = {ConversionMethod::Closest, ConversionMethod::SemiRandom,
                                  ConversionMethod::Perceptual, ConversionMethod::Diffusion};
 constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
+constexpr std::array kTileChoices = {TileChoice::OnePalette, TileChoice::EachBest,
+                                     TileChoice::Joint};
 
 // The forms of the command line; an option belongs to some of them.
 enum Forms : unsigned {
@@ -195,7 +197,7 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
   return {};
 }
 
-const std::array<OptionSpec, 21> kOptions = {{
+const std::array<OptionSpec, 23> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -385,6 +387,36 @@ const std::array<OptionSpec, 21> kOptions = {{
      "the Nth design of the picture's QR codes (N-1 .. N-4: a pro design's parts)",
      [](CommandLine& line, std::string_view value) { return StoreCode(line, value); }, nullptr,
      false, false},
+    {"--mural", "RxC", kPictureForms, 0,
+     "the picture as a mural of R x C designs (1..8 each way), converted as a whole: the chart "
+     "is the mural sheet (its first page for a PNG), the picture 32C x 32R pixels",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::size_t by = value.find_first_of("xX");
+       const std::optional<int> rows = by == std::string_view::npos
+                                           ? std::nullopt
+                                           : WholeNumber(value.substr(0, by), 1, kMostMuralTiles);
+       const std::optional<int> columns =
+           rows ? WholeNumber(value.substr(by + 1), 1, kMostMuralTiles) : std::nullopt;
+       if (!columns) {
+         return Wrong("--mural: not a mural's shape (RxC, rows and columns 1 to 8): " +
+                      Quoted(value));
+       }
+       line.mural = MuralShape{*rows, *columns};
+       return {};
+     }},
+    {"--tiles", "CHOICE", kPictureForms, 0,
+     "a mural's palettes: one for all, each tile its best, or joint (default): chosen together "
+     "so that the seams do not show",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::optional<TileChoice> choice = ParseTileChoice(Lowered(value));
+       if (!choice) {
+         return Wrong("--tiles: not a palette choice (" + Names(kTileChoices, TileChoiceName) +
+                      "): " + Quoted(value));
+       }
+       line.tiles = *choice;
+       return {};
+     },
+     [] { return Names(kTileChoices, TileChoiceName); }},
     {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Help;
@@ -490,8 +522,14 @@ Failure UnknownOption(std::string_view argument) {
   return Wrong("unknown option " + Quoted(argument) + hint);
 }
 
-// One form's usage, wrapped before 90 columns under its first option.
-std::string FormLine(unsigned form, std::string_view input) {
+// The options of a mural, which the picture's chart takes; a mural has no --palette.
+bool OfMural(const OptionSpec& option) {
+  return option.name == "--mural" || option.name == "--tiles";
+}
+
+// One form's usage, wrapped before 90 columns under its first option; `mural`: the picture's
+// chart as a mural (--mural required, its options, no --palette), else without them.
+std::string FormLine(unsigned form, std::string_view input, bool mural = false) {
   constexpr std::size_t kWidth = 89;
   const std::string start = "  tessilo";
   std::string text;
@@ -510,9 +548,11 @@ std::string FormLine(unsigned form, std::string_view input) {
         option.ownLine) {
       continue;
     }
+    if (OfMural(option) != mural && (!mural || option.name == "--palette")) continue;
     const std::string usage =
         std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
-    add((option.requiredIn & form) != 0 ? usage : "[" + usage + "]");
+    const bool required = (option.requiredIn & form) != 0 || (mural && option.name == "--mural");
+    add(required ? usage : "[" + usage + "]");
   }
   if (!input.empty()) add(std::string(input));
   return text + line + "\n";
@@ -665,6 +705,16 @@ Result<void> CheckOptionsOfForm(const Given& given, unsigned form) {
   return {};
 }
 
+// A mural's options together: --tiles needs --mural, and a mural's palettes are its tiles'.
+Result<void> CheckMural(const Given& given, const CommandLine& line) {
+  if (line.mural && given.Has("--palette")) {
+    return Wrong("--palette does not apply to a mural: its tiles' palettes are chosen by --tiles");
+  }
+  if (!line.mural && given.Has("--tiles"))
+    return Wrong("--tiles applies to a mural: give --mural RxC");
+  return {};
+}
+
 Result<void> CheckOutputs(const CommandLine& line) {
   if (!line.picturePath.empty() && line.picturePath == line.chartPath) {
     return Wrong("--chart and --picture name the same file: " + Quoted(line.chartPath));
@@ -775,6 +825,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
   if (Result<void> options = CheckOptionsOfForm(given.Value(), form); !options) {
     return options.Error();
   }
+  if (Result<void> mural = CheckMural(given.Value(), line); !mural) return mural.Error();
   if (Result<void> outputs = CheckOutputs(line); !outputs) return outputs.Error();
   if (Result<void> game = CheckGameOptions(given.Value(), line); !game) return game.Error();
   return line;
@@ -786,10 +837,12 @@ std::string HelpText() {
       "  tessilo                                  open the windows\n";
   text += FormLine(kChartCollection, "FILE.acs");
   text += FormLine(kChartPicture, "PICTURE");
+  text += FormLine(kChartPicture, "PICTURE", /*mural=*/true);
   text += FormLine(kChartSave, "SAVE");
   text += FormLine(kListSave, "");
   text += FormLine(kIntoCollection, "FILE.acs");
   text += FormLine(kIntoPicture, "PICTURE");
+  text += FormLine(kIntoPicture, "PICTURE", /*mural=*/true);
   text += FormLine(kIntoDesignFile, "DESIGN");
   text += FormLine(kChartDesignFile, "DESIGN");
   text += FormLine(kReadCodes, "");

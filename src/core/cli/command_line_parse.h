@@ -6,6 +6,8 @@
 //   tessilo --chart OUT [--picture PNG] [--entry N] FILE.acs
 //   tessilo --chart OUT [--picture PNG] [--set SET] [--method METHOD] [--fit FIT]
 //           [--colours N] [--tidy] [--palette N|best] PICTURE
+//   tessilo --chart OUT --mural RxC [--tiles one|each|joint] [--picture PNG] [--set SET]
+//           [--method METHOD] [--fit FIT] [--colours N] [--tidy] PICTURE
 //   tessilo --chart OUT --slot SLOT [--town N] [--picture PNG] [--set SET] SAVE
 //   tessilo --list-save SAVE [--town N]
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
@@ -13,6 +15,8 @@
 //           [--fit FIT] [--colours N] [--tidy] [--palette N|best] PICTURE
 //   tessilo --read-codes PICTURE
 //   tessilo --chart OUT [--picture PNG] --code N|N-P PICTURE
+//   tessilo --into-save SAVE --slot FIRST [--town N] [--name NAME] [--set SET] [--method METHOD]
+//           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] PICTURE
 //   tessilo --help | --version
 // Every form takes --game GAME (gamecube, wild-world, new-leaf); a chart's forms also
 // --design OUT (.acww, .acnl) and --qr OUT.png, besides --chart or in its place.
@@ -43,6 +47,8 @@
 #include "core/gamesave/slots.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
+#include "core/mural/mural.h"
+#include "core/mural/tile_choice.h"
 
 namespace tessilo {
 
@@ -83,6 +89,9 @@ struct CommandLine {
   bool designFileInput = false;   // the input ends in .acww or .acnl
   std::optional<int> code;        // --code N: the Nth design of the picture's codes, 1-based
   int codePart = 0;               // --code N-P: part P (1..4) of a pro design; 0: the design
+  // --mural RxC: the picture as a mural of R x C tiles, each tile's palette by --tiles.
+  std::optional<MuralShape> mural;
+  TileChoice tiles = TileChoice::Joint;
 };
 
 // The command line's word for a game ("wild-world"), and its name as menus show it.

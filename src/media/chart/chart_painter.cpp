@@ -259,8 +259,8 @@ QString ChartDocumentTitle(const ChartContent& content) {
                                     : QString::fromStdString(content.designName);
 }
 
-Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
-                            const QString& title) {
+Result<QByteArray> PagesPdf(const PaperSize& paper, const QString& title,
+                            const std::function<bool(QPagedPaintDevice&)>& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -271,14 +271,20 @@ Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
         QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Tessilo"));
-    if (!PaintChartOn(writer, content)) return NotDrawn(FailureKind::Unwritable);
+    if (!paint(writer)) return NotDrawn(FailureKind::Unwritable);
   }
   return bytes;
 }
 
-QImage ChartImage(const ChartContent& content, const PaperSize& paper, int dotsPerInch) {
+Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
+                            const QString& title) {
+  return PagesPdf(paper, title,
+                  [&content](QPagedPaintDevice& device) { return PaintChartOn(device, content); });
+}
+
+QImage PageImage(const PaperSize& paper, int dotsPerInch,
+                 const std::function<void(QPainter&, double dotsPerMm)>& paint) {
   const double dotsPerMm = dotsPerInch / kMmPerInch;
-  const ChartLayout layout = LayOutChart(paper);
   QImage image(qRound(paper.widthMm * dotsPerMm), qRound(paper.heightMm * dotsPerMm),
                QImage::Format_RGB32);
   const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
@@ -286,8 +292,15 @@ QImage ChartImage(const ChartContent& content, const PaperSize& paper, int dotsP
   image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintChart(painter, content, layout, dotsPerMm);
+  paint(painter, dotsPerMm);
   return image;
+}
+
+QImage ChartImage(const ChartContent& content, const PaperSize& paper, int dotsPerInch) {
+  const ChartLayout layout = LayOutChart(paper);
+  return PageImage(paper, dotsPerInch, [&](QPainter& painter, double dotsPerMm) {
+    PaintChart(painter, content, layout, dotsPerMm);
+  });
 }
 
 QImage DesignPicture(const ChartContent& content, int factor) {

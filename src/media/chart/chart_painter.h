@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QString>
+#include <functional>
 
 #include "core/chart/chart_content.h"
 #include "core/chart/chart_layout.h"
@@ -41,6 +42,15 @@ bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content);
 // The title a chart's document carries (a PDF's, a print job's): the design's name, or
 // "Tessilo chart" for a design without one.
 QString ChartDocumentTitle(const ChartContent& content);
+
+// A PDF document of the paper's pages (portrait, no margins) that `paint` draws; its title is
+// `title`. `paint` false, or a failure of the drawing: the reason "It could not be drawn.".
+Result<QByteArray> PagesPdf(const PaperSize& paper, const QString& title,
+                            const std::function<bool(QPagedPaintDevice&)>& paint);
+// A white page of the paper at `dotsPerInch` (which the picture records) that `paint` draws on,
+// given the dots a millimetre.
+QImage PageImage(const PaperSize& paper, int dotsPerInch,
+                 const std::function<void(QPainter&, double dotsPerMm)>& paint);
 
 // The chart as a one-page PDF document; its title is `title`. Failures of the drawing (here and
 // in PngBytes) give the reason "it could not be drawn".

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/mural/mural_fit.h"
 #include "media/file/read_file.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_readers.h"
@@ -19,13 +20,25 @@ Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path) {
   return OpaqueRgb32(std::move(decoded).Value());
 }
 
+namespace {
+
+PixelView ViewOf(const QImage& picture) {
+  // constBits() of a const image never detaches.
+  return {picture.width(), picture.height(),
+          reinterpret_cast<const std::uint32_t*>(picture.constBits()), picture.bytesPerLine() / 4};
+}
+
+}  // namespace
+
 PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit fit,
                                  const PictureRect& chosen) {
-  // constBits() of a const image never detaches.
-  const PixelView view{picture.width(), picture.height(),
-                       reinterpret_cast<const std::uint32_t*>(picture.constBits()),
-                       picture.bytesPerLine() / 4};
-  return ReduceFitted(view, fit, stretch, chosen);
+  return ReduceFitted(ViewOf(picture), fit, stretch, chosen);
+}
+
+MuralPicture MuralOfTakenPicture(const QImage& picture, const MuralShape& shape, bool stretch,
+                                 PictureFit fit) {
+  const PictureFit muralFit = fit == PictureFit::Stretch ? fit : PictureFit::CropToSquare;
+  return ReduceToMural(ViewOf(picture), shape, muralFit, stretch);
 }
 
 PictureRect ToPictureRect(const QRect& rect) {

@@ -9,6 +9,7 @@
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
+#include "core/mural/mural.h"
 #include "media/picture/picture_decoder.h"
 
 namespace tessilo {
@@ -24,6 +25,10 @@ Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path);
 PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
                                  PictureFit fit = PictureFit::Stretch,
                                  const PictureRect& chosen = {});
+// The same picture fitted to a mural's shape (ReduceToMural): the whole picture stretched, or the
+// centred rectangle of the mural's proportions; read where it lies.
+MuralPicture MuralOfTakenPicture(const QImage& picture, const MuralShape& shape, bool stretch,
+                                 PictureFit fit);
 // A square chosen on the screen (Choose Square) as the reduction takes it.
 PictureRect ToPictureRect(const QRect& rect);
 

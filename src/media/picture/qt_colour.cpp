@@ -19,4 +19,13 @@ QImage PictureImage(const PackedPicture& picture, int factor) {
   return image;
 }
 
+QImage MuralImage(const MuralPicture& picture) {
+  QImage image(picture.shape.Width(), picture.shape.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = ToQRgb(picture.At(x, y));
+  }
+  return image;
+}
+
 }  // namespace tessilo

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/model/packed_colour.h"
+#include "core/mural/mural.h"
 
 namespace tessilo {
 
@@ -26,5 +27,7 @@ inline std::int32_t PackedFromQColor(const QColor& colour) {
 // A 32 x 32 picture as an image of Format_RGB32, each pixel `factor` x `factor` (1 or more).
 // Cost: the image's pixels.
 QImage PictureImage(const PackedPicture& picture, int factor = 1);
+// A mural's picture (Width x Height) as an image of Format_RGB32, one pixel a cell.
+QImage MuralImage(const MuralPicture& picture);
 
 }  // namespace tessilo

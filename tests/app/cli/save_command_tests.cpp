@@ -187,6 +187,47 @@ TEST_F(SaveCommandRun, APictureGoesIntoASlotAsItsChartShowsIt) {
   EXPECT_EQ(QImage(Path(QStringLiteral("slot.png"))).size(), QSize(32, 32));
 }
 
+TEST_F(SaveCommandRun, AMuralGoesIntoSlotsRowByRowInOneWrite) {
+  const QString picture = Picture(QStringLiteral("cat.png"), QSize(120, 60));
+  const Finished run = Tessilo({QStringLiteral("--into-save"), save, QStringLiteral("--slot"),
+                                QStringLiteral("storage:40"), QStringLiteral("--mural"),
+                                QStringLiteral("1x3"), picture});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 4) << run.out.toStdString();
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_TRUE(
+        lines[t].startsWith(QStringLiteral("slot storage:%1 of \"%2\" now holds \"cat 1-%3\"")
+                                .arg(40 + t)
+                                .arg(save)
+                                .arg(t + 1)))
+        << lines[t].toStdString();
+  }
+  EXPECT_EQ(Backups().size(), 1) << "one kept copy for the whole mural";
+  const Finished listed = Tessilo({QStringLiteral("--list-save"), save});
+  ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_TRUE(listed.out.contains(QStringLiteral("storage:%1\t").arg(40 + t)));
+    EXPECT_TRUE(listed.out.contains(QStringLiteral("\tcat 1-%1\n").arg(t + 1))) << t;
+  }
+  EXPECT_FALSE(listed.out.contains(QStringLiteral("cat 1-4")));
+}
+
+TEST_F(SaveCommandRun, AMuralThatDoesNotFitFromItsSlotIsRefusedAndChangesNothing) {
+  const QString picture = Picture(QStringLiteral("cat.png"), QSize(64, 64));
+  const QStringList before = Files();
+  ExpectRefused(
+      {QStringLiteral("--into-save"), save, QStringLiteral("--slot"), QStringLiteral("storage:95"),
+       QStringLiteral("--mural"), QStringLiteral("2x2"), picture},
+      2,
+      QStringLiteral("--mural 2x2 needs 4 slots, and from --slot storage:95 on \"%1\" "
+                     "holds 2 (in the order --list-save lists them)")
+          .arg(save),
+      before);
+  EXPECT_EQ(Read(save), original);
+  EXPECT_TRUE(Backups().isEmpty());
+}
+
 TEST_F(SaveCommandRun, TheChartOfARealSlot) {
   const Finished run = Tessilo(
       {QStringLiteral("--chart"), QStringLiteral("arrow.pdf"), QStringLiteral("--slot=1:2"), save});

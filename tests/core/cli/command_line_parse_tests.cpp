@@ -393,5 +393,43 @@ TEST(CommandLineParse, TheGamesFormsAndWords) {
   EXPECT_EQ(NameOfGame(CommandGame::WildWorld), "Wild World (DS)");
 }
 
+TEST(CommandLineParse, TheMuralFormAndItsErrors) {
+  const CommandLine plain = Parsed({"--chart", "o.pdf", "p.png"});
+  EXPECT_FALSE(plain.mural);
+  const CommandLine mural = Parsed({"--chart", "o.pdf", "--mural", "2x3", "p.png"});
+  ASSERT_TRUE(mural.mural);
+  EXPECT_EQ(*mural.mural, (MuralShape{2, 3}));
+  EXPECT_EQ(mural.tiles, TileChoice::Joint);
+  const CommandLine each =
+      Parsed({"--chart=o.png", "--mural=8X1", "--tiles", "EACH", "--picture", "w.png", "p.jpg"});
+  EXPECT_EQ(*each.mural, (MuralShape{8, 1}));
+  EXPECT_EQ(each.tiles, TileChoice::EachBest);
+  EXPECT_EQ(Parsed({"--chart", "o.pdf", "--mural", "1x1", "--tiles", "one", "p.png"}).tiles,
+            TileChoice::OnePalette);
+
+  const char* shape = "--mural: not a mural's shape (RxC, rows and columns 1 to 8): ";
+  for (const char* wrong : {"9x2", "2x0", "2", "x3", "2x", "2x3x4", "-1x2", "2*3", "a x b"}) {
+    ExpectError({"--chart", "o.pdf", "--mural", wrong, "p.png"},
+                (std::string(shape) + "\"" + wrong + "\"").c_str());
+  }
+  ExpectError({"--chart", "o.pdf", "--mural", "2x2", "--tiles", "best", "p.png"},
+              "--tiles: not a palette choice (one, each, joint): \"best\"");
+  ExpectError({"--chart", "o.pdf", "--tiles", "one", "p.png"},
+              "--tiles applies to a mural: give --mural RxC");
+  ExpectError({"--chart", "o.pdf", "--mural", "2x2", "--palette", "3", "p.png"},
+              "--palette does not apply to a mural: its tiles' palettes are chosen by --tiles");
+  ExpectError({"--chart", "o.pdf", "--mural", "2x2", "a.acs"},
+              "--mural applies to a picture, not to a collection file");
+  const CommandLine into = Parsed(
+      {"--into-save", "s.gci", "--slot", "1:1", "--mural", "2x2", "--tiles", "each", "p.png"});
+  EXPECT_EQ(into.action, CommandAction::IntoSave);
+  EXPECT_EQ(*into.mural, (MuralShape{2, 2}));
+  EXPECT_EQ(into.tiles, TileChoice::EachBest);
+  ExpectError({"--chart", "o.pdf", "--slot", "1:1", "--mural", "2x2", "s.gci"},
+              "--mural does not apply to a chart of a save's slot");
+  ExpectError({"--chart", "o.pdf", "--mural", "2x2", "--mural", "3x3", "p.png"},
+              "--mural is given twice");
+}
+
 }  // namespace
 }  // namespace tessilo

@@ -1,0 +1,171 @@
+#include "app/composition/mural_flow.h"
+
+#include "app/composition/window_hub.h"
+#include "app/design_view/chart_actions.h"
+#include "app/desktop/services.h"
+#include "app/main_window/frm_main.h"
+#include "app/mural/frm_mural.h"
+#include "app/widgets/bring_to_front.h"
+#include "app/widgets/notice.h"
+#include "app/widgets/window_place.h"
+#include "core/collection/entries.h"
+#include "core/design/current_design.h"
+#include "media/chart/mural_sheet.h"
+#include "media/file/code_page.h"
+#include "media/file/failure_text.h"
+
+namespace tessilo {
+
+namespace {
+
+// The tile in the Design View holds nothing the mural does not: its edits are the mural's,
+// which its own star and question protect, so the design is changed no more.
+void LetTileChangeGo(WindowHub& hub) {
+  if (hub.MuralTile && CurrentDesign(hub.ws).Discard()) hub.DesignStateChanged();
+}
+
+// The design in the Design View is the mural's tile no more.
+void LetTileGo(WindowHub& hub) {
+  if (!hub.MuralTile) return;
+  LetTileChangeGo(hub);
+  hub.MuralTile.reset();
+  if (hub.MuralWindow) hub.MuralWindow->SetOpenTile(-1);
+}
+
+MuralSheet SheetOf(WindowHub& hub) {
+  return {hub.MuralWindow->CurrentMural(),
+          hub.ws.PaletteColor,
+          hub.Main().CurrentColourSet(),
+          hub.MuralWindow->Name(),
+          {}};
+}
+
+}  // namespace
+
+std::vector<DesignEntry> MuralEntries(const Mural& mural, const std::string& name) {
+  std::vector<DesignEntry> entries;
+  for (int i = 0; i < mural.shape.Tiles(); ++i) {
+    const std::string tileName = TileName(name, PlaceOfTile(mural.shape, i), kNameLength);
+    entries.push_back(EntryFromDesign(NameFromText(QString::fromStdString(tileName)),
+                                      static_cast<std::int16_t>(mural.palettes[i]),
+                                      mural.designs[i]));
+  }
+  return entries;
+}
+
+void ShowMural(WindowHub& hub, const MadeMural& made) {
+  if (!hub.MuralWindow) {
+    auto* window = new frmMural(hub.ws);
+    window->MayClose = [&hub] { return MuralKeptOrDiscarded(hub); };
+    QObject::connect(window, &frmMural::TileOpenRequested, window,
+                     [&hub](int index) { OpenMuralTile(hub, index); });
+    QObject::connect(window, &frmMural::KeepMuralRequested, window, [&hub] { KeepMural(hub); });
+    QObject::connect(window, &frmMural::PrintSheetRequested, window,
+                     [&hub] { PrintMuralSheet(hub); });
+    QObject::connect(window, &frmMural::ExportSheetRequested, window,
+                     [&hub] { ExportMuralSheet(hub); });
+    QObject::connect(window, &QObject::destroyed, &hub.Main(), [&hub] { hub.MuralTile.reset(); });
+    hub.MuralWindow = window;
+    PlaceBeside(window, &hub.Main());
+  } else if (!MuralKeptOrDiscarded(hub)) {
+    return;
+  }
+  LetTileGo(hub);
+  hub.MuralWindow->ShowMural(made);
+  BringToFront(hub.MuralWindow);
+}
+
+bool OpenMuralTile(WindowHub& hub, int index) {
+  if (!hub.MuralWindow) return false;
+  // The tile open now hands its edits to the mural: the Design View's design need not be asked
+  // about.
+  if (hub.MuralTile) LetTileGo(hub);
+  const Mural& mural = hub.MuralWindow->CurrentMural();
+  const std::string name =
+      TileName(hub.MuralWindow->Name(), PlaceOfTile(mural.shape, index), kNameLength);
+  const DesignEntry tile =
+      EntryFromDesign(NameFromText(QString::fromStdString(name)),
+                      static_cast<std::int16_t>(mural.palettes[index]), mural.designs[index]);
+  if (!OpenDesignInDesignView(hub, tile)) return false;
+  hub.MuralTile = index;
+  hub.MuralWindow->SetOpenTile(index);
+  return true;
+}
+
+void TakeMuralTileEdit(WindowHub& hub) {
+  if (!hub.MuralTile || !hub.MuralWindow) return;
+  hub.MuralWindow->SetTile(*hub.MuralTile, hub.ws.DesignGrid, hub.ws.DesignPalette);
+}
+
+bool KeepMural(WindowHub& hub) {
+  if (!hub.MuralWindow) return false;
+  const std::vector<DesignEntry> entries =
+      MuralEntries(hub.MuralWindow->CurrentMural(), hub.MuralWindow->Name());
+  const int room = kMaxEntries - hub.ws.Collection.Count();
+  if (static_cast<int>(entries.size()) > room) {
+    hub.services.messages.Show(
+        QStringLiteral("The mural's %1 tiles do not fit into the collection: it has room for "
+                       "%2 more. Remove designs in the collection window before keeping it.")
+            .arg(entries.size())
+            .arg(room));
+    return false;
+  }
+  const int first = hub.ws.Collection.LastEntry() + 1;
+  for (const DesignEntry& entry : entries) hub.ws.Collection.Append(entry);
+  hub.EntriesChanged();
+  hub.MuralWindow->MarkKept();
+  LetTileChangeGo(hub);
+  const int last = hub.ws.Collection.LastEntry();
+  Notice::Show(hub.MuralWindow,
+               QStringLiteral("Kept %1 tiles as \"%2\" \u2026 \"%3\", designs %4 to %5 of the "
+                              "collection")
+                   .arg(entries.size())
+                   .arg(ShownName(hub.ws.Collection.Entry(first).Name),
+                        ShownName(hub.ws.Collection.Entry(last).Name))
+                   .arg(first + 1)
+                   .arg(last + 1));
+  return true;
+}
+
+void PrintMuralSheet(WindowHub& hub) {
+  if (!hub.MuralWindow) return;
+  const MuralSheet sheet = SheetOf(hub);
+  PrintRequest request;
+  request.documentName = MuralSheetTitle(sheet);
+  request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
+  request.paint = [&sheet](QPagedPaintDevice& device) { PaintMuralSheetOn(device, sheet); };
+  hub.services.printing.Print(request);
+}
+
+void ExportMuralSheet(WindowHub& hub) {
+  if (!hub.MuralWindow) return;
+  const MuralSheet sheet = SheetOf(hub);
+  const PaperSize paper = LocalePaper(QLocale::system());
+  const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
+  ExportChartDocument(hub.services,
+                      {.what = QStringLiteral("The mural sheet"),
+                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
+                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
+                       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
+                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+}
+
+bool MuralKeptOrDiscarded(WindowHub& hub) {
+  if (!hub.MuralWindow || !hub.MuralWindow->Changed()) return true;
+  switch (hub.services.messages.Ask(kKeepChangedMuralQuestion,
+                                    kKeepAnswer | QMessageBox::Discard | QMessageBox::Cancel,
+                                    {{kKeepAnswer, QStringLiteral("&Keep")}})) {
+    case kKeepAnswer:
+      if (!KeepMural(hub)) return false;
+      break;
+    case QMessageBox::Discard:
+      hub.MuralWindow->Discard();
+      break;
+    default:
+      return false;
+  }
+  LetTileGo(hub);
+  return true;
+}
+
+}  // namespace tessilo

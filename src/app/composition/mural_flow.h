@@ -1,0 +1,52 @@
+#pragma once
+// The mural's use cases that cross windows, as procedures over WindowHub: showing a mural just
+// made in the Mural window, opening one of its tiles in the Design View (through the one opener,
+// KeepFlow::Open) and taking what is edited there back into the mural, keeping its tiles in the
+// collection, and the question asked before a changed mural would be dropped (its window
+// closed, another mural made, the program ended). Every text they show is here.
+//
+// The tile open in the Design View is WindowHub::MuralTile: set when a tile is opened, cleared
+// by any other opening. While it is set, every edit of the Design View's design (and a palette
+// picked there) is the tile's; the mural then holds it, so the design's own "changed" is let go
+// when another tile is opened, the mural is kept or the mural's question was answered: the
+// mural's star and question stand for it.
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "core/model/design_entry.h"
+#include "core/mural/mural_order.h"
+
+namespace tessilo {
+
+class WindowHub;
+
+inline const QString kKeepChangedMuralQuestion =
+    QStringLiteral("Keep the changed mural's tiles in the collection?");
+
+// The tiles as collection entries, row by row, each named by its place (TileName: "Cat 1-2" in
+// at most kNameLength characters of the collection's code page).
+std::vector<DesignEntry> MuralEntries(const Mural& mural, const std::string& name);
+
+// Shows `made` in the Mural window, made beside the main window on first use; a changed mural
+// shown before is asked about first (nothing is shown on Cancel).
+void ShowMural(WindowHub& hub, const MadeMural& made);
+// Opens tile `index` of the mural shown in the Design View, named by its place. False when the
+// user cancelled the question about a changed design.
+bool OpenMuralTile(WindowHub& hub, int index);
+// The Design View's design changed (an edit, a palette picked): when it is the mural's tile,
+// the mural takes its cells and palette.
+void TakeMuralTileEdit(WindowHub& hub);
+// "&Keep Mural": every tile appended to the collection (MuralEntries); refused with a message
+// when the collection has no room for all of them. True when kept.
+bool KeepMural(WindowHub& hub);
+// The mural sheet (media/chart/mural_sheet.h) of the mural shown, in the colour set of the main
+// window: printed through the print seam, or saved as a PDF or a PNG of its first page.
+void PrintMuralSheet(WindowHub& hub);
+void ExportMuralSheet(WindowHub& hub);
+// With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when
+// going on loses nothing unasked; the tile in the Design View is then let go.
+bool MuralKeptOrDiscarded(WindowHub& hub);
+
+}  // namespace tessilo

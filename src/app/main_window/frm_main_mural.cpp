@@ -1,0 +1,50 @@
+// The main window's Make Mural…: the order asked, the held picture fitted to the mural and
+// converted as a whole (core/mural/mural_convert.h) by the same conversion and options as the
+// results. The mural is handed on by MuralMade; nothing of it enters the Workspace.
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "app/desktop/services.h"
+#include "app/main_window/frm_main.h"
+#include "app/widgets/wait_cursor.h"
+#include "core/model/workspace.h"
+#include "media/picture/picture_intake.h"
+
+namespace tessilo {
+
+namespace {
+
+const QString kNoPictureForMural = QStringLiteral(
+    "There is no picture to make a mural of yet. Take a picture in first (File > Open "
+    "Picture…), then choose Picture > Make Mural… again.");
+
+}  // namespace
+
+void frmMain::MakeMural() {
+  if (heldPicture_.isNull()) {
+    services_.messages.Show(kNoPictureForMural);
+    return;
+  }
+  if (!MuralOfPicture) return;
+  MuralOrder start = lastMural_.value_or(MuralOrder{});
+  if (!lastMural_) start.fit = fit_ == PictureFit::Stretch ? fit_ : PictureFit::CropToSquare;
+  const std::optional<MuralOrder> order = MuralOfPicture(this, start);
+  if (!order) return;
+  lastMural_ = order;
+  MadeMural made;
+  made.order = *order;
+  made.method = shownMethod_.value_or(ConversionMethod::Perceptual);
+  {
+    const WaitCursor wait;
+    made.source =
+        MuralOfTakenPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit);
+    MuralSettings settings;
+    settings.method = made.method;
+    settings.options = CurrentConversionOptions();
+    settings.choice = order->choice;
+    made.conversion = ConvertMural(MuralInputsOf(ws_, made.source), settings, services_.random);
+  }
+  emit MuralMade(made);
+}
+
+}  // namespace tessilo

@@ -1,0 +1,75 @@
+#include "app/mural/dlg_make_mural.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/widgets/named.h"
+#include "core/model/design_entry.h"
+
+namespace tessilo {
+
+namespace {
+
+constexpr TileChoice kChoices[] = {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint};
+constexpr PictureFit kFits[] = {PictureFit::Stretch, PictureFit::CropToSquare};
+
+QSpinBox* TileCount(int value, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(1, kMostMuralTiles);
+  box->setValue(value);
+  return box;
+}
+
+}  // namespace
+
+dlgMakeMural::dlgMakeMural(const MuralOrder& start, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlgMakeMural"));
+  setWindowTitle(QStringLiteral("Make Mural"));
+  auto* form = new QFormLayout;
+  spnRows = Named(TileCount(start.shape.rows, this), "spnRows");
+  spnColumns = Named(TileCount(start.shape.columns, this), "spnColumns");
+  cmbTiles = Named(new QComboBox(this), "cmbTiles");
+  cmbTiles->addItems({QStringLiteral("One palette for the whole mural"),
+                      QStringLiteral("Each tile its best palette"),
+                      QStringLiteral("Palettes chosen together (seams that do not show)")});
+  cmbTiles->setCurrentIndex(static_cast<int>(start.choice));
+  cmbFit = Named(new QComboBox(this), "cmbFit");
+  cmbFit->addItems(
+      {QStringLiteral("Stretch the whole picture"), QStringLiteral("Crop to the mural's shape")});
+  cmbFit->setCurrentIndex(start.fit == PictureFit::Stretch ? 0 : 1);
+  txtName = Named(new QLineEdit(QString::fromStdString(start.name), this), "txtName");
+  // What is left of a kept name once " 8-8" is added.
+  txtName->setMaxLength(kNameLength - 4);
+  form->addRow(QStringLiteral("&Rows:"), spnRows);
+  form->addRow(QStringLiteral("&Columns:"), spnColumns);
+  form->addRow(QStringLiteral("&Palettes:"), cmbTiles);
+  form->addRow(QStringLiteral("&Fit:"), cmbFit);
+  form->addRow(QStringLiteral("&Name:"), txtName);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+}
+
+MuralOrder dlgMakeMural::Order() const {
+  MuralOrder order;
+  order.shape = {spnRows->value(), spnColumns->value()};
+  order.choice = kChoices[cmbTiles->currentIndex()];
+  order.fit = kFits[cmbFit->currentIndex()];
+  order.name = txtName->text().trimmed().toStdString();
+  return order;
+}
+
+std::optional<MuralOrder> AskMuralOrder(QWidget* parent, const MuralOrder& start) {
+  dlgMakeMural dialog(start, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Order();
+}
+
+}  // namespace tessilo

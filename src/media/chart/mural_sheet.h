@@ -1,0 +1,50 @@
+#pragma once
+// The mural sheet: one document with the whole mural on its first page (the mural assembled in
+// its tiles' colours, the tile grid, each tile's place and, once planned, its slot, and a line a
+// tile with its name, palette and slot), then every tile's chart in the mural's order, each
+// drawn by the one chart painter (chart_painter.h) as the design's own chart is. For the
+// printer, a PDF, and a PNG of the first page.
+//
+// Cost: the first page is one picture of the mural and a few lines; each tile's page costs a
+// chart's (chart_painter.h), so an 8 x 8 mural's PDF is 65 pages.
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "core/chart/chart_content.h"
+#include "core/chart/chart_layout.h"
+#include "core/colour/colour_sets.h"
+#include "core/model/failure.h"
+#include "core/mural/mural.h"
+#include "media/chart/chart_painter.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QByteArray;
+
+namespace tessilo {
+
+struct MuralSheet {
+  Mural mural;
+  ColourTable<std::int32_t> paletteColour;
+  ColourSet set = ColourSet::BrasswickNew;
+  std::string name;          // UTF-8: the tiles are named from it by place (TileName)
+  std::vector<int> slotIds;  // one per tile, row by row; empty: none planned
+};
+
+// Tile `index`'s chart: its design in its palette, named "Cat 1-2" as it is kept.
+ChartContent TileChart(const MuralSheet& sheet, int index);
+// The first page on `painter`, laid on `paper` at `dotsPerMm` (as PaintChart).
+void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize& paper,
+                    double dotsPerMm);
+// Every page on a printer or PDF writer, the paper its own. False when no painter could be begun.
+bool PaintMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet);
+// "Cat: mural of 2 × 3 tiles".
+QString MuralSheetTitle(const MuralSheet& sheet);
+Result<QByteArray> MuralSheetPdf(const MuralSheet& sheet, const PaperSize& paper);
+// The first page as a picture.
+QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper,
+                      int dotsPerInch = kChartImageDpi);
+
+}  // namespace tessilo
