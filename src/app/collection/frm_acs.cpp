@@ -253,8 +253,15 @@ void frmACS::LoadCollectionFile(const QString& path) {
 void frmACS::cmdSave_Click() {
   QPointer<frmACS> self(this);
   cmdLoad->setEnabled(false);
+  const int count = ws_.Collection.Count();
+  const int selected = SelectedIndex();
   SaveCollection(ws_, services_, dialog_);
   if (!self) return;
+  // Added to a file: the file's other designs came in after the entries.
+  if (ws_.Collection.Count() != count) {
+    FillList();
+    Select(selected);
+  }
   cmdLoad->setEnabled(true);
 }
 

@@ -82,10 +82,15 @@ void WindowHub::WireMain() {
                    [this, main] { Keeping.UpdateEntry(main); });
   answer(&frmMain::CollectionWindowRequested, ShowCollectionWindow);
   answer(&frmMain::OpenCollectionRequested, OpenCollection);
-  answer(&frmMain::SaveCollectionRequested,
-         [](WindowHub& hub) { SaveCollectionToItsFile(hub.ws, hub.services, hub.CommonDialog); });
-  answer(&frmMain::SaveCollectionAsRequested,
-         [](WindowHub& hub) { SaveCollection(hub.ws, hub.services, hub.CommonDialog); });
+  // Saving onto a file may take its other designs into the collection (saving.h).
+  answer(&frmMain::SaveCollectionRequested, [](WindowHub& hub) {
+    SaveCollectionToItsFile(hub.ws, hub.services, hub.CommonDialog);
+    KeepEntryListSelection(hub);
+  });
+  answer(&frmMain::SaveCollectionAsRequested, [](WindowHub& hub) {
+    SaveCollection(hub.ws, hub.services, hub.CommonDialog);
+    KeepEntryListSelection(hub);
+  });
   answer(&frmMain::PaletteViewerRequested, ShowPaletteViewer);
   answer(&frmMain::ThanksRequested, ShowThanks);
   answer(&frmMain::HelpRequested, ShowHelp);
@@ -181,6 +186,13 @@ void OpenCollection(WindowHub& hub) {
 
 void RefreshEntryList(WindowHub& hub) {
   if (hub.Collection) hub.Collection->FillList();
+}
+
+void KeepEntryListSelection(WindowHub& hub) {
+  if (!hub.Collection) return;
+  const int selected = hub.Collection->SelectedIndex();
+  hub.Collection->FillList();
+  hub.Collection->Select(selected);
 }
 
 void WindowHub::DrawDesign() {

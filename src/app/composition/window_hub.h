@@ -140,6 +140,8 @@ void OpenCollection(WindowHub& hub);
 // Refills the collection window's list from the collection; with the window closed there is
 // nothing to fill (it is filled when shown).
 void RefreshEntryList(WindowHub& hub);
+// The same, the entry selected selected again (after entries were added at the end).
+void KeepEntryListSelection(WindowHub& hub);
 // KeepFlow::Keep of the hub's flow: the design kept as a new entry, a notice on `noticeOn`.
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
 // Closing the main window: KeepFlow::MayDropCollection with kSaveBeforeClosingQuestion. True

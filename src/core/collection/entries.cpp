@@ -1,6 +1,8 @@
 #include "core/collection/entries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessilo {
 
@@ -60,6 +62,22 @@ DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const G
   entry.Palette = palette;
   entry.Data = PackGrid(grid);
   return entry;
+}
+
+std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
+                                        std::span<const DesignEntry> held) {
+  using Design = std::pair<std::int16_t, EntryData>;
+  std::vector<Design> designs;
+  designs.reserve(held.size());
+  for (const DesignEntry& entry : held) designs.emplace_back(entry.Palette, entry.Data);
+  std::sort(designs.begin(), designs.end());
+  std::vector<DesignEntry> missing;
+  for (const DesignEntry& entry : file) {
+    if (!std::binary_search(designs.begin(), designs.end(), Design(entry.Palette, entry.Data))) {
+      missing.push_back(entry);
+    }
+  }
+  return missing;
 }
 
 }  // namespace tessilo

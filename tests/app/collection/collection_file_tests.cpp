@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/collection/saving.h"
 #include "app/collection/window_fixture.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "core/acs/acs_file.h"
@@ -280,13 +281,68 @@ TEST_F(CollectionFile, ThreeEntriesSavedOverFiveLeaveExactlyThree) {
   const std::vector<DesignEntry> three = {SampleEntry("a", 1, 9), SampleEntry("b", 2, 8),
                                           SampleEntry("c", 3, 7)};
   CollectionProgram acs(three);
+  // The five are designs the three lack: replacing them is the question's "Replace".
+  acs.program.fakes.messages.answers.push_back(QMessageBox::No);
   Save(acs, Path("five.acs"));
+  EXPECT_EQ(acs.program.fakes.messages.asked.size(), 1u);
   const QByteArray written = ReadBytes(Path("five.acs"));
   EXPECT_EQ(written.size(), 1590);
   EXPECT_EQ(written, FileBytes(three));
   acs.SetCollection({});
   Load(acs, Path("five.acs"));
   EXPECT_EQ(acs.Collection(), three);
+}
+
+// Saved over a collection file that holds designs it lacks (a restart's empty collection that
+// kept one design, saved over yesterday's file): the count is said, and each answer does its
+// own. The design both hold is counted once.
+TEST_F(CollectionFile, SavingOverAFileWithOtherDesignsAddsReplacesOrCancels) {
+  const DesignEntry cat = SampleEntry("cat", 3, 1);
+  const DesignEntry dog = SampleEntry("dog", 4, 2);
+  const DesignEntry door = SampleEntry("door", 5, 3);
+  const DesignEntry kept = SampleEntry("temp 1 2 3 4 5", 6, 4);
+  const QByteArray before = FileBytes({cat, dog, door});
+  struct Case {
+    QMessageBox::StandardButton answer;
+    std::vector<DesignEntry> file, collection;
+  };
+  const Case cases[] = {
+      {QMessageBox::Yes, {cat, dog, door}, {door, kept, cat, dog}},
+      {QMessageBox::No, {door, kept}, {door, kept}},
+      {QMessageBox::Cancel, {cat, dog, door}, {door, kept}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Write("cats.acs", before);
+    CollectionProgram acs({door, kept}, CollectionProgram::State::Unsaved);
+    acs.window->Select(1);
+    acs.program.fakes.messages.answers.push_back(c.answer);
+    Save(acs, Path("cats.acs"));
+    ASSERT_EQ(acs.program.fakes.messages.asked.size(), 1u);
+    const auto& question = acs.program.fakes.messages.asked.front();
+    EXPECT_TRUE(question.text.startsWith(
+        QStringLiteral("\"%1\" holds 2 designs that this collection does not.")
+            .arg(QDir::toNativeSeparators(Path("cats.acs")))))
+        << question.text.toStdString();
+    EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(question.CaptionOf(QMessageBox::Yes), QStringLiteral("&Add to It"));
+    EXPECT_EQ(question.CaptionOf(QMessageBox::No), QStringLiteral("&Replace"));
+    if (c.answer == QMessageBox::Cancel) {
+      EXPECT_EQ(ReadBytes(Path("cats.acs")), before);
+    } else {
+      EXPECT_EQ(ReadBytes(Path("cats.acs")), FileBytes(c.collection));
+      EXPECT_FALSE(acs.ws().Collection.Modified());
+    }
+    EXPECT_EQ(acs.Collection(), c.collection);
+    EXPECT_EQ(acs.LineCount(), static_cast<int>(c.collection.size()));
+    EXPECT_EQ(acs.window->SelectedIndex(), 1) << "the selection stays";
+    EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+    // Saved again to its own file, which now holds only what the collection holds: no question.
+    if (c.answer == QMessageBox::Yes) {
+      SaveCollectionToItsFile(acs.ws(), acs.program.hub->services, acs.program.hub->CommonDialog);
+      EXPECT_EQ(acs.program.fakes.messages.asked.size(), 1u);
+    }
+  }
 }
 
 TEST_F(CollectionFile, ALoadedFileSavesBackByteForByte) {
@@ -430,6 +486,8 @@ TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
   if (locked.Writable()) GTEST_SKIP() << "no way to make a folder read-only here";
   const std::vector<DesignEntry> entries = SampleEntries(2);
   CollectionProgram acs(entries);
+  // The file's three other designs: "Replace".
+  acs.program.fakes.messages.answers.push_back(QMessageBox::No);
   Save(acs, path);
   ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));
