@@ -5,7 +5,9 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "core/cli/command_line_parse.h"
 #include "core/colour/colour_sets.h"
+#include "core/convert/conversion_method.h"
 #include "core/gamesave/collection_name.h"
 #include "core/gamesave/game_charset.h"
 #include "core/model/workspace.h"
@@ -236,6 +238,13 @@ int IntoSave(const CommandLine& line) {
                      Text(TrimmedGameText(write.design.name)))
                 .arg(write.design.palette)
                 .toStdString());
+  if (!line.collectionInput) {
+    PrintLine(QStringLiteral("the picture was converted in the colour set %1 (%2) by %3")
+                  .arg(Text(std::string(ColourSetWord(line.set))),
+                       QString::fromUtf8(ColourSetName(line.set)),
+                       Text(std::string(ConversionMethodName(line.method))))
+                  .toStdString());
+  }
   PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
                 .arg(QuotedPath(written.Value().backup))
                 .toStdString());

@@ -197,7 +197,8 @@ const std::array<OptionSpec, 16> kOptions = {{
        return {};
      }},
     {"--set", "SET", kPictureForms | kChartSave, 0,
-     "the colour set (default brasswick-new; game-data: the game's own colours)",
+     "the colour set (default brasswick-new, for --into-save game-data: the game's own "
+     "colours)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ColourSet> set = ValueNamed(kSetWords, Lowered(value));
        if (!set)
@@ -207,7 +208,8 @@ const std::array<OptionSpec, 16> kOptions = {{
        return {};
      },
      [] { return Names(kSets, ColourSetWord); }},
-    {"--method", "METHOD", kPictureForms, 0, "the conversion (default closest)",
+    {"--method", "METHOD", kPictureForms, 0,
+     "the conversion (default closest, for --into-save perceptual)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
        if (!method || std::find(kMethods.begin(), kMethods.end(), *method) == kMethods.end()) {
@@ -552,6 +554,11 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     return options.Error();
   }
   if (Result<void> outputs = CheckOutputs(line); !outputs) return outputs.Error();
+  // A picture written into a save is for the game: its own colours, converted perceptually.
+  if (form == kIntoPicture) {
+    if (!given.Value().Has("--set")) line.set = kIntoSaveSet;
+    if (!given.Value().Has("--method")) line.method = kIntoSaveMethod;
+  }
   return line;
 }
 
