@@ -43,6 +43,8 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   main_->SquareOfPicture = ChooseSquare;
   WireMain();
   main_->Startup();
+  // Chosen after the start, which stays as it is without the option.
+  if (services.options.ForTheGame()) main_->ChooseForTheGame();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
   Recovery->SetDesignSource(UnkeptDesignOf(ws));
   ws.Collection.SetChangeListener([this] {
@@ -396,6 +398,14 @@ std::vector<DesignOffer> DesignOffersOf(WindowHub& hub) {
     }
   }
   return offers;
+}
+
+void OfferForTheGame(WindowHub& hub) {
+  RememberedOptions& options = hub.services.options;
+  if (options.ForTheGameOffered()) return;
+  options.KeepForTheGameOffered();
+  if (options.ForTheGame()) return;
+  Notice::Show(&hub.Main(), kForTheGameOffer, kForTheGameOfferMs);
 }
 
 void OfferRecovery(WindowHub& hub) {

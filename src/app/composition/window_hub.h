@@ -169,6 +169,13 @@ void ShowGameSaveWindow(WindowHub& hub);
 // What the Game Save window can put into a slot: the Design View's design (once one was
 // opened) and the entry selected in the collection window (while it is open).
 std::vector<DesignOffer> DesignOffersOf(WindowHub& hub);
+// At the first start, once the main window shows: a notice offers Colors > For the Game (once;
+// never again, and not while it is on).
+inline const QString kForTheGameOffer = QStringLiteral(
+    "Making designs for the game? Colors > For the Game chooses the game's own colours and "
+    "Perceptual Closest at every start.");
+inline constexpr int kForTheGameOfferMs = 12000;
+void OfferForTheGame(WindowHub& hub);
 // At start, once the main window shows: the recovery flow's offer (recovery_flow.h) of what an
 // ended run left unsaved.
 void OfferRecovery(WindowHub& hub);

@@ -2,8 +2,9 @@
 // The options a user chose that the program's start does not set, kept in the settings between
 // runs and given back at the next start: the picture fit of the Picture menu, the Convert
 // menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the chart's "In colour" of the
-// Design View and the Copy Guide's zoom. What the start sets (the colour set "Brasswick's New", the
-// Design View Options, "Center it") is never kept. Kept in the user's settings
+// Design View, the Copy Guide's zoom, "For the Game" and the files of File > Open Recent. What the
+// start sets (the colour set "Brasswick's New", the Design View Options, "Center it") is never
+// kept. Kept in the user's settings
 // (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in the given
 // file (tests).
 //
@@ -12,6 +13,7 @@
 // Each write reaches the file at once, so that a crash loses none.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -49,6 +51,22 @@ class RememberedOptions {
   // Within kGuideZooms' range.
   std::optional<double> GuideZoom() const;
   void KeepGuideZoom(double zoom);
+
+  // The Colors menu's "For the Game": at each start "Game Data" and Perceptual Closest are
+  // chosen. Off unless it was turned on.
+  bool ForTheGame() const;
+  void KeepForTheGame(bool on);
+  // Whether the notice that offers "For the Game" was shown (it is shown once, at a first start).
+  bool ForTheGameOffered() const;
+  void KeepForTheGameOffered();
+
+  // File > Open Recent: the collections and game saves last opened or saved, the latest first,
+  // at most kRecentFiles, each once (as the caller named it).
+  static constexpr int kRecentFiles = 8;
+  QStringList RecentFiles() const;
+  // `path` first; the oldest beyond kRecentFiles drops out.
+  void KeepRecentFile(const QString& path);
+  void DropRecentFile(const QString& path);
 
  private:
   std::optional<QString> Word(const QString& key) const;

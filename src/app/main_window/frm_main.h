@@ -155,6 +155,10 @@ class frmMain : public QMainWindow {
 
   QAction* ColourSetItem(ColourSet set) const;
 
+  // What "For the Game" chooses at a start, as the user would choose it: Colors > Game Data,
+  // then Convert > Perceptual Closest (which converts the source held).
+  void ChooseForTheGame();
+
  signals:
   // A left press on result N (after a conversion): result N is to be opened in the Design
   // View. Emitted inside the thumbnails' failure trap, which a failure of the opening reaches
@@ -209,6 +213,7 @@ class frmMain : public QMainWindow {
   QRadioButton* optBrasswickNew = nullptr;
   QRadioButton* optVelkin = nullptr;
   QRadioButton* optBrasswickOld = nullptr;
+  QLabel* lblColourSetInUse = nullptr;  // "In use: NAME", the set loaded, under frmColorSet
   QGroupBox* frmSmallImages = nullptr;
   QRadioButton* optStretch = nullptr;
   QRadioButton* optCenter = nullptr;
@@ -255,6 +260,8 @@ class frmMain : public QMainWindow {
   QAction* mnuVelkin = nullptr;
   QAction* mnuBrasswickOld = nullptr;
   QAction* mnuGameData = nullptr;
+  // "For the Game", remembered: at each start Game Data and Perceptual Closest are chosen.
+  QAction* mnuForTheGame = nullptr;
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;
