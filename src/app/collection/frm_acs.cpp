@@ -9,6 +9,7 @@
 
 #include "app/collection/entry_list_model.h"
 #include "app/collection/saving.h"
+#include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "app/widgets/keyboard.h"
@@ -248,6 +249,7 @@ void frmACS::LoadCollectionFile(const QString& path) {
     return;
   }
   ws_.Collection.MarkSaved(path.toStdString());
+  services_.options.KeepRecentFile(path);
 }
 
 void frmACS::cmdSave_Click() {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "core/collection/entries.h"
@@ -62,6 +63,7 @@ bool WriteTo(DesignCollection& collection, Services& services, const QString& pa
     return false;
   }
   collection.MarkSaved(path.toStdString());
+  services.options.KeepRecentFile(path);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/recovery/recovery.h"
 
 namespace tessilo {
@@ -101,6 +103,8 @@ void WindowHub::WireMain() {
   QObject::connect(main, &frmMain::ColourSetLoaded, main, [this] {
     if (GameSave) GameSave->RepaintSlots();
   });
+  QObject::connect(main, &frmMain::RecentFileRequested, main,
+                   [this](const QString& path) { OpenRecentFile(*this, path); });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
   QObject::connect(main, &frmMain::EndRequested, main, [this](QCloseEvent* event) {
@@ -335,6 +339,23 @@ void OpenFile(WindowHub& hub, const QString& path) {
   OpenFile(hub.Openers(), path);
 }
 
+void OpenRecentFile(WindowHub& hub, const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    hub.services.options.DropRecentFile(path);
+    hub.services.messages.Show(MissingRecentFileMessage(path));
+    return;
+  }
+  OpenFile(hub, path);
+}
+
+QString MissingRecentFileMessage(const QString& path) {
+  return QStringLiteral(
+             "%1 is no longer there: it was moved, renamed or deleted, or its disk is not "
+             "connected. It is taken off File > Open Recent; open it where it is now with File > "
+             "Open Collection or Open Game Save.")
+      .arg(QuotedPath(path));
+}
+
 void OpenFiles(WindowHub& hub, const QStringList& paths) {
   OpenFiles(hub.Openers(), paths);
 }
@@ -352,6 +373,7 @@ void ChooseAndOpenGameSave(WindowHub& hub) {
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
   std::optional<OpenedTown> opened = OpenTownOfSave(hub.services, path);
   if (!opened) return;
+  hub.services.options.KeepRecentFile(path);
   if (!hub.GameSave) {
     auto* window = new frmGameSave(hub.ws, hub.services, [&hub] { return DesignOffersOf(hub); });
     QObject::connect(

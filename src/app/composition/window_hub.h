@@ -152,6 +152,10 @@ bool MayEndProgram(WindowHub& hub);
 // window's source thumbnail.
 void OpenFile(WindowHub& hub, const QString& path);
 void OpenFiles(WindowHub& hub, const QStringList& paths);
+// An item of File > Open Recent: the file opened as OpenFile opens it; one that is no longer
+// there is taken off the list, saying so (MissingRecentFileMessage).
+void OpenRecentFile(WindowHub& hub, const QString& path);
+QString MissingRecentFileMessage(const QString& path);
 
 // A design of elsewhere (a slot of a game save) opened in the Design View through
 // OpenInDesignView (CurrentDesign::OpenDesign). False when the user cancelled the question

@@ -173,7 +173,8 @@ class frmMain : public QMainWindow {
   void SaveCollectionAsRequested();  // File > Save Collection As...: "&Save ACS"
   void PaletteViewerRequested();     // "Show &Palette Form", Window > Palette Viewer
   void OpenGameSaveRequested();      // File > Open Game Save...
-  void GameSaveWindowRequested();    // Window > Game Save
+  void RecentFileRequested(const QString& path);  // an item of File > Open Recent
+  void GameSaveWindowRequested();                 // Window > Game Save
   // Another colour set is in the colour table: what shows designs in its colours repaints.
   void ColourSetLoaded();
   void ThanksRequested();  // "Thanks!", Help > About Tessilo
@@ -240,6 +241,8 @@ class frmMain : public QMainWindow {
   QAction* mnuOpenPicture = nullptr;   // the left press on the source thumbnail
   QAction* mnuPastePicture = nullptr;  // the right press on the source thumbnail
   QAction* mnuOpenCollection = nullptr;
+  // The files of RememberedOptions::RecentFiles, "mnuRecent(N)" from 1, refilled as it opens.
+  QMenu* mnuOpenRecent = nullptr;
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuOpenGameSave = nullptr;
@@ -293,9 +296,11 @@ class frmMain : public QMainWindow {
   void BuildDesignViewOptions(QWidget* area);
   // Keeps designViewOptions_ up to date as each of its boxes changes (frm_main_options.cpp).
   void FollowDesignViewOptions();
-  void GroupOptions();             // the option groups, one per frame
-  void BuildMenu();                // frm_main_menu.cpp
-  void BuildKeepItems();           // File > Keep Design, Update Entry
+  void GroupOptions();     // the option groups, one per frame
+  void BuildMenu();        // frm_main_menu.cpp
+  void BuildKeepItems();   // File > Keep Design, Update Entry
+  void BuildRecentMenu();  // File > Open Recent
+  void FillRecentMenu();
   void BuildWindowAndHelpMenus();  // Window and Help, after Convert
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).

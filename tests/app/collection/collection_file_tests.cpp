@@ -11,16 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/collection/saving.h"
 #include "app/collection/window_fixture.h"
+#include "app/composition/window_hub.h"
+#include "app/desktop/remembered_options.h"
 #include "app/dialogs/cdlg_ex.h"
+#include "app/main_window/frm_main.h"
 #include "core/acs/acs_file.h"
 #include "media/file/collection_file.h"
 #include "media/file/read_file.h"
@@ -343,6 +348,71 @@ TEST_F(CollectionFile, SavingOverAFileWithOtherDesignsAddsReplacesOrCancels) {
       EXPECT_EQ(acs.program.fakes.messages.asked.size(), 1u);
     }
   }
+}
+
+// File > Open Recent after a restart: the collections last opened or saved, the latest first;
+// the first brings back yesterday's collection, which a design kept today then joins on a save
+// over it ("Add to It"); a file gone since is said to be gone and taken off the list.
+TEST_F(CollectionFile, OpenRecentBringsBackTheLastCollectionsAndDropsOneGone) {
+  const QString settings = Path(QStringLiteral("Tessilo.conf"));
+  const DesignEntry cat = SampleEntry("cat", 3, 1);
+  const DesignEntry dog = SampleEntry("dog", 4, 2);
+  const DesignEntry door = SampleEntry("door", 5, 3);
+  Write("gone.acs", FileBytes({door}));
+  {
+    testing::Program yesterday(settings);
+    frmMain& main = yesterday.Main();
+    yesterday.fakes.dialogs.answers.push_back(Path("gone.acs"));
+    testing::ByName<QAction>(main, "mnuOpenCollection")->trigger();
+    ASSERT_EQ(yesterday.ws.Collection.Count(), 1);
+    ASSERT_TRUE(yesterday.ws.Collection.ReplaceAll({cat, dog}));
+    yesterday.fakes.dialogs.answers.push_back(Path("cats.acs"));
+    testing::ByName<QAction>(main, "mnuSaveCollectionAs")->trigger();
+    ASSERT_TRUE(QFile::exists(Path("cats.acs")));
+    EXPECT_EQ(yesterday.fakes.options.RecentFiles(),
+              (QStringList{Path("cats.acs"), Path("gone.acs")}));
+  }
+  ASSERT_TRUE(QFile::remove(Path("gone.acs")));
+
+  testing::Program today(settings);
+  frmMain& main = today.Main();
+  EXPECT_TRUE(today.ws.Collection.Empty()) << "the start stays an empty collection";
+  QMenu* recent = testing::ByName<QMenu>(main, "mnuOpenRecent");
+  emit recent->aboutToShow();
+  QStringList texts;
+  for (const QAction* item : recent->actions()) texts << item->text();
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("&1 cats.acs  (%1)").arg(folder_.path()),
+                                QStringLiteral("&2 gone.acs  (%1)").arg(folder_.path())}));
+
+  // The file gone: said so, taken off the list, nothing opened.
+  recent->findChild<QAction*>(QStringLiteral("mnuRecent(2)"))->trigger();
+  EXPECT_EQ(today.fakes.messages.shown,
+            std::vector<QString>{MissingRecentFileMessage(Path("gone.acs"))});
+  EXPECT_EQ(today.fakes.options.RecentFiles(), QStringList{Path("cats.acs")});
+  EXPECT_TRUE(today.ws.Collection.Empty());
+  emit recent->aboutToShow();
+  EXPECT_EQ(recent->actions().size(), 1);
+
+  // A design kept today into the empty start, saved over yesterday's file: "Add to It" keeps
+  // both.
+  ASSERT_TRUE(today.ws.Collection.Append(door));
+  today.fakes.messages.answers.push_back(QMessageBox::Yes);
+  today.fakes.dialogs.answers.push_back(Path("cats.acs"));
+  testing::ByName<QAction>(main, "mnuSaveCollectionAs")->trigger();
+  ASSERT_EQ(today.fakes.messages.asked.size(), 1u);
+  EXPECT_EQ(ReadBytes(Path("cats.acs")), FileBytes({door, cat, dog}));
+
+  // And the collection of the file, opened through Open Recent into an empty start.
+  ASSERT_TRUE(today.ws.Collection.ReplaceAll({}));
+  today.ws.Collection.MarkSaved("");
+  emit recent->aboutToShow();
+  recent->findChild<QAction*>(QStringLiteral("mnuRecent(1)"))->trigger();
+  ASSERT_TRUE(today.hub->Collection);
+  std::vector<DesignEntry> opened(
+      today.ws.Collection.Entries().begin(),
+      today.ws.Collection.Entries().begin() + today.ws.Collection.Count());
+  EXPECT_EQ(opened, (std::vector<DesignEntry>{door, cat, dog}));
+  EXPECT_EQ(today.ws.Collection.FileName(), Path("cats.acs").toStdString());
 }
 
 TEST_F(CollectionFile, ALoadedFileSavesBackByteForByte) {

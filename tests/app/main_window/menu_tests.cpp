@@ -76,6 +76,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
        {{testing::ByName<QAction>(m, "mnuOpenPicture"), "&Open Picture\u2026"},
         {testing::ByName<QAction>(m, "mnuPastePicture"), "&Paste Picture"},
         {testing::ByName<QAction>(m, "mnuOpenCollection"), "Open &Collection\u2026"},
+        {testing::ByName<QMenu>(m, "mnuOpenRecent")->menuAction(), "Open &Recent"},
         {testing::ByName<QAction>(m, "mnuSaveCollection"), "&Save Collection"},
         {testing::ByName<QAction>(m, "mnuSaveCollectionAs"), "Save Collection &As\u2026"},
         {testing::ByName<QAction>(m, "mnuOpenGameSave"), "Open &Game Save\u2026"},
