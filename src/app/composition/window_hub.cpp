@@ -43,6 +43,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       Keeping(workspace, services_, CommonDialog, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquare;
+  main_->OpenWindows = [this] { return OpenWindows(); };
   WireMain();
   main_->Startup();
   // Chosen after the start, which stays as it is without the option.
@@ -114,6 +115,17 @@ void WindowHub::WireMain() {
     }
     CloseOthers();
   });
+}
+
+QList<QWidget*> WindowHub::OpenWindows() const {
+  QList<QWidget*> open;
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           DesignView.data(), Collection.data(), PaletteViewer.data(), CopyGuide.data(),
+           GameSave.data(), Help.data(), Thanks.data()}) {
+    if (window != nullptr && window->isVisible()) open << window;
+  }
+  if (DesignView && DesignView->Closing()) open.removeAll(DesignView.data());
+  return open;
 }
 
 void WindowHub::CloseOthers() {

@@ -71,6 +71,9 @@ class WindowHub final : public DesignWindows {
   // The design's use cases (keep, update, the question about a changed design, opening one).
   KeepFlow Keeping;
 
+  // The windows shown now besides the main one, as the Window menu lists them.
+  QList<QWidget*> OpenWindows() const;
+
   // Closes and discards every window but the main one.
   void CloseOthers();
 

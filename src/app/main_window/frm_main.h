@@ -21,6 +21,7 @@
 // frm_main_convert_options.cpp (the Convert menu's options: at most N colours, the tidy).
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QRect>
 #include <array>
@@ -138,6 +139,10 @@ class frmMain : public QMainWindow {
   using SquareChooser = std::function<std::optional<QRect>(QWidget* parent, const QImage& picture,
                                                            const QRect& start)>;
   SquareChooser SquareOfPicture;
+
+  // The other windows open now, in the order the Window menu lists them below its items; each
+  // item brings its window to the front. WindowHub hands it in; without it none are listed.
+  std::function<QList<QWidget*>()> OpenWindows;
 
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
@@ -281,6 +286,9 @@ class frmMain : public QMainWindow {
   QAction* mnuCollection = nullptr;
   QAction* mnuPaletteViewer = nullptr;
   QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open (FollowGameSave)
+  // The separator after which the open windows stand, "mnuOpenWindow(N)" from 1.
+  QAction* mnuOpenWindows = nullptr;
+  void FillOpenWindows();
   QMenu* mnuHelp = nullptr;
   QAction* mnuHowToUse = nullptr;
   QAction* mnuAbout = nullptr;

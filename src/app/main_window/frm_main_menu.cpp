@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
+#include "app/widgets/bring_to_front.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
@@ -97,6 +99,9 @@ void frmMain::BuildWindowAndHelpMenus() {
   mnuGameSave = AddItem(mnuWindow, "mnuGameSave", QStringLiteral("&Game Save"),
                         [this] { emit GameSaveWindowRequested(); });
   mnuGameSave->setVisible(false);
+  // Below a separator, every window open now, refilled as the menu opens.
+  mnuOpenWindows = mnuWindow->addSeparator();
+  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { FillOpenWindows(); });
 
   mnuHelp = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
   mnuHowToUse = AddItem(mnuHelp, "mnuHowToUse", QStringLiteral("&How to Use"),
@@ -132,6 +137,28 @@ void frmMain::FillRecentMenu() {
                      .replace(QLatin1Char('&'), QStringLiteral("&&"))));
     item->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i + 1));
     connect(item, &QAction::triggered, this, [this, path] { emit RecentFileRequested(path); });
+  }
+}
+
+void frmMain::FillOpenWindows() {
+  const QList<QAction*> items = mnuWindow->actions();
+  for (qsizetype i = items.indexOf(mnuOpenWindows) + 1; i < items.size(); ++i) {
+    mnuWindow->removeAction(items[i]);
+    delete items[i];
+  }
+  const QList<QWidget*> windows = OpenWindows ? OpenWindows() : QList<QWidget*>();
+  mnuOpenWindows->setVisible(!windows.isEmpty());
+  for (int i = 0; i < windows.size(); ++i) {
+    const QPointer<QWidget> window = windows[i];
+    QString title =
+        window->windowTitle().replace(QStringLiteral("[*]"), window->isWindowModified() ? "*" : "");
+    // "&1 Design View": the number is the access key.
+    QAction* item = mnuWindow->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(title.replace(QLatin1Char('&'), "&&")));
+    item->setObjectName(QStringLiteral("mnuOpenWindow(%1)").arg(i + 1));
+    connect(item, &QAction::triggered, this, [window] {
+      if (window) BringToFront(window);
+    });
   }
 }
 
