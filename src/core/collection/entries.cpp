@@ -1,7 +1,7 @@
 #include "core/collection/entries.h"
 
-#include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace tessilo {
@@ -67,13 +67,16 @@ DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const G
 std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
                                         std::span<const DesignEntry> held) {
   using Design = std::pair<std::int16_t, EntryData>;
-  std::vector<Design> designs;
-  designs.reserve(held.size());
-  for (const DesignEntry& entry : held) designs.emplace_back(entry.Palette, entry.Data);
-  std::sort(designs.begin(), designs.end());
+  // Each design held, as many times as it is held: a file with two of one design and a
+  // collection with one loses one.
+  std::map<Design, int> times;
+  for (const DesignEntry& entry : held) ++times[Design(entry.Palette, entry.Data)];
   std::vector<DesignEntry> missing;
   for (const DesignEntry& entry : file) {
-    if (!std::binary_search(designs.begin(), designs.end(), Design(entry.Palette, entry.Data))) {
+    const auto found = times.find(Design(entry.Palette, entry.Data));
+    if (found != times.end() && found->second > 0) {
+      --found->second;
+    } else {
       missing.push_back(entry);
     }
   }

@@ -62,7 +62,7 @@ TEST(EntryName, PaddedNameCutsAndPadsWithBlanks) {
 }
 
 // What replacing a file would lose: its designs the collection lacks, by palette and cells,
-// whatever their names; in the file's order.
+// whatever their names, each as often as the file has it; in the file's order.
 TEST(DesignsNotHeld, AreTheFileDesignsNoEntryHasWhateverTheirNames) {
   const DesignEntry cat = SampleEntry("cat", 3, 1);
   const DesignEntry dog = SampleEntry("dog", 3, 2);
@@ -84,6 +84,8 @@ TEST(DesignsNotHeld, AreTheFileDesignsNoEntryHasWhateverTheirNames) {
       {"two gone", {door, cat, dog}, {cat}, {"door", "dog"}},
       {"renamed is held", {cat}, {renamedCat}, {}},
       {"another palette is not", {cat}, {catInOtherPalette}, {"cat"}},
+      {"a second copy held once", {cat, renamedCat, dog}, {cat, dog}, {"my cat"}},
+      {"both copies held", {cat, renamedCat}, {renamedCat, cat}, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lost, expected;
