@@ -234,13 +234,16 @@ answer_next() {  # answer_next KEY WHAT: the next question comes up, KEY answers
   gone "$box" || fail "$2: the question did not go on $1"
   sleep 0.3
 }
-save_as() {  # save_as PATH_TYPED: File, Save Collection As; Return on what it offers, then PATH
+save_dialog() {  # save_dialog: File, Save Collection As; sets dialog
   focus_main
   xdotool key alt+f
   sleep 0.5
   xdotool key a
   dialog="$(window 'Save As' || true)"
   [ -n "$dialog" ] || fail "the save dialog did not appear"
+}
+save_as() {  # save_as PATH_TYPED: File, Save Collection As; Return on what it offers, then PATH
+  save_dialog
   # Accepted as offered: the dialog offers no name (never a picture's), so nothing happens.
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   sleep 0.3
@@ -461,12 +464,7 @@ keep
 click "$main" 212 "$(area 312)"
 acs="$(window 'ACS\*')" || fail "the kept design is not marked unsaved"
 before_sum="$(md5sum <"$saved")"
-focus_main
-xdotool key alt+f
-sleep 0.5
-xdotool key a
-dialog="$(window 'Save As' || true)"
-[ -n "$dialog" ] || fail "the save dialog did not appear"
+save_dialog
 type_path "$dialog" "$saved"
 # The dialog's own "already exists" box comes first, titled as the dialog; Yes (not its default).
 replace=""
