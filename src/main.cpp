@@ -28,13 +28,14 @@ int main(int argc, char* argv[]) {
   tessilo::Workspace workspace;
   tessilo::WindowHub hub(workspace, services.Get());
   // The start, in order:
-  // 1. the main window;
+  // 1. the main window, and at a first start the notice that offers "For the Game";
   // 2. the designs an ended run left unsaved, offered back before a named collection could
   //    replace them;
   // 3. the files named on the command line (a collection, then a picture), each opened as a
   //    file chosen in its dialog would be.
   // Closing the main window closes every other one, and the last closed window ends the run.
   hub.Main().show();
+  tessilo::OfferForTheGame(hub);
   tessilo::OfferRecovery(hub);
   tessilo::OpenFiles(hub, tessilo::FilesNamed(QApplication::arguments()));
   return app.exec();

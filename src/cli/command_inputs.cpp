@@ -88,11 +88,12 @@ Failure WriteRefused(const QString& path, const Failure& failure) {
 }
 
 void PrintSlotWritten(const std::string& slot, const QString& path, const std::string& title,
-                      int palette, const SlotWritten& written) {
+                      int palette, const SlotWritten& written, const std::string& how) {
   PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)")
                 .arg(QString::fromStdString(slot), QuotedPath(path), QString::fromStdString(title))
                 .arg(palette)
                 .toStdString());
+  if (!how.empty()) PrintLine(how);
   PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
                 .arg(QuotedPath(written.backup))
                 .toStdString());

@@ -54,10 +54,10 @@ Failure PlayerNotInSave(const std::string& slot, int player, const QString& path
                         const QStringList& present);
 // A write into a slot refused: "cannot write into "F": " and the reason.
 Failure WriteRefused(const QString& path, const Failure& failure);
-// What a write into a slot says on standard output: the slot, the design, the kept copy and the
-// writer's notes.
+// What a write into a slot says on standard output: the slot, the design, `how` it was made
+// (a line of its own where not empty), the kept copy and the writer's notes.
 void PrintSlotWritten(const std::string& slot, const QString& path, const std::string& title,
-                      int palette, const SlotWritten& written);
+                      int palette, const SlotWritten& written, const std::string& how = {});
 
 // The picture `line.inputPath` decoded as the main window decodes it; what went wrong worded
 // by UnreadInputLine.

@@ -6,7 +6,9 @@
 
 #include "cli/command_line.h"
 #include "cli/mural_commands.h"
+#include "core/cli/command_line_parse.h"
 #include "core/colour/colour_sets.h"
+#include "core/convert/conversion_method.h"
 #include "core/gamesave/collection_name.h"
 #include "core/gamesave/design_record.h"
 #include "core/gamesave/game_charset.h"
@@ -299,8 +301,17 @@ int IntoSave(const CommandLine& line) {
   GameSaveWriter writer(SaveBackupFolder(DataFolder()));
   const Result<SlotWritten> written = PutIntoSlot(writer, save.opened, write);
   if (!written) return refused(written.Error());
+  // A picture says how it was converted (the defaults here are the game's colours, perceptual).
+  std::string converted;
+  if (!line.collectionInput) {
+    converted = QStringLiteral("the picture was converted in the colour set %1 (%2) by %3")
+                    .arg(Text(std::string(ColourSetWord(line.set))),
+                         QString::fromUtf8(ColourSetName(line.set)),
+                         Text(std::string(ConversionMethodName(line.method))))
+                    .toStdString();
+  }
   PrintSlotWritten(SlotName(write.slot), path, TrimmedGameText(write.design.name),
-                   write.design.palette, written.Value());
+                   write.design.palette, written.Value(), converted);
   return kExitWritten;
 }
 

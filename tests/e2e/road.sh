@@ -17,7 +17,10 @@
 # another picture named on the command line, closes the collection window with Escape, keeps
 # two more designs, paints one more cell and is killed with SIGKILL; a third run offers the
 # collection and the changed design back, a save writes the designs' exact bytes and the close
-# asks about the design. Every step checks its effect, so a broken step fails the run.
+# asks about the design. A fourth run keeps one design and saves it over that file: the
+# dialog's own question, then Tessilo's (the file holds designs this collection lacks), and
+# "Add to It" writes both; a fifth run reaches the file through File, Open Recent. Every step
+# checks its effect, so a broken step fails the run.
 # Usage: road.sh path/to/tessilo [GAME_DATA_FOLDER]
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -231,13 +234,16 @@ answer_next() {  # answer_next KEY WHAT: the next question comes up, KEY answers
   gone "$box" || fail "$2: the question did not go on $1"
   sleep 0.3
 }
-save_as() {  # save_as PATH_TYPED: File, Save Collection As; Return on what it offers, then PATH
+save_dialog() {  # save_dialog: File, Save Collection As; sets dialog
   focus_main
   xdotool key alt+f
   sleep 0.5
   xdotool key a
   dialog="$(window 'Save As' || true)"
   [ -n "$dialog" ] || fail "the save dialog did not appear"
+}
+save_as() {  # save_as PATH_TYPED: File, Save Collection As; Return on what it offers, then PATH
+  save_dialog
   # Accepted as offered: the dialog offers no name (never a picture's), so nothing happens.
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   sleep 0.3
@@ -447,5 +453,56 @@ focus_main
 xdotool key alt+F4
 answer_next alt+d "closing with the restored design unkept"
 ended || fail "closing a saved collection did not end the program"
+[ -z "$(ls "$recovery")" ] || fail "the run left files: $(ls "$recovery")"
+
+step "a fourth run keeps one design and saves it over restored.acs: asked, \"Add to It\" keeps all"
+start_tessilo
+open_picture
+closest_color
+open_result
+keep
+click "$main" 212 "$(area 312)"
+acs="$(window 'ACS\*')" || fail "the kept design is not marked unsaved"
+before_sum="$(md5sum <"$saved")"
+save_dialog
+type_path "$dialog" "$saved"
+# The dialog's own "already exists" box comes first, titled as the dialog; Yes (not its default).
+replace=""
+for _ in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null || true); do
+    [ "$id" != "$dialog" ] && replace="$id"
+  done
+  [ -n "$replace" ] && break
+  sleep 0.1
+done
+[ -n "$replace" ] || fail "the dialog did not ask before replacing restored.acs"
+answer "$replace" alt+y
+gone "$dialog" || fail "the save dialog did not close"
+[ "$(md5sum <"$saved")" = "$before_sum" ] || fail "restored.acs changed before the question"
+# The file's painted design and its second copy of the one kept today are not in this collection.
+answer_next alt+a "saving over a file with 2 designs this collection lacks"
+for _ in $(seq 50); do [ "$(stat -c %s "$saved")" -eq 1590 ] && break; sleep 0.1; done
+[ "$(stat -c %s "$saved")" -eq 1590 ] || fail "restored.acs is $(stat -c %s "$saved") bytes, not 1590"
+[ "$(bytes 18 1)" = "11" ] || fail "the first record is not the design kept today: $(bytes 18 1)"
+[ "$(bytes 548 1)" = "f1" ] || fail "the file's painted design is not kept: $(bytes 548 1)"
+[ "$(bytes 1060 4)" = "74656d70" ] || fail "the file's third design is not kept"
+window ACS >/dev/null || fail "the collection is not marked saved after the save"
+focus_main
+xdotool key ctrl+q
+ended || fail "closing a saved collection did not end the program"
+
+step "a fifth run reaches the file through File, Open Recent: it is the first item"
+start_tessilo
+focus_main
+xdotool key alt+f
+sleep 0.5
+xdotool key r
+sleep 0.5
+xdotool key 1
+acs="$(window ACS)" || fail "Open Recent, 1 did not open the collection"
+dark_pixels_over "$acs" 8 8 185 60 30 || fail "the collection's list shows no names"
+focus_main
+xdotool key ctrl+q
+ended || fail "closing an unchanged collection did not end the program"
 [ -z "$(ls "$recovery")" ] || fail "the run left files: $(ls "$recovery")"
 echo "road: all steps passed"

@@ -9,6 +9,7 @@
 
 #include "app/collection/entry_list_model.h"
 #include "app/collection/saving.h"
+#include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "app/widgets/game_caption.h"
@@ -95,13 +96,18 @@ void frmACS::BuildLayout() {
       Place(new PushButton(QStringLiteral("&Remove Image"), this), "cmdRemove", 192, 336, 81, 33);
   cmdCopyGuide = Place(new PushButton(QStringLiteral("Copy &Guide\u2026"), this), "cmdCopyGuide",
                        280, 184, 81, 33);
-  cmdCopyGuide->setToolTip(
-      QStringLiteral("Copy the selected design into the game in the Copy Guide (Ctrl+G)"));
+  // Says what the two buttons need while nothing is selected (ShowWhatTheButtonsNeed).
+  lblStatus = Place(new QLabel(this), "lblStatus", 280, 304, 165, 62);
+  lblStatus->setWordWrap(true);
+  lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ShowWhatTheButtonsNeed();
   ClearPreview();
   picACS->Present();
 
-  connect(lstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { ShowSelectedEntry(); });
+  connect(lstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    ShowWhatTheButtonsNeed();
+    ShowSelectedEntry();
+  });
   // A click on the line already selected shows it again (after the name box was edited, say).
   connect(lstNames, &QListView::clicked, this, [this] { ShowSelectedEntry(); });
   connect(lstNames, &QListView::doubleClicked, this, [this] { cmdDesignView_Click(); });
@@ -115,7 +121,11 @@ void frmACS::BuildLayout() {
   connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
   connect(cmdCopyGuide, &QPushButton::clicked, this, [this] {
-    if (const int i = SelectedIndex(); i >= 0) emit CopyGuideRequested(i);
+    if (const int i = SelectedIndex(); i >= 0) {
+      emit CopyGuideRequested(i);
+    } else {
+      lblStatus->setText(kSelectFirstStatus);
+    }
   });
   auto* guideKey = new QAction(this);
   guideKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -195,8 +205,24 @@ void frmACS::cmdRemove_Click() {
 
 void frmACS::cmdDesignView_Click() {
   const int i = SelectedIndex();
-  if (i < 0) return;
+  if (i < 0) {
+    lblStatus->setText(kSelectFirstStatus);
+    return;
+  }
   emit EntryOpenRequested(i);
+}
+
+void frmACS::ShowWhatTheButtonsNeed() {
+  const bool selected = SelectedIndex() >= 0;
+  cmdDesignView->setToolTip(selected
+                                ? QStringLiteral("Open the selected design in the Design View")
+                                : QStringLiteral("Select a design in the list first, to open it "
+                                                 "in the Design View"));
+  cmdCopyGuide->setToolTip(
+      selected ? QStringLiteral("Copy the selected design into the game in the Copy Guide (Ctrl+G)")
+               : QStringLiteral("Select a design in the list first, to copy it into the game in "
+                                "the Copy Guide (Ctrl+G)"));
+  if (selected) lblStatus->clear();
 }
 
 void frmACS::ShowModified() {
@@ -249,13 +275,21 @@ void frmACS::LoadCollectionFile(const QString& path) {
     return;
   }
   ws_.Collection.MarkSaved(path.toStdString());
+  services_.options.KeepRecentFile(path);
 }
 
 void frmACS::cmdSave_Click() {
   QPointer<frmACS> self(this);
   cmdLoad->setEnabled(false);
+  const int count = ws_.Collection.Count();
+  const int selected = SelectedIndex();
   SaveCollection(ws_, services_, dialog_);
   if (!self) return;
+  // Added to a file: the file's other designs came in after the entries.
+  if (ws_.Collection.Count() != count) {
+    FillList();
+    Select(selected);
+  }
   cmdLoad->setEnabled(true);
 }
 

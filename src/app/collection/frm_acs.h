@@ -30,6 +30,9 @@ class PixelSurface;
 struct Services;
 
 inline const QString kNotValidMessage = QStringLiteral("Not a valid ACS file.");
+// In the status line when "Design View" or "Copy Guide..." is pressed with nothing selected.
+inline const QString kSelectFirstStatus =
+    QStringLiteral("Select a design in the list first: Design View and Copy Guide work on it.");
 
 class frmACS : public QWidget {
   Q_OBJECT
@@ -94,9 +97,15 @@ class frmACS : public QWidget {
   QPushButton* cmdRemove = nullptr;
   // Under "Design &View": the selected entry in the Copy Guide (also Ctrl+G).
   QPushButton* cmdCopyGuide = nullptr;
+  // The status line, right of "&Remove Image": what a button pressed needs. Empty at first, and
+  // again once an entry is selected.
+  QLabel* lblStatus = nullptr;
 
   void BuildLayout();
   void ShowSelectedEntry();
+  // The tooltips of "Design &View" and "Copy &Guide…" say what they need while nothing is
+  // selected, and what they do once an entry is; a selection clears the status line.
+  void ShowWhatTheButtonsNeed();
   void ClearPreview();
   // Replaces the collection by the file's records, which it then holds unchanged; on any
   // failure says "Not a valid ACS file." and leaves the collection as it was.

@@ -19,6 +19,15 @@ inline const QString kSaveBeforeLoadingQuestion = QStringLiteral(
     "The collection has changes that are not saved.\nSave them before loading another "
     "collection?");
 
+// The answers to the question asked before a collection file that holds designs the collection
+// lacks is replaced: Yes adds them to the collection, No replaces the file as it is.
+inline const QString kAddToFileCaption = QStringLiteral("&Add to It");
+inline const QString kReplaceFileCaption = QStringLiteral("&Replace");
+
+// Every write of the collection over a collection file that holds designs it lacks first
+// says how many and asks: add them (the collection takes them after its entries and the file
+// holds both), replace the file, or cancel (nothing written).
+//
 // "&Save ACS": the save dialog starts with the collection's own file (the one last loaded or
 // saved) or with no name, never with a picture's; a name typed without an extension gets
 // ".acs", and replacing a file asks first (both by the dialog). Writes the collection

@@ -1,6 +1,5 @@
 #include "app/composition/recovery_flow.h"
 
-#include <QLocale>
 #include <QMessageBox>
 
 #include "app/composition/design_windows.h"
@@ -8,13 +7,14 @@
 #include "app/desktop/services.h"
 #include "core/design/current_design.h"
 #include "media/file/collection_file.h"
+#include "media/file/shown_date.h"
 
 namespace tessilo {
 
 namespace {
 
 QString LastChanged(const QDateTime& written) {
-  return QLocale(QLocale::English).toString(written, QLocale::ShortFormat);
+  return ShownDateTime(written);
 }
 
 struct Offer {

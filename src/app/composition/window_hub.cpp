@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/recovery/recovery.h"
 
 namespace tessilo {
@@ -47,8 +49,11 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   main_->SquareOfPicture = ChooseSquare;
   main_->OfferGames(Gaming.Games());
   main_->MuralOfPicture = AskMuralOrder;
+  main_->OpenWindows = [this] { return OpenWindows(); };
   WireMain();
   main_->Startup();
+  // Chosen after the start, which stays as it is without the option.
+  if (services.options.ForTheGame()) main_->ChooseForTheGame();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
   Recovery->SetDesignSource(UnkeptDesignOf(ws));
   ws.Collection.SetChangeListener([this] {
@@ -89,10 +94,15 @@ void WindowHub::WireMain() {
                    [this, main] { Keeping.UpdateEntry(main); });
   answer(&frmMain::CollectionWindowRequested, ShowCollectionWindow);
   answer(&frmMain::OpenCollectionRequested, OpenCollection);
-  answer(&frmMain::SaveCollectionRequested,
-         [](WindowHub& hub) { SaveCollectionToItsFile(hub.ws, hub.services, hub.CommonDialog); });
-  answer(&frmMain::SaveCollectionAsRequested,
-         [](WindowHub& hub) { SaveCollection(hub.ws, hub.services, hub.CommonDialog); });
+  // Saving onto a file may take its other designs into the collection (saving.h).
+  answer(&frmMain::SaveCollectionRequested, [](WindowHub& hub) {
+    SaveCollectionToItsFile(hub.ws, hub.services, hub.CommonDialog);
+    KeepEntryListSelection(hub);
+  });
+  answer(&frmMain::SaveCollectionAsRequested, [](WindowHub& hub) {
+    SaveCollection(hub.ws, hub.services, hub.CommonDialog);
+    KeepEntryListSelection(hub);
+  });
   answer(&frmMain::PaletteViewerRequested, ShowPaletteViewer);
   answer(&frmMain::ThanksRequested, ShowThanks);
   answer(&frmMain::HelpRequested, ShowHelp);
@@ -103,6 +113,8 @@ void WindowHub::WireMain() {
   });
   QObject::connect(main, &frmMain::GameRequested, main,
                    [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
+  QObject::connect(main, &frmMain::RecentFileRequested, main,
+                   [this](const QString& path) { OpenRecentFile(*this, path); });
   QObject::connect(main, &frmMain::FileDropped, main,
                    [this](const QString& path) { OpenFile(*this, path); });
   QObject::connect(main, &frmMain::MuralMade, main,
@@ -114,6 +126,17 @@ void WindowHub::WireMain() {
     }
     CloseOthers();
   });
+}
+
+QList<QWidget*> WindowHub::OpenWindows() const {
+  QList<QWidget*> open;
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           DesignView.data(), Collection.data(), PaletteViewer.data(), CopyGuide.data(),
+           GameSave.data(), Help.data(), Thanks.data()}) {
+    if (window != nullptr && window->isVisible()) open << window;
+  }
+  if (DesignView && DesignView->Closing()) open.removeAll(DesignView.data());
+  return open;
 }
 
 void WindowHub::CloseOthers() {
@@ -195,6 +218,13 @@ void OpenCollection(WindowHub& hub) {
 
 void RefreshEntryList(WindowHub& hub) {
   if (hub.Collection) hub.Collection->FillList();
+}
+
+void KeepEntryListSelection(WindowHub& hub) {
+  if (!hub.Collection) return;
+  const int selected = hub.Collection->SelectedIndex();
+  hub.Collection->FillList();
+  hub.Collection->Select(selected);
 }
 
 void WindowHub::DrawDesign() {
@@ -360,6 +390,23 @@ void OpenFile(WindowHub& hub, const QString& path) {
   OpenFile(hub.Openers(), path);
 }
 
+void OpenRecentFile(WindowHub& hub, const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    hub.services.options.DropRecentFile(path);
+    hub.services.messages.Show(MissingRecentFileMessage(path));
+    return;
+  }
+  OpenFile(hub, path);
+}
+
+QString MissingRecentFileMessage(const QString& path) {
+  return QStringLiteral(
+             "%1 is no longer there: it was moved, renamed or deleted, or its disk is not "
+             "connected. It is taken off File > Open Recent; open it where it is now with File > "
+             "Open Collection or Open Game Save.")
+      .arg(QuotedPath(path));
+}
+
 void OpenFiles(WindowHub& hub, const QStringList& paths) {
   OpenFiles(hub.Openers(), paths);
 }
@@ -409,12 +456,21 @@ void ChooseAndOpenGameSave(WindowHub& hub) {
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
   if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
   if (std::optional<OpenedTown> opened = ReadSaveToShow(hub.services, path)) {
+    hub.services.options.KeepRecentFile(path);
     ShowInGameSaveWindow(hub, std::move(*opened));
   }
 }
 
 void ShowGameSaveWindow(WindowHub& hub) {
   if (hub.GameSave) BringToFront(hub.GameSave);
+}
+
+void OfferForTheGame(WindowHub& hub) {
+  RememberedOptions& options = hub.services.options;
+  if (options.ForTheGameOffered()) return;
+  options.KeepForTheGameOffered();
+  if (options.ForTheGame()) return;
+  Notice::Show(&hub.Main(), kForTheGameOffer, kForTheGameOfferMs);
 }
 
 void OfferRecovery(WindowHub& hub) {

@@ -82,6 +82,9 @@ class WindowHub final : public DesignWindows, public GameWindows {
   // The game in use and its one way to change (the Game menu's, the remembered one).
   GameFlow Gaming;
 
+  // The windows shown now besides the main one, as the Window menu lists them.
+  QList<QWidget*> OpenWindows() const;
+
   // Closes and discards every window but the main one.
   void CloseOthers();
 
@@ -156,6 +159,8 @@ void OpenCollection(WindowHub& hub);
 // Refills the collection window's list from the collection; with the window closed there is
 // nothing to fill (it is filled when shown).
 void RefreshEntryList(WindowHub& hub);
+// The same, the entry selected selected again (after entries were added at the end).
+void KeepEntryListSelection(WindowHub& hub);
 // KeepFlow::Keep of the hub's flow: the design kept as a new entry, a notice on `noticeOn`.
 bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
 // Closing the main window: KeepFlow::MayDropCollection with kSaveBeforeClosingQuestion. True
@@ -166,6 +171,10 @@ bool MayEndProgram(WindowHub& hub);
 // window's source thumbnail.
 void OpenFile(WindowHub& hub, const QString& path);
 void OpenFiles(WindowHub& hub, const QStringList& paths);
+// An item of File > Open Recent: the file opened as OpenFile opens it; one that is no longer
+// there is taken off the list, saying so (MissingRecentFileMessage).
+void OpenRecentFile(WindowHub& hub, const QString& path);
+QString MissingRecentFileMessage(const QString& path);
 
 // A design of elsewhere (a slot of a game save) opened in the Design View through
 // OpenInDesignView (CurrentDesign::OpenDesign). False when the user cancelled the question
@@ -182,6 +191,13 @@ void ChooseAndOpenGameSave(WindowHub& hub);
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.
 void ShowGameSaveWindow(WindowHub& hub);
+// At the first start, once the main window shows: a notice offers Colors > For the Game (once;
+// never again, and not while it is on).
+inline const QString kForTheGameOffer = QStringLiteral(
+    "Making designs for the game? Colors > For the Game chooses the game's own colours and "
+    "Perceptual Closest at every start.");
+inline constexpr int kForTheGameOfferMs = 12000;
+void OfferForTheGame(WindowHub& hub);
 // At start, once the main window shows: the recovery flow's offer (recovery_flow.h) of what an
 // ended run left unsaved.
 void OfferRecovery(WindowHub& hub);

@@ -23,14 +23,15 @@ frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {
   addText(QStringLiteral("Tessilo " TESSILO_VERSION));
   addText(
       QStringLiteral("Thanks to everyone who sat in front of the game and measured its "
-                     "colours, one palette at a time. Tessilo knows the 240 colours only "
-                     "through their tables:"));
+                     "colours, one palette at a time, in these four colour sets:"));
   addText(
       QStringLiteral("  \u2022 Fernhollow\n"
                      "  \u2022 Brasswick's New\n"
                      "  \u2022 Velkin's\n"
                      "  \u2022 Brasswick's Old"));
-  addText(QStringLiteral("Each colour set carries the name of the person who measured it."));
+  addText(
+      QStringLiteral("Each colour set carries the name of the person who measured it. "
+                     "\"Game Data\" holds the colours as the game itself stores them."));
   addText(
       QStringLiteral("Thanks also to the players who tried the early versions, sent in "
                      "their pictures and told us which designs came out wrong."));

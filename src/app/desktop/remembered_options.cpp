@@ -18,6 +18,9 @@ const QString kChartInColourKey = QStringLiteral("Options/ChartInColour");
 const QString kContrastingNumbersKey = QStringLiteral("Options/ContrastingNumbers");
 const QString kGuideZoomKey = QStringLiteral("Options/CopyGuideZoom");
 const QString kGameKey = QStringLiteral("Options/Game");
+const QString kForTheGameKey = QStringLiteral("Options/ForTheGame");
+const QString kForTheGameOfferedKey = QStringLiteral("Options/ForTheGameOffered");
+const QString kRecentFilesKey = QStringLiteral("Files/Recent");
 
 // The settings' words for the fits; the command line's words do not name a chosen square.
 constexpr std::array<std::pair<PictureFit, const char*>, 3> kFitWords = {{
@@ -128,6 +131,44 @@ std::optional<double> RememberedOptions::GuideZoom() const {
 
 void RememberedOptions::KeepGuideZoom(double zoom) {
   KeepWord(kGuideZoomKey, QString::number(zoom));
+}
+
+bool RememberedOptions::ForTheGame() const {
+  return Flag(kForTheGameKey).value_or(false);
+}
+
+void RememberedOptions::KeepForTheGame(bool on) {
+  KeepFlag(kForTheGameKey, on);
+}
+
+bool RememberedOptions::ForTheGameOffered() const {
+  return Flag(kForTheGameOfferedKey).value_or(false);
+}
+
+void RememberedOptions::KeepForTheGameOffered() {
+  KeepFlag(kForTheGameOfferedKey, true);
+}
+
+QStringList RememberedOptions::RecentFiles() const {
+  QStringList files = settings_->value(kRecentFilesKey).toStringList();
+  files.removeAll(QString());
+  files.removeDuplicates();
+  return files.mid(0, kRecentFiles);
+}
+
+void RememberedOptions::KeepRecentFile(const QString& path) {
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  settings_->setValue(kRecentFilesKey, files.mid(0, kRecentFiles));
+  settings_->sync();
+}
+
+void RememberedOptions::DropRecentFile(const QString& path) {
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  settings_->setValue(kRecentFilesKey, files);
+  settings_->sync();
 }
 
 }  // namespace tessilo

@@ -2,16 +2,18 @@
 // The options a user chose that the program's start does not set, kept in the settings between
 // runs and given back at the next start: the picture fit of the Picture menu, the Convert
 // menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the Game menu's game, the
-// chart's "In colour" and "Contrasting numbers" of the Design View and the Copy Guide's zoom.
-// What the start sets (the colour set "Brasswick's New", the Design View Options, "Center it")
-// is never kept. Kept in the user's settings (~/.config/Tessilo/Tessilo.conf, beside the
-// dialogs' folders, see QtFolders), or in the given file (tests).
+// chart's "In colour" and "Contrasting numbers" of the Design View, the Copy Guide's zoom, "For
+// the Game" and the files of File > Open Recent. What the start sets (the colour set
+// "Brasswick's New", the Design View Options, "Center it") is never kept. Kept in the user's
+// settings (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in
+// the given file (tests).
 //
 // A value is read as it was written; one that is missing, or that this program did not write
 // (another version's, a hand-edited one), reads as nothing, and the window keeps its own start.
 // Each write reaches the file at once, so that a crash loses none.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -57,6 +59,22 @@ class RememberedOptions {
   // Within kGuideZooms' range.
   std::optional<double> GuideZoom() const;
   void KeepGuideZoom(double zoom);
+
+  // The Colors menu's "For the Game": at each start "Game Data" and Perceptual Closest are
+  // chosen. Off unless it was turned on.
+  bool ForTheGame() const;
+  void KeepForTheGame(bool on);
+  // Whether the notice that offers "For the Game" was shown (it is shown once, at a first start).
+  bool ForTheGameOffered() const;
+  void KeepForTheGameOffered();
+
+  // File > Open Recent: the collections and game saves last opened or saved, the latest first,
+  // at most kRecentFiles, each once (as the caller named it).
+  static constexpr int kRecentFiles = 8;
+  QStringList RecentFiles() const;
+  // `path` first; the oldest beyond kRecentFiles drops out.
+  void KeepRecentFile(const QString& path);
+  void DropRecentFile(const QString& path);
 
  private:
   std::optional<QString> Word(const QString& key) const;

@@ -184,6 +184,9 @@ void frmMain::BuildColourSets(QWidget* area) {
       if (on) LoadColorSet(set);
     });
   }
+  // Under the frame, whichever set is loaded: "Game Data" has no button there.
+  lblColourSetInUse =
+      Named(MakeLabel(area, QString(), Qt::AlignLeft, 8, 329, 161, 15), "lblColourSetInUse");
 }
 
 void frmMain::BuildSmallImages(QWidget* area) {
@@ -281,6 +284,8 @@ ColourSet frmMain::CurrentColourSet() const {
 void frmMain::LoadColorSet(ColourSet set) {
   LoadColourSetTables(ws_, set);
   ShowColourSetChoice(set);
+  lblColourSetInUse->setText(
+      QStringLiteral("In use: %1").arg(QString::fromUtf8(ColourSetName(set))));
   RepaintResults();
   emit ColourSetLoaded();
 }

@@ -21,6 +21,7 @@
 // frm_main_convert_options.cpp (the Convert menu's options: at most N colours, the tidy).
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QRect>
 #include <array>
@@ -162,6 +163,9 @@ class frmMain : public QMainWindow {
   // before the first) and the Convert menu's options, then MuralMade. Without a picture taken
   // in, a message says to take one first.
   void MakeMural();
+  // The other windows open now, in the order the Window menu lists them below its items; each
+  // item brings its window to the front. WindowHub hands it in; without it none are listed.
+  std::function<QList<QWidget*>()> OpenWindows;
 
   // Window > Game Save shows while `window` lives (a Game Save window just made).
   void FollowGameSave(const QObject* window);
@@ -180,6 +184,10 @@ class frmMain : public QMainWindow {
 
   QAction* ColourSetItem(ColourSet set) const;
 
+  // What "For the Game" chooses at a start, as the user would choose it: Colors > Game Data,
+  // then Convert > Perceptual Closest (which converts the source held).
+  void ChooseForTheGame();
+
  signals:
   // A left press on result N (after a conversion): result N is to be opened in the Design
   // View. Emitted inside the thumbnails' failure trap, which a failure of the opening reaches
@@ -194,7 +202,8 @@ class frmMain : public QMainWindow {
   void SaveCollectionAsRequested();  // File > Save Collection As...: "&Save ACS"
   void PaletteViewerRequested();     // "Show &Palette Form", Window > Palette Viewer
   void OpenGameSaveRequested();      // File > Open Game Save...
-  void GameSaveWindowRequested();    // Window > Game Save
+  void RecentFileRequested(const QString& path);  // an item of File > Open Recent
+  void GameSaveWindowRequested();                 // Window > Game Save
   // Another colour set is in the colour table: what shows designs in its colours repaints.
   void ColourSetLoaded();
   // Game menu: game `index` of those offered (OfferGames) is to be the game in use.
@@ -238,6 +247,7 @@ class frmMain : public QMainWindow {
   QRadioButton* optBrasswickNew = nullptr;
   QRadioButton* optVelkin = nullptr;
   QRadioButton* optBrasswickOld = nullptr;
+  QLabel* lblColourSetInUse = nullptr;  // "In use: NAME", the set loaded, under frmColorSet
   QGroupBox* frmSmallImages = nullptr;
   QRadioButton* optStretch = nullptr;
   QRadioButton* optCenter = nullptr;
@@ -264,6 +274,8 @@ class frmMain : public QMainWindow {
   QAction* mnuOpenPicture = nullptr;   // the left press on the source thumbnail
   QAction* mnuPastePicture = nullptr;  // the right press on the source thumbnail
   QAction* mnuOpenCollection = nullptr;
+  // The files of RememberedOptions::RecentFiles, "mnuRecent(N)" from 1, refilled as it opens.
+  QMenu* mnuOpenRecent = nullptr;
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuOpenGameSave = nullptr;
@@ -291,6 +303,8 @@ class frmMain : public QMainWindow {
   QActionGroup* mnuGames = nullptr;
   std::vector<const Game*> games_;
   const Game* gameShown_ = nullptr;  // checked in the Game menu
+  // "For the Game", remembered: at each start Game Data and Perceptual Closest are chosen.
+  QAction* mnuForTheGame = nullptr;
   QMenu* mnuConvert = nullptr;
   QAction* mnuClosest = nullptr;
   QAction* mnuClosestTwo = nullptr;
@@ -307,6 +321,9 @@ class frmMain : public QMainWindow {
   QAction* mnuCollection = nullptr;
   QAction* mnuPaletteViewer = nullptr;
   QAction* mnuGameSave = nullptr;  // shown only while a Game Save window is open (FollowGameSave)
+  // The separator after which the open windows stand, "mnuOpenWindow(N)" from 1.
+  QAction* mnuOpenWindows = nullptr;
+  void FillOpenWindows();
   QMenu* mnuHelp = nullptr;
   QAction* mnuHowToUse = nullptr;
   QAction* mnuAbout = nullptr;
@@ -322,9 +339,11 @@ class frmMain : public QMainWindow {
   void BuildDesignViewOptions(QWidget* area);
   // Keeps designViewOptions_ up to date as each of its boxes changes (frm_main_options.cpp).
   void FollowDesignViewOptions();
-  void GroupOptions();             // the option groups, one per frame
-  void BuildMenu();                // frm_main_menu.cpp
-  void BuildKeepItems();           // File > Keep Design, Update Entry
+  void GroupOptions();     // the option groups, one per frame
+  void BuildMenu();        // frm_main_menu.cpp
+  void BuildKeepItems();   // File > Keep Design, Update Entry
+  void BuildRecentMenu();  // File > Open Recent
+  void FillRecentMenu();
   void BuildWindowAndHelpMenus();  // Window and Help, after Convert
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;
   // The Colors menu and the choice it shows (frm_main_colours.cpp).

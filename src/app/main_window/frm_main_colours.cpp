@@ -11,6 +11,8 @@
 #include <array>
 #include <utility>
 
+#include "app/desktop/remembered_options.h"
+#include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/named.h"
 
@@ -52,6 +54,20 @@ void frmMain::BuildColorsMenu() {
   mnuGameData->setToolTip(
       QStringLiteral("The game's own colours, from its data: use them for a design that goes "
                      "into the game"));
+  mnuColors->addSeparator();
+  mnuForTheGame = Named(mnuColors->addAction(QStringLiteral("For &the Game")), "mnuForTheGame");
+  mnuForTheGame->setCheckable(true);
+  mnuForTheGame->setChecked(services_.options.ForTheGame());
+  mnuForTheGame->setToolTip(
+      QStringLiteral("At every start, choose Game Data and Perceptual Closest, for designs that "
+                     "go into the game"));
+  connect(mnuForTheGame, &QAction::toggled, this,
+          [this](bool on) { services_.options.KeepForTheGame(on); });
+}
+
+void frmMain::ChooseForTheGame() {
+  mnuGameData->trigger();
+  mnuPerceptual->trigger();
 }
 
 QAction* frmMain::ColourSetItem(ColourSet set) const {

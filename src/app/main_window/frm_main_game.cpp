@@ -55,6 +55,8 @@ void frmMain::ShowGame(const Game& game) {
   // their own, and the buttons, which name the GameCube's measured sets, are disabled.
   for (QAction* item : mnuColorSets->actions()) item->setVisible(gameCube);
   colourSetsApart_->setVisible(gameCube);
+  // "For the Game" chooses the GameCube's Game Data; another game's colours are its own already.
+  if (mnuForTheGame != nullptr) mnuForTheGame->setVisible(gameCube);
   for (QAction* item : mnuGameSets_) delete item;
   mnuGameSets_.clear();
   for (const auto& [button, set] : ColourSetButtons()) button->setEnabled(gameCube);

@@ -1,15 +1,21 @@
 // The main window's menu bar. Every item calls the very handler of the button or mouse action
 // it stands for, so the two never drift apart.
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
+#include "app/desktop/remembered_options.h"
+#include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
+#include "app/widgets/bring_to_front.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/wait_cursor.h"
 #include "core/model/workspace.h"
+#include "media/file/native_path.h"
 
 namespace tessilo {
 
@@ -39,6 +45,7 @@ void frmMain::BuildMenu() {
   mnuOpenCollection =
       AddItem(mnuFile, "mnuOpenCollection", QStringLiteral("Open &Collection\u2026"),
               [this] { emit OpenCollectionRequested(); });
+  BuildRecentMenu();
   // Saving needs no window: an open collection window's title follows the collection.
   mnuSaveCollection = AddItem(mnuFile, "mnuSaveCollection", QStringLiteral("&Save Collection"),
                               [this] { emit SaveCollectionRequested(); });
@@ -92,6 +99,9 @@ void frmMain::BuildWindowAndHelpMenus() {
   mnuGameSave = AddItem(mnuWindow, "mnuGameSave", QStringLiteral("&Game Save"),
                         [this] { emit GameSaveWindowRequested(); });
   mnuGameSave->setVisible(false);
+  // Below a separator, every window open now, refilled as the menu opens.
+  mnuOpenWindows = mnuWindow->addSeparator();
+  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { FillOpenWindows(); });
 
   mnuHelp = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
   mnuHowToUse = AddItem(mnuHelp, "mnuHowToUse", QStringLiteral("&How to Use"),
@@ -100,6 +110,56 @@ void frmMain::BuildWindowAndHelpMenus() {
   mnuAbout = AddItem(mnuHelp, "mnuAbout", QStringLiteral("&About Tessilo"),
                      [this] { emit ThanksRequested(); });
   mnuAbout->setMenuRole(QAction::AboutRole);
+}
+
+void frmMain::BuildRecentMenu() {
+  mnuOpenRecent = Named(mnuFile->addMenu(QStringLiteral("Open &Recent")), "mnuOpenRecent");
+  // Filled as it opens: another window may have opened or saved a file since.
+  connect(mnuOpenRecent, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  FillRecentMenu();
+}
+
+void frmMain::FillRecentMenu() {
+  mnuOpenRecent->clear();
+  const QStringList files = services_.options.RecentFiles();
+  if (files.isEmpty()) {
+    mnuOpenRecent->addAction(QStringLiteral("No file opened or saved yet"))->setEnabled(false);
+    return;
+  }
+  for (int i = 0; i < files.size(); ++i) {
+    const QString& path = files[i];
+    // "&1 cats.acs  (/home/me/Designs)": the number is the access key.
+    QAction* item = mnuOpenRecent->addAction(
+        QStringLiteral("&%1 %2  (%3)")
+            .arg(i + 1)
+            .arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")),
+                 NativePath(QFileInfo(path).absolutePath())
+                     .replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    item->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i + 1));
+    connect(item, &QAction::triggered, this, [this, path] { emit RecentFileRequested(path); });
+  }
+}
+
+void frmMain::FillOpenWindows() {
+  const QList<QAction*> items = mnuWindow->actions();
+  for (qsizetype i = items.indexOf(mnuOpenWindows) + 1; i < items.size(); ++i) {
+    mnuWindow->removeAction(items[i]);
+    delete items[i];
+  }
+  const QList<QWidget*> windows = OpenWindows ? OpenWindows() : QList<QWidget*>();
+  mnuOpenWindows->setVisible(!windows.isEmpty());
+  for (int i = 0; i < windows.size(); ++i) {
+    const QPointer<QWidget> window = windows[i];
+    QString title =
+        window->windowTitle().replace(QStringLiteral("[*]"), window->isWindowModified() ? "*" : "");
+    // "&1 Design View": the number is the access key.
+    QAction* item = mnuWindow->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(title.replace(QLatin1Char('&'), "&&")));
+    item->setObjectName(QStringLiteral("mnuOpenWindow(%1)").arg(i + 1));
+    connect(item, &QAction::triggered, this, [window] {
+      if (window) BringToFront(window);
+    });
+  }
 }
 
 void frmMain::BuildKeepItems() {

@@ -39,6 +39,11 @@ void PlaceBeside(QWidget* window, const QWidget* anchor) {
   if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
   const QSize margins = anchor->frameGeometry().size() - anchor->size();
   const QRect available = anchor->screen()->availableGeometry();
+  // No larger than the screen, as far as the window's own least size lets it shrink.
+  const QSize most = (available.size() - margins).expandedTo(window->minimumSize());
+  if (window->width() > most.width() || window->height() > most.height()) {
+    window->resize(window->size().boundedTo(most));
+  }
   window->move(BesidePosition(window->size() + margins, anchor->frameGeometry(), available));
 }
 

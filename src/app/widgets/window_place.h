@@ -16,8 +16,9 @@ namespace tessilo {
 // inside the area; one larger than the area keeps its top left corner in it.
 QPoint BesidePosition(QSize frame, QRect anchor, QRect available);
 
-// Moves `window`, not shown yet, beside `anchor` on the anchor's screen. Before its first
-// showing a window's frame is unknown: it is taken to be as thick as the anchor's.
+// Moves `window`, not shown yet, beside `anchor` on the anchor's screen, first made no larger
+// than the screen's available area where its minimum size allows. Before its first showing a
+// window's frame is unknown: it is taken to be as thick as the anchor's.
 void PlaceBeside(QWidget* window, const QWidget* anchor);
 
 // Moves a shown window back inside the available area of its screen where it sticks out.

@@ -275,7 +275,8 @@ const std::array<OptionSpec, 23> kOptions = {{
        return {};
      }},
     {"--set", "SET", kPictureForms | kChartSave, 0,
-     "the colour set (default brasswick-new; game-data: the game's own colours)",
+     "the colour set (default brasswick-new, for --into-save game-data: the game's own "
+     "colours)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (line.game == CommandGame::WildWorld) return StoreWildWorldSet(line, value);
        if (line.game == CommandGame::NewLeaf) {
@@ -295,7 +296,8 @@ const std::array<OptionSpec, 23> kOptions = {{
        return Names(kSets, ColourSetWord) +
               ";\n                      with --game wild-world: " + WildWorldSetWords();
      }},
-    {"--method", "METHOD", kPictureForms, 0, "the conversion (default closest)",
+    {"--method", "METHOD", kPictureForms, 0,
+     "the conversion (default closest, for --into-save perceptual)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::optional<ConversionMethod> method = ParseConversionMethod(Lowered(value));
        if (!method || std::find(kMethods.begin(), kMethods.end(), *method) == kMethods.end()) {
@@ -827,6 +829,11 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
   }
   if (Result<void> mural = CheckMural(given.Value(), line); !mural) return mural.Error();
   if (Result<void> outputs = CheckOutputs(line); !outputs) return outputs.Error();
+  // A picture written into a save is for the game: its own colours, converted perceptually.
+  if (form == kIntoPicture) {
+    if (!given.Value().Has("--set")) line.set = kIntoSaveSet;
+    if (!given.Value().Has("--method")) line.method = kIntoSaveMethod;
+  }
   if (Result<void> game = CheckGameOptions(given.Value(), line); !game) return game.Error();
   return line;
 }

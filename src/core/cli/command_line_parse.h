@@ -61,6 +61,11 @@ enum class CommandAction { Chart, ListSave, IntoSave, ReadCodes, Help, Version }
 // (core/games/wild_world/) and the 3DS game's QR codes (core/games/new_leaf/).
 enum class CommandGame { GameCube, WildWorld, NewLeaf };
 
+// What a picture written into a save is converted with unless --set or --method say otherwise
+// (a chart keeps BrasswickNew and Closest).
+inline constexpr ColourSet kIntoSaveSet = ColourSet::GameData;
+inline constexpr ConversionMethod kIntoSaveMethod = ConversionMethod::Perceptual;
+
 struct CommandLine {
   CommandAction action = CommandAction::Chart;
   std::string chartPath;    // --chart: ends in .pdf or .png
@@ -72,8 +77,8 @@ struct CommandLine {
   std::optional<int> town;          // --town N, 1-based; nothing: the save's only town
   std::optional<std::string> name;  // --name, as given (the runner turns it into the game's set)
   int entry = 1;                    // 1-based
-  ColourSet set = ColourSet::BrasswickNew;
-  ConversionMethod method = ConversionMethod::Closest;
+  ColourSet set = ColourSet::BrasswickNew;              // --into-save a picture: kIntoSaveSet
+  ConversionMethod method = ConversionMethod::Closest;  // --into-save a picture: kIntoSaveMethod
   PictureFit fit = PictureFit::Stretch;  // how a picture larger than 32 x 32 is fitted
   ConversionOptions options;             // --colours, --tidy
   std::optional<int> palette;            // 1..16; nothing: the best one

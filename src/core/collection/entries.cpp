@@ -1,6 +1,8 @@
 #include "core/collection/entries.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace tessilo {
 
@@ -60,6 +62,25 @@ DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const G
   entry.Palette = palette;
   entry.Data = PackGrid(grid);
   return entry;
+}
+
+std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
+                                        std::span<const DesignEntry> held) {
+  using Design = std::pair<std::int16_t, EntryData>;
+  // Each design held, as many times as it is held: a file with two of one design and a
+  // collection with one loses one.
+  std::map<Design, int> times;
+  for (const DesignEntry& entry : held) ++times[Design(entry.Palette, entry.Data)];
+  std::vector<DesignEntry> missing;
+  for (const DesignEntry& entry : file) {
+    const auto found = times.find(Design(entry.Palette, entry.Data));
+    if (found != times.end() && found->second > 0) {
+      --found->second;
+    } else {
+      missing.push_back(entry);
+    }
+  }
+  return missing;
 }
 
 }  // namespace tessilo

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/colour/colour_sets.h"
 #include "core/model/design_entry.h"
@@ -43,5 +45,11 @@ EntryName KeptEntryName(const std::array<int, 5>& digits);
 
 // The entry of a design: the name, the palette and the grid packed.
 DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const Grid& grid);
+
+// The entries of `file` whose design (palette and cells, whatever the name) `held` lacks, in
+// file order: what replacing that file with `held` would lose. A design is held as often as
+// `held` has it, so a file's second copy of a design held once is lost too. O(n log n).
+std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
+                                        std::span<const DesignEntry> held);
 
 }  // namespace tessilo

@@ -145,9 +145,15 @@ bool CurrentDesign::Keep(RandomSource& random) {
   if (ws_.Collection.Full()) return false;
   std::array<int, 5> digits{};
   for (int& digit : digits) digit = KeptNameDigit(random.Next());
-  if (!ws_.Collection.Append(
-          EntryFromDesign(KeptEntryName(digits), ws_.DesignPalette, ws_.DesignGrid))) {
+  const EntryName name = KeptEntryName(digits);
+  if (!ws_.Collection.Append(EntryFromDesign(name, ws_.DesignPalette, ws_.DesignGrid))) {
     return false;
+  }
+  // A design of no entry is tied to the one it became, by its name, so that further edits can go
+  // back over it; one opened from an entry stays with that entry.
+  if (ws_.Collection.FollowedEntry() < 0) {
+    ws_.Collection.FollowEntry(ws_.Collection.LastEntry());
+    ws_.DesignName = name;
   }
   ws_.DesignChanged = false;
   return true;

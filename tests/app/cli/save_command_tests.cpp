@@ -228,6 +228,56 @@ TEST_F(SaveCommandRun, AMuralThatDoesNotFitFromItsSlotIsRefusedAndChangesNothing
   EXPECT_TRUE(Backups().isEmpty());
 }
 
+// A picture is written into a save in the game's colours, converted perceptually, unless --set
+// or --method say otherwise; the run says which it used, and the slot holds what a chart of the
+// picture with those shows.
+TEST_F(SaveCommandRun, APictureIntoASaveTakesTheGamesColoursPerceptuallyUnlessAsked) {
+  const QString picture = Picture(QStringLiteral("cat.png"), QSize(50, 40));
+  struct Case {
+    QStringList options;
+    QString used;
+    QStringList asChart;
+  };
+  const Case cases[] = {
+      {{},
+       QStringLiteral("game-data (Game Data) by perceptual"),
+       {QStringLiteral("--set=game-data"), QStringLiteral("--method=perceptual")}},
+      {{QStringLiteral("--set=velkin")},
+       QStringLiteral("velkin (Velkin's) by perceptual"),
+       {QStringLiteral("--set=velkin"), QStringLiteral("--method=perceptual")}},
+      {{QStringLiteral("--method=closest")},
+       QStringLiteral("game-data (Game Data) by closest"),
+       {QStringLiteral("--set=game-data"), QStringLiteral("--method=closest")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.used.toStdString());
+    const Finished run = Tessilo(QStringList{QStringLiteral("--into-save"), save,
+                                             QStringLiteral("--slot"), QStringLiteral("1:5")} +
+                                 c.options + QStringList{picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(
+        lines[1].toStdString(),
+        (QStringLiteral("the picture was converted in the colour set ") + c.used).toStdString());
+    ASSERT_EQ(Tessilo(QStringList{QStringLiteral("--chart"), QStringLiteral("picture.pdf")} +
+                      c.asChart + QStringList{picture})
+                  .exitCode,
+              0);
+    ASSERT_EQ(Tessilo({QStringLiteral("--chart"), QStringLiteral("slot.pdf"), c.asChart[0],
+                       QStringLiteral("--slot=1:5"), save})
+                  .exitCode,
+              0);
+    const auto slotRows =
+        GridRows(PdfText(Path(QStringLiteral("slot.pdf")), {QStringLiteral("-layout")}));
+    const auto pictureRows =
+        GridRows(PdfText(Path(QStringLiteral("picture.pdf")), {QStringLiteral("-layout")}));
+    ASSERT_EQ(slotRows.size(), 32u);
+    ASSERT_EQ(pictureRows.size(), 32u);
+    for (int r = 0; r < kSide; ++r) EXPECT_EQ(slotRows[r].numbers, pictureRows[r].numbers) << r;
+  }
+}
+
 TEST_F(SaveCommandRun, TheChartOfARealSlot) {
   const Finished run = Tessilo(
       {QStringLiteral("--chart"), QStringLiteral("arrow.pdf"), QStringLiteral("--slot=1:2"), save});

@@ -11,15 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/collection/saving.h"
 #include "app/collection/window_fixture.h"
+#include "app/composition/window_hub.h"
+#include "app/desktop/remembered_options.h"
 #include "app/dialogs/cdlg_ex.h"
+#include "app/main_window/frm_main.h"
 #include "core/acs/acs_file.h"
 #include "media/file/collection_file.h"
 #include "media/file/read_file.h"
@@ -280,13 +286,133 @@ TEST_F(CollectionFile, ThreeEntriesSavedOverFiveLeaveExactlyThree) {
   const std::vector<DesignEntry> three = {SampleEntry("a", 1, 9), SampleEntry("b", 2, 8),
                                           SampleEntry("c", 3, 7)};
   CollectionProgram acs(three);
+  // The five are designs the three lack: replacing them is the question's "Replace".
+  acs.program.fakes.messages.answers.push_back(QMessageBox::No);
   Save(acs, Path("five.acs"));
+  EXPECT_EQ(acs.program.fakes.messages.asked.size(), 1u);
   const QByteArray written = ReadBytes(Path("five.acs"));
   EXPECT_EQ(written.size(), 1590);
   EXPECT_EQ(written, FileBytes(three));
   acs.SetCollection({});
   Load(acs, Path("five.acs"));
   EXPECT_EQ(acs.Collection(), three);
+}
+
+// Saved over a collection file that holds designs it lacks (a restart's empty collection that
+// kept one design, saved over yesterday's file): the count is said, and each answer does its
+// own. The design both hold is counted once.
+TEST_F(CollectionFile, SavingOverAFileWithOtherDesignsAddsReplacesOrCancels) {
+  const DesignEntry cat = SampleEntry("cat", 3, 1);
+  const DesignEntry dog = SampleEntry("dog", 4, 2);
+  const DesignEntry door = SampleEntry("door", 5, 3);
+  const DesignEntry kept = SampleEntry("temp 1 2 3 4 5", 6, 4);
+  const QByteArray before = FileBytes({cat, dog, door});
+  struct Case {
+    QMessageBox::StandardButton answer;
+    std::vector<DesignEntry> file, collection;
+  };
+  const Case cases[] = {
+      {QMessageBox::Yes, {cat, dog, door}, {door, kept, cat, dog}},
+      {QMessageBox::No, {door, kept}, {door, kept}},
+      {QMessageBox::Cancel, {cat, dog, door}, {door, kept}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Write("cats.acs", before);
+    CollectionProgram acs({door, kept}, CollectionProgram::State::Unsaved);
+    acs.window->Select(1);
+    acs.program.fakes.messages.answers.push_back(c.answer);
+    Save(acs, Path("cats.acs"));
+    ASSERT_EQ(acs.program.fakes.messages.asked.size(), 1u);
+    const auto& question = acs.program.fakes.messages.asked.front();
+    EXPECT_TRUE(question.text.startsWith(
+        QStringLiteral("\"%1\" holds 2 designs that this collection does not.")
+            .arg(QDir::toNativeSeparators(Path("cats.acs")))))
+        << question.text.toStdString();
+    EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(question.CaptionOf(QMessageBox::Yes), QStringLiteral("&Add to It"));
+    EXPECT_EQ(question.CaptionOf(QMessageBox::No), QStringLiteral("&Replace"));
+    if (c.answer == QMessageBox::Cancel) {
+      EXPECT_EQ(ReadBytes(Path("cats.acs")), before);
+    } else {
+      EXPECT_EQ(ReadBytes(Path("cats.acs")), FileBytes(c.collection));
+      EXPECT_FALSE(acs.ws().Collection.Modified());
+    }
+    EXPECT_EQ(acs.Collection(), c.collection);
+    EXPECT_EQ(acs.LineCount(), static_cast<int>(c.collection.size()));
+    EXPECT_EQ(acs.window->SelectedIndex(), 1) << "the selection stays";
+    EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+    // Saved again to its own file, which now holds only what the collection holds: no question.
+    if (c.answer == QMessageBox::Yes) {
+      SaveCollectionToItsFile(acs.ws(), acs.program.hub->services, acs.program.hub->CommonDialog);
+      EXPECT_EQ(acs.program.fakes.messages.asked.size(), 1u);
+    }
+  }
+}
+
+// File > Open Recent after a restart: the collections last opened or saved, the latest first;
+// the first brings back yesterday's collection, which a design kept today then joins on a save
+// over it ("Add to It"); a file gone since is said to be gone and taken off the list.
+TEST_F(CollectionFile, OpenRecentBringsBackTheLastCollectionsAndDropsOneGone) {
+  const QString settings = Path(QStringLiteral("Tessilo.conf"));
+  const DesignEntry cat = SampleEntry("cat", 3, 1);
+  const DesignEntry dog = SampleEntry("dog", 4, 2);
+  const DesignEntry door = SampleEntry("door", 5, 3);
+  Write("gone.acs", FileBytes({door}));
+  {
+    testing::Program yesterday(settings);
+    frmMain& main = yesterday.Main();
+    yesterday.fakes.dialogs.answers.push_back(Path("gone.acs"));
+    testing::ByName<QAction>(main, "mnuOpenCollection")->trigger();
+    ASSERT_EQ(yesterday.ws.Collection.Count(), 1);
+    ASSERT_TRUE(yesterday.ws.Collection.ReplaceAll({cat, dog}));
+    yesterday.fakes.dialogs.answers.push_back(Path("cats.acs"));
+    testing::ByName<QAction>(main, "mnuSaveCollectionAs")->trigger();
+    ASSERT_TRUE(QFile::exists(Path("cats.acs")));
+    EXPECT_EQ(yesterday.fakes.options.RecentFiles(),
+              (QStringList{Path("cats.acs"), Path("gone.acs")}));
+  }
+  ASSERT_TRUE(QFile::remove(Path("gone.acs")));
+
+  testing::Program today(settings);
+  frmMain& main = today.Main();
+  EXPECT_TRUE(today.ws.Collection.Empty()) << "the start stays an empty collection";
+  QMenu* recent = testing::ByName<QMenu>(main, "mnuOpenRecent");
+  emit recent->aboutToShow();
+  QStringList texts;
+  for (const QAction* item : recent->actions()) texts << item->text();
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("&1 cats.acs  (%1)").arg(folder_.path()),
+                                QStringLiteral("&2 gone.acs  (%1)").arg(folder_.path())}));
+
+  // The file gone: said so, taken off the list, nothing opened.
+  recent->findChild<QAction*>(QStringLiteral("mnuRecent(2)"))->trigger();
+  EXPECT_EQ(today.fakes.messages.shown,
+            std::vector<QString>{MissingRecentFileMessage(Path("gone.acs"))});
+  EXPECT_EQ(today.fakes.options.RecentFiles(), QStringList{Path("cats.acs")});
+  EXPECT_TRUE(today.ws.Collection.Empty());
+  emit recent->aboutToShow();
+  EXPECT_EQ(recent->actions().size(), 1);
+
+  // A design kept today into the empty start, saved over yesterday's file: "Add to It" keeps
+  // both.
+  ASSERT_TRUE(today.ws.Collection.Append(door));
+  today.fakes.messages.answers.push_back(QMessageBox::Yes);
+  today.fakes.dialogs.answers.push_back(Path("cats.acs"));
+  testing::ByName<QAction>(main, "mnuSaveCollectionAs")->trigger();
+  ASSERT_EQ(today.fakes.messages.asked.size(), 1u);
+  EXPECT_EQ(ReadBytes(Path("cats.acs")), FileBytes({door, cat, dog}));
+
+  // And the collection of the file, opened through Open Recent into an empty start.
+  ASSERT_TRUE(today.ws.Collection.ReplaceAll({}));
+  today.ws.Collection.MarkSaved("");
+  emit recent->aboutToShow();
+  recent->findChild<QAction*>(QStringLiteral("mnuRecent(1)"))->trigger();
+  ASSERT_TRUE(today.hub->Collection);
+  std::vector<DesignEntry> opened(
+      today.ws.Collection.Entries().begin(),
+      today.ws.Collection.Entries().begin() + today.ws.Collection.Count());
+  EXPECT_EQ(opened, (std::vector<DesignEntry>{door, cat, dog}));
+  EXPECT_EQ(today.ws.Collection.FileName(), Path("cats.acs").toStdString());
 }
 
 TEST_F(CollectionFile, ALoadedFileSavesBackByteForByte) {
@@ -430,6 +556,8 @@ TEST_F(CollectionFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileByteForByte) {
   if (locked.Writable()) GTEST_SKIP() << "no way to make a folder read-only here";
   const std::vector<DesignEntry> entries = SampleEntries(2);
   CollectionProgram acs(entries);
+  // The file's three other designs: "Replace".
+  acs.program.fakes.messages.answers.push_back(QMessageBox::No);
   Save(acs, path);
   ASSERT_EQ(acs.program.fakes.messages.shown.size(), 1u);
   EXPECT_TRUE(acs.program.fakes.messages.shown[0].contains(path));

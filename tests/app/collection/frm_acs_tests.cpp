@@ -9,6 +9,8 @@
 #include <QWindow>
 
 #include "app/collection/window_fixture.h"
+#include "app/copy_guide/frm_copy_guide.h"
+#include "app/design_view/frm_template.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "media/file/code_page.h"
@@ -86,6 +88,35 @@ TEST(CollectionWindow, EveryControlIsFoundByItsName) {
                               {testing::ByName<QPushButton>(w, "cmdLoad"), "cmdLoad"},
                               {testing::ByName<QPushButton>(w, "cmdSave"), "cmdSave"},
                               {testing::ByName<QPushButton>(w, "cmdRemove"), "cmdRemove"}});
+}
+
+// "Design View" and "Copy Guide..." with nothing selected: enabled as ever and doing nothing,
+// they say what they need in their tooltips and, pressed, in the status line; a selection
+// clears it and the tooltips say what they do.
+TEST(CollectionWindow, TheButtonsThatNeedAnEntrySayWhatTheyNeedWhileNoneIsSelected) {
+  CollectionProgram acs(SampleEntries(2));
+  QPushButton* view = testing::ByName<QPushButton>(acs.window, "cmdDesignView");
+  QPushButton* guide = testing::ByName<QPushButton>(acs.window, "cmdCopyGuide");
+  QLabel* status = testing::ByName<QLabel>(acs.window, "lblStatus");
+  ASSERT_EQ(acs.window->SelectedIndex(), -1);
+  for (QPushButton* button : {view, guide}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Select a design in the list first")));
+    status->clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(status->text(), kSelectFirstStatus);
+    EXPECT_FALSE(acs.program.hub->DesignView) << "nothing opened";
+    EXPECT_FALSE(acs.program.hub->CopyGuide);
+    EXPECT_TRUE(acs.program.fakes.messages.shown.empty());
+  }
+  acs.window->Select(1);
+  EXPECT_TRUE(status->text().isEmpty());
+  EXPECT_EQ(view->toolTip(), QStringLiteral("Open the selected design in the Design View"));
+  EXPECT_EQ(guide->toolTip(),
+            QStringLiteral("Copy the selected design into the game in the Copy Guide (Ctrl+G)"));
+  acs.window->Select(-1);
+  EXPECT_TRUE(view->toolTip().startsWith(QStringLiteral("Select a design")));
 }
 
 TEST(CollectionWindow, ShowMakesOrBringsBackTheWindowAndRefillsIt) {

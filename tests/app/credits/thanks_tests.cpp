@@ -43,6 +43,9 @@ TEST(Thanks, OpensOnceWithoutBlockingAndComesBack) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
   EXPECT_TRUE(AllText(*first).contains(QStringLiteral("Tessilo " TESSILO_VERSION "\n")));
+  EXPECT_FALSE(AllText(*first).contains(QStringLiteral("only")))
+      << "the game's own colours are known";
+  EXPECT_TRUE(AllText(*first).contains(QStringLiteral("Game Data")));
   for (const char* name : {"Fernhollow", "Brasswick's New", "Velkin's", "Brasswick's Old"}) {
     EXPECT_TRUE(AllText(*first).contains(QString::fromUtf8(name))) << name;
   }

@@ -9,6 +9,7 @@
 
 #include "app/main_window/frm_main.h"
 #include "keeping_fixture.h"
+#include "media/file/code_page.h"
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
 #include "testing/desktop/controls.h"
@@ -210,6 +211,34 @@ TEST_F(Keeping, UpdateEntryFollowsItsEntryAndIsOffWithoutOne) {
   EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
   emit testing::ByName<QMenu>(Main(), "mnuFile")->aboutToShow();
   EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuUpdateEntry")->isEnabled());
+}
+
+// A result kept is tied to the entry it became and carries its name: after further edits
+// Update Entry writes them over that entry rather than a second keep making another.
+TEST_F(Keeping, AKeptResultStaysTiedToItsEntrySoUpdateEntryWritesItsLaterEdits) {
+  OpenResult(5);
+  EXPECT_FALSE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
+  EXPECT_FALSE(ws.DesignName.has_value());
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdKeepDesign"), Qt::LeftButton);
+  ASSERT_EQ(ws.Collection.Count(), 4);
+  const DesignEntry kept = ws.Collection.Entry(3);
+  EXPECT_EQ(NameString(kept.Name).substr(0, 4), "temp");
+  EXPECT_EQ(ws.DesignName, kept.Name) << "the design carries its entry's name";
+  EXPECT_TRUE(testing::ByName<QPushButton>(View(), "cmdUpdateEntry")->isEnabled());
+
+  PaintACell();
+  emit testing::ByName<QMenu>(Main(), "mnuFile")->aboutToShow();
+  EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuUpdateEntry")->isEnabled());
+  Messages().answers = {QMessageBox::Yes};
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUpdateEntry"), Qt::LeftButton);
+  ASSERT_EQ(Messages().asked.size(), 1u);
+  EXPECT_TRUE(Messages().asked[0].text.contains(
+      QStringLiteral("\"%1\", design 4 of").arg(ShownName(kept.Name))));
+  EXPECT_EQ(ws.Collection.Count(), 4) << "no second entry";
+  EXPECT_EQ(ws.Collection.Entry(3).Name, kept.Name);
+  EXPECT_EQ(ws.Collection.Entry(3).Data, PackGrid(ws.DesignGrid));
+  EXPECT_NE(ws.Collection.Entry(3).Data, kept.Data);
+  EXPECT_FALSE(ws.DesignChanged);
 }
 
 }  // namespace

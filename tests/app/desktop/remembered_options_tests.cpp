@@ -246,5 +246,60 @@ TEST_F(Remembered, TheCopyGuidesZoomComesBackWhenItOpensAgainAndAtTheNextStart) 
   EXPECT_EQ(openGuide(last).Zoom(), kGuideZooms[1]);
 }
 
+// "For the Game": off at a first start, which stays exactly the start of old (Brasswick's New, no
+// conversion) and offers the option once in a notice; once turned on, each later start chooses
+// Game Data and Perceptual Closest as the menus would, and the set in use shows under the frame.
+TEST_F(Remembered, ForTheGameIsOfferedOnceOffAndOnceOnChosenAtEveryStart) {
+  {
+    Program first(SettingsFile());
+    frmMain& main = first.Main();
+    ASSERT_TRUE(testing::Shown(main));
+    QAction* option = testing::ByName<QAction>(main, "mnuForTheGame");
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_TRUE(option->isCheckable());
+    EXPECT_EQ(main.CurrentColourSet(), ColourSet::BrasswickNew);
+    EXPECT_TRUE(testing::ByName<QRadioButton>(main, "optBrasswickNew")->isChecked());
+    EXPECT_FALSE(main.ShownMethod().has_value()) << "nothing converted";
+    EXPECT_EQ(testing::ByName<QLabel>(main, "lblColourSetInUse")->text(),
+              QStringLiteral("In use: Brasswick's New"));
+    OfferForTheGame(*first.hub);
+    const QLabel* notice = main.findChild<QLabel*>(QStringLiteral("lblNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), kForTheGameOffer);
+  }
+  {
+    Program second(SettingsFile());
+    OfferForTheGame(*second.hub);
+    EXPECT_EQ(second.Main().findChild<QLabel*>(QStringLiteral("lblNotice")), nullptr)
+        << "offered once";
+    EXPECT_EQ(second.Main().CurrentColourSet(), ColourSet::BrasswickNew) << "still off";
+    testing::ByName<QAction>(second.Main(), "mnuForTheGame")->trigger();
+    EXPECT_EQ(second.Main().CurrentColourSet(), ColourSet::BrasswickNew)
+        << "chosen at the next start, not now";
+  }
+  for (int start = 0; start < 2; ++start) {
+    Program later(SettingsFile());
+    frmMain& main = later.Main();
+    EXPECT_TRUE(testing::ByName<QAction>(main, "mnuForTheGame")->isChecked());
+    EXPECT_EQ(main.CurrentColourSet(), ColourSet::GameData);
+    EXPECT_TRUE(testing::ByName<QAction>(main, "mnuGameData")->isChecked());
+    EXPECT_EQ(main.ShownMethod(), ConversionMethod::Perceptual);
+    EXPECT_TRUE(main.ConversionItem(ConversionMethod::Perceptual)->isChecked());
+    EXPECT_EQ(testing::ByName<QLabel>(main, "lblColourSetInUse")->text(),
+              QStringLiteral("In use: Game Data"));
+    // A button of the frame is still one choice among the rest.
+    testing::ByName<QRadioButton>(main, "optVelkin")->click();
+    EXPECT_EQ(testing::ByName<QLabel>(main, "lblColourSetInUse")->text(),
+              QStringLiteral("In use: Velkin's"));
+  }
+  {
+    Program off(SettingsFile());
+    testing::ByName<QAction>(off.Main(), "mnuForTheGame")->trigger();
+  }
+  Program again(SettingsFile());
+  EXPECT_EQ(again.Main().CurrentColourSet(), ColourSet::BrasswickNew) << "off again";
+  EXPECT_FALSE(again.Main().ShownMethod().has_value());
+}
+
 }  // namespace
 }  // namespace tessilo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -40,9 +41,24 @@ TEST(Help, TellsEveryStepAndWhatEachMouseButtonDoesOnTheSource) {
                            "Game Data",
                            "Into the game",
                            "Open Game Save",
-                           "Put Design Here"}) {
+                           "Put Design Here",
+                           "For the Game",
+                           "Open Recent"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
   }
+}
+
+// The sections are numbered 1, 2, 3, ... in the order they stand.
+TEST(Help, SectionsAreNumberedInOrder) {
+  const QString text = frmHelp().Text->toPlainText();
+  int expected = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch heading =
+        QRegularExpression(QStringLiteral("^(\\d+)\\. [A-Z]")).match(line);
+    if (!heading.hasMatch()) continue;
+    EXPECT_EQ(heading.captured(1).toInt(), ++expected) << line.toStdString();
+  }
+  EXPECT_EQ(expected, 10) << "every section numbered";
 }
 
 using HelpKey = testing::MainWindowTest;

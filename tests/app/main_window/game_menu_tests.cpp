@@ -69,8 +69,9 @@ void ExpectGameCubeAsAtStart(Program& program) {
   EXPECT_TRUE(testing::ByName<QAction>(m, "mnuGame(gamecube)")->isChecked());
   EXPECT_FALSE(testing::ByName<QAction>(m, "mnuGame(wild-world)")->isChecked());
   EXPECT_EQ(m.windowTitle(), QStringLiteral("Tessilo"));
-  EXPECT_EQ(VisibleColourItems(m), (QStringList{"&Fernhollow", "Brasswick's &New", "&Velkin's",
-                                                "Brasswick's &Old", "&Game Data"}));
+  EXPECT_EQ(VisibleColourItems(m),
+            (QStringList{"&Fernhollow", "Brasswick's &New", "&Velkin's", "Brasswick's &Old",
+                         "&Game Data", "For &the Game"}));
   EXPECT_EQ(testing::ByName<QGroupBox>(m, "frmColorSet")->title(), QStringLiteral("Colors"));
   for (const char* name : {"optFernhollow", "optBrasswickNew", "optVelkin", "optBrasswickOld"}) {
     EXPECT_TRUE(testing::ByName<QRadioButton>(m, name)->isEnabled()) << name;

@@ -2,14 +2,17 @@
 // on the screen, Escape closes it, and the Design View scrolls what the screen cannot hold.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -17,14 +20,18 @@
 #include <vector>
 
 #include "app/collection/frm_acs.h"
+#include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
 #include "app/design_view/frm_template.h"
+#include "app/game_save/frm_game_save.h"
 #include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/window_place.h"
 #include "support/test_support.h"
+#include "testing/core/game_save_builder.h"
 #include "testing/desktop/controls.h"
 
 namespace tessilo {
@@ -172,6 +179,61 @@ TEST_F(Windows, TheDesignViewScrollsADrawingLargerThanTheScreen) {
   QApplication::processEvents();
   EXPECT_EQ(view.size(), view.Client()->size());
   EXPECT_EQ(view.Client()->mapTo(&view, QPoint(0, 0)), QPoint(0, 0));
+}
+
+// The Window menu lists every window open now, the Copy Guide and the Game Save window among
+// them, each under its title, and an item brings its window to the front; a window closed
+// drops out of the list.
+TEST_F(Windows, TheWindowMenuListsEveryOpenWindowAndBringsTheOneChosenToTheFront) {
+  QTemporaryDir dir;
+  const QString save = testing::WriteFile(dir, QStringLiteral("town.gci"), [] {
+    const std::vector<std::uint8_t> bytes = GciOf(MakeEntry(), MakeTownData());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+  }());
+  WindowHub& hub = *program.hub;
+  QMenu* menu = testing::ByName<QMenu>(Main(), "mnuWindow");
+  const auto listed = [menu] {
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (const QAction* item : menu->actions()) {
+      if (item->objectName().startsWith(QStringLiteral("mnuOpenWindow("))) texts << item->text();
+    }
+    return texts;
+  };
+  EXPECT_EQ(listed(), QStringList()) << "the main window alone";
+
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 2), Qt::LeftButton);
+  ShowCollectionWindow(hub);
+  ShowPaletteViewer(hub);
+  ShowCopyGuideOfDesign(hub);
+  OpenGameSaveFile(hub, save);
+  ASSERT_TRUE(hub.GameSave);
+  ASSERT_TRUE(hub.CopyGuide);
+  EXPECT_EQ(program.fakes.options.RecentFiles(), QStringList{save})
+      << "a game save opened is one of File > Open Recent";
+  const QStringList texts = listed();
+  ASSERT_EQ(texts.size(), 5) << texts.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(texts[0], QStringLiteral("&1 Design View"));
+  EXPECT_EQ(texts[1], QStringLiteral("&2 ACS"));
+  EXPECT_EQ(texts[2], QStringLiteral("&3 Palette Viewer"));
+  EXPECT_EQ(texts[3], QStringLiteral("&4 ") + hub.CopyGuide->windowTitle());
+  EXPECT_EQ(texts[4], QStringLiteral("&5 ") + hub.GameSave->windowTitle());
+
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    QWidget* window = hub.OpenWindows()[n - 1];
+    menu->findChild<QAction*>(QStringLiteral("mnuOpenWindow(%1)").arg(n))->trigger();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+  }
+
+  const QPointer<QWidget> viewer = hub.PaletteViewer.data();
+  viewer->close();
+  QTRY_VERIFY(viewer.isNull() || !viewer->isVisible());
+  EXPECT_FALSE(listed().join(QLatin1Char('|')).contains(QStringLiteral("Palette Viewer")));
+  EXPECT_EQ(listed().size(), 4);
 }
 
 TEST(ScrollingClientSize, TheContentsSizeWhereItFitsAndRoomForTheBars) {

@@ -22,8 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "app/collection/frm_acs.h"
+#include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
+#include "app/credits/frm_thanks.h"
 #include "app/design_view/frm_template.h"
+#include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
+#include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/pixel_surface.h"
 #include "support/test_support.h"
 #include "testing/desktop/controls.h"
@@ -199,6 +205,39 @@ TEST_P(SmallScreens, TheDesignViewKeepsItsControlsInView) {
   EXPECT_EQ(view.PinShift(), 0);
   EXPECT_EQ(testing::ByName<QLabel>(view, "lblColors", 1)->x(), 35 * 102);
   EXPECT_FALSE(view.Backdrop()->isVisible());
+}
+
+// Every other window opens within the screen's available area, as far as its own least size
+// lets it; on a 1024 x 768 screen every one of them fits.
+TEST_P(SmallScreens, NoWindowOpensLargerThanTheScreen) {
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 4), Qt::LeftButton);
+  WindowHub& hub = *program.hub;
+  ShowCollectionWindow(hub);
+  ShowPaletteViewer(hub);
+  ShowHelp(hub);
+  ShowThanks(hub);
+  ShowCopyGuideOfDesign(hub);
+  const QRect available = screen->availableGeometry();
+  const std::vector<QWidget*> windows = {hub.DesignView.data(),    hub.Collection.data(),
+                                         hub.PaletteViewer.data(), hub.Help.data(),
+                                         hub.Thanks.data(),        hub.CopyGuide.data()};
+  for (QWidget* window : windows) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << qPrintable(window->objectName());
+    QApplication::processEvents();
+    const QSize least = window->minimumSize() + (window->frameGeometry().size() - window->size());
+    const bool canFit = least.width() <= available.width() && least.height() <= available.height();
+    if (std::string(GetParam()) == "1024x768") {
+      EXPECT_TRUE(canFit) << qPrintable(window->objectName());
+    }
+    if (!canFit) continue;
+    EXPECT_LE(window->frameGeometry().width(), available.width())
+        << qPrintable(window->objectName());
+    EXPECT_LE(window->frameGeometry().height(), available.height())
+        << qPrintable(window->objectName());
+    EXPECT_TRUE(available.contains(window->frameGeometry())) << qPrintable(window->objectName());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreens,

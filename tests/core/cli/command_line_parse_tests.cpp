@@ -202,6 +202,18 @@ TEST(CommandLineParse, TheSaveForms) {
   EXPECT_EQ(line.set, ColourSet::Velkin);
   EXPECT_EQ(line.method, ConversionMethod::Diffusion);
   EXPECT_EQ(line.options, ConversionOptions{});
+  // A picture written into a save is for the game: its colours, perceptually, unless asked;
+  // a collection's entry and a chart keep theirs.
+  line = Parsed({"--into-save", "t.gci", "--slot", "1:1", "cat.jpg"});
+  EXPECT_EQ(line.set, ColourSet::GameData);
+  EXPECT_EQ(line.method, ConversionMethod::Perceptual);
+  line = Parsed({"--into-save", "t.gci", "--slot", "1:1", "--set", "velkin", "cat.jpg"});
+  EXPECT_EQ(line.set, ColourSet::Velkin);
+  EXPECT_EQ(line.method, ConversionMethod::Perceptual);
+  line = Parsed({"--into-save", "t.gci", "--slot", "1:1", "--method", "closest", "cat.jpg"});
+  EXPECT_EQ(line.set, ColourSet::GameData);
+  EXPECT_EQ(line.method, ConversionMethod::Closest);
+  EXPECT_EQ(Parsed({"--chart", "c.pdf", "cat.jpg"}).set, ColourSet::BrasswickNew);
   // A picture written into a save is converted as for a chart, with less to copy too.
   EXPECT_EQ(Parsed({"--into-save", "t.gci", "--slot", "1:1", "--colours", "4", "--tidy", "cat.jpg"})
                 .options,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/design/current_design.h"
 #include "support/collection_fixtures.h"
@@ -58,6 +59,42 @@ TEST(EntryName, PaddedNameCutsAndPadsWithBlanks) {
   EXPECT_EQ(NameString(PaddedName("")), std::string(16, ' '));
   EXPECT_EQ(NameString(PaddedName("ab")), "ab              ");
   EXPECT_EQ(NameString(PaddedName("abcdefghijklmnopqrst")), "abcdefghijklmnop");
+}
+
+// What replacing a file would lose: its designs the collection lacks, by palette and cells,
+// whatever their names, each as often as the file has it; in the file's order.
+TEST(DesignsNotHeld, AreTheFileDesignsNoEntryHasWhateverTheirNames) {
+  const DesignEntry cat = SampleEntry("cat", 3, 1);
+  const DesignEntry dog = SampleEntry("dog", 3, 2);
+  const DesignEntry door = SampleEntry("door", 5, 3);
+  DesignEntry renamedCat = cat;
+  renamedCat.Name = PaddedName("my cat");
+  DesignEntry catInOtherPalette = cat;
+  catInOtherPalette.Palette = 4;
+  struct Case {
+    const char* what;
+    std::vector<DesignEntry> file, held;
+    std::vector<std::string> lost;
+  };
+  const Case cases[] = {
+      {"the same", {cat, dog}, {cat, dog}, {}},
+      {"an empty file", {}, {cat}, {}},
+      {"an empty collection", {cat, dog}, {}, {"cat", "dog"}},
+      {"one new kept", {cat}, {cat, door}, {}},
+      {"two gone", {door, cat, dog}, {cat}, {"door", "dog"}},
+      {"renamed is held", {cat}, {renamedCat}, {}},
+      {"another palette is not", {cat}, {catInOtherPalette}, {"cat"}},
+      {"a second copy held once", {cat, renamedCat, dog}, {cat, dog}, {"my cat"}},
+      {"both copies held", {cat, renamedCat}, {renamedCat, cat}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lost, expected;
+    for (const DesignEntry& entry : DesignsNotHeld(c.file, c.held)) {
+      lost.push_back(NameString(entry.Name));
+    }
+    for (const std::string& name : c.lost) expected.push_back(NameString(PaddedName(name)));
+    EXPECT_EQ(lost, expected) << c.what;
+  }
 }
 
 TEST(LoadEntryIntoDesign, CopiesPaletteCellsAndName) {
