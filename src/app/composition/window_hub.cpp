@@ -108,9 +108,6 @@ void WindowHub::WireMain() {
   answer(&frmMain::HelpRequested, ShowHelp);
   answer(&frmMain::OpenGameSaveRequested, ChooseAndOpenGameSave);
   answer(&frmMain::GameSaveWindowRequested, ShowGameSaveWindow);
-  QObject::connect(main, &frmMain::ColourSetLoaded, main, [this] {
-    if (GameSave) GameSave->RepaintSlots();
-  });
   QObject::connect(main, &frmMain::GameRequested, main,
                    [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
   QObject::connect(main, &frmMain::RecentFileRequested, main,

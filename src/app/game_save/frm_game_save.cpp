@@ -18,6 +18,7 @@
 #include "app/game_save/open_save.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
+#include "core/colour/colour_sets.h"
 #include "core/gamesave/collection_name.h"
 #include "core/gamesave/game_charset.h"
 #include "core/gamesave/save_write.h"
@@ -354,11 +355,14 @@ void frmGameSave::ShowSlot(QListWidgetItem* item) const {
 }
 
 void frmGameSave::DrawSlot(QListWidgetItem* item) const {
+  // A slot's design was made in the game, so it shows in the game's own colours whatever set
+  // the conversions use.
+  static const ColourTables kGameColours = TablesOfColourSet(ColourSet::GameData);
   const SlotDesign& design = SlotOf(item)->design;
   const QImage picture =
       IsBlank(design)
           ? BlankPicture(palette().color(QPalette::Window), palette().color(QPalette::Mid))
-          : DesignPicture(ws_.PaletteColor, design.cells, design.palette);
+          : DesignPicture(kGameColours.PaletteColor, design.cells, design.palette);
   item->setData(kPictureRole, picture);
   // The same pixels when selected: the style would tint them, and the colours are the point.
   const QPixmap shown = Enlarged(picture, kScale);
@@ -369,12 +373,6 @@ void frmGameSave::DrawSlot(QListWidgetItem* item) const {
 
 void frmGameSave::ShowStatus(const QString& text) {
   lblStatus->setText(text);
-}
-
-void frmGameSave::RepaintSlots() {
-  for (SlotList* grid : Grids) {
-    for (int i = 0; i < grid->count(); ++i) DrawSlot(grid->item(i));
-  }
 }
 
 std::vector<SlotId> frmGameSave::ShownSlots() const {

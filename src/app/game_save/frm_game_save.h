@@ -1,10 +1,10 @@
 #pragma once
 // The Game Save window: one town of a game save, its players and every design slot as a
-// thumbnail in the colour set in use, with its slot name (SlotName), design name and palette;
-// blank slots are marked. From it a slot's design opens in the Design View, selected designs
-// join the collection, and a design goes into a slot (the put dialog, a question, then the safe
-// write of media/gamesave/game_save_file.h). It says once, in a line of its own, that Dolphin
-// must be closed while a save is changed.
+// thumbnail in the game's own colours (Game Data, whatever set the conversions use), with its
+// slot name (SlotName), design name and palette; blank slots are marked. From it a slot's
+// design opens in the Design View, selected designs join the collection, and a design goes into
+// a slot (the put dialog, a question, then the safe write of media/gamesave/game_save_file.h).
+// It says once, in a line of its own, that Dolphin must be closed while a save is changed.
 //
 // It opens with the first blank slot selected. Before the put dialog, it checks that the file
 // is still as it read it and can be written, and says what to do when not; it watches the file
@@ -85,8 +85,6 @@ class frmGameSave : public QWidget {
   std::size_t TownIndex() const { return town_; }
   const TownSave& Town() const;
 
-  // Draws every thumbnail again from the colour table (after a change of the colour set).
-  void RepaintSlots();
   // Says `text` in the status line, in place of what the last action did (a request the window
   // sent out that came to nothing).
   void ShowStatus(const QString& text);

@@ -1,5 +1,5 @@
 // The Game Save window on the real town save (unpacked into a temporary folder) and on saves
-// and cards made up around it: what it shows, its thumbnails in the colour set in use, and each
+// and cards made up around it: what it shows, its thumbnails in the game's own colours, and each
 // of its actions: a slot into the Design View, slots into the collection, a design into a slot
 // (the dialog, the question, the write, the kept copy) and every refusal leaving the file as it
 // was.
@@ -21,6 +21,11 @@
 
 namespace tessilo {
 namespace {
+
+// The game's own colours, in which the window shows every slot.
+ColourTable<std::int32_t> GameColours() {
+  return TablesOfColourSet(ColourSet::GameData).PaletteColor;
+}
 
 using testing::GameSaveWindowTest;
 using testing::NamedDesign;
@@ -109,7 +114,7 @@ TEST_F(RealSaveWindow, ShowsTheTownItsPlayerAndEverySlotWithItsNameAndPalette) {
     SCOPED_TRACE(SlotName(id));
     EXPECT_EQ(window->MarkedBlank(id), IsBlank(design));
     if (!IsBlank(design)) {
-      EXPECT_TRUE(ShowsDesign(window->Thumbnail(id), design, ws().PaletteColor));
+      EXPECT_TRUE(ShowsDesign(window->Thumbnail(id), design, GameColours()));
     }
   }
   EXPECT_TRUE(window->MarkedBlank(Slot("1:5")));
@@ -122,19 +127,23 @@ TEST_F(RealSaveWindow, ShowsTheTownItsPlayerAndEverySlotWithItsNameAndPalette) {
       << "nothing written yet";
 }
 
-TEST_F(RealSaveWindow, TheThumbnailsRepaintInEachColourSetAsTheResultsDo) {
+// A slot's design was made in the game: its thumbnail shows it in the game's own colours,
+// whichever set the conversions use.
+TEST_F(RealSaveWindow, TheThumbnailsShowTheGamesOwnColoursWhateverSetIsInUse) {
   const SlotId slot = Slot("sisters:4");
   const SlotDesign& design = window->Town().Slot(slot)->design;
   const QImage before = window->Thumbnail(slot);
+  const ColourTable<std::int32_t> game = GameColours();
   for (const ColourSet set : kColourSets) {
     SCOPED_TRACE(ColourSetName(set));
     Main().ColourSetItem(set)->trigger();  // the Colors menu, as the option buttons do
-    EXPECT_TRUE(ShowsDesign(window->Thumbnail(slot), design, TablesOfColourSet(set).PaletteColor));
+    EXPECT_TRUE(ShowsDesign(window->Thumbnail(slot), design, game));
     EXPECT_TRUE(ShowsDesign(window->Thumbnail(Slot("1:2")),
-                            window->Town().Slot(Slot("1:2"))->design,
-                            TablesOfColourSet(set).PaletteColor));
+                            window->Town().Slot(Slot("1:2"))->design, game));
+    EXPECT_EQ(window->Thumbnail(slot), before);
   }
-  EXPECT_NE(window->Thumbnail(slot), before) << "\"Game Data\" differs from \"Brasswick's New\"";
+  EXPECT_FALSE(ShowsDesign(before, design, TablesOfColourSet(ColourSet::BrasswickNew).PaletteColor))
+      << "\"Game Data\" differs from \"Brasswick's New\", the set at the start";
   // What is on the screen is the thumbnail: the icon of the line holds its pixels, enlarged.
   const QImage icon = window->Item(slot)->icon().pixmap(QSize(64, 64)).toImage();
   EXPECT_EQ(icon.pixel(5, 9), window->Thumbnail(slot).pixel(2, 4));
@@ -331,7 +340,7 @@ TEST_F(MadeUpSaveWindow, EachPresentPlayerHasAGridAndBlankSlotsAreMarked) {
   EXPECT_EQ(blank.pixelColor(10, 10), window->palette().color(QPalette::Window));
   EXPECT_NE(blank.pixelColor(0, 0), blank.pixelColor(10, 10));
   EXPECT_TRUE(ShowsDesign(window->Thumbnail(Slot("2:4")), window->Town().Slot(Slot("2:4"))->design,
-                          ws().PaletteColor));
+                          GameColours()));
 }
 
 TEST_F(MadeUpSaveWindow, ASelectionSpansGroupsWithCtrlAndStandsAloneWithout) {
