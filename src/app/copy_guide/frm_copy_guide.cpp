@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +29,7 @@
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
 #include "media/file/native_path.h"
+#include "media/file/shown_date.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -353,7 +353,7 @@ void frmCopyGuide::OfferStored() {
           "Go on where you left off? \"No\" starts afresh.")
           .arg(stored->progress.DoneCount())
           .arg(kCells)
-          .arg(QLocale(QLocale::English).toString(stored->written, QLocale::ShortFormat));
+          .arg(ShownDateTime(stored->written));
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
     *progress_ = stored->progress;
   } else {

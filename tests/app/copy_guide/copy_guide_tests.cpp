@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -301,6 +302,9 @@ TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereve
   ASSERT_EQ(fakes.messages.asked.size(), 1u);
   EXPECT_TRUE(fakes.messages.asked[0].text.startsWith(
       QStringLiteral("You have marked 3 of the 1024 cells of this design done, last on ")));
+  EXPECT_TRUE(fakes.messages.asked[0].text.contains(
+      QRegularExpression(QStringLiteral("last on .*\\b\\d{4}\\b"))))
+      << "a four-digit year: " << fakes.messages.asked[0].text.toStdString();
   EXPECT_EQ(fakes.messages.asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(Progress(), before) << "the marks, the cursor and the colour";
   EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
