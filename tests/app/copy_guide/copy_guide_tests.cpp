@@ -24,6 +24,7 @@
 #include "app/design_view/design_view_fixture.h"
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
+#include "core/colour/colour_sets.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/picture/qt_colour.h"
 #include "testing/desktop/controls.h"
@@ -283,6 +284,34 @@ TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
   Guide().MarkRowDone();
   EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),
             QStringLiteral("1024 of 1024 done (100 %)"));
+}
+
+// A design copied in one colour set is shown in it again when its progress is taken up, though
+// another set is in use by then; starting afresh shows the set in use.
+TEST_F(CopyGuide, ProgressTakenUpShowsTheColoursItWasCopiedIn) {
+  ASSERT_EQ(program.ws.LoadedColourSetName, std::string_view("Brasswick's New"));
+  const ColourTables madeIn = TablesOfColourSet(ColourSet::BrasswickNew);
+  OpenGuide(Fixture(), 3);
+  Key(Qt::Key_Space);
+  CloseGuide();
+
+  LoadColourSetTables(program.ws, ColourSet::GameData);
+  const ColourTables inUse = TablesOfColourSet(ColourSet::GameData);
+  ASSERT_NE(madeIn.PaletteColor(5, 3), inUse.PaletteColor(5, 3));
+  for (const bool goOn : {true, false}) {
+    SCOPED_TRACE(goOn ? "taken up" : "started afresh");
+    fakes.messages.answers.push_back(goOn ? QMessageBox::Yes : QMessageBox::No);
+    OpenGuide(Fixture(), 3);
+    const ColourTables& shown = goOn ? madeIn : inUse;
+    EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblPalette")->text(),
+              goOn ? QStringLiteral("Palette 3 \u00b7 Brasswick's New")
+                   : QStringLiteral("Palette 3 \u00b7 Game Data"));
+    for (int k : {2, 5, 9}) {
+      EXPECT_EQ(Guide().Legend[k]->Swatch(), DrawnColour(shown.PaletteColor, k, 3)) << k;
+    }
+    Key(Qt::Key_Space);
+    CloseGuide();
+  }
 }
 
 TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereverItIs) {
