@@ -8,6 +8,7 @@
 #include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
+#include "media/gamesave/game_save_file.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 
@@ -81,10 +82,32 @@ Failure PlayerNotInSave(const std::string& slot, int player, const QString& path
           .arg(present.join(QStringLiteral(", "))));
 }
 
+namespace {
+
+// What the player can do about a refused write, to end its line; empty where nothing helps but
+// another input (a design the save cannot hold).
+QString WhatToDo(const QString& path, const Failure& failure) {
+  if (ChangedSinceRead(failure)) return QStringLiteral("close Dolphin and run the command again");
+  if (failure.kind != FailureKind::Unwritable) return {};
+  const QFileInfo file(path);
+  if (file.exists() && !file.isWritable()) {
+    return QStringLiteral("make it writable and run the command again");
+  }
+  if (!QFileInfo(file.absolutePath()).isWritable()) {
+    return QStringLiteral("make its folder writable and run the command again");
+  }
+  return QStringLiteral("free some space on the disk and run the command again");
+}
+
+}  // namespace
+
 Failure WriteRefused(const QString& path, const Failure& failure) {
-  return FileFailure(
-      failure.kind,
-      QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), ReasonText(failure)));
+  // The window's own advice ("open it again") gives way to the command line's.
+  const QString reason = ChangedSinceRead(failure) ? ChangedSinceOpened() : ReasonText(failure);
+  const QString toDo = WhatToDo(path, failure);
+  return FileFailure(failure.kind,
+                     QStringLiteral("cannot write into %1: %2").arg(QuotedPath(path), reason) +
+                         (toDo.isEmpty() ? QString() : QStringLiteral("; ") + toDo));
 }
 
 void PrintSlotWritten(const std::string& slot, const QString& path, const std::string& title,

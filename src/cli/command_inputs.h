@@ -52,7 +52,8 @@ Failure UnusableSave(const QString& path, const Failure& failure);
 // "--slot 3:1: player 3 is not in "F" (it holds players 1, 2)" (exit 2).
 Failure PlayerNotInSave(const std::string& slot, int player, const QString& path,
                         const QStringList& present);
-// A write into a slot refused: "cannot write into "F": " and the reason.
+// A write into a slot refused: "cannot write into "F": ", the reason, and what to do about
+// it where something can be done (the file changed, read-only, a folder or disk that refuses).
 Failure WriteRefused(const QString& path, const Failure& failure);
 // What a write into a slot says on standard output: the slot, the design, `how` it was made
 // (a line of its own where not empty), the kept copy and the writer's notes.

@@ -18,6 +18,7 @@
 #include "media/file/data_folder.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
+#include "media/gamesave/design_name.h"
 #include "media/gamesave/game_save_file.h"
 
 namespace tessilo {
@@ -26,12 +27,6 @@ namespace {
 
 QString Text(const std::string& utf8) {
   return QString::fromStdString(utf8);
-}
-
-// Text from the arguments (in the locale's encoding) as composed UTF-8, as the game's set
-// holds accented letters.
-std::string ComposedUtf8(const QString& text) {
-  return text.normalized(QString::NormalizationForm_C).toStdString();
 }
 
 std::string Joined(std::initializer_list<std::string> fields) {
@@ -137,7 +132,7 @@ Result<GameName> NameOf(const CommandLine& line, const DesignEntry* entry) {
     return name;
   }
   if (entry != nullptr) return GameNameFromCollection(entry->Name);
-  return DesignNameReplacing(ComposedUtf8(QFileInfo(PathOf(line.inputPath)).fileName()));
+  return DesignNameOfPicture(PathOf(line.inputPath));
 }
 
 // The design to write, from the collection file or the picture, and its name.

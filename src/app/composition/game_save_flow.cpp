@@ -12,13 +12,16 @@
 
 namespace tessilo {
 
-std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry) {
+std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry,
+                                        const QString& pictureFile) {
   std::vector<DesignOffer> offers;
   if (ws.DesignPalette != 0) {
     const EntryName name = ws.DesignName.value_or(PaddedName(""));
     QString source = QStringLiteral("The design in the Design View");
     if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(ShownName(name));
-    offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid)});
+    const QString offered =
+        ws.DesignName || pictureFile.isEmpty() ? QString() : PictureNameText(pictureFile);
+    offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid), offered});
   }
   if (selectedEntry >= 0) {
     const DesignEntry& entry = ws.Collection.Entry(selectedEntry);

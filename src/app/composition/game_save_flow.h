@@ -22,8 +22,11 @@ namespace tessilo {
 struct Services;
 
 // What can be put into a slot now: the Design View's design (once one was opened) and entry
-// `selectedEntry` of the collection (none when it is negative), in that order.
-std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry);
+// `selectedEntry` of the collection (none when it is negative), in that order. A Design View
+// design of no entry is offered the name of `pictureFile`, the picture it was converted from
+// (none when empty).
+std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry,
+                                        const QString& pictureFile = QString());
 
 // File > Open Game Save...: its dialog (ChooseGameSaveFile), then ReadSaveToShow. Nothing when
 // cancelled.

@@ -421,8 +421,9 @@ void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
     BringToFront(hub.GameSave);
     return;
   }
-  auto* window = new frmGameSave(hub.ws, hub.services,
-                                 [&hub] { return DesignOffersOf(hub.ws, hub.SelectedEntry()); });
+  auto* window = new frmGameSave(hub.ws, hub.services, [&hub] {
+    return DesignOffersOf(hub.ws, hub.SelectedEntry(), hub.Main().ConvertedPictureFile());
+  });
   QObject::connect(
       window, &frmGameSave::DesignOpened, window, [&hub, window](const DesignEntry& design) {
         // Cancelled at the question about a changed design: the window's word

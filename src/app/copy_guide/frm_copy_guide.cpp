@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +29,7 @@
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
 #include "media/file/native_path.h"
+#include "media/file/shown_date.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -320,11 +320,24 @@ void frmCopyGuide::Open(const GuideDesign& design) {
   design_ = design;
   *progress_ = CopyProgress(design.cells, design.palette);
   history_.Clear();
+  CopyColours madeIn{design.colourSetName.toStdString(), {}};
+  for (int k = 1; k <= kColours; ++k) {
+    madeIn.colours[static_cast<std::size_t>(k - 1)] =
+        DrawnColour(design.paletteColour, k, design.palette);
+  }
+  progress_->SetColours(madeIn);
+  // Progress taken up again brings the colours it was copied in (an older one has none).
+  OfferStored();
+  if (progress_->Colours()) madeIn = *progress_->Colours();
+  progress_->SetColours(madeIn);
+  design_.colourSetName = QString::fromStdString(madeIn.setName);
   GuideCanvas::Colours colours{};
   colours[0] = kOutOfTableColour;
   for (int k = 1; k <= kColours; ++k) {
-    colours[static_cast<std::size_t>(k)] = DrawnColour(design.paletteColour, k, design.palette);
-    Legend[k]->SetSwatch(colours[static_cast<std::size_t>(k)]);
+    const std::int32_t colour = madeIn.colours[static_cast<std::size_t>(k - 1)];
+    design_.paletteColour(k, design.palette) = colour;
+    colours[static_cast<std::size_t>(k)] = colour;
+    Legend[k]->SetSwatch(colour);
   }
   Canvas->Show(progress_.get(), colours);
   picGameColumn->SetColours(colours);
@@ -332,8 +345,7 @@ void frmCopyGuide::Open(const GuideDesign& design) {
   lblDesign->setText(design.designName.isEmpty() ? QStringLiteral("Untitled design")
                                                  : design.designName);
   lblPalette->setText(
-      QStringLiteral("Palette %1 \u00b7 %2").arg(design.palette).arg(design.colourSetName));
-  OfferStored();
+      QStringLiteral("Palette %1 \u00b7 %2").arg(design.palette).arg(design_.colourSetName));
   for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(progress_->Highlight() == k);
   Canvas->update();
   ShowProgress();
@@ -353,7 +365,7 @@ void frmCopyGuide::OfferStored() {
           "Go on where you left off? \"No\" starts afresh.")
           .arg(stored->progress.DoneCount())
           .arg(kCells)
-          .arg(QLocale(QLocale::English).toString(stored->written, QLocale::ShortFormat));
+          .arg(ShownDateTime(stored->written));
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
     *progress_ = stored->progress;
   } else {

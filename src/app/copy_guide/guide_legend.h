@@ -18,6 +18,7 @@ class GuideLegendEntry : public QAbstractButton {
 
   int Colour() const { return colour_; }
   void SetSwatch(std::int32_t packed);
+  std::int32_t Swatch() const { return swatch_; }
   void SetProgress(const ColourProgress& progress);
   const ColourProgress& Progress() const { return progress_; }
 

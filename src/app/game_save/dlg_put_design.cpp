@@ -7,22 +7,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/game_save/design_picture.h"
 #include "app/widgets/named.h"
 #include "core/gamesave/collection_name.h"
 #include "core/gamesave/game_charset.h"
+#include "media/gamesave/design_name.h"
 
 namespace tessilo {
 
 namespace {
 
 const QColor kProblemColour(0xB0, 0x00, 0x00);
-
-std::string Composed(const QString& text) {
-  return text.normalized(QString::NormalizationForm_C).toStdString();
-}
+const QString kBlankWord = QStringLiteral("blank");  // an empty slot, as the lists show it
+constexpr int kSignsARow = 16;
 
 // "a", "a or b", "a, b or c".
 QString JoinedWithOr(const QStringList& items) {
@@ -38,7 +38,13 @@ QString DesignWords(const QString& name, int palette) {
 }  // namespace
 
 QString NameProblem(const QString& text) {
-  const GameTextEncoding encoded = EncodeGameText(Composed(text));
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return QStringLiteral("A design needs a name.");
+  if (trimmed.compare(kBlankWord, Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("\"%1\" is how the game shows an empty slot; choose another name.")
+        .arg(trimmed);
+  }
+  const GameTextEncoding encoded = EncodeGameText(ComposedUtf8(text));
   QStringList problems;
   if (!encoded.Writable()) {
     QStringList quoted;
@@ -55,6 +61,10 @@ QString NameProblem(const QString& text) {
   return problems.join(QLatin1Char(' '));
 }
 
+QString PictureNameText(const QString& path) {
+  return QString::fromStdString(TrimmedGameText(DesignNameOfPicture(path)));
+}
+
 QString GameNameText(const EntryName& name) {
   return QString::fromStdString(TrimmedGameText(GameNameFromCollection(name)));
 }
@@ -67,6 +77,7 @@ dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const
   setWindowTitle(QStringLiteral("Put Design into Slot %1").arg(slotName));
   BuildDesigns(slotName, current);
   BuildName();
+  BuildSigns();
   LayOut();
   connect(cmbSource, &QComboBox::currentIndexChanged, this, [this] { ShowOffer(); });
   connect(txtName, &QLineEdit::textChanged, this, [this] { CheckName(); });
@@ -84,10 +95,9 @@ void dlgPutDesign::BuildDesigns(const QString& slotName, const SlotDesign& curre
   picCurrent->setPixmap(
       Enlarged(DesignPicture(paletteColour_, current.cells, current.palette), kScale));
   const QString currentName = QString::fromStdString(TrimmedGameText(current.name));
-  lblCurrentDesign = Named(new QLabel(IsBlank(current) ? QStringLiteral("blank")
-                                                       : DesignWords(currentName, current.palette),
-                                      this),
-                           "lblCurrentDesign");
+  lblCurrentDesign = Named(
+      new QLabel(IsBlank(current) ? kBlankWord : DesignWords(currentName, current.palette), this),
+      "lblCurrentDesign");
   lblNew = Named(new QLabel(QStringLiteral("To put there:"), this), "lblNew");
   cmbSource = Named(new QComboBox(this), "cmbSource");
   for (const DesignOffer& offer : offers_) cmbSource->addItem(offer.source);
@@ -108,6 +118,22 @@ void dlgPutDesign::BuildName() {
   buttons->addButton(QDialogButtonBox::Cancel);
 }
 
+void dlgPutDesign::BuildSigns() {
+  for (const GameCharacter& sign : GameSigns()) {
+    const QString text =
+        QString::fromUcs4(sign.text.data(), static_cast<qsizetype>(sign.text.size()));
+    auto* button = new QToolButton(this);
+    button->setObjectName(
+        QStringLiteral("cmdSign%1")
+            .arg(QString::number(sign.code, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+    button->setText(text);
+    button->setToolTip(QStringLiteral("Types %1 into the name: the game has it").arg(text));
+    button->setFocusPolicy(Qt::NoFocus);  // the typing goes on in the name box
+    connect(button, &QToolButton::clicked, this, [this, text] { txtName->insert(text); });
+    cmdSigns.push_back(button);
+  }
+}
+
 void dlgPutDesign::LayOut() {
   // The two designs side by side, the name below across both.
   auto* grid = new QGridLayout(this);
@@ -122,8 +148,15 @@ void dlgPutDesign::LayOut() {
   grid->addLayout(newColumn, 2, 1);
   grid->addWidget(lblName, 3, 0, 1, 2);
   grid->addWidget(txtName, 4, 0, 1, 2);
-  grid->addWidget(lblNameCheck, 5, 0, 1, 2);
-  grid->addWidget(buttons, 6, 0, 1, 2);
+  auto* signs = new QGridLayout;
+  signs->setSpacing(0);
+  for (std::size_t i = 0; i < cmdSigns.size(); ++i) {
+    const int at = static_cast<int>(i);
+    signs->addWidget(cmdSigns[i], at / kSignsARow, at % kSignsARow);
+  }
+  grid->addLayout(signs, 5, 0, 1, 2);
+  grid->addWidget(lblNameCheck, 6, 0, 1, 2);
+  grid->addWidget(buttons, 7, 0, 1, 2);
 }
 
 int dlgPutDesign::ChosenOffer() const {
@@ -131,8 +164,8 @@ int dlgPutDesign::ChosenOffer() const {
 }
 
 GameName dlgPutDesign::ChosenName() const {
-  const Result<GameName> name = DesignNameFromText(Composed(txtName->text()));
-  return name ? name.Value() : DesignNameReplacing(Composed(txtName->text()));
+  const Result<GameName> name = DesignNameFromText(ComposedUtf8(txtName->text()));
+  return name ? name.Value() : DesignNameReplacing(ComposedUtf8(txtName->text()));
 }
 
 QString dlgPutDesign::TypedName() const {
@@ -149,7 +182,7 @@ void dlgPutDesign::ShowOffer() {
   const DesignEntry& design = Chosen().design;
   picNew->setPixmap(Enlarged(DesignPicture(paletteColour_, design.Data, design.Palette), kScale));
   lblNewDesign->setText(QStringLiteral("palette %1").arg(design.Palette));
-  txtName->setText(GameNameText(design.Name));
+  txtName->setText(Chosen().name.isEmpty() ? GameNameText(design.Name) : Chosen().name);
   CheckName();
 }
 
@@ -161,7 +194,7 @@ void dlgPutDesign::CheckName() {
   lblNameCheck->setPalette(colours);
   if (problem.isEmpty()) {
     lblNameCheck->setText(QStringLiteral("%1 of %2 characters")
-                              .arg(EncodeGameText(Composed(txtName->text())).codes.size())
+                              .arg(EncodeGameText(ComposedUtf8(txtName->text())).codes.size())
                               .arg(kDesignNameLength));
   } else {
     lblNameCheck->setText(problem);

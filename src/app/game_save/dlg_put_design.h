@@ -19,6 +19,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace tessilo {
 
@@ -27,12 +28,18 @@ namespace tessilo {
 struct DesignOffer {
   QString source;  // where it comes from, as the dialog lists it
   DesignEntry design;
+  // The name the box offers for it (a design converted from a picture: the picture's); when
+  // empty, GameNameText of the design's own name.
+  QString name = QString();
 };
 
 // What the name box's text lacks to be a design's name in the game, in words; empty when it
-// can be one. `text` as typed (composed here).
+// can be one. `text` as typed (composed here). An empty name and "blank" (how the game's
+// lists show an empty slot, in any case, blanks around it aside) are refused.
 QString NameProblem(const QString& text);
 
+// The name box's text for a design's name from a picture at `path` (DesignNameOfPicture).
+QString PictureNameText(const QString& path);
 // The name box's text for a design's name: the collection name's characters, each the game
 // lacks as "?", without trailing blanks.
 QString GameNameText(const EntryName& name);
@@ -71,11 +78,15 @@ class dlgPutDesign : public QDialog {
   QLabel* lblName = nullptr;
   QLineEdit* txtName = nullptr;
   QLabel* lblNameCheck = nullptr;  // what the name lacks, or how long it is
+  // One small button a sign the game has and a keyboard lacks (GameSigns), named
+  // "cmdSign<code in hex>", each typing its sign into txtName.
+  std::vector<QToolButton*> cmdSigns;
   QDialogButtonBox* buttons = nullptr;
   QPushButton* cmdPut = nullptr;
 
   void BuildDesigns(const QString& slotName, const SlotDesign& current);
   void BuildName();  // the name box, its check line and the buttons
+  void BuildSigns();
   void LayOut();
   void ShowOffer();
   void CheckName();

@@ -112,6 +112,9 @@ class frmMain : public QMainWindow {
   // The conversion that made the results shown, checked in the Convert menu; nothing before
   // the first conversion.
   std::optional<ConversionMethod> ShownMethod() const { return shownMethod_; }
+  // The path of the picture file the results shown were converted from; empty before the
+  // first conversion and for a picture pasted or dropped as data (no file, no name).
+  const QString& ConvertedPictureFile() const { return convertedPictureFile_; }
   QAction* ConversionItem(ConversionMethod method) const;
 
   // Mouse press on thumbnail index 0..16 with a button code (1 left, 2 right, other).
@@ -384,6 +387,8 @@ class frmMain : public QMainWindow {
   // The source picture, held as a value and painted from it (ShowSource).
   PackedPicture source_{};
   std::optional<PackedPicture> convertedSource_;  // the source of the results shown
+  QString heldPictureFile_;                       // the file of heldPicture_, if any
+  QString convertedPictureFile_;
   std::optional<ConversionMethod> shownMethod_;
 
   Workspace& ws_;

@@ -54,6 +54,7 @@ void frmMain::Convert(ConversionMethod method) {
   ws.ConversionDone = true;
   ShowBest(conversion.ranking);
   convertedSource_ = source;
+  convertedPictureFile_ = heldPictureFile_;
   shownMethod_ = method;
   ShowWhoseResults();
 }

@@ -77,13 +77,19 @@ Result<void> frmMain::TakePictureFile(const QString& path) {
     failure.bare = decoded.Error().bare;  // its sentence ends as the decoder's does
     return failure;
   }
-  if (HoldPicture(std::move(decoded).Value())) ReduceHeldPicture();
+  if (HoldPicture(std::move(decoded).Value())) {
+    heldPictureFile_ = path;
+    ReduceHeldPicture();
+  }
   return {};
 }
 
 Result<void> frmMain::TakePictureData(QImage picture, const char* missing) {
   if (picture.isNull()) return Failure{FailureKind::Invalid, missing};
-  if (HoldPicture(OpaqueRgb32(std::move(picture)))) ReduceHeldPicture();
+  if (HoldPicture(OpaqueRgb32(std::move(picture)))) {
+    heldPictureFile_.clear();
+    ReduceHeldPicture();
+  }
   return {};
 }
 

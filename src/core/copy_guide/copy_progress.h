@@ -12,7 +12,9 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/model/cell_address.h"
 #include "core/model/tables.h"
@@ -28,6 +30,15 @@ struct ColourProgress {
   int done = 0;
   int total = 0;
   friend bool operator==(const ColourProgress&, const ColourProgress&) = default;
+};
+
+// The colours a design was copied in, so that it is shown in them again whatever set is in use
+// later: the set's name as lists show it, and colours 1..15 of the design's palette, packed as
+// the colour table holds them.
+struct CopyColours {
+  std::string setName;
+  std::array<std::int32_t, kColours> colours{};
+  friend bool operator==(const CopyColours&, const CopyColours&) = default;
 };
 
 class CopyProgress {
@@ -74,6 +85,10 @@ class CopyProgress {
   // Nothing done, the cursor on the first cell, no colour highlighted.
   void StartOver();
 
+  // Nothing for a progress recorded before the colours were kept with it.
+  const std::optional<CopyColours>& Colours() const { return shownIn_; }
+  void SetColours(CopyColours colours) { shownIn_ = std::move(colours); }
+
   friend bool operator==(const CopyProgress&, const CopyProgress&) = default;
 
  private:
@@ -83,6 +98,7 @@ class CopyProgress {
   std::array<ColourProgress, kColours + 1> colours_{};
   CellAddress cursor_{1, 1};
   int highlight_ = 0;
+  std::optional<CopyColours> shownIn_;
 };
 
 // The colour chosen by a key: 1..9 by their digits, 10 by 0, and 10..15 by the letters a..f

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tessilo {
@@ -11,6 +13,7 @@ namespace tessilo {
 namespace {
 
 constexpr std::string_view kFirstLine = "Tessilo copy progress 1";
+constexpr std::string_view kSetWord = "set ";
 constexpr char kDoneMark = 'x';
 constexpr char kUndoneMark = '.';
 
@@ -78,6 +81,7 @@ std::string ProgressFileName(const Grid& design, int palette) {
 std::string WriteProgressText(const CopyProgress& progress) {
   std::string text;
   text.reserve(8192);
+  const std::optional<CopyColours>& colours = progress.Colours();
   text.append(kFirstLine).append("\n");
   text.append("palette ").append(std::to_string(progress.Palette())).append("\n");
   const CellAddress cursor = progress.Cursor();
@@ -87,6 +91,12 @@ std::string WriteProgressText(const CopyProgress& progress) {
       .append(std::to_string(cursor.Row))
       .append("\n");
   text.append("highlight ").append(std::to_string(progress.Highlight())).append("\n");
+  if (colours) {
+    text.append(kSetWord).append(colours->setName).append("\ncolours");
+    for (const std::int32_t colour : colours->colours)
+      text.append(" ").append(std::to_string(colour));
+    text.append("\n");
+  }
   text.append("cells\n");
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
@@ -107,11 +117,14 @@ std::string WriteProgressText(const CopyProgress& progress) {
 
 Result<CopyProgress> ReadProgressText(std::string_view text) {
   const std::vector<std::string_view> lines = Lines(text);
-  // The lines of the cells' values, of the marks, and all of them.
-  constexpr std::size_t cellsAt = 5;
-  constexpr std::size_t doneAt = cellsAt + kSide + 1;
-  constexpr std::size_t count = doneAt + kSide;
   if (lines.empty() || lines[0] != kFirstLine) return WrongLine(0);
+  constexpr std::size_t coloursAt = 4;
+  const bool withColours =
+      lines.size() > coloursAt && lines[coloursAt].substr(0, kSetWord.size()) == kSetWord;
+  // The lines of the cells' values, of the marks, and all of them.
+  const std::size_t cellsAt = withColours ? 7 : 5;
+  const std::size_t doneAt = cellsAt + kSide + 1;
+  const std::size_t count = doneAt + kSide;
   if (lines.size() != count) return WrongLine(std::min(lines.size(), count));
   int palette = 0;
   int cursor[2] = {};
@@ -124,7 +137,20 @@ Result<CopyProgress> ReadProgressText(std::string_view text) {
   if (!ReadNumbers(lines[3], "highlight", 1, &highlight) || highlight < 0 || highlight > kColours) {
     return WrongLine(3);
   }
-  if (lines[4] != "cells") return WrongLine(4);
+  std::optional<CopyColours> colours;
+  if (withColours) {
+    const std::string_view setLine = lines[coloursAt];
+    if (setLine.size() == kSetWord.size()) return WrongLine(coloursAt);
+    CopyColours read;
+    read.setName = std::string(setLine.substr(kSetWord.size()));
+    int values[kColours] = {};
+    if (!ReadNumbers(lines[coloursAt + 1], "colours", kColours, values)) {
+      return WrongLine(coloursAt + 1);
+    }
+    std::copy(std::begin(values), std::end(values), read.colours.begin());
+    colours = std::move(read);
+  }
+  if (lines[cellsAt - 1] != "cells") return WrongLine(cellsAt - 1);
   Grid design;
   for (int r = 1; r <= kSide; ++r) {
     const std::size_t at = cellsAt + static_cast<std::size_t>(r - 1);
@@ -149,6 +175,7 @@ Result<CopyProgress> ReadProgressText(std::string_view text) {
   }
   progress.SetCursor({cursor[1], cursor[0]});
   progress.SetHighlight(highlight);
+  if (colours) progress.SetColours(std::move(*colours));
   return progress;
 }
 

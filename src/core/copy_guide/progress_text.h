@@ -8,13 +8,16 @@
 //   palette 7
 //   cursor 12 5            the cursor's column, then its row
 //   highlight 3            the colour highlighted, 0 for none
+//   set Game Data          (both may be missing) the colour set the design was shown in,
+//   colours 1 2 … 15       and the palette's 15 colours, packed, in decimal
 //   cells                  then 32 lines of 32 cell values, in decimal, one blank between
 //   done                   then 32 lines of 32 characters: "x" done, "." not
 //
 // The file holds the whole design, so that the progress is given back only to exactly the
 // design it was made on (two designs that share a file name cannot mix their progress), and
 // so that it can be read without anything else. Anything else in the file (another first
-// line, a missing or extra line, a value out of its range) makes it invalid as a whole.
+// line, a missing or extra line, a value out of its range) makes it invalid as a whole. A
+// progress without its colours (recorded before they were kept) has no "set" and "colours".
 
 #include <string>
 #include <string_view>

@@ -97,6 +97,15 @@ std::span<const GameCharacter> GameCharacterSet() {
   return kCharacters;
 }
 
+std::vector<GameCharacter> GameSigns() {
+  constexpr char32_t kFirstSign = U'\u2190';  // arrows, then symbols, shapes and pictographs
+  std::vector<GameCharacter> signs;
+  for (const GameCharacter& character : kCharacters) {
+    if (character.text.size() == 1 && character.text[0] >= kFirstSign) signs.push_back(character);
+  }
+  return signs;
+}
+
 std::optional<std::u32string_view> GameCharacterOf(std::uint8_t code) {
   const int i = kIndex[code];
   if (i < 0) return std::nullopt;

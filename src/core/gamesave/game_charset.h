@@ -34,6 +34,9 @@ struct GameCharacter {
 
 // Every character of the set, in code order (208 of them).
 std::span<const GameCharacter> GameCharacterSet();
+// The set's signs that a keyboard lacks (♥, ♪, ★, the weather, the faces, the animals …):
+// every character from U+2190 on, in code order; letters and punctuation stay out.
+std::vector<GameCharacter> GameSigns();
 // The character of `code`, or nothing for a code the set does not have.
 std::optional<std::u32string_view> GameCharacterOf(std::uint8_t code);
 

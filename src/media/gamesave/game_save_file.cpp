@@ -15,6 +15,16 @@
 
 namespace tessilo {
 
+QString ChangedSinceOpened() {
+  return QStringLiteral(
+      "the file changed since it was opened (the game or another program "
+      "wrote it)");
+}
+
+bool ChangedSinceRead(const Failure& failure) {
+  return QString::fromStdString(failure.reason).startsWith(ChangedSinceOpened());
+}
+
 namespace {
 
 QString Hex(std::size_t value) {
@@ -60,8 +70,7 @@ Result<std::vector<std::uint8_t>> PlannedWrite(std::span<const std::uint8_t> bef
                                                std::span<const std::uint8_t> shown) {
   if (!shown.empty() && !Same(before, shown)) {
     return FailureOf(FailureKind::Invalid,
-                     QStringLiteral("the file changed since it was opened (the game or another "
-                                    "program wrote it); open it again"));
+                     ChangedSinceOpened() + QStringLiteral("; open it again"));
   }
   Result<std::vector<std::uint8_t>> planned = change.plan(before);
   if (!planned) return planned.Error();
@@ -359,8 +368,7 @@ Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
   const std::vector<std::uint8_t>& before = read.Value();
   if (!shown.empty() && !Same(before, shown)) {
     return FailureOf(FailureKind::Invalid,
-                     QStringLiteral("the file changed since it was opened (the game or another "
-                                    "program wrote it); press Reload, then try again"));
+                     ChangedSinceOpened() + QStringLiteral("; press Reload, then try again"));
   }
   if (Result<GameSave> copy = ReadGameSave(bytes); !copy) {
     return FailureOf(FailureKind::Corrupt,

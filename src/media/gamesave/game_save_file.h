@@ -69,6 +69,11 @@ std::vector<KeptCopy> KeptCopiesOf(const QString& backupFolder, const QString& p
 // it). Each reason says what to do. Reads the file once.
 Result<void> CheckChangeable(const QString& path, std::span<const std::uint8_t> shown);
 
+// The start of the reason a write gives when the file is no longer the one read (the game or
+// another program wrote it); and whether `failure` is that refusal.
+QString ChangedSinceOpened();
+bool ChangedSinceRead(const Failure& failure);
+
 // The steps a test replaces.
 struct GameSaveSeams {
   // Reads the file back after it was replaced (and after a kept copy was put back): by default

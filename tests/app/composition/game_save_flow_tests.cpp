@@ -37,12 +37,18 @@ TEST(GameSaveFlow, OffersTheDesignViewsDesignAndTheSelectedEntry) {
   ASSERT_EQ(unnamed.size(), 1u);
   EXPECT_EQ(unnamed[0].source, QStringLiteral("The design in the Design View"));
   EXPECT_EQ(unnamed[0].design, EntryFromDesign(PaddedName(""), 4, ws.DesignGrid));
+  EXPECT_TRUE(unnamed[0].name.isEmpty()) << "no picture file";
+  EXPECT_EQ(DesignOffersOf(ws, -1, QStringLiteral("/photos/Mittens at home.jpg"))[0].name,
+            QStringLiteral("Mittens at home."))
+      << "the picture's file name, cut to the game's 16 characters";
 
   ws.DesignName = PaddedName("kept");
   const std::vector<DesignOffer> both = DesignOffersOf(ws, 0);
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0].source, QStringLiteral("The design in the Design View (\"kept\")"));
   EXPECT_EQ(both[0].design.Name, PaddedName("kept"));
+  EXPECT_TRUE(DesignOffersOf(ws, 0, QStringLiteral("/p/cat.png"))[0].name.isEmpty())
+      << "a kept design keeps its entry's name";
   EXPECT_EQ(both[1].design, ws.Collection.Entry(0));
 }
 

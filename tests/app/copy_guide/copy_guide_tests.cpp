@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "app/design_view/design_view_fixture.h"
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
+#include "core/colour/colour_sets.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/picture/qt_colour.h"
 #include "testing/desktop/controls.h"
@@ -284,6 +286,34 @@ TEST_F(CopyGuide, ProgressAsBarsNumbersAndTheTitle) {
             QStringLiteral("1024 of 1024 done (100 %)"));
 }
 
+// A design copied in one colour set is shown in it again when its progress is taken up, though
+// another set is in use by then; starting afresh shows the set in use.
+TEST_F(CopyGuide, ProgressTakenUpShowsTheColoursItWasCopiedIn) {
+  ASSERT_EQ(program.ws.LoadedColourSetName, std::string_view("Brasswick's New"));
+  const ColourTables madeIn = TablesOfColourSet(ColourSet::BrasswickNew);
+  OpenGuide(Fixture(), 3);
+  Key(Qt::Key_Space);
+  CloseGuide();
+
+  LoadColourSetTables(program.ws, ColourSet::GameData);
+  const ColourTables inUse = TablesOfColourSet(ColourSet::GameData);
+  ASSERT_NE(madeIn.PaletteColor(5, 3), inUse.PaletteColor(5, 3));
+  for (const bool goOn : {true, false}) {
+    SCOPED_TRACE(goOn ? "taken up" : "started afresh");
+    fakes.messages.answers.push_back(goOn ? QMessageBox::Yes : QMessageBox::No);
+    OpenGuide(Fixture(), 3);
+    const ColourTables& shown = goOn ? madeIn : inUse;
+    EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblPalette")->text(),
+              goOn ? QStringLiteral("Palette 3 \u00b7 Brasswick's New")
+                   : QStringLiteral("Palette 3 \u00b7 Game Data"));
+    for (int k : {2, 5, 9}) {
+      EXPECT_EQ(Guide().Legend[k]->Swatch(), DrawnColour(shown.PaletteColor, k, 3)) << k;
+    }
+    Key(Qt::Key_Space);
+    CloseGuide();
+  }
+}
+
 TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereverItIs) {
   OpenGuide(Fixture(), 3);
   Type("5");
@@ -301,6 +331,9 @@ TEST_F(CopyGuide, ProgressIsKeptBetweenSittingsAndOfferedForTheSameDesignWhereve
   ASSERT_EQ(fakes.messages.asked.size(), 1u);
   EXPECT_TRUE(fakes.messages.asked[0].text.startsWith(
       QStringLiteral("You have marked 3 of the 1024 cells of this design done, last on ")));
+  EXPECT_TRUE(fakes.messages.asked[0].text.contains(
+      QRegularExpression(QStringLiteral("last on .*\\b\\d{4}\\b"))))
+      << "a four-digit year: " << fakes.messages.asked[0].text.toStdString();
   EXPECT_EQ(fakes.messages.asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(Progress(), before) << "the marks, the cursor and the colour";
   EXPECT_EQ(testing::ByName<QLabel>(Guide(), "lblDone")->text(),

@@ -1,6 +1,8 @@
 // The put dialog alone: the two designs side by side, the designs offered, and the name checked
 // as it is typed (the game's 16 characters of its own set), which enables "Put Design" or says
 // what the game lacks.
+#include <QToolButton>
+
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "game_save_fixture.h"
@@ -14,7 +16,11 @@ TEST(NameProblem, SaysWhatTheGameLacksOrNothing) {
     const char* typed;
     const char* problem;
   } cases[] = {
-      {"", ""},
+      {"", "A design needs a name."},
+      {"   ", "A design needs a name."},
+      {"blank", "\"blank\" is how the game shows an empty slot; choose another name."},
+      {" Blank ", "\"Blank\" is how the game shows an empty slot; choose another name."},
+      {"blanket", ""},
       {"Bee", ""},
       {"Cr\xc3\xa8me \xe2\x99\xa5", ""},  // "Crème ♥": the game has both
       {"Cre\xcc\x80me", ""},              // the same, the accent combining
@@ -93,8 +99,10 @@ TEST_F(PutDialog, TheNameIsCheckedAsItIsTyped) {
   dlgPutDesign dialog(tables.PaletteColor, QStringLiteral("1:1"), current,
                       {{QStringLiteral("one"), first}});
   testing::ByName<QLineEdit>(dialog, "txtName")->clear();
-  EXPECT_TRUE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled())
-      << "an empty name is a name of blanks";
+  EXPECT_FALSE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled())
+      << "an empty name is refused";
+  EXPECT_EQ(testing::ByName<QLabel>(dialog, "lblNameCheck")->text(),
+            QStringLiteral("A design needs a name."));
   std::vector<std::pair<bool, QString>> seen;
   for (const QChar character : QStringLiteral("Bee \u20ac")) {
     testing::TypeText(testing::ByName<QLineEdit>(dialog, "txtName"), QString(character));
@@ -118,6 +126,26 @@ TEST_F(PutDialog, TheNameIsCheckedAsItIsTyped) {
   // Return does not put while the name is refused.
   QTest::keyClick(testing::ByName<QLineEdit>(dialog, "txtName"), Qt::Key_Return);
   EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(PutDialog, OffersAPicturesNameAndTypesTheGamesSigns) {
+  dlgPutDesign dialog(
+      tables.PaletteColor, QStringLiteral("1:1"), current,
+      {{QStringLiteral("one"), first, PictureNameText(QStringLiteral("/p/cat.png"))},
+       {QStringLiteral("two"), second}});
+  QLineEdit* box = testing::ByName<QLineEdit>(dialog, "txtName");
+  EXPECT_EQ(box->text(), QStringLiteral("cat.png")) << "as the command line names it";
+  testing::ByName<QComboBox>(dialog, "cmbSource")->setCurrentIndex(1);
+  EXPECT_EQ(box->text(), QStringLiteral("? second")) << "an entry keeps its own name";
+
+  box->setText(QStringLiteral("I"));
+  box->end(false);
+  for (const char* sign : {"cmdSign2B", "cmdSignB9", "cmdSign2F"}) {  // ♥ ★ ♪
+    QTest::mouseClick(testing::ByName<QToolButton>(dialog, sign), Qt::LeftButton);
+  }
+  EXPECT_EQ(box->text(), QStringLiteral("I\u2665\u2605\u266a"));
+  EXPECT_TRUE(testing::ByName<QPushButton>(dialog, "cmdPut")->isEnabled());
+  EXPECT_EQ(dialog.ChosenName(), DesignNameFromText("I\u2665\u2605\u266a").Value());
 }
 
 }  // namespace

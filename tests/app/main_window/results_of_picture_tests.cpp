@@ -126,6 +126,21 @@ TEST_F(ResultsOfAPicture, EveryNewSourceMarksTheResultsUntilTheNextConversion) {
   }
 }
 
+// The results know the picture file they were converted from (the Put dialog offers its name):
+// a taken file counts once converted, a picture without a file clears it once converted.
+TEST_F(ResultsOfAPicture, TheResultsKnowThePictureFileTheyCameFrom) {
+  const QString file = WritePicture(QStringLiteral("Mittens.png"), Picture(90, 60, 77));
+  EXPECT_TRUE(Main().ConvertedPictureFile().isEmpty()) << "no conversion yet";
+  Main().OpenPictureFile(file);
+  EXPECT_TRUE(Main().ConvertedPictureFile().isEmpty()) << "taken, not converted";
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  EXPECT_EQ(Main().ConvertedPictureFile(), file);
+  Paste(Picture(20, 7));
+  EXPECT_EQ(Main().ConvertedPictureFile(), file) << "the results shown are still the file's";
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  EXPECT_TRUE(Main().ConvertedPictureFile().isEmpty()) << "a pasted picture has no file name";
+}
+
 // The mark tells whether the results are of the source shown, not whether a picture came in:
 // the same picture again, or the fit it was converted with, shows its own results.
 TEST_F(ResultsOfAPicture, TheSourceTheResultsWereConvertedFromIsNoOtherPicture) {

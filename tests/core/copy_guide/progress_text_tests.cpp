@@ -93,6 +93,38 @@ TEST(ProgressText, AnyWrongLineMakesTheWholeFileInvalid) {
   EXPECT_FALSE(ReadProgressText(""));
 }
 
+TEST(ProgressText, KeepsTheColoursItWasCopiedInAndReadsAnOlderFileWithout) {
+  CopyProgress progress = Marked();
+  CopyColours colours{"Brasswick's New", {}};
+  for (std::size_t k = 0; k < colours.colours.size(); ++k) {
+    colours.colours[k] = static_cast<std::int32_t>(0x102030 * (k + 1));
+  }
+  const std::string older = WriteProgressText(progress);
+  progress.SetColours(colours);
+  const std::string text = WriteProgressText(progress);
+  EXPECT_EQ(LineOf(text, 5), "set Brasswick's New");
+  EXPECT_EQ(LineOf(text, 6).substr(0, 24), "colours 1056816 2113632 ");
+  EXPECT_EQ(LineOf(text, 7), "cells");
+  const Result<CopyProgress> read = ReadProgressText(text);
+  ASSERT_TRUE(read) << read.Error().reason;
+  EXPECT_EQ(read.Value(), progress);
+  EXPECT_EQ(read.Value().Colours(), colours);
+
+  const Result<CopyProgress> old = ReadProgressText(older);
+  ASSERT_TRUE(old) << old.Error().reason;
+  EXPECT_FALSE(old.Value().Colours()) << "read as today: the colours in use";
+
+  for (const auto& [line, wrong] :
+       {std::pair{5, std::string("set ")}, std::pair{6, std::string("colours 1 2 3")},
+        std::pair{6, std::string("cells")}}) {
+    SCOPED_TRACE(wrong);
+    const Result<CopyProgress> bad = ReadProgressText(WithLine(text, line, wrong));
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Error().reason,
+              "the progress file is not valid: line " + std::to_string(line) + " is wrong");
+  }
+}
+
 TEST(ProgressText, AFileIsNamedByItsDesignAlone) {
   const Grid design = AllColours();
   const std::string name = ProgressFileName(design, 4);

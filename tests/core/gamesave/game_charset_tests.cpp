@@ -67,6 +67,22 @@ TEST(GameCharset, EveryCharacterEncodesToItsOwnCode) {
   }
 }
 
+TEST(GameCharset, TheSignsAreTheSetsOwnAndNoLetters) {
+  std::u32string signs;
+  for (const GameCharacter& sign : GameSigns()) {
+    ASSERT_EQ(GameCharacterOf(sign.code), sign.text);
+    signs += sign.text;
+  }
+  for (const char32_t wanted : {U'\u2665', U'\u266A', U'\u2605', U'\u2600', U'\u25B3'}) {
+    EXPECT_NE(signs.find(wanted), std::u32string::npos) << EncodeUtf8(std::u32string(1, wanted));
+  }
+  // Punctuation the set has (•, –, „) and letters are typed, not offered.
+  for (const char32_t typed : {U'\u2022', U'\u2013', U'\u201E', U'a', U'\u00E9', U'\u2606'}) {
+    EXPECT_EQ(signs.find(typed), std::u32string::npos) << EncodeUtf8(std::u32string(1, typed));
+  }
+  EXPECT_EQ(signs.size(), 41u) << "the set's table from U+2190 on";
+}
+
 TEST(GameCharset, NamesAsTheGameStoresThem) {
   // The ASCII codes that hold other glyphs, and the real ones elsewhere.
   const GameTextEncoding odd = EncodeGameText("a;b#c/d+e~f\u2665");
