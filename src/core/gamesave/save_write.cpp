@@ -11,6 +11,7 @@
 #include "core/gamesave/game_charset.h"
 #include "core/gamesave/game_save.h"
 #include "core/gamesave/town_data.h"
+#include "core/model/write_check.h"
 
 namespace tessilo {
 
@@ -20,26 +21,6 @@ struct Range {
   std::size_t from = 0;
   std::size_t to = 0;  // past the end
 };
-
-std::string Hex(std::size_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%zX", value);
-  return text;
-}
-
-Failure Refused(std::string reason) {
-  return {FailureKind::Invalid, std::move(reason)};
-}
-
-Failure Differs(const std::string& what) {
-  return {FailureKind::Corrupt, "the file does not hold what was written: " + what};
-}
-
-int CellsWithoutColour(const EntryData& cells) {
-  int count = 0;
-  for (const std::uint8_t b : cells) count += ((b & 0xF0) == 0) + ((b & 0x0F) == 0);
-  return count;
-}
 
 // What may change in the town's data, in order: the record's name and palette, its cells, the
 // checksum word, and the save's second copy when the save is written.

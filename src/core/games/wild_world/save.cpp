@@ -5,16 +5,11 @@
 
 #include "core/games/wild_world/byte_order.h"
 #include "core/games/wild_world/charset.h"
+#include "core/model/write_check.h"
 
 namespace tessilo::wild_world {
 
 namespace {
-
-std::string Hex(std::size_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%zX", value);
-  return text;
-}
 
 bool EndsWithDsvFooter(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= kDsvFooterEnd.size() &&

@@ -4,32 +4,13 @@
 #include <cstdio>
 
 #include "core/games/wild_world/charset.h"
+#include "core/model/write_check.h"
 
 namespace tessilo::wild_world {
 
 namespace {
 
 constexpr std::size_t kChecksumSize = 2;
-
-std::string Hex(std::size_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%zX", value);
-  return text;
-}
-
-Failure Refused(std::string reason) {
-  return {FailureKind::Invalid, std::move(reason)};
-}
-
-Failure Differs(const std::string& what) {
-  return {FailureKind::Corrupt, "the file does not hold what was written: " + what};
-}
-
-int CellsWithoutColour(const EntryData& cells) {
-  int count = 0;
-  for (const std::uint8_t b : cells) count += ((b & 0xF0) == 0) + ((b & 0x0F) == 0);
-  return count;
-}
 
 // The first offset in from..to where the two differ, or `to`.
 std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
