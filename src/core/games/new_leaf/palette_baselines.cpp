@@ -186,12 +186,11 @@ std::vector<int> MedianCutPalette(const PackedPicture& source, const UsableGameC
 }
 
 std::vector<int> KMeansPalette(const PackedPicture& source, const UsableGameColours& usable,
-                               int count) {
+                               int count, ColourSpace space) {
   const SourceColours distinct = DistinctColours(source);
-  const std::vector<Point> points = PointsOf(distinct, ColourSpace::Lab);
+  const std::vector<Point> points = PointsOf(distinct, space);
   return NearestGameColours(
-      KMeans(points, distinct.cells, MedianCut(points, distinct.cells, count)), ColourSpace::Lab,
-      usable);
+      KMeans(points, distinct.cells, MedianCut(points, distinct.cells, count)), space, usable);
 }
 
 }  // namespace tessilo::new_leaf

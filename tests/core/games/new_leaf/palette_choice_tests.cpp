@@ -149,6 +149,8 @@ TEST(NewLeafPaletteChoice, NeverCostsMoreThanTheBaselinesAndComesInPickerOrder) 
     ASSERT_EQ(rgb.places.size(), static_cast<std::size_t>(count));
     EXPECT_LE(rgb.cost,
               PaletteCost(source, MedianCutPalette(source, all, count), ChoiceMeasure::Rgb));
+    EXPECT_LE(rgb.cost, PaletteCost(source, KMeansPalette(source, all, count, ColourSpace::Rgb),
+                                    ChoiceMeasure::Rgb));
     EXPECT_LE(lab.cost,
               PaletteCost(source, KMeansPalette(source, all, count), ChoiceMeasure::Ciede2000));
     const auto rank = [&](int place) {
