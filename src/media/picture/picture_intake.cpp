@@ -62,4 +62,31 @@ Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& 
   return ReduceTakenPicture(decoded.Value(), stretch, fit, chosen);
 }
 
+Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decoder,
+                                                           const QString& path, bool stretch,
+                                                           PictureFit fit,
+                                                           const PictureRect& chosen) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  const RowsReader reader = RowsReaderWithAlphaFor(file);
+  if (reader == nullptr) {
+    file.close();
+    Result<PackedPicture> opaque = ReducePictureFile(decoder, path, stretch, fit, chosen);
+    if (!opaque) return opaque.Error();
+    return PictureWithTransparency{opaque.Value(), {}};
+  }
+  const RowsWanted wanted = [&](int width, int height) {
+    return RowsReduced(width, height, fit, stretch, chosen);
+  };
+  Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, wanted);
+  if (!held) return held.Error();
+  HeldRows& rows = held.Value();
+  PictureWithTransparency reduced;
+  reduced.transparent = TransparentCellsFitted(rows.View(), fit, stretch, chosen);
+  // Every held row lies in `pixels`, one after another: laid on white all at once.
+  LayOnWhite(rows.pixels.data(), static_cast<int>(rows.pixels.size()));
+  reduced.picture = ReduceFitted(rows.View(), fit, stretch, chosen);
+  return reduced;
+}
+
 }  // namespace tessilo

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/intake/picture_fit.h"
+#include "core/intake/transparency.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
 #include "core/mural/mural.h"
@@ -39,5 +40,14 @@ PictureRect ToPictureRect(const QRect& rect);
 Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
                                         PictureFit fit = PictureFit::Stretch,
                                         const PictureRect& chosen = {});
+
+// The file's picture reduced as ReducePictureFile reduces it (the same colours, laid on white),
+// with its transparent cells (core/intake/transparency.h) for a game whose designs have them.
+// A PNG's alpha and tRNS and a GIF's transparent colour are read through the row readers; any
+// other picture (JPEG, BMP, ...) comes as ReducePictureFile gives it, with no transparent cell.
+Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decoder,
+                                                           const QString& path, bool stretch,
+                                                           PictureFit fit = PictureFit::Stretch,
+                                                           const PictureRect& chosen = {});
 
 }  // namespace tessilo

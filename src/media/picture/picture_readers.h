@@ -71,6 +71,16 @@ using RowsReader = Result<HeldRows> (*)(QIODevice& device, qint64 maxPixels,
 // The reader of wanted rows for the file's first bytes, or nullptr for a format read whole.
 RowsReader RowsReaderFor(QIODevice& device);
 
+// The same for a picture whose transparency is kept (the 3DS game's transparent cells): the
+// held rows in Format_ARGB32, not premultiplied and not laid on white (an opaque PNG's alpha
+// is FF, a GIF's transparent pixels 00000000). Only PNG and GIF have such readers;
+// RowsReaderWithAlphaFor gives nullptr for any other format.
+Result<HeldRows> ReadPngRowsWithAlpha(QIODevice& device, qint64 maxPixels,
+                                      const RowsWanted& wanted);
+Result<HeldRows> ReadGifRowsWithAlpha(QIODevice& device, qint64 maxPixels,
+                                      const RowsWanted& wanted);
+RowsReader RowsReaderWithAlphaFor(QIODevice& device);
+
 using PictureReader = Result<QImage> (*)(QIODevice& device, qint64 maxPixels);
 // The reader above for the file's first bytes (whatever its name says), or nullptr for any
 // other format; reads nothing off the device.

@@ -55,8 +55,15 @@ std::int32_t PackedOfPlace(int place) {
 }  // namespace
 
 SourceColours DistinctColours(const PackedPicture& source) {
+  return DistinctColours(source, TransparentCells{});
+}
+
+SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut) {
   SourceColours distinct;
-  std::vector<std::int32_t> sorted(source.begin(), source.end());
+  std::vector<std::int32_t> sorted;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (!leftOut[i]) sorted.push_back(source[i]);
+  }
   std::sort(sorted.begin(), sorted.end());
   for (const std::int32_t c : sorted) {
     if (distinct.colours.empty() || distinct.colours.back() != c) {

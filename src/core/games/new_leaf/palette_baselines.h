@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/games/new_leaf/colours.h"
+#include "core/intake/transparency.h"
 #include "core/model/packed_colour.h"
 
 namespace tessilo::new_leaf {
@@ -26,6 +27,8 @@ struct SourceColours {
   std::vector<int> cells;
 };
 SourceColours DistinctColours(const PackedPicture& source);
+// The same leaving out the cells marked in `leftOut` (a picture's transparent cells).
+SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut);
 
 // Where colours are measured and mixed: RGB components 0..255, or CIELAB (D65).
 enum class ColourSpace { Rgb, Lab };
