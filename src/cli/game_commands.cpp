@@ -202,8 +202,9 @@ ChartContent NewLeafChart(const new_leaf::Design& design, std::size_t part) {
   return chart;
 }
 
-// The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`.
-new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine& line,
+// The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`; its
+// transparent cells stay transparent.
+new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const CommandLine& line,
                                  const QString& title) {
   ClockSeededRandom random;
   const new_leaf::NewLeafPlaces places =
@@ -223,19 +224,33 @@ new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine&
                                                      : chosen->palette.front();
   }
   ForEachCell([&](CellAddress cell) {
+    const short n = chosen->design(cell.Row, cell.Column);
     design.parts.front()(cell) =
-        static_cast<std::uint8_t>(std::max(1, int{chosen->design(cell.Row, cell.Column)}) - 1);
+        n == 0 ? new_leaf::kTransparentCell : static_cast<std::uint8_t>(n - 1);
   });
   return design;
 }
 
 Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, std::size_t part = 0) {
-  TakenDesign taken{NewLeafChart(design, part), std::nullopt, std::move(design)};
+  TakenDesign taken{NewLeafChart(design, part), std::nullopt, std::move(design), {}};
   return taken;
 }
 
-Result<PackedPicture> SourceOf(const CommandLine& line) {
-  return ReducedPictureOf(line);
+// A pro design with no part named: a PDF chart holds every part, its .acnl and codes are the
+// whole design.
+Result<TakenDesign> WholeProDesign(new_leaf::Design design) {
+  TakenDesign taken{NewLeafChart(design, 0), std::nullopt, std::nullopt, {}};
+  for (std::size_t part = 0; part < new_leaf::kProParts; ++part) {
+    taken.partCharts.push_back(NewLeafChart(design, part));
+  }
+  taken.newLeaf = std::move(design);
+  return taken;
+}
+
+// Whether the outputs asked for hold one part only: a chart as a PNG, or the design's picture.
+bool OnePartAsked(const CommandLine& line) {
+  return (!line.chartPath.empty() && ChartFormatOf(line.chartPath) != ChartFormat::Pdf) ||
+         !line.picturePath.empty();
 }
 
 // Every code's reading in the picture `line.inputPath`.
@@ -277,17 +292,44 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
                            .arg(QuotedPath(input), ReasonText(reading.Error())));
   }
   const new_leaf::Design& design = reading.Value();
-  if (new_leaf::IsPro(design) != (line.codePart != 0)) {
+  if (new_leaf::IsPro(design) && line.codePart == 0) {
+    if (!OnePartAsked(line)) return WholeProDesign(design);
     return ArgumentsFailure(
-        new_leaf::IsPro(design)
-            ? QStringLiteral("--code %1 is a pro design of four parts: give %1-1 to %1-4")
-                  .arg(*line.code)
-            : QStringLiteral("--code %1-%2: design %1 is a normal design of one part")
-                  .arg(*line.code)
-                  .arg(line.codePart));
+        QStringLiteral(
+            "--code %1 is a pro design of four parts: give %1-1 to %1-4 (a PDF chart holds all "
+            "four)")
+            .arg(*line.code));
+  }
+  if (!new_leaf::IsPro(design) && line.codePart != 0) {
+    return ArgumentsFailure(QStringLiteral("--code %1-%2: design %1 is a normal design of one part")
+                                .arg(*line.code)
+                                .arg(line.codePart));
   }
   return NewLeafOfDesign(design,
                          line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
+}
+
+// An .acnl's design: a pro design's part --part names, or the whole of it. A one-part output
+// (a PNG chart, --picture) of a whole pro design is of its first part, as before --part was,
+// saying so.
+Result<TakenDesign> NewLeafOfDesignFile(const CommandLine& line, new_leaf::Design design) {
+  const QString input = PathOf(line.inputPath);
+  if (!new_leaf::IsPro(design)) {
+    if (line.part == 0) return NewLeafOfDesign(std::move(design));
+    return ArgumentsFailure(QStringLiteral("--part %1: %2 is a normal design of one part")
+                                .arg(line.part)
+                                .arg(QuotedPath(input)));
+  }
+  if (line.part != 0) {
+    return NewLeafOfDesign(std::move(design), static_cast<std::size_t>(line.part - 1));
+  }
+  if (OnePartAsked(line)) {
+    Report(kExitWritten,
+           QStringLiteral("note: %1 is a pro design of four parts; part 1 is charted (--part 1 to "
+                          "4 for one, a PDF chart for all four)")
+               .arg(QuotedPath(input)));
+  }
+  return WholeProDesign(std::move(design));
 }
 
 Result<GameDesign> DesignOfWildWorldFile(const CommandLine& line) {
@@ -308,7 +350,7 @@ Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
     }
     Result<new_leaf::Design> design = new_leaf::ReadDesignFile(input);
     if (!design) return UnreadDesignFile(input, design.Error());
-    return NewLeafOfDesign(std::move(design).Value());
+    return NewLeafOfDesignFile(line, std::move(design).Value());
   }
   Result<GameDesign> design = DesignOfWildWorldFile(line);
   if (!design) return design.Error();
@@ -334,12 +376,13 @@ Result<TakenDesign> DesignOfEntry(const CommandLine& line) {
              .arg(line.entry)
              .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::NewLeaf)));
   const PackedPicture source = DesignPictureOf(shown.paletteColour, shown.grid, shown.palette);
-  return NewLeafOfDesign(NewLeafDesignOf(source, line, Text(shown.designName)));
+  return NewLeafOfDesign(
+      NewLeafDesignOf(PictureWithTransparency{source, {}}, line, Text(shown.designName)));
 }
 
 Result<TakenDesign> DesignOfPictureFor(const CommandLine& line) {
   if (line.game == CommandGame::NewLeaf) {
-    const Result<PackedPicture> source = SourceOf(line);
+    const Result<PictureWithTransparency> source = ReducedPictureWithAlphaOf(line, true);
     if (!source) return source.Error();
     return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)));
   }

@@ -7,6 +7,7 @@
 
 #include "core/acs/acs_file.h"
 #include "core/games/gamecube/game.h"
+#include "core/games/new_leaf/design.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/slots.h"
 #include "core/model/ascii_case.h"
@@ -197,7 +198,7 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
   return {};
 }
 
-const std::array<OptionSpec, 23> kOptions = {{
+const std::array<OptionSpec, 24> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -389,6 +390,15 @@ const std::array<OptionSpec, 23> kOptions = {{
      "the Nth design of the picture's QR codes (N-1 .. N-4: a pro design's parts)",
      [](CommandLine& line, std::string_view value) { return StoreCode(line, value); }, nullptr,
      false, false},
+    {"--part", "P", kChartDesignFile, 0,
+     "part P (1..4) of a pro design's .acnl; without it a PDF chart holds all four parts",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::optional<int> part = WholeNumber(value, 1, new_leaf::kProParts);
+       if (!part) return Wrong("--part: not a pro design's part (1 to 4): " + Quoted(value));
+       line.part = *part;
+       return {};
+     },
+     nullptr, false, false},
     {"--mural", "RxC", kPictureForms, 0,
      "the picture as a mural of R x C designs (1..8 each way), converted as a whole: the chart "
      "is the mural sheet (its first page for a PNG), the picture 32C x 32R pixels",

@@ -15,6 +15,7 @@
 //           [--fit FIT] [--colours N] [--tidy] [--palette N|best] PICTURE
 //   tessilo --read-codes PICTURE
 //   tessilo --chart OUT [--picture PNG] --code N|N-P PICTURE
+//   tessilo --chart OUT [--picture PNG] [--part P] DESIGN.acnl
 //   tessilo --into-save SAVE --slot FIRST [--town N] [--name NAME] [--set SET] [--method METHOD]
 //           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] PICTURE
 //   tessilo --help | --version
@@ -94,6 +95,7 @@ struct CommandLine {
   bool designFileInput = false;   // the input ends in .acww or .acnl
   std::optional<int> code;        // --code N: the Nth design of the picture's codes, 1-based
   int codePart = 0;               // --code N-P: part P (1..4) of a pro design; 0: the design
+  int part = 0;  // --part P: part P (1..4) of a pro design file; 0: the design (every part)
   // --mural RxC: the picture as a mural of R x C tiles, each tile's palette by --tiles.
   std::optional<MuralShape> mural;
   TileChoice tiles = TileChoice::Joint;

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <span>
 
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
@@ -245,13 +246,25 @@ void PaintChart(QPainter& painter, const ChartContent& content, const ChartLayou
   PaintLittleImage(page, content, layout);
 }
 
-bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content) {
+namespace {
+
+// The charts one a page, across the whole sheet.
+bool PaintChartsOn(QPagedPaintDevice& device, std::span<const ChartContent> pages) {
   const QRectF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter);
   const ChartLayout layout = LayOutChart({sheet.width(), sheet.height()});
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  PaintChart(painter, content, layout, device.logicalDpiX() / kMmPerInch);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    PaintChart(painter, pages[i], layout, device.logicalDpiX() / kMmPerInch);
+  }
   return painter.end();
+}
+
+}  // namespace
+
+bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content) {
+  return PaintChartsOn(device, std::span<const ChartContent>(&content, 1));
 }
 
 QString ChartDocumentTitle(const ChartContent& content) {
@@ -280,6 +293,12 @@ Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
                             const QString& title) {
   return PagesPdf(paper, title,
                   [&content](QPagedPaintDevice& device) { return PaintChartOn(device, content); });
+}
+
+Result<QByteArray> ChartsPdf(const std::vector<ChartContent>& pages, const PaperSize& paper,
+                             const QString& title) {
+  return PagesPdf(paper, title,
+                  [&pages](QPagedPaintDevice& device) { return PaintChartsOn(device, pages); });
 }
 
 QImage PageImage(const PaperSize& paper, int dotsPerInch,

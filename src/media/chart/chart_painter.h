@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "core/chart/chart_content.h"
 #include "core/chart/chart_layout.h"
@@ -56,6 +57,11 @@ QImage PageImage(const PaperSize& paper, int dotsPerInch,
 // in PngBytes) give the reason "it could not be drawn".
 Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
                             const QString& title);
+
+// Several charts as one PDF document, one a page in their order (a pro design's four parts);
+// its title is `title`. The same failures as ChartPdf.
+Result<QByteArray> ChartsPdf(const std::vector<ChartContent>& pages, const PaperSize& paper,
+                             const QString& title);
 
 // The chart as a picture at `dotsPerInch` (which the picture records).
 QImage ChartImage(const ChartContent& content, const PaperSize& paper,
