@@ -325,8 +325,8 @@ Result<TakenDesign> NewLeafOfDesignFile(const CommandLine& line, new_leaf::Desig
   }
   if (OnePartAsked(line)) {
     Report(kExitWritten,
-           QStringLiteral("note: %1 is a pro design of four parts; part 1 is charted (--part 1 to "
-                          "4 for one, a PDF chart for all four)")
+           QStringLiteral("note: %1 is a pro design of four parts; a PNG shows part 1 (--part 1 "
+                          "to 4 for one, a PDF chart for all four)")
                .arg(QuotedPath(input)));
   }
   return WholeProDesign(std::move(design));

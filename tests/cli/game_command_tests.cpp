@@ -478,7 +478,7 @@ TEST_F(GameCommands, AProDesignsPartsAreChartedOneByOneOrAllInOnePdf) {
   const Ran first =
       Tessilo({"--chart", Path("first.png"), "--picture", Path("first.png.png"), file});
   ASSERT_EQ(first.status, 0) << first.err;
-  EXPECT_NE(first.err.find("is a pro design of four parts; part 1 is charted"), std::string::npos)
+  EXPECT_NE(first.err.find("is a pro design of four parts; a PNG shows part 1"), std::string::npos)
       << first.err;
   EXPECT_EQ(pictureColour(Path("first.png.png")), partColour(0));
 
