@@ -137,5 +137,32 @@ TEST(AlphaIntake, EveryFormAndFitKeepsTheWholeDecodesTransparentCells) {
             kCells - 3 * 64);
 }
 
+TEST(AlphaIntake, CutAndMissingFilesAreRefusedAsByTheOtherIntake) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage picture(64, 40, QImage::Format_ARGB32);
+  picture.fill(qRgba(40, 90, 200, 100));
+  const QByteArray png = Encoded(picture, "png");
+  QtPictureDecoder decoder;
+  for (const QString& path :
+       {testing::WriteFile(dir, QStringLiteral("cut.png"), png.left(png.size() - 20)),
+        testing::WriteFile(dir, QStringLiteral("cut.gif"),
+                           [] {
+                             QFile file(QStringLiteral(TESSILO_FIXTURES "/two_frames.gif"));
+                             EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+                             const QByteArray gif = file.readAll();
+                             return gif.left(gif.size() / 2);
+                           }()),
+        dir.filePath(QStringLiteral("missing.png"))}) {
+    SCOPED_TRACE(path.toStdString());
+    const Result<PictureWithTransparency> kept = ReducePictureFileWithAlpha(decoder, path, false);
+    const Result<PackedPicture> onWhite = ReducePictureFile(decoder, path, false);
+    ASSERT_FALSE(kept);
+    ASSERT_FALSE(onWhite);
+    EXPECT_EQ(kept.Error().kind, onWhite.Error().kind);
+    EXPECT_EQ(kept.Error().reason, onWhite.Error().reason);
+  }
+}
+
 }  // namespace
 }  // namespace tessilo
