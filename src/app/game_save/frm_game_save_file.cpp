@@ -60,12 +60,12 @@ QString ChangesFrom(const TownSave& now, const KeptCopy& copy, std::size_t town)
 void frmGameSave::Watch() {
   // A replaced file is another file to the system: the watch goes with the old one.
   if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
-  if (!opened_.path.isEmpty()) watcher_->addPath(opened_.path);
+  if (!PathShown().isEmpty()) watcher_->addPath(PathShown());
 }
 
 void frmGameSave::FileChanged() {
-  Result<std::vector<std::uint8_t>> now = ReadSaveFileBytes(opened_.path);
-  if (now && now.Value() == opened_.bytes) {
+  Result<std::vector<std::uint8_t>> now = ReadSaveFileBytes(PathShown());
+  if (now && now.Value() == BytesShown()) {
     Watch();
     return;
   }
@@ -87,6 +87,7 @@ void frmGameSave::cmdReload_Click() {
 }
 
 bool frmGameSave::Reload(const QString& why) {
+  if (game_ != nullptr) return ReloadGame(why);
   Result<OpenedGameSave> read = OpenGameSave(opened_.path);
   if (!read || town_ >= read.Value().save.towns.size() ||
       !read.Value().save.towns[town_].Usable()) {
@@ -110,21 +111,24 @@ bool frmGameSave::Reload(const QString& why) {
 
 void frmGameSave::PutBack(const std::vector<std::uint8_t>& bytes, const QString& question,
                           const QString& done) {
-  if (Result<void> changeable = CheckChangeable(opened_.path, opened_.bytes); !changeable) {
-    Refused(QStringLiteral("%1 was not put back").arg(QuotedPath(opened_.path)), changeable.Error(),
-            false);
+  const QString path = PathShown();
+  if (Result<void> changeable = CheckChangeable(path, BytesShown()); !changeable) {
+    Refused(QStringLiteral("%1 was not put back").arg(QuotedPath(path)), changeable.Error(), false);
     return;
   }
   const QString full = question + QStringLiteral(
                                       "\n\nThe file as it is now is kept as a copy first, so "
-                                      "that this too can be undone.\n\nClose Dolphin first.");
+                                      "that this too can be undone.\n\nClose %1 first.")
+                                      .arg(EmulatorWords());
   if (services_.messages.Ask(full, QMessageBox::Yes | QMessageBox::No, {}, QMessageBox::No) !=
       QMessageBox::Yes) {
     return;
   }
-  const Result<SlotWritten> written = writer_.PutCopyBack(opened_.path, bytes, opened_.bytes);
+  const Result<SlotWritten> written =
+      game_ == nullptr ? writer_.PutCopyBack(path, bytes, BytesShown())
+                       : PutCopyBackOf(writer_, *game_, path, bytes, BytesShown());
   if (!written) {
-    Refused(QStringLiteral("%1 was not put back").arg(QuotedPath(opened_.path)), written.Error());
+    Refused(QStringLiteral("%1 was not put back").arg(QuotedPath(path)), written.Error());
     return;
   }
   beforeLastWrite_.reset();
@@ -143,18 +147,18 @@ void frmGameSave::cmdUndoWrite_Click() {
   PutBack(
       before,
       QStringLiteral("Undo the last write? %1 goes back to how it was before %2.")
-          .arg(QuotedPath(opened_.path), lastWrite_),
-      QStringLiteral("%1 is back as it was before %2.").arg(QuotedPath(opened_.path), lastWrite_));
+          .arg(QuotedPath(PathShown()), lastWrite_),
+      QStringLiteral("%1 is back as it was before %2.").arg(QuotedPath(PathShown()), lastWrite_));
 }
 
 void frmGameSave::cmdRestore_Click() {
   const std::vector<KeptCopy> copies =
-      KeptCopiesOf(SaveBackupFolder(services_.dataFolder), opened_.path);
+      KeptCopiesOf(SaveBackupFolder(services_.dataFolder), PathShown());
   if (copies.empty()) {
     services_.messages.Show(
         QStringLiteral("No copy of %1 is kept yet: Tessilo keeps one before it first changes "
                        "the file.")
-            .arg(QuotedPath(opened_.path)));
+            .arg(QuotedPath(PathShown())));
     return;
   }
   // Newest first: the copy most often wanted is the last one.
@@ -162,12 +166,12 @@ void frmGameSave::cmdRestore_Click() {
   for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
     items << QStringLiteral("%1: %2").arg(
         copy->kept.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        ChangesFrom(Town(), *copy, town_));
+        game_ == nullptr ? ChangesFrom(Town(), *copy, town_) : ChangesOfCopy(copy->path));
   }
   QPointer<frmGameSave> self(this);
   const std::optional<int> chosen = services_.choices.Choose(
       QStringLiteral("Which copy of %1 is to be put back? (kept copies, newest first)")
-          .arg(QuotedPath(opened_.path)),
+          .arg(QuotedPath(PathShown())),
       items);
   if (!self || !chosen || *chosen < 0 || *chosen >= items.size()) return;
   const KeptCopy& copy = copies[copies.size() - 1 - static_cast<std::size_t>(*chosen)];
@@ -182,8 +186,8 @@ void frmGameSave::cmdRestore_Click() {
   PutBack(
       bytes.Value(),
       QStringLiteral("Put back the copy kept at %1 in place of %2?\n\nAgainst the file now: %3.")
-          .arg(when, QuotedPath(opened_.path), items[*chosen].section(QStringLiteral(": "), 1)),
-      QStringLiteral("%1 holds the copy kept at %2 again.").arg(QuotedPath(opened_.path), when));
+          .arg(when, QuotedPath(PathShown()), items[*chosen].section(QStringLiteral(": "), 1)),
+      QStringLiteral("%1 holds the copy kept at %2 again.").arg(QuotedPath(PathShown()), when));
 }
 
 }  // namespace tessilo
