@@ -377,8 +377,9 @@ frmGameSave::SlotLook frmGameSave::LookOf(const QListWidgetItem* item) const {
   const auto at = static_cast<std::size_t>(item->data(kSlotRole).toInt());
   if (game_ != nullptr) {
     const GameSlot& slot = GameTownShown().designSlots[at];
-    return {Text(slot.name), Text(slot.design.title), slot.design.palette, &slot.design.cells,
-            slot.design.blank};
+    // A blank slot's title bytes are no title.
+    return {Text(slot.name), slot.design.blank ? QString() : Text(slot.design.title),
+            slot.design.palette, &slot.design.cells, slot.design.blank};
   }
   const TownSlot& slot = Town().designSlots[at];
   return {Name(slot.id), DesignName(slot.design), slot.design.palette, &slot.design.cells,
@@ -389,8 +390,8 @@ std::vector<frmGameSave::SlotLook> frmGameSave::Looks() const {
   std::vector<SlotLook> looks;
   if (game_ != nullptr) {
     for (const GameSlot& slot : GameTownShown().designSlots) {
-      looks.push_back({Text(slot.name), Text(slot.design.title), slot.design.palette,
-                       &slot.design.cells, slot.design.blank});
+      looks.push_back({Text(slot.name), slot.design.blank ? QString() : Text(slot.design.title),
+                       slot.design.palette, &slot.design.cells, slot.design.blank});
     }
     return looks;
   }

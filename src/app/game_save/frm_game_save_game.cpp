@@ -28,8 +28,8 @@ QString GroupOf(const std::string& slot) {
 }
 
 bool SameDesign(const GameDesign& a, const GameDesign& b) {
-  return a.title == b.title && a.palette == b.palette && a.cells == b.cells &&
-         a.blank == b.blank && a.source == b.source;
+  return a.title == b.title && a.palette == b.palette && a.cells == b.cells && a.blank == b.blank &&
+         a.source == b.source;
 }
 
 QString DesignWords(const GameDesign& design) {
@@ -78,14 +78,16 @@ void frmGameSave::ShowGameSave(const Game& game, OpenedGameSaveListing opened, s
   for (const GamePlayer& player : shown.players) {
     players << QStringLiteral("%1 %2").arg(player.number).arg(Text(player.name));
   }
-  QString form = QStringLiteral("%1, %2").arg(Text(listing_.listing.form), Text(std::string(game.Name())));
+  QString form =
+      QStringLiteral("%1, %2").arg(Text(listing_.listing.form), Text(std::string(game.Name())));
   if (listing_.listing.towns.size() > 1) {
     form += QStringLiteral(", town %1 of %2").arg(town_ + 1).arg(listing_.listing.towns.size());
   }
   QString file = QStringLiteral("%1 (%2)").arg(NativePath(listing_.path), form);
   if (shown.problem) {
-    file += QStringLiteral("\nNo design can be written into it: %1. Its designs can still be "
-                           "opened and added to the collection.")
+    file += QStringLiteral(
+                "\nNo design can be written into it: %1. Its designs can still be "
+                "opened and added to the collection.")
                 .arg(ReasonClause(*shown.problem));
   }
   ShowHeader(Text(shown.label), players.join(QStringLiteral(", ")), file);
@@ -106,8 +108,8 @@ void frmGameSave::BuildGameGroups() {
   QStringList done;
   for (const GamePlayer& player : shown.players) {
     const QString group = QString::number(player.number);
-    AddGroup(QStringLiteral("Player %1: %2").arg(player.number).arg(Text(player.name)),
-             "lstSlots", player.number, slotsOf(group));
+    AddGroup(QStringLiteral("Player %1: %2").arg(player.number).arg(Text(player.name)), "lstSlots",
+             player.number, slotsOf(group));
     done << group;
   }
   const QString sisters = QStringLiteral("sisters");
@@ -122,16 +124,15 @@ void frmGameSave::BuildGameGroups() {
     done << group;
     const bool flag = group == QStringLiteral("flag");
     AddGroup(flag ? QStringLiteral("Town flag") : group,
-             flag ? "lstFlag" : qPrintable(QStringLiteral("lst_%1").arg(group)), 0,
-             slotsOf(group));
+             flag ? "lstFlag" : qPrintable(QStringLiteral("lst_%1").arg(group)), 0, slotsOf(group));
   }
   groupLayout_->addStretch();
 }
 
 bool frmGameSave::PutGameDesign(const QString& slot, const DesignOffer& offer,
                                 const std::string& title) {
-  const GameSlotWrite write{town_, slot.toStdString(), title, offer.design.Palette,
-                            offer.design.Data, 0};
+  const GameSlotWrite write{
+      town_, slot.toStdString(), title, offer.design.Palette, offer.design.Data, 0};
   // The game's own checks first, on the bytes shown, so that nothing is asked in vain.
   if (const Result<std::vector<std::uint8_t>> planned = game_->PlanWrite(listing_.bytes, write);
       !planned) {
@@ -140,9 +141,8 @@ bool frmGameSave::PutGameDesign(const QString& slot, const DesignOffer& offer,
   }
   const Game& game = *game_;
   const OpenedGameSaveListing& shown = listing_;
-  return PutChecked(slot, Text(GameTownShown().label), Text(title), write.palette, [&] {
-    return WriteSlotOf(writer_, game, shown.path, write, shown.bytes);
-  });
+  return PutChecked(slot, Text(GameTownShown().label), Text(title), write.palette,
+                    [&] { return WriteSlotOf(writer_, game, shown.path, write, shown.bytes); });
 }
 
 bool frmGameSave::ReadGameAgain() {

@@ -294,10 +294,10 @@ TEST_F(GameSaveWindowTest, ASaveOfTheOtherGameOffersToSwitchToIt) {
   Fakes().messages.answers = {QMessageBox::No};
   EXPECT_EQ(Open(ds), nullptr);
   ASSERT_EQ(Fakes().messages.asked.size(), 1u);
-  EXPECT_EQ(Fakes().messages.asked[0].text,
-            kOtherGameSaveQuestion.arg(QStringLiteral("The file \"%1\"").arg(ds),
-                                       QStringLiteral("Wild World (DS)"),
-                                       QStringLiteral("GameCube")));
+  EXPECT_EQ(
+      Fakes().messages.asked[0].text,
+      kOtherGameSaveQuestion.arg(QStringLiteral("The file \"%1\"").arg(ds),
+                                 QStringLiteral("Wild World (DS)"), QStringLiteral("GameCube")));
   EXPECT_EQ(ws().GameInUse, DesignGame::GameCube);
 
   Fakes().messages.answers = {QMessageBox::Yes};
