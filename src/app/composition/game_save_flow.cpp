@@ -19,10 +19,14 @@ std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry,
   std::vector<DesignOffer> offers;
   if (ws.DesignPalette != 0) {
     const EntryName name = ws.DesignName.value_or(PaddedName(""));
+    // A design of another game opened from a slot or an entry holds its title elsewhere: its
+    // collection name is all 0, no name.
+    const bool named =
+        ws.DesignName && (ws.GameInUse == DesignGame::GameCube || *ws.DesignName != EntryName{});
     QString source = QStringLiteral("The design in the Design View");
-    if (ws.DesignName) source += QStringLiteral(" (\"%1\")").arg(ShownName(name));
+    if (named) source += QStringLiteral(" (\"%1\")").arg(ShownName(name));
     const QString offered =
-        ws.DesignName || pictureFile.isEmpty() ? QString() : PictureNameText(pictureFile);
+        named || pictureFile.isEmpty() ? QString() : PictureNameText(pictureFile);
     DesignEntry shown = EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid);
     // Its colour numbers are those of the game in use.
     shown.Game = ws.GameInUse;
