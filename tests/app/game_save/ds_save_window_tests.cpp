@@ -219,6 +219,21 @@ TEST_F(DsSaveWindow, ADesignPutIntoAPlayersSlotCarriesThatPlayerAndReadsBack) {
   window->cmdUndoWrite_Click();
   EXPECT_EQ(Bytes(path), original);
   EXPECT_TRUE(window->MarkedBlankNamed(QStringLiteral("2:2")));
+
+  // The undo kept the written file as a copy too: Restore a Copy puts it back, naming the slot
+  // that differs.
+  Fakes().choices.answers = {0};
+  Fakes().messages.answers = {QMessageBox::Yes};
+  window->cmdRestore_Click();
+  ASSERT_EQ(Fakes().choices.asked.size(), 1u);
+  ASSERT_EQ(Fakes().choices.asked[0].items.size(), 2);
+  EXPECT_TRUE(Fakes().choices.asked[0].items[0].endsWith(
+      QStringLiteral("1 slot differs from now: 2:2 (now blank, then \"Pattern \u00e9t\u00e9\")")))
+      << Fakes().choices.asked[0].items[0].toStdString();
+  EXPECT_TRUE(
+      Fakes().choices.asked[0].items[1].endsWith(QStringLiteral("the same designs as now")));
+  EXPECT_EQ(Bytes(path), now);
+  EXPECT_FALSE(window->MarkedBlankNamed(QStringLiteral("2:2")));
 }
 
 // A save the game refuses to change: the reason said in the window and in the refusal, the
