@@ -208,7 +208,9 @@ class frmGameSave : public QWidget {
   void ClearGroups();
   // The save read again as its game reads it; false when it cannot be.
   bool ReadGameAgain();
-  bool ReloadGame(const QString& why);
+  // Reads the file shown again as its game reads it and shows it; what is wrong when it cannot
+  // (a phrase), the window then as it was.
+  std::optional<QString> ShowFileAgain();
   // What a kept copy holds other than the town shown, for Restore a Copy.
   QString ChangesOfCopy(const QString& copyPath) const;
   void ShowButtons();

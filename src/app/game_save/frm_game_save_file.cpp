@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "app/desktop/services.h"
 #include "app/game_save/frm_game_save.h"
@@ -18,12 +20,39 @@ namespace tessilo {
 namespace {
 
 // At most this many changed slots are named in a copy's line.
-constexpr int kNamedChanges = 4;
+constexpr std::size_t kNamedChanges = 4;
 
 QString SlotDesignWords(const SlotDesign& design) {
   return IsBlank(design)
              ? QStringLiteral("blank")
              : QStringLiteral("\"%1\"").arg(QString::fromStdString(TrimmedGameText(design.name)));
+}
+
+// One slot that differs between the file now and a kept copy: its name, the design now and then.
+struct SlotChange {
+  QString slot;
+  QString now;
+  QString then;
+};
+
+// The words of a copy's line: the slots that differ, the first few named.
+QString ChangeWords(const std::vector<SlotChange>& changed) {
+  if (changed.empty()) return QStringLiteral("the same designs as now");
+  QStringList changes;
+  for (std::size_t i = 0; i < changed.size() && i < kNamedChanges; ++i) {
+    changes << QStringLiteral("%1 (now %2, then %3)")
+                   .arg(changed[i].slot, changed[i].now, changed[i].then);
+  }
+  const auto count = static_cast<int>(changed.size());
+  QString words =
+      QStringLiteral("%1 %2 from now: %3")
+          .arg(count)
+          .arg(count == 1 ? QStringLiteral("slot differs") : QStringLiteral("slots differ"),
+               changes.join(QStringLiteral(", ")));
+  if (changed.size() > kNamedChanges) {
+    words += QStringLiteral(" and %1 more").arg(changed.size() - kNamedChanges);
+  }
+  return words;
 }
 
 // What a kept copy holds other than the town shown: the slots that differ, named with the
@@ -35,24 +64,24 @@ QString ChangesFrom(const TownSave& now, const KeptCopy& copy, std::size_t town)
     return QStringLiteral("holds no such town");
   }
   const TownSave& then = read.Value().save.towns[town].save;
-  QStringList changes;
-  int changed = 0;
+  std::vector<SlotChange> changed;
   for (const TownSlot& slot : now.designSlots) {
     const TownSlot* old = then.Slot(slot.id);
     if (old != nullptr && old->design == slot.design) continue;
-    if (++changed > kNamedChanges) continue;
-    changes << QStringLiteral("%1 (now %2, then %3)")
-                   .arg(QString::fromStdString(SlotName(slot.id)), SlotDesignWords(slot.design),
-                        old == nullptr ? QStringLiteral("none") : SlotDesignWords(old->design));
+    changed.push_back({QString::fromStdString(SlotName(slot.id)), SlotDesignWords(slot.design),
+                       old == nullptr ? QStringLiteral("none") : SlotDesignWords(old->design)});
   }
-  if (changed == 0) return QStringLiteral("the same designs as now");
-  QString words =
-      QStringLiteral("%1 %2 from now: %3")
-          .arg(changed)
-          .arg(changed == 1 ? QStringLiteral("slot differs") : QStringLiteral("slots differ"),
-               changes.join(QStringLiteral(", ")));
-  if (changed > kNamedChanges) words += QStringLiteral(" and %1 more").arg(changed - kNamedChanges);
-  return words;
+  return ChangeWords(changed);
+}
+
+QString GameDesignWords(const GameDesign& design) {
+  return design.blank ? QStringLiteral("blank")
+                      : QStringLiteral("\"%1\"").arg(QString::fromStdString(design.title));
+}
+
+bool SameDesign(const GameDesign& a, const GameDesign& b) {
+  return a.title == b.title && a.palette == b.palette && a.cells == b.cells && a.blank == b.blank &&
+         a.source == b.source;
 }
 
 }  // namespace
@@ -87,26 +116,42 @@ void frmGameSave::cmdReload_Click() {
 }
 
 bool frmGameSave::Reload(const QString& why) {
-  if (game_ != nullptr) return ReloadGame(why);
-  Result<OpenedGameSave> read = OpenGameSave(opened_.path);
-  if (!read || town_ >= read.Value().save.towns.size() ||
-      !read.Value().save.towns[town_].Usable()) {
+  const QStringList selected = SelectedSlotNames();
+  const std::vector<std::uint8_t> before = BytesShown();
+  if (const std::optional<QString> problem = ShowFileAgain()) {
     Watch();
     services_.messages.Show(
-        QStringLiteral("%1 cannot be read now%2; the window still shows it as it was. Open it "
+        QStringLiteral("%1 cannot be read now: %2; the window still shows it as it was. Open it "
                        "again (File > Open Game Save) once it can be read.")
-            .arg(SaveFileWords(opened_.path),
-                 read ? QStringLiteral(": it holds no such town")
-                      : QStringLiteral(": ") + ReasonText(read.Error())));
+            .arg(SaveFileWords(PathShown()), *problem));
     return false;
   }
-  const std::vector<SlotId> selected = SelectedSlots();
   // Another program's change is not the window's last write: there is nothing to undo now.
-  if (read.Value().bytes != opened_.bytes) beforeLastWrite_.reset();
-  ShowSave(std::move(read).Value(), town_);
-  Select(selected);
+  if (BytesShown() != before) beforeLastWrite_.reset();
+  SelectNamed(selected);
   lblStatus->setText(why);
   return true;
+}
+
+std::optional<QString> frmGameSave::ShowFileAgain() {
+  const QString noTown = QStringLiteral("it holds no such town");
+  if (game_ != nullptr) {
+    Result<OpenedGameSaveListing> read = OpenSaveOf(*game_, listing_.path);
+    if (!read) return ReasonText(read.Error());
+    if (town_ >= read.Value().listing.towns.size() ||
+        read.Value().listing.towns[town_].designSlots.empty()) {
+      return noTown;
+    }
+    ShowGameSave(*game_, std::move(read).Value(), town_);
+    return std::nullopt;
+  }
+  Result<OpenedGameSave> read = OpenGameSave(opened_.path);
+  if (!read) return ReasonText(read.Error());
+  if (town_ >= read.Value().save.towns.size() || !read.Value().save.towns[town_].Usable()) {
+    return noTown;
+  }
+  ShowSave(std::move(read).Value(), town_);
+  return std::nullopt;
 }
 
 void frmGameSave::PutBack(const std::vector<std::uint8_t>& bytes, const QString& question,
@@ -139,6 +184,22 @@ void frmGameSave::PutBack(const std::vector<std::uint8_t>& bytes, const QString&
   ReadAgain();
   lblStatus->setText(done);
   services_.messages.Show(said);
+}
+
+QString frmGameSave::ChangesOfCopy(const QString& copyPath) const {
+  const Result<OpenedGameSaveListing> read = OpenSaveOf(*game_, copyPath);
+  if (!read) return QStringLiteral("cannot be read: %1").arg(ReasonText(read.Error()));
+  if (town_ >= read.Value().listing.towns.size()) return QStringLiteral("holds no such town");
+  const std::vector<GameSlot>& then = read.Value().listing.towns[town_].designSlots;
+  std::vector<SlotChange> changed;
+  for (const GameSlot& slot : GameTownShown().designSlots) {
+    const auto old = std::find_if(then.begin(), then.end(),
+                                  [&slot](const GameSlot& s) { return s.name == slot.name; });
+    if (old != then.end() && SameDesign(old->design, slot.design)) continue;
+    changed.push_back({QString::fromStdString(slot.name), GameDesignWords(slot.design),
+                       old == then.end() ? QStringLiteral("none") : GameDesignWords(old->design)});
+  }
+  return ChangeWords(changed);
 }
 
 void frmGameSave::cmdUndoWrite_Click() {

@@ -27,18 +27,6 @@ QString GroupOf(const std::string& slot) {
   return Text(colon == std::string::npos ? slot : slot.substr(0, colon));
 }
 
-bool SameDesign(const GameDesign& a, const GameDesign& b) {
-  return a.title == b.title && a.palette == b.palette && a.cells == b.cells && a.blank == b.blank &&
-         a.source == b.source;
-}
-
-QString DesignWords(const GameDesign& design) {
-  return design.blank ? QStringLiteral("blank") : QStringLiteral("\"%1\"").arg(Text(design.title));
-}
-
-// At most this many changed slots are named in a copy's line.
-constexpr int kNamedChanges = 4;
-
 }  // namespace
 
 const GameTown& frmGameSave::GameTownShown() const {
@@ -172,54 +160,6 @@ bool frmGameSave::ReadGameAgain() {
   }
   Watch();
   return true;
-}
-
-bool frmGameSave::ReloadGame(const QString& why) {
-  Result<OpenedGameSaveListing> read = OpenSaveOf(*game_, listing_.path);
-  if (!read || town_ >= read.Value().listing.towns.size() ||
-      read.Value().listing.towns[town_].designSlots.empty()) {
-    Watch();
-    services_.messages.Show(
-        QStringLiteral("%1 cannot be read now%2; the window still shows it as it was. Open it "
-                       "again (File > Open Game Save) once it can be read.")
-            .arg(SaveFileWords(listing_.path),
-                 read ? QStringLiteral(": it holds no such town")
-                      : QStringLiteral(": ") + ReasonText(read.Error())));
-    return false;
-  }
-  const QStringList selected = SelectedSlotNames();
-  // Another program's change is not the window's last write: there is nothing to undo now.
-  if (read.Value().bytes != listing_.bytes) beforeLastWrite_.reset();
-  ShowGameSave(*game_, std::move(read).Value(), town_);
-  SelectNamed(selected);
-  lblStatus->setText(why);
-  return true;
-}
-
-QString frmGameSave::ChangesOfCopy(const QString& copyPath) const {
-  const Result<OpenedGameSaveListing> read = OpenSaveOf(*game_, copyPath);
-  if (!read) return QStringLiteral("cannot be read: %1").arg(ReasonText(read.Error()));
-  if (town_ >= read.Value().listing.towns.size()) return QStringLiteral("holds no such town");
-  const std::vector<GameSlot>& then = read.Value().listing.towns[town_].designSlots;
-  QStringList changes;
-  int changed = 0;
-  for (const GameSlot& slot : GameTownShown().designSlots) {
-    const auto old = std::find_if(then.begin(), then.end(),
-                                  [&slot](const GameSlot& s) { return s.name == slot.name; });
-    if (old != then.end() && SameDesign(old->design, slot.design)) continue;
-    if (++changed > kNamedChanges) continue;
-    changes << QStringLiteral("%1 (now %2, then %3)")
-                   .arg(Text(slot.name), DesignWords(slot.design),
-                        old == then.end() ? QStringLiteral("none") : DesignWords(old->design));
-  }
-  if (changed == 0) return QStringLiteral("the same designs as now");
-  QString words =
-      QStringLiteral("%1 %2 from now: %3")
-          .arg(changed)
-          .arg(changed == 1 ? QStringLiteral("slot differs") : QStringLiteral("slots differ"),
-               changes.join(QStringLiteral(", ")));
-  if (changed > kNamedChanges) words += QStringLiteral(" and %1 more").arg(changed - kNamedChanges);
-  return words;
 }
 
 }  // namespace tessilo

@@ -66,12 +66,7 @@ class DsSaveWindow : public GameSaveWindowTest {
   frmGameSave* OpenDs(const QString& name, const std::vector<std::uint8_t>& bytes) {
     path = Write(name, bytes);
     original = Bytes(path);
-    frmGameSave* window = Open(path);
-    EXPECT_NE(window, nullptr);
-    if (window != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    return window;
+    return OpenExposed(path);
   }
   QString path;
   std::vector<std::uint8_t> original;

@@ -297,12 +297,7 @@ class MadeUpSaveWindow : public GameSaveWindowTest {
   frmGameSave* OpenMadeUp(const std::vector<std::uint8_t>& data) {
     path = MadeUpGci(QStringLiteral("made.gci"), data);
     original = Bytes(path);
-    frmGameSave* window = Open(path);
-    EXPECT_NE(window, nullptr);
-    if (window != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    return window;
+    return OpenExposed(path);
   }
   // A click on a slot's line, with keys held.
   static void Click(frmGameSave* window, const SlotId& slot, Qt::KeyboardModifiers keys = {}) {
