@@ -112,7 +112,8 @@ class frmGameSave : public QWidget {
   // sent out that came to nothing).
   void ShowStatus(const QString& text);
 
-  // The slots shown, in the order of their groups; the selected ones, in the same order.
+  // The slots shown, in the order of their groups; the selected ones, in the same order. Those
+  // of a GameCube save only (none while another game's is shown: the ...Named ones below).
   std::vector<SlotId> ShownSlots() const;
   std::vector<SlotId> SelectedSlots() const;
   // Selects exactly these slots (and makes the first current).
