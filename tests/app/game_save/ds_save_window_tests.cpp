@@ -129,6 +129,15 @@ TEST_F(DsSaveWindow, ShowsEachFormsTownPlayersAndSlotsInTheDsColours) {
           ShowsInDsColours(window->ThumbnailNamed(name), slot.design.cells, slot.design.palette));
     }
   }
+
+  // File > Open Game Save… reads it the same way.
+  const QString chosen = Write(QStringLiteral("chosen.sav"), flash);
+  Fakes().dialogs.answers = {chosen};
+  testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
+  ASSERT_TRUE(Hub().GameSave);
+  EXPECT_EQ(Hub().GameSave->GameOpened().path, chosen);
+  EXPECT_EQ(Hub().GameSave->ShownSlotNames().size(), 25);
+  EXPECT_TRUE(Fakes().messages.shown.empty());
 }
 
 // A slot opens in the Design View in the DS colours, palette as stored; slots join the
