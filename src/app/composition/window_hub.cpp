@@ -414,10 +414,23 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
 
 namespace {
 
+// Shows `save` in `window`, whichever game's it is.
+void ShowSaveIn(frmGameSave& window, SaveToShow save) {
+  if (auto* own = std::get_if<OpenedTown>(&save)) {
+    window.ShowSave(std::move(own->opened), own->town);
+  } else {
+    auto& other = std::get<OpenedGameTown>(save);
+    window.ShowGameSave(*other.game, std::move(other.opened), other.town);
+  }
+}
+
 // Shows `opened` in the Game Save window, made and wired on first use.
-void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
+void ShowInGameSaveWindow(WindowHub& hub, SaveToShow opened) {
+  // Closed by a switch of games on the way here: gone now, so that its end hides nothing of the
+  // window made in its place.
+  if (hub.GameSave && hub.GameSave->Closed()) delete hub.GameSave.data();
   if (hub.GameSave) {
-    hub.GameSave->ShowSave(std::move(opened.opened), opened.town);
+    ShowSaveIn(*hub.GameSave, std::move(opened));
     BringToFront(hub.GameSave);
     return;
   }
@@ -437,7 +450,7 @@ void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
                    [&hub] { RefreshEntryList(hub); });
   hub.Main().FollowGameSave(window);
   hub.GameSave = window;
-  window->ShowSave(std::move(opened.opened), opened.town);
+  ShowSaveIn(*window, std::move(opened));
   PlaceBeside(window, &hub.Main());
   BringToFront(hub.GameSave);
 }
@@ -445,15 +458,13 @@ void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
 }  // namespace
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
-  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
-  if (std::optional<OpenedTown> opened = ChooseSaveToShow(hub.services)) {
+  if (std::optional<SaveToShow> opened = ChooseAnySaveToShow(hub.services, hub.Gaming)) {
     ShowInGameSaveWindow(hub, std::move(*opened));
   }
 }
 
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
-  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
-  if (std::optional<OpenedTown> opened = ReadSaveToShow(hub.services, path)) {
+  if (std::optional<SaveToShow> opened = ReadAnySaveToShow(hub.services, hub.Gaming, path)) {
     hub.services.options.KeepRecentFile(path);
     ShowInGameSaveWindow(hub, std::move(*opened));
   }

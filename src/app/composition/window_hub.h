@@ -181,13 +181,13 @@ QString MissingRecentFileMessage(const QString& path);
 // about a changed design.
 bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 
-// File > Open Game Save...: its dialog, then as OpenGameSaveFile (ChooseSaveToShow).
+// File > Open Game Save...: its dialog, then as OpenGameSaveFile (ChooseAnySaveToShow).
 void ChooseAndOpenGameSave(WindowHub& hub);
-// Reads the save at `path` (ReadSaveToShow of game_save_flow.h: its town, the only one or the
-// one the user chooses) and shows it in the Game Save window (while the GameCube game is in
-// use: GameFlow::MayOpenGameCubeFile), made on first use (its Window menu item shows while it
-// is open) or showing this save in place of another. A file that cannot be used opens nothing
-// and says why.
+// Reads the save at `path` as its own game's (ReadAnySaveToShow of game_save_flow.h: a save of
+// another game than the one in use offers to switch; its town, the only one or the one the user
+// chooses) and shows it in the Game Save window, made on first use (its Window menu item shows
+// while it is open) or showing this save in place of another. A file that cannot be used opens
+// nothing and says why.
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.
 void ShowGameSaveWindow(WindowHub& hub);

@@ -20,7 +20,8 @@ class PictureDecoder;
 bool IsCollectionFileName(const QString& path);
 
 // Whether the file at `path` is taken for a game save: LooksLikeSaveFile (save_forms.h) of its
-// name and first bytes, which are read here (a file that cannot be opened is none).
+// name and first bytes, which are read here (a file that cannot be opened is none), or the DS
+// game's LooksLikeSave of its name and size.
 bool IsGameSaveFile(const QString& path);
 
 // What a file from outside is opened as.
