@@ -61,6 +61,12 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
   MayReplaceCollection = [this] {
     return SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion);
   };
+  ColoursOf = [this](DesignGame game, ColourTable<std::int32_t>&) {
+    return game == ws_.GameInUse ? &ws_.PaletteColor : nullptr;
+  };
+  TakeLoaded = [](std::vector<DesignEntry> entries, const QString&) {
+    return std::optional<LoadedEntries>(LoadedEntries{std::move(entries), false});
+  };
   CloseOnEscape(this);
   BuildLayout();
   ShowModified();
@@ -70,7 +76,7 @@ void frmACS::BuildLayout() {
   setFixedSize(kWidth, kHeight);
 
   lstNames = Place(new NameList(this), "lstNames", 8, 8, 185, 251);
-  lines_ = new EntryListModel(ws_.Collection, lstNames);
+  lines_ = new EntryListModel(ws_.Collection, ws_.GameInUse, lstNames);
   lstNames->setModel(lines_);
   lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one name in one font: measuring one is enough, which keeps a refill of
@@ -155,11 +161,18 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(ShownName(entry.Name));
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      picACS->SetPixel(c - 1, r - 1,
-                       DrawnColour(ws_.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
+  txtName->setText(ShownEntryName(entry));
+  // In its own game's colours, never another's: blank for a game whose colours are not known.
+  ColourTable<std::int32_t> other;
+  const ColourTable<std::int32_t>* colours = ColoursOf(entry.Game, other);
+  if (colours == nullptr) {
+    ClearPreview();
+  } else {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        picACS->SetPixel(c - 1, r - 1,
+                         DrawnColour(*colours, CellColour(entry.Data, r, c), entry.Palette));
+      }
     }
   }
   picACS->Present();
@@ -172,7 +185,11 @@ void frmACS::ClearPreview() {
 void frmACS::cmdChangeName_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  if (const DesignEntry& entry = ws_.Collection.Entry(i); entry.Game != DesignGame::GameCube) {
+    ws_.Collection.Retitle(i, TitleFromText(txtName->text(), EntryTitleLimit(entry.Game)));
+  } else {
+    ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  }
   FillList();
   Select(i);
 }
@@ -239,7 +256,7 @@ void frmACS::cmdLoad_Click() {
   if (!MayReplaceCollection() || !self) return;
   cmdSave->setEnabled(false);
   dialog_.CancelError = false;
-  dialog_.Filter = kCollectionFilter;
+  dialog_.Filter = kAnyCollectionFilter;
   dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
   dialog_.ShowOpen();
   if (!self) return;
@@ -269,11 +286,21 @@ void frmACS::LoadCollectionFile(const QString& path) {
   // The preview is blank once the file was opened, whatever its content.
   ClearPreview();
   picACS->Present();
-  Result<std::vector<DesignEntry>> read = ReadCollectionFrom(file);
-  if (!read || !ws_.Collection.ReplaceAll(std::move(read).Value())) {
+  Result<std::vector<DesignEntry>> read = ReadAnyCollectionFrom(file);
+  if (!read || read.Value().size() > static_cast<std::size_t>(kMaxEntries)) {
     services_.messages.Show(kNotValidMessage);
     return;
   }
+  QPointer<frmACS> self(this);
+  std::optional<LoadedEntries> taken = TakeLoaded(std::move(read).Value(), path);
+  if (!self || !taken) return;
+  if (taken->matched) {
+    // Not what the file holds: saved only under a name chosen for it.
+    ws_.Collection.MarkSaved({});
+    ws_.Collection.ReplaceAll(std::move(taken->entries));
+    return;
+  }
+  ws_.Collection.ReplaceAll(std::move(taken->entries));
   ws_.Collection.MarkSaved(path.toStdString());
   services_.options.KeepRecentFile(path);
 }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/model/workspace.h"
 
@@ -58,6 +60,22 @@ class frmACS : public QWidget {
   // Asked before a load replaces the collection; a load goes on only on true. At first: with
   // unsaved changes, whether to save them (Save, Discard, Cancel; SavedOrDiscarded).
   std::function<bool()> MayReplaceCollection;
+
+  // The colour table an entry of `game` is drawn in (the preview), or null for none (the
+  // preview stays blank); `other` may hold it. At first: the loaded colours for the game in use.
+  std::function<const ColourTable<std::int32_t>*(DesignGame game,
+                                                 ColourTable<std::int32_t>& other)>
+      ColoursOf;
+  // The entries of a file just read, before they replace the collection (a collection of
+  // other games asked about: other_game_flow.h); nothing: the load is cancelled, all as it was.
+  // `matched`: they are not what the file holds, and the collection then has no file of its own.
+  struct LoadedEntries {
+    std::vector<DesignEntry> entries;
+    bool matched = false;
+  };
+  std::function<std::optional<LoadedEntries>(std::vector<DesignEntry> entries,
+                                             const QString& path)>
+      TakeLoaded;
 
   // File > Open Collection...: "&Load ACS", which first asks MayReplaceCollection.
   void ChooseAndLoad() { cmdLoad_Click(); }

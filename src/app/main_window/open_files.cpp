@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/acs/acs_file.h"
+#include "core/acs/acsx_file.h"
 #include "core/gamesave/save_forms.h"
 #include "media/file/read_file.h"
 #include "media/picture/mime_picture.h"
@@ -31,7 +32,8 @@ bool IsGameSaveFile(const QString& path) {
 }
 
 FileRole RoleOfFile(const QString& path) {
-  if (IsCollectionFileName(path)) return FileRole::Collection;
+  // Either form: the collection window reads both, by their content.
+  if (IsCollectionFileName(path) || NamesAcsxFile(path.toStdString())) return FileRole::Collection;
   if (IsGameSaveFile(path)) return FileRole::GameSave;
   return FileRole::Picture;
 }

@@ -23,7 +23,8 @@ bool IsCollectionFileName(const QString& path);
 // name and first bytes, which are read here (a file that cannot be opened is none).
 bool IsGameSaveFile(const QString& path);
 
-// What a file from outside is opened as.
+// What a file from outside is opened as: a ".acs" or ".acsx" name a collection (a game's design
+// file is told by FileOpeners::takesDesignFile before this is asked).
 enum class FileRole { Picture, Collection, GameSave };
 FileRole RoleOfFile(const QString& path);
 
