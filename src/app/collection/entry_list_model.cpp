@@ -31,10 +31,8 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   if (entry.Game == DesignGame::GameCube && inUse_ == DesignGame::GameCube) {
     return NameText(entry.Name);
   }
-  const QString name =
-      entry.Game == DesignGame::GameCube ? NameText(entry.Name) : ShownEntryName(entry);
-  if (entry.Game == inUse_) return name;
-  return QStringLiteral("%1 [%2]").arg(name, GameText(DesignGameName(entry.Game)));
+  if (entry.Game == inUse_) return ShownEntryName(entry);
+  return QStringLiteral("%1 [%2]").arg(ShownEntryName(entry), GameText(DesignGameName(entry.Game)));
 }
 
 }  // namespace tessilo

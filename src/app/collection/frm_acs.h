@@ -63,8 +63,7 @@ class frmACS : public QWidget {
 
   // The colour table an entry of `game` is drawn in (the preview), or null for none (the
   // preview stays blank); `other` may hold it. At first: the loaded colours for the game in use.
-  std::function<const ColourTable<std::int32_t>*(DesignGame game,
-                                                 ColourTable<std::int32_t>& other)>
+  std::function<const ColourTable<std::int32_t>*(DesignGame game, ColourTable<std::int32_t>& other)>
       ColoursOf;
   // The entries of a file just read, before they replace the collection (a collection of
   // other games asked about: other_game_flow.h); nothing: the load is cancelled, all as it was.
@@ -73,8 +72,7 @@ class frmACS : public QWidget {
     std::vector<DesignEntry> entries;
     bool matched = false;
   };
-  std::function<std::optional<LoadedEntries>(std::vector<DesignEntry> entries,
-                                             const QString& path)>
+  std::function<std::optional<LoadedEntries>(std::vector<DesignEntry> entries, const QString& path)>
       TakeLoaded;
 
   // File > Open Collection...: "&Load ACS", which first asks MayReplaceCollection.

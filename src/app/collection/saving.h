@@ -39,9 +39,9 @@ inline const QString kSeveralGamesFilter = QStringLiteral(
 // saved) or with no name, never with a picture's; a name typed without an extension gets
 // ".acs", and replacing a file asks first (both by the dialog). A collection that holds any
 // design of another game than the GameCube's is written ".acsx" (kSeveralGamesFilter; a name
-// "x.acs" or "x" becomes "x.acsx"); one of GameCube designs only ".acs", byte for byte as ever. Writes the collection
-// atomically; a failure says why and changes nothing. True when the collection was saved (it
-// then has no unsaved changes).
+// "x.acs" or "x" becomes "x.acsx"); one of GameCube designs only ".acs", byte for byte as ever.
+// Writes the collection atomically; a failure says why and changes nothing. True when the
+// collection was saved (it then has no unsaved changes).
 bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog);
 
 // The main window's "Save Collection": writes the collection to its own file, asking nothing,

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/composition/window_hub.h"
-#include "app/main_window/frm_main.h"
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
+#include "app/main_window/frm_main.h"
 #include "app/widgets/game_caption.h"
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
@@ -69,9 +69,9 @@ QMessageBox::StandardButton AskAboutOtherGame(Services& services, DesignGame des
                                               DesignGame inUse, const QString& question) {
   const QString text =
       question.isEmpty() ? QString::fromStdString(OtherGameQuestion(design, inUse)) : question;
-  return services.messages.Ask(text, kSwitchAnswer | kMatchAnswer | QMessageBox::Cancel,
-                               {{kSwitchAnswer, SwitchCaption(design)},
-                                {kMatchAnswer, kMatchCaption}});
+  return services.messages.Ask(
+      text, kSwitchAnswer | kMatchAnswer | QMessageBox::Cancel,
+      {{kSwitchAnswer, SwitchCaption(design)}, {kMatchAnswer, kMatchCaption}});
 }
 
 const ColourTable<std::int32_t>* ColoursOfGame(WindowHub& hub, DesignGame game,
@@ -112,8 +112,7 @@ bool OpenDesignOfAnyGame(WindowHub& hub, const DesignEntry& design,
         return false;
       }
       const DesignEntry& entry = matched.Value().entry;
-      if (!OpenInDesignView(hub,
-                            [&entry](CurrentDesign& opened) { opened.OpenDesign(entry); })) {
+      if (!OpenInDesignView(hub, [&entry](CurrentDesign& opened) { opened.OpenDesign(entry); })) {
         return false;
       }
       hub.ShowNotice(nullptr, QString::fromStdString(matched.Value().note));
@@ -133,9 +132,8 @@ std::optional<frmACS::LoadedEntries> TakeEntriesOfAnyGame(WindowHub& hub,
                                                           std::vector<DesignEntry> entries,
                                                           const QString& path) {
   const DesignGame inUse = hub.ws.GameInUse;
-  if (entries.empty() || std::any_of(entries.begin(), entries.end(), [inUse](const auto& entry) {
-        return entry.Game == inUse;
-      })) {
+  if (entries.empty() || std::any_of(entries.begin(), entries.end(),
+                                     [inUse](const auto& entry) { return entry.Game == inUse; })) {
     return frmACS::LoadedEntries{std::move(entries), false};
   }
   const DesignGame theirs = entries.front().Game;
@@ -156,10 +154,9 @@ std::optional<frmACS::LoadedEntries> TakeEntriesOfAnyGame(WindowHub& hub,
         }
       }
       hub.services.messages.Show(
-          kCollectionMatchedNotice
-              .arg(count == 1 ? QStringLiteral("1 design was")
-                              : QStringLiteral("%L1 designs were").arg(count),
-                   NameOf(theirs), NameOf(inUse)));
+          kCollectionMatchedNotice.arg(count == 1 ? QStringLiteral("1 design was")
+                                                  : QStringLiteral("%L1 designs were").arg(count),
+                                       NameOf(theirs), NameOf(inUse)));
       return frmACS::LoadedEntries{std::move(entries), true};
     }
     default:
@@ -196,8 +193,10 @@ void OpenDesignFile(WindowHub& hub, const QString& path) {
   if (game == nullptr) return;
   const Result<GameDesign> read = ReadDesignFileOf(*game, path);
   if (!read) {
-    hub.services.messages.Show(QStringLiteral("%1 was not opened: %2")
-                                   .arg(QuotedPath(path), Sentence(FileReasonClause(read.Error()))));
+    QString reason = FileReasonClause(read.Error());
+    if (!reason.endsWith(QLatin1Char('.'))) reason += QLatin1Char('.');
+    hub.services.messages.Show(
+        QStringLiteral("%1 was not opened: %2").arg(QuotedPath(path), reason));
     return;
   }
   DesignEntry entry;
@@ -275,8 +274,8 @@ void ExportDesignFile(WindowHub& hub) {
   request.title = QStringLiteral("Export Design File");
   request.nameFilters = {DesignFileFilter(game)};
   request.startFolder = services.folders.StartFolder(Folders::Kind::Collections);
-  request.fileName = design.title.empty() ? QStringLiteral("design")
-                                          : QString::fromStdString(design.title);
+  request.fileName =
+      design.title.empty() ? QStringLiteral("design") : QString::fromStdString(design.title);
   request.defaultSuffix = GameText(game.DesignFileEnding());
   const std::optional<FileChoice> choice = services.dialogs.Choose(request);
   if (!choice) return;

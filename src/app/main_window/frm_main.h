@@ -292,8 +292,8 @@ class frmMain : public QMainWindow {
   QAction* mnuOpenGameSave = nullptr;
   QAction* mnuOpenDesignFile = nullptr;    // frm_main_design_files.cpp
   QAction* mnuExportDesignFile = nullptr;  // enabled while the game in use has design files
-  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
-  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
+  QAction* mnuKeepDesign = nullptr;        // also Ctrl+K: the Design View's "&Keep Design"
+  QAction* mnuUpdateEntry = nullptr;       // enabled while the design comes from an entry
   QAction* mnuQuit = nullptr;
   // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
   QMenu* mnuPicture = nullptr;

@@ -10,8 +10,8 @@ void frmMain::OfferDesignFiles() {
   const QList<QAction*> items = mnuFile->actions();
   const qsizetype at = items.indexOf(mnuOpenGameSave) + 1;
   QAction* before = at < items.size() ? items[at] : nullptr;
-  mnuOpenDesignFile = Named(new QAction(QStringLiteral("Open &Design File\u2026"), mnuFile),
-                            "mnuOpenDesignFile");
+  mnuOpenDesignFile =
+      Named(new QAction(QStringLiteral("Open &Design File\u2026"), mnuFile), "mnuOpenDesignFile");
   mnuExportDesignFile = Named(new QAction(QStringLiteral("&Export Design File\u2026"), mnuFile),
                               "mnuExportDesignFile");
   mnuFile->insertActions(before, {mnuOpenDesignFile, mnuExportDesignFile});

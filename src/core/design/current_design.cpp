@@ -25,8 +25,7 @@ void CurrentDesign::OpenResult(int palette, const Grid& cells) {
 
 void CurrentDesign::Opened(const DesignEntry& design) {
   ws_.DesignPalette = design.Palette;
-  ws_.DesignName =
-      design.Game == DesignGame::GameCube ? design.Name : NameOfTitle(design.Title);
+  ws_.DesignName = design.Game == DesignGame::GameCube ? design.Name : NameOfTitle(design.Title);
   UnpackData(design.Data, ws_.DesignGrid);
   ws_.DesignChanged = false;
 }

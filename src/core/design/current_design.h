@@ -90,10 +90,10 @@ class CurrentDesign {
   bool SetPalette(int palette);
 
   // Keeping. Appends the design at the end of the collection under a name of five digits drawn
-  // from `random` (KeptEntryName), as an entry of the game in use (EntryOfGame). A design that follows no entry then follows this one and takes
-  // its name (so that UpdateEntry writes later edits back over it); one opened from an entry
-  // keeps following that. False, with nothing drawn and nothing changed, when the collection is
-  // full.
+  // from `random` (KeptEntryName), as an entry of the game in use (EntryOfGame). A design that
+  // follows no entry then follows this one and takes its name (so that UpdateEntry writes later
+  // edits back over it); one opened from an entry keeps following that. False, with nothing drawn
+  // and nothing changed, when the collection is full.
   bool Keep(RandomSource& random);
   // Writes the cells and palette over the entry the design follows, which keeps its name; false,
   // with nothing changed, when it follows none.
