@@ -23,7 +23,9 @@ std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry,
         ws.DesignName || pictureFile.isEmpty() ? QString() : PictureNameText(pictureFile);
     offers.push_back({source, EntryFromDesign(name, ws.DesignPalette, ws.DesignGrid), offered});
   }
-  if (selectedEntry >= 0) {
+  // An entry of another game than the one in use (whose saves the window shows) is not offered:
+  // its numbers mean other colours there.
+  if (selectedEntry >= 0 && ws.Collection.Entry(selectedEntry).Game == ws.GameInUse) {
     const DesignEntry& entry = ws.Collection.Entry(selectedEntry);
     offers.push_back({QStringLiteral("Entry %1 of the collection (\"%2\")")
                           .arg(selectedEntry + 1)

@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,8 +17,10 @@
 
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
+#include "app/composition/game_save_flow.h"
 #include "app/composition/other_game_flow.h"
 #include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/design_view/frm_template.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "app/main_window/frm_main.h"
@@ -28,8 +30,8 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/game_match.h"
-#include "core/games/wild_world/colours.h"
 #include "core/games/gamecube/game.h"
+#include "core/games/wild_world/colours.h"
 #include "core/games/wild_world/game.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
@@ -90,7 +92,8 @@ std::vector<DesignEntry> Held(const Workspace& ws) {
 
 QStringList Lines(WindowHub& hub) {
   QStringList lines;
-  const QAbstractItemModel* model = testing::ByName<QListView>(*hub.Collection, "lstNames")->model();
+  const QAbstractItemModel* model =
+      testing::ByName<QListView>(*hub.Collection, "lstNames")->model();
   for (int i = 0; i < model->rowCount(); ++i) lines << model->index(i, 0).data().toString();
   return lines;
 }
@@ -171,9 +174,9 @@ TEST(OtherGames, AMixedCollectionShowsEachEntryInItsOwnGamesColours) {
     OpenFile(*program.hub, mixed);
     EXPECT_TRUE(program.fakes.messages.asked.empty());  // an entry is of the game in use
     ASSERT_EQ(Held(program.ws), (std::vector<DesignEntry>{cube, ds}));
-    EXPECT_EQ(Lines(*program.hub),
-              onCube ? (QStringList{"cube            ", "ds [Wild World (DS)]"})
-                     : (QStringList{"cube [GameCube]", "ds"}));
+    EXPECT_EQ(Lines(*program.hub), onCube
+                                       ? (QStringList{"cube            ", "ds [Wild World (DS)]"})
+                                       : (QStringList{"cube [GameCube]", "ds"}));
     const ColourTable<std::int32_t> cubeColours =
         TablesOfColourSet(kColourSets[gamecube::GameCubeGame().StartColourSet()]).PaletteColor;
     auto* list = testing::ByName<QListView>(*program.hub->Collection, "lstNames");
@@ -223,8 +226,8 @@ TEST(OtherGames, OpeningAnEntryOfTheOtherGameAsksAndEachAnswerHolds) {
 
     ASSERT_EQ(program.fakes.messages.asked.size(), 1u);
     const auto& question = program.fakes.messages.asked[0];
-    EXPECT_EQ(question.text,
-              QString::fromStdString(OtherGameQuestion(DesignGame::WildWorld, DesignGame::GameCube)));
+    EXPECT_EQ(question.text, QString::fromStdString(
+                                 OtherGameQuestion(DesignGame::WildWorld, DesignGame::GameCube)));
     EXPECT_TRUE(question.text.contains(QStringLiteral("a conversion")));
     EXPECT_EQ(question.CaptionOf(kSwitchAnswer), QStringLiteral("&Switch to Wild World (DS)"));
     EXPECT_EQ(question.CaptionOf(kMatchAnswer), kMatchCaption);
@@ -325,6 +328,29 @@ TEST(OtherGames, ACollectionAllOfTheOtherGameAsksAsItLoads) {
       }
     }
   }
+}
+
+// What shows an entry in the colour table's colours, the Copy Guide, or writes its numbers into a
+// save of the game in use, takes only entries of that game.
+TEST(OtherGames, TheCopyGuideAndTheSaveOffersTakeNoEntryOfTheOtherGame) {
+  const DesignEntry cube = Banded(DesignGame::GameCube, "cube", 2);
+  const DesignEntry ds = Banded(DesignGame::WildWorld, "ds", 9);
+  Program program;
+  ASSERT_TRUE(program.ws.Collection.ReplaceAll({cube, ds}));
+  ShowCollectionWindow(*program.hub);
+  program.hub->Collection->Select(1);
+  testing::ByName<QPushButton>(*program.hub->Collection, "cmdCopyGuide")->click();
+  EXPECT_FALSE(program.hub->CopyGuide);
+  ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(program.fakes.messages.shown[0].startsWith(
+      QStringLiteral("\"ds\" is a design of Wild World (DS), and GameCube is in use")));
+  EXPECT_TRUE(DesignOffersOf(program.ws, 1, QString()).empty());
+  const std::vector<DesignOffer> offers = DesignOffersOf(program.ws, 0, QString());
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].design, cube);
+  program.hub->Collection->Select(0);
+  testing::ByName<QPushButton>(*program.hub->Collection, "cmdCopyGuide")->click();
+  EXPECT_TRUE(program.hub->CopyGuide);
 }
 
 // The DS game's design files: a made-up one and the real files where they lie.
