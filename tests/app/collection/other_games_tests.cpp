@@ -330,6 +330,39 @@ TEST(OtherGames, ACollectionAllOfTheOtherGameAsksAsItLoads) {
   }
 }
 
+// The road from a GameCube ".acs" to a collection of two games: a DS design file opened with a
+// switch keeps the collection, the DS design kept beside its GameCube designs, and Save
+// Collection, whose ".acs" cannot hold it, asks for a ".acsx" and leaves the ".acs" as it was.
+TEST(OtherGames, SavingIntoItsAcsFileAskedForAnAcsxOnceADsDesignCameIn) {
+  QTemporaryDir folder;
+  const std::vector<DesignEntry> cubes = {Banded(DesignGame::GameCube, "one", 4)};
+  const QString acs = WriteFile(folder, "cubes.acs", testing::FileBytes(cubes));
+  GameDesign hat;
+  hat.title = "hat";
+  hat.palette = 2;
+  hat.cells = Banded(DesignGame::WildWorld, "", 2).Data;
+  const QString acww =
+      WriteFile(folder, "hat.acww", Bytes(kWildWorld.DesignFileBytes(hat).Value()));
+  Program program;
+  OpenFile(*program.hub, acs);
+  ASSERT_EQ(Held(program.ws), cubes);
+  program.fakes.messages.answers = {kSwitchAnswer};
+  OpenFile(*program.hub, acww);
+  ASSERT_EQ(program.ws.GameInUse, DesignGame::WildWorld);
+  EXPECT_EQ(Held(program.ws), cubes);
+  testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
+  ASSERT_EQ(program.ws.Collection.Count(), 2);
+  EXPECT_EQ(Lines(*program.hub), (QStringList{"one [GameCube]", ShownEntryName(
+                                                                    program.ws.Collection.Entry(1))}));
+
+  program.fakes.dialogs.answers = {folder.filePath("both.acsx")};
+  testing::ByName<QAction>(program.Main(), "mnuSaveCollection")->trigger();
+  ASSERT_EQ(program.fakes.dialogs.requests.size(), 1u);
+  EXPECT_EQ(program.fakes.dialogs.requests[0].fileName, folder.filePath("cubes.acsx"));
+  EXPECT_EQ(FileContent(acs), testing::FileBytes(cubes));
+  EXPECT_EQ(FileContent(folder.filePath("both.acsx")), AcsxBytes(Held(program.ws)));
+}
+
 // What shows an entry in the colour table's colours, the Copy Guide, or writes its numbers into a
 // save of the game in use, takes only entries of that game.
 TEST(OtherGames, TheCopyGuideAndTheSaveOffersTakeNoEntryOfTheOtherGame) {
