@@ -1,11 +1,15 @@
 #include "app/collection/frm_acs.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPointer>
+#include <QUrl>
 
 #include "app/collection/entry_list_model.h"
 #include "app/collection/saving.h"
@@ -67,6 +71,7 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
   TakeLoaded = [](std::vector<DesignEntry> entries, const QString&) {
     return std::optional<LoadedEntries>(LoadedEntries{std::move(entries), false});
   };
+  setAcceptDrops(true);
   CloseOnEscape(this);
   BuildLayout();
   ShowModified();
@@ -137,6 +142,31 @@ void frmACS::BuildLayout() {
   guideKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(guideKey, &QAction::triggered, cmdCopyGuide, &QPushButton::click);
   addAction(guideKey);
+}
+
+namespace {
+
+QString DroppedFile(const QMimeData& data) {
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+void frmACS::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmACS::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drag has ended, as the main window's drops: a message inside the drop would hold
+  // the program the drag came from.
+  QMetaObject::invokeMethod(
+      this, [this, path] { emit FileDropped(path); }, Qt::QueuedConnection);
 }
 
 void frmACS::FillList() {

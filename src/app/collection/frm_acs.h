@@ -82,11 +82,18 @@ class frmACS : public QWidget {
   void LoadFile(const QString& path);
 
  signals:
+  // A local file dropped on the window (the first of several), once the drop has returned: a
+  // game's design file to add to the collection, any other file to open as a dropped one.
+  void FileDropped(const QString& path);
   // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
   void EntryOpenRequested(int index);
   // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
   // Design View's design is left alone.
   void CopyGuideRequested(int index);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The handlers of the buttons.

@@ -173,6 +173,13 @@ void WireCollectionGames(WindowHub& hub, frmACS& window) {
   };
   QObject::connect(&window, &frmACS::EntryOpenRequested, &window,
                    [&hub](int index) { OpenEntryOfAnyGame(hub, index); });
+  QObject::connect(&window, &frmACS::FileDropped, &window, [&hub](const QString& path) {
+    if (IsDesignFileName(hub, path)) {
+      AddDesignFileToCollection(hub, path);
+    } else {
+      OpenFile(hub, path);
+    }
+  });
 }
 
 bool OfTheGameInUse(WindowHub& hub, const DesignEntry& entry) {
@@ -188,16 +195,20 @@ bool IsDesignFileName(WindowHub& hub, const QString& path) {
   return GameOfDesignFile(hub, path) != nullptr;
 }
 
-void OpenDesignFile(WindowHub& hub, const QString& path) {
+namespace {
+
+// The design file at `path` as an entry of its game; nothing, a message saying why, when it
+// cannot be read.
+std::optional<DesignEntry> EntryOfDesignFile(WindowHub& hub, const QString& path) {
   const Game* game = GameOfDesignFile(hub, path);
-  if (game == nullptr) return;
+  if (game == nullptr) return std::nullopt;
   const Result<GameDesign> read = ReadDesignFileOf(*game, path);
   if (!read) {
     QString reason = FileReasonClause(read.Error());
     if (!reason.endsWith(QLatin1Char('.'))) reason += QLatin1Char('.');
     hub.services.messages.Show(
         QStringLiteral("%1 was not opened: %2").arg(QuotedPath(path), reason));
-    return;
+    return std::nullopt;
   }
   DesignEntry entry;
   entry.Game = DesignGameOf(hub, *game);
@@ -205,9 +216,36 @@ void OpenDesignFile(WindowHub& hub, const QString& path) {
   entry.Data = read.Value().cells;
   const std::string& title = read.Value().title;
   std::copy_n(title.begin(), std::min(title.size(), entry.Title.size()), entry.Title.begin());
-  if (OpenDesignOfAnyGame(hub, entry,
-                          [&entry](CurrentDesign& design) { design.OpenDesign(entry); })) {
+  return entry;
+}
+
+}  // namespace
+
+void OpenDesignFile(WindowHub& hub, const QString& path) {
+  const std::optional<DesignEntry> entry = EntryOfDesignFile(hub, path);
+  if (!entry) return;
+  if (OpenDesignOfAnyGame(hub, *entry,
+                          [&entry](CurrentDesign& design) { design.OpenDesign(*entry); })) {
     hub.services.options.KeepRecentFile(path);
+  }
+}
+
+void AddDesignFileToCollection(WindowHub& hub, const QString& path) {
+  const std::optional<DesignEntry> entry = EntryOfDesignFile(hub, path);
+  if (!entry) return;
+  if (!hub.ws.Collection.Append(*entry)) {
+    hub.services.messages.Show(
+        QStringLiteral("%1 was not added: %2")
+            .arg(QuotedPath(path), Sentence(QString::fromStdString(FullCollectionReason()))));
+    return;
+  }
+  const int added = hub.ws.Collection.LastEntry();
+  RefreshEntryList(hub);
+  hub.SelectEntry(added);
+  if (hub.Collection) {
+    hub.ShowNotice(hub.Collection, QStringLiteral("Added \"%1\", design %2 of the collection")
+                                       .arg(ShownEntryName(*entry))
+                                       .arg(added + 1));
   }
 }
 

@@ -83,7 +83,8 @@ std::optional<frmACS::LoadedEntries> TakeEntriesOfAnyGame(WindowHub& hub,
                                                           std::vector<DesignEntry> entries,
                                                           const QString& path);
 // The collection window made: its preview in each entry's game's colours (ColoursOfGame), its
-// loads through TakeEntriesOfAnyGame, its Design View through OpenEntryOfAnyGame.
+// loads through TakeEntriesOfAnyGame, its Design View through OpenEntryOfAnyGame, a design file
+// dropped on it added (AddDesignFileToCollection), any other file opened as a dropped one.
 void WireCollectionGames(WindowHub& hub, frmACS& window);
 // Whether `entry` is of the game in use; else a message says to open it in the Design View
 // first (where it is asked about), for what shows it in the colour table's colours.
@@ -94,6 +95,10 @@ bool IsDesignFileName(WindowHub& hub, const QString& path);
 // A design file opened into the Design View (OpenDesignOfAnyGame); one that cannot be read is
 // refused, saying why (the Japanese and Korean DS files by their size, naming their game).
 void OpenDesignFile(WindowHub& hub, const QString& path);
+// A design file dropped on the collection window: added at the end of the collection as an entry
+// of its game (which needs no question: every entry is shown in its own game's colours), a
+// notice on the window naming it; refused as OpenDesignFile refuses it, or when full.
+void AddDesignFileToCollection(WindowHub& hub, const QString& path);
 // File > Open Design File...: the games' design files offered, then OpenDesignFile.
 void ChooseAndOpenDesignFile(WindowHub& hub);
 // File > Export Design File...: the design shown written as the game in use's design file (the

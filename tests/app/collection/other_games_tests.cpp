@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <iostream>
 
 #include "app/collection/frm_acs.h"
@@ -352,8 +357,8 @@ TEST(OtherGames, SavingIntoItsAcsFileAskedForAnAcsxOnceADsDesignCameIn) {
   EXPECT_EQ(Held(program.ws), cubes);
   testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
   ASSERT_EQ(program.ws.Collection.Count(), 2);
-  EXPECT_EQ(Lines(*program.hub), (QStringList{"one [GameCube]", ShownEntryName(
-                                                                    program.ws.Collection.Entry(1))}));
+  EXPECT_EQ(Lines(*program.hub),
+            (QStringList{"one [GameCube]", ShownEntryName(program.ws.Collection.Entry(1))}));
 
   program.fakes.dialogs.answers = {folder.filePath("both.acsx")};
   testing::ByName<QAction>(program.Main(), "mnuSaveCollection")->trigger();
@@ -493,6 +498,49 @@ TEST_F(DesignFiles, TheRealHatDesignOpensAsTheCommandLineReadsIt) {
   ASSERT_TRUE(program.hub->DesignView);
   EXPECT_EQ(program.ws.DesignPalette, read.Value().palette);
   EXPECT_EQ(PackGrid(program.ws.DesignGrid), read.Value().cells);
+}
+
+// Dropped on the collection window, a design file is added to the collection as an entry of its
+// game, whichever game is in use (nothing is shown in another game's colours, so nothing asks).
+TEST_F(DesignFiles, OneDroppedOnTheCollectionIsAddedAsAnEntryOfItsGame) {
+  const QString path = Made("hat.acww", Hat());
+  const QString japanese = WriteFile(folder_, "jpn.acww", QByteArray(544, '\0'));
+  Program program;
+  const DesignEntry cube = Banded(DesignGame::GameCube, "cube", 2);
+  ASSERT_TRUE(program.ws.Collection.ReplaceAll({cube}));
+  ShowCollectionWindow(*program.hub);
+  frmACS& window = *program.hub->Collection;
+  const auto drop = [&window](const QString& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    QCoreApplication::processEvents();  // taken in once the drop has returned
+  };
+  drop(path);
+  EXPECT_TRUE(program.fakes.messages.asked.empty());
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+  ASSERT_EQ(program.ws.Collection.Count(), 2);
+  const DesignEntry& added = program.ws.Collection.Entry(1);
+  EXPECT_EQ(added.Game, DesignGame::WildWorld);
+  EXPECT_EQ(added.Palette, 11);
+  EXPECT_EQ(added.Data, Hat().cells);
+  EXPECT_EQ(ShownEntryName(added), QStringLiteral("hat"));
+  EXPECT_EQ(window.SelectedIndex(), 1);
+  EXPECT_EQ(NoticeOn(window), QStringLiteral("Added \"hat\", design 2 of the collection"));
+  EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(window, "picACS")),
+            Drawn(added, DsTable()));
+  EXPECT_EQ(program.ws.GameInUse, DesignGame::GameCube);
+
+  drop(japanese);
+  EXPECT_EQ(program.ws.Collection.Count(), 2);
+  ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(program.fakes.messages.shown[0].contains(QStringLiteral("Japanese game")));
 }
 
 // Export Design File... writes the design shown as the game's design file, the bytes the command
