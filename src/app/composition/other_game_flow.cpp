@@ -137,6 +137,9 @@ std::optional<frmACS::LoadedEntries> TakeEntriesOfAnyGame(WindowHub& hub,
     return frmACS::LoadedEntries{std::move(entries), false};
   }
   const DesignGame theirs = entries.front().Game;
+  // A game the windows do not offer can be neither switched to nor matched from: its entries
+  // are held as they are, shown in no colours, and opening one says so.
+  if (hub.Gaming.GameOf(theirs) == nullptr) return frmACS::LoadedEntries{std::move(entries), false};
   const QString question =
       kOtherGameCollectionQuestion.arg(QuotedPath(path), NameOf(theirs), NameOf(inUse));
   switch (AskAboutOtherGame(hub.services, theirs, inUse, question)) {

@@ -75,7 +75,8 @@ bool OpenDesignOfAnyGame(WindowHub& hub, const DesignEntry& design,
 void OpenEntryOfAnyGame(WindowHub& hub, int index);
 
 // The entries of a collection file just read, before they replace the collection: as read when
-// any is of the game in use (or there are none); else asked about. Switch: switched, the entries
+// any is of the game in use (or there are none), or the first is of a game the windows do not
+// offer; else asked about. Switch: switched, the entries
 // as read. Match Anew: every entry of another game matched anew (one that cannot be keeps its
 // game and is shown in its colours), `matched` set, and a message says so. Nothing (cancelled)
 // leaves all as it was.

@@ -41,6 +41,7 @@
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/games/game_files.h"
+#include "media/picture/qt_colour.h"
 #include "support/test_support.h"
 #include "testing/desktop/controls.h"
 
@@ -366,6 +367,35 @@ TEST(OtherGames, SavingIntoItsAcsFileAskedForAnAcsxOnceADsDesignCameIn) {
   EXPECT_EQ(program.fakes.dialogs.requests[0].fileName, folder.filePath("cubes.acsx"));
   EXPECT_EQ(FileContent(acs), testing::FileBytes(cubes));
   EXPECT_EQ(FileContent(folder.filePath("both.acsx")), AcsxBytes(Held(program.ws)));
+}
+
+// Entries of a game the windows do not offer yet (the 3DS game's) are held as they are: no
+// question, no colours of another game in the preview, and opening one says why it does not.
+TEST(OtherGames, EntriesOfAGameNotOfferedAreHeldAndShownInNoColours) {
+  QTemporaryDir folder;
+  DesignEntry leaf;
+  leaf.Game = DesignGame::NewLeaf;
+  leaf.Kind = 9;
+  leaf.Colours.fill(3);
+  leaf.Data = Banded(DesignGame::GameCube, "", 1).Data;
+  std::copy_n("leaf", 4, leaf.Title.begin());
+  const QString path = WriteFile(folder, "leaf.acsx", AcsxBytes({leaf}));
+  Program program;
+  OpenFile(*program.hub, path);
+  EXPECT_TRUE(program.fakes.messages.asked.empty());
+  ASSERT_EQ(Held(program.ws), std::vector<DesignEntry>{leaf});
+  EXPECT_EQ(Lines(*program.hub), QStringList{"leaf [New Leaf (3DS QR codes)]"});
+  program.hub->Collection->Select(0);
+  const QColor background = program.hub->Collection->palette().color(QPalette::Window);
+  const PackedPicture preview =
+      testing::Pixels(*testing::ByName<PixelSurface>(*program.hub->Collection, "picACS"));
+  for (const std::int32_t pixel : preview) {
+    ASSERT_EQ(pixel, PackedFromQColor(background));
+  }
+  testing::ByName<QPushButton>(*program.hub->Collection, "cmdDesignView")->click();
+  EXPECT_FALSE(CurrentDesign(program.ws).Exists());
+  ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(program.fakes.messages.shown[0].contains(QStringLiteral("New Leaf")));
 }
 
 // What shows an entry in the colour table's colours, the Copy Guide, or writes its numbers into a
