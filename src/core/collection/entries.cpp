@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/acs/code_page.h"
@@ -99,14 +100,18 @@ EntryName NameOfTitle(const EntryTitle& title) {
 
 std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
                                         std::span<const DesignEntry> held) {
-  using Design = std::pair<std::int16_t, EntryData>;
+  // The same numbers are another design in another game (or with other own colours).
+  using Design = std::tuple<DesignGame, std::int16_t, OwnColours, EntryData>;
+  const auto design = [](const DesignEntry& entry) {
+    return Design(entry.Game, entry.Palette, entry.Colours, entry.Data);
+  };
   // Each design held, as many times as it is held: a file with two of one design and a
   // collection with one loses one.
   std::map<Design, int> times;
-  for (const DesignEntry& entry : held) ++times[Design(entry.Palette, entry.Data)];
+  for (const DesignEntry& entry : held) ++times[design(entry)];
   std::vector<DesignEntry> missing;
   for (const DesignEntry& entry : file) {
-    const auto found = times.find(Design(entry.Palette, entry.Data));
+    const auto found = times.find(design(entry));
     if (found != times.end() && found->second > 0) {
       --found->second;
     } else {

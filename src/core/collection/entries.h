@@ -54,9 +54,9 @@ DesignEntry EntryOfGame(DesignGame game, const EntryName& name, std::int16_t pal
 // characters, each the code page lacks as "?", padded with blanks; EntryOfGame takes it back.
 EntryName NameOfTitle(const EntryTitle& title);
 
-// The entries of `file` whose design (palette and cells, whatever the name) `held` lacks, in
-// file order: what replacing that file with `held` would lose. A design is held as often as
-// `held` has it, so a file's second copy of a design held once is lost too. O(n log n).
+// The entries of `file` whose design (game, palette, own colours and cells, whatever the name)
+// `held` lacks, in file order: what replacing that file with `held` would lose. A design is held as
+// often as `held` has it, so a file's second copy of a design held once is lost too. O(n log n).
 std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
                                         std::span<const DesignEntry> held);
 
