@@ -315,6 +315,8 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub, view] { CopyChart(ChartSourceOf(hub), view->ChosenChartLook()); });
     QObject::connect(view, &frmTemplate::SavePictureRequested, view,
                      [&hub] { SaveDesignPicture(ChartSourceOf(hub)); });
+    QObject::connect(view, &frmTemplate::ExportDesignFileRequested, view,
+                     [&hub] { ExportDesignFile(hub); });
     QObject::connect(view, &frmTemplate::CopyGuideRequested, view,
                      [&hub] { ShowCopyGuideOfDesign(hub); });
     QObject::connect(view, &frmTemplate::Tidied, view,

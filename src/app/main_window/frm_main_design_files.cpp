@@ -1,4 +1,5 @@
 #include "app/main_window/frm_main.h"
+#include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 
 #include <QMenu>
@@ -14,6 +15,7 @@ void frmMain::OfferDesignFiles() {
       Named(new QAction(QStringLiteral("Open &Design File\u2026"), mnuFile), "mnuOpenDesignFile");
   mnuExportDesignFile = Named(new QAction(QStringLiteral("&Export Design File\u2026"), mnuFile),
                               "mnuExportDesignFile");
+  mnuExportDesignFile->setShortcut(kExportDesignFileKey);
   mnuFile->insertActions(before, {mnuOpenDesignFile, mnuExportDesignFile});
   // The tooltip says why Export is disabled for a game without design files.
   mnuFile->setToolTipsVisible(true);

@@ -29,6 +29,7 @@
 #include "app/design_view/frm_template.h"
 #include "app/dialogs/cdlg_ex.h"
 #include "app/main_window/frm_main.h"
+#include "app/widgets/keyboard.h"
 #include "app/widgets/notice.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/acs/acsx_file.h"
@@ -603,11 +604,29 @@ TEST_F(DesignFiles, ExportWritesTheDesignShownAndIsDisabledForTheGameCube) {
   expected.cells = Hat().cells;
   EXPECT_EQ(FileContent(out), Bytes(kWildWorld.DesignFileBytes(expected).Value()));
   EXPECT_EQ(FileContent(out).size(), 552);
+  // The Design View's key (also the item's) is the same export.
+  EXPECT_EQ(item->shortcut(), kExportDesignFileKey);
+  const QString again = folder_.filePath("again.acww");
+  program.fakes.dialogs.answers = {again};
+  ASSERT_TRUE(program.hub->DesignView);
+  auto* key = program.hub->DesignView->findChild<QAction*>(QStringLiteral("keyExportDesignFile"));
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->shortcut(), kExportDesignFileKey);
+  key->trigger();
+  EXPECT_EQ(FileContent(again), FileContent(out));
 
-  // Back in the GameCube game the item is disabled again.
+  // Back in the GameCube game the item is disabled again, and the Design View's key says why.
   program.fakes.messages.answers = {QMessageBox::Yes};
   ChooseGame(program, "gamecube");
   EXPECT_FALSE(item->isEnabled());
+  testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+  program.Main().ThumbnailMouseDown(2, kLeftButton);
+  ASSERT_TRUE(program.hub->DesignView);
+  const std::size_t asked = program.fakes.dialogs.requests.size();
+  program.hub->DesignView->findChild<QAction*>(QStringLiteral("keyExportDesignFile"))->trigger();
+  EXPECT_EQ(program.fakes.dialogs.requests.size(), asked);
+  EXPECT_EQ(program.fakes.messages.shown.back(),
+            ExportDesignTip(gamecube::GameCubeGame()) + QLatin1Char('.'));
 }
 
 }  // namespace
