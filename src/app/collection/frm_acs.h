@@ -7,6 +7,10 @@
 // opening an entry in the Design View is a signal, and what is asked before a load replaces
 // the collection is handed in (MayReplaceCollection).
 //
+// Entries may be of several games (DesignEntry::Game): "&Load ACS" reads both forms of
+// collection file (".acs", ".acsx"), the preview draws an entry in its own game's colours
+// (ColoursOf), never another's, and the list marks an entry of another game than the one in use.
+//
 // The list's selected position is the index of the selected entry (-1: none). Any change of
 // the selection, by mouse, keyboard or the window's own code, shows that entry: its name
 // without surrounding blanks in txtName, its design in picACS.
