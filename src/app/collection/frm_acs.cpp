@@ -1,11 +1,15 @@
 #include "app/collection/frm_acs.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPointer>
+#include <QUrl>
 
 #include "app/collection/entry_list_model.h"
 #include "app/collection/saving.h"
@@ -61,6 +65,13 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
   MayReplaceCollection = [this] {
     return SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion);
   };
+  ColoursOf = [this](DesignGame game, ColourTable<std::int32_t>&) {
+    return game == ws_.GameInUse ? &ws_.PaletteColor : nullptr;
+  };
+  TakeLoaded = [](std::vector<DesignEntry> entries, const QString&) {
+    return std::optional<LoadedEntries>(LoadedEntries{std::move(entries), false});
+  };
+  setAcceptDrops(true);
   CloseOnEscape(this);
   BuildLayout();
   ShowModified();
@@ -70,7 +81,7 @@ void frmACS::BuildLayout() {
   setFixedSize(kWidth, kHeight);
 
   lstNames = Place(new NameList(this), "lstNames", 8, 8, 185, 251);
-  lines_ = new EntryListModel(ws_.Collection, lstNames);
+  lines_ = new EntryListModel(ws_.Collection, ws_.GameInUse, lstNames);
   lstNames->setModel(lines_);
   lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one name in one font: measuring one is enough, which keeps a refill of
@@ -133,6 +144,31 @@ void frmACS::BuildLayout() {
   addAction(guideKey);
 }
 
+namespace {
+
+QString DroppedFile(const QMimeData& data) {
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+void frmACS::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmACS::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drag has ended, as the main window's drops: a message inside the drop would hold
+  // the program the drag came from.
+  QMetaObject::invokeMethod(
+      this, [this, path] { emit FileDropped(path); }, Qt::QueuedConnection);
+}
+
 void frmACS::FillList() {
   lines_->Refill();
 }
@@ -155,11 +191,18 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(ShownName(entry.Name));
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      picACS->SetPixel(c - 1, r - 1,
-                       DrawnColour(ws_.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
+  txtName->setText(ShownEntryName(entry));
+  // In its own game's colours, never another's: blank for a game whose colours are not known.
+  ColourTable<std::int32_t> other;
+  const ColourTable<std::int32_t>* colours = ColoursOf(entry.Game, other);
+  if (colours == nullptr) {
+    ClearPreview();
+  } else {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        picACS->SetPixel(c - 1, r - 1,
+                         DrawnColour(*colours, CellColour(entry.Data, r, c), entry.Palette));
+      }
     }
   }
   picACS->Present();
@@ -172,7 +215,11 @@ void frmACS::ClearPreview() {
 void frmACS::cmdChangeName_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  if (const DesignEntry& entry = ws_.Collection.Entry(i); entry.Game != DesignGame::GameCube) {
+    ws_.Collection.Retitle(i, TitleFromText(txtName->text(), EntryTitleLimit(entry.Game)));
+  } else {
+    ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  }
   FillList();
   Select(i);
 }
@@ -239,7 +286,7 @@ void frmACS::cmdLoad_Click() {
   if (!MayReplaceCollection() || !self) return;
   cmdSave->setEnabled(false);
   dialog_.CancelError = false;
-  dialog_.Filter = kCollectionFilter;
+  dialog_.Filter = kAnyCollectionFilter;
   dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
   dialog_.ShowOpen();
   if (!self) return;
@@ -269,11 +316,21 @@ void frmACS::LoadCollectionFile(const QString& path) {
   // The preview is blank once the file was opened, whatever its content.
   ClearPreview();
   picACS->Present();
-  Result<std::vector<DesignEntry>> read = ReadCollectionFrom(file);
-  if (!read || !ws_.Collection.ReplaceAll(std::move(read).Value())) {
+  Result<std::vector<DesignEntry>> read = ReadAnyCollectionFrom(file);
+  if (!read || read.Value().size() > static_cast<std::size_t>(kMaxEntries)) {
     services_.messages.Show(kNotValidMessage);
     return;
   }
+  QPointer<frmACS> self(this);
+  std::optional<LoadedEntries> taken = TakeLoaded(std::move(read).Value(), path);
+  if (!self || !taken) return;
+  if (taken->matched) {
+    // Not what the file holds: saved only under a name chosen for it.
+    ws_.Collection.MarkSaved({});
+    ws_.Collection.ReplaceAll(std::move(taken->entries));
+    return;
+  }
+  ws_.Collection.ReplaceAll(std::move(taken->entries));
   ws_.Collection.MarkSaved(path.toStdString());
   services_.options.KeepRecentFile(path);
 }

@@ -32,7 +32,9 @@ std::vector<DesignOffer> DesignOffersOf(const Workspace& ws, int selectedEntry,
     shown.Game = ws.GameInUse;
     offers.push_back({source, shown, offered});
   }
-  if (selectedEntry >= 0) {
+  // An entry of another game than the one in use (whose saves the window shows) is not offered:
+  // its numbers mean other colours there.
+  if (selectedEntry >= 0 && ws.Collection.Entry(selectedEntry).Game == ws.GameInUse) {
     const DesignEntry& entry = ws.Collection.Entry(selectedEntry);
     offers.push_back({QStringLiteral("Entry %1 of the collection (\"%2\")")
                           .arg(selectedEntry + 1)

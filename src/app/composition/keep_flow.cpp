@@ -11,7 +11,7 @@ namespace tessilo {
 
 void KeepFlow::ShowEntryNotice(QWidget* noticeOn, const QString& what, int index) {
   windows_.ShowNotice(noticeOn, QStringLiteral("%1 \"%2\", design %3 of the collection")
-                                    .arg(what, ShownName(ws_.Collection.Entry(index).Name))
+                                    .arg(what, ShownEntryName(ws_.Collection.Entry(index)))
                                     .arg(index + 1));
 }
 
@@ -25,10 +25,6 @@ bool KeepFlow::Open(const DesignLoader& load) {
 }
 
 bool KeepFlow::Keep(QWidget* noticeOn) {
-  if (ws_.GameInUse != DesignGame::GameCube) {
-    services_.messages.Show(kKeepOtherGameMessage.arg(GameText(DesignGameName(ws_.GameInUse))));
-    return false;
-  }
   if (!CurrentDesign(ws_).Keep(services_.random)) {
     services_.messages.Show(
         Sentence(QString::fromStdString(FullCollectionReason())) +

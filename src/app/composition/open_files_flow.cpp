@@ -4,7 +4,19 @@
 
 namespace tessilo {
 
+namespace {
+
+bool IsDesignFile(const FileOpeners& openers, const QString& path) {
+  return openers.takesDesignFile && openers.designFile && openers.takesDesignFile(path);
+}
+
+}  // namespace
+
 void OpenFile(const FileOpeners& openers, const QString& path) {
+  if (IsDesignFile(openers, path)) {
+    openers.designFile(path);
+    return;
+  }
   switch (RoleOfFile(path)) {
     case FileRole::Collection:
       openers.collection(path);
@@ -19,9 +31,10 @@ void OpenFile(const FileOpeners& openers, const QString& path) {
 }
 
 void OpenFiles(const FileOpeners& openers, const QStringList& paths) {
-  QStringList firsts(3);  // the first collection, picture and game save
+  QStringList firsts(4);  // the first collection, picture, game save and design file
   for (const QString& path : paths) {
-    const int role = [&path] {
+    const int role = [&openers, &path] {
+      if (IsDesignFile(openers, path)) return 3;
       switch (RoleOfFile(path)) {
         case FileRole::Collection:
           return 0;

@@ -12,6 +12,7 @@
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
 #include "app/composition/mural_flow.h"
+#include "app/composition/other_game_flow.h"
 #include "app/composition/recovery_flow.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
@@ -48,6 +49,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquare;
   main_->OfferGames(Gaming.Games());
+  OfferDesignFiles(*this);
   main_->MuralOfPicture = AskMuralOrder;
   main_->OpenWindows = [this] { return OpenWindows(); };
   WireMain();
@@ -108,6 +110,8 @@ void WindowHub::WireMain() {
   answer(&frmMain::HelpRequested, ShowHelp);
   answer(&frmMain::OpenGameSaveRequested, ChooseAndOpenGameSave);
   answer(&frmMain::GameSaveWindowRequested, ShowGameSaveWindow);
+  answer(&frmMain::OpenDesignFileRequested, ChooseAndOpenDesignFile);
+  answer(&frmMain::ExportDesignFileRequested, ExportDesignFile);
   QObject::connect(main, &frmMain::GameRequested, main,
                    [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
   QObject::connect(main, &frmMain::RecentFileRequested, main,
@@ -191,14 +195,11 @@ void ShowDesignView(WindowHub& hub) {
 void ShowCollectionWindow(WindowHub& hub) {
   if (!hub.Collection) {
     hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
-    QObject::connect(
-        hub.Collection, &frmACS::EntryOpenRequested, hub.Collection, [&hub](int index) {
-          OpenInDesignView(hub, [index](CurrentDesign& design) { design.OpenEntry(index); });
-        });
+    // Entries of every game, each in its own colours; one of another game asks as it opens.
+    WireCollectionGames(hub, *hub.Collection);
     // The design first: keeping it changes the collection, which may then be saved.
     hub.Collection->MayReplaceCollection = [&hub] {
-      return hub.Gaming.MayOpenGameCubeFile(kCollections) &&
-             hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
+      return hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
@@ -247,6 +248,7 @@ void WindowHub::ShowGame() {
   if (CopyGuide) CopyGuide->close();
   if (GameSave) GameSave->close();
   Main().ShowGame(Gaming.InUse());
+  ShowDesignFileGame(*this);
   if (PaletteViewer) PaletteViewer->ShowFilled();
   if (Collection) Collection->ShowModified();
   RefreshEntryList(*this);
@@ -313,6 +315,8 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub, view] { CopyChart(ChartSourceOf(hub), view->ChosenChartLook()); });
     QObject::connect(view, &frmTemplate::SavePictureRequested, view,
                      [&hub] { SaveDesignPicture(ChartSourceOf(hub)); });
+    QObject::connect(view, &frmTemplate::ExportDesignFileRequested, view,
+                     [&hub] { ExportDesignFile(hub); });
     QObject::connect(view, &frmTemplate::CopyGuideRequested, view,
                      [&hub] { ShowCopyGuideOfDesign(hub); });
     QObject::connect(view, &frmTemplate::Tidied, view,
@@ -364,6 +368,7 @@ void ShowCopyGuideOfDesign(WindowHub& hub) {
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
   const DesignEntry& entry = hub.ws.Collection.Entry(index);
+  if (!OfTheGameInUse(hub, entry)) return;
   Grid cells;
   UnpackData(entry.Data, cells);
   ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
@@ -380,6 +385,8 @@ FileOpeners WindowHub::Openers() {
                 if (Collection) Collection->LoadFile(path);
               },
           .gameSave = [this](const QString& path) { OpenGameSaveFile(*this, path); },
+          .designFile = [this](const QString& path) { OpenDesignFile(*this, path); },
+          .takesDesignFile = [this](const QString& path) { return IsDesignFileName(*this, path); },
           .picture = [this](const QString& path) { Main().OpenPictureFile(path); }};
 }
 

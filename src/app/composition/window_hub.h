@@ -167,8 +167,9 @@ bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
 // when the program may end.
 bool MayEndProgram(WindowHub& hub);
 // OpenFile and OpenFiles (open_files_flow.h) by the hub's windows: a collection file through
-// the collection window (shown), a game save through OpenGameSaveFile, a picture into the main
-// window's source thumbnail.
+// the collection window (shown), a game save through OpenGameSaveFile, a game's design file into
+// the Design View (OpenDesignFile, other_game_flow.h), a picture into the main window's source
+// thumbnail.
 void OpenFile(WindowHub& hub, const QString& path);
 void OpenFiles(WindowHub& hub, const QStringList& paths);
 // An item of File > Open Recent: the file opened as OpenFile opens it; one that is no longer

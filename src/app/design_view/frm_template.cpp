@@ -1,5 +1,6 @@
 #include "app/design_view/frm_template.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -172,6 +173,7 @@ void frmTemplate::BuildControls() {
   BuildTools(sizes);
   BuildChartTools(sizes);
   BuildKeepTools(sizes);
+  AddDesignFileKey();
   // Only the background passes presses and double-clicks on to the window.
   for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child != lblToolTipText && child != Canvas && child != backdrop_) {
@@ -458,6 +460,14 @@ void frmTemplate::closeEvent(QCloseEvent* event) {
 void frmTemplate::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(backColour_));
+}
+
+void frmTemplate::AddDesignFileKey() {
+  auto* key = new QAction(this);
+  key->setObjectName(QStringLiteral("keyExportDesignFile"));
+  key->setShortcut(kExportDesignFileKey);
+  connect(key, &QAction::triggered, this, &frmTemplate::ExportDesignFileRequested);
+  addAction(key);
 }
 
 }  // namespace tessilo

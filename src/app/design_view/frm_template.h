@@ -159,6 +159,8 @@ class frmTemplate : public QWidget {
   void ExportChartRequested();
   void CopyChartRequested();
   void SavePictureRequested();
+  // Ctrl+Shift+E: the design to be written as the game's design file.
+  void ExportDesignFileRequested();
   // "Copy Guide…": the window wants the design shown in the Copy Guide.
   void CopyGuideRequested();
   // "&Tidy Lone Cells" is done: it changed `changed` cells (0: there was no lone cell), to be
@@ -226,6 +228,8 @@ class frmTemplate : public QWidget {
   void BuildTools(const DesignViewControls& sizes);
   void BuildChartTools(const DesignViewControls& sizes);
   void BuildKeepTools(const DesignViewControls& sizes);
+  // Ctrl+Shift+E: ExportDesignFileRequested, as the main window's File > Export Design File...
+  void AddDesignFileKey();
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
 

@@ -155,6 +155,12 @@ class frmMain : public QMainWindow {
   // four option buttons disabled and the frame's caption naming the set), the 16 results back
   // to the start's (colour 15, no ranking, no conversion done).
   void ShowGame(const Game& game);
+  // File > Open Design File... and File > Export Design File... (frm_main_design_files.cpp),
+  // after Open Game Save...; asked for by their signals. Export is enabled while the game in use
+  // has design files (ShowDesignFileGame, told as the game changes); its tooltip `tip` says what
+  // it does or why it is disabled.
+  void OfferDesignFiles();
+  void ShowDesignFileGame(const Game& game, const QString& tip);
   // Asked under Picture > Make Mural… for the mural's shape, palettes, fit and name, starting
   // from the order asked last; nothing when the user cancelled. WindowHub hands in the Make
   // Mural dialog (AskMuralOrder); without one nothing is made.
@@ -205,6 +211,8 @@ class frmMain : public QMainWindow {
   void SaveCollectionAsRequested();  // File > Save Collection As...: "&Save ACS"
   void PaletteViewerRequested();     // "Show &Palette Form", Window > Palette Viewer
   void OpenGameSaveRequested();      // File > Open Game Save...
+  void OpenDesignFileRequested();    // File > Open Design File...
+  void ExportDesignFileRequested();  // File > Export Design File...
   void RecentFileRequested(const QString& path);  // an item of File > Open Recent
   void GameSaveWindowRequested();                 // Window > Game Save
   // Another colour set is in the colour table: what shows designs in its colours repaints.
@@ -282,8 +290,10 @@ class frmMain : public QMainWindow {
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuOpenGameSave = nullptr;
-  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
-  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
+  QAction* mnuOpenDesignFile = nullptr;    // frm_main_design_files.cpp
+  QAction* mnuExportDesignFile = nullptr;  // enabled while the game in use has design files
+  QAction* mnuKeepDesign = nullptr;        // also Ctrl+K: the Design View's "&Keep Design"
+  QAction* mnuUpdateEntry = nullptr;       // enabled while the design comes from an entry
   QAction* mnuQuit = nullptr;
   // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
   QMenu* mnuPicture = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/acs/acs_file.h"
+#include "core/acs/acsx_file.h"
 #include "core/games/wild_world/game.h"
 #include "core/gamesave/save_forms.h"
 #include "core/model/ascii_case.h"
@@ -38,7 +39,8 @@ bool IsGameSaveFile(const QString& path) {
 }
 
 FileRole RoleOfFile(const QString& path) {
-  if (IsCollectionFileName(path)) return FileRole::Collection;
+  // Either form: the collection window reads both, by their content.
+  if (IsCollectionFileName(path) || NamesAcsxFile(path.toStdString())) return FileRole::Collection;
   if (IsGameSaveFile(path)) return FileRole::GameSave;
   return FileRole::Picture;
 }

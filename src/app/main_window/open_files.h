@@ -24,7 +24,8 @@ bool IsCollectionFileName(const QString& path);
 // game's LooksLikeSave of its name and size.
 bool IsGameSaveFile(const QString& path);
 
-// What a file from outside is opened as.
+// What a file from outside is opened as: a ".acs" or ".acsx" name a collection (a game's design
+// file is told by FileOpeners::takesDesignFile before this is asked).
 enum class FileRole { Picture, Collection, GameSave };
 FileRole RoleOfFile(const QString& path);
 

@@ -11,8 +11,8 @@ int CurrentDesign::Entry() const {
 }
 
 DesignEntry CurrentDesign::AsEntry() const {
-  return EntryFromDesign(ws_.DesignName.value_or(PaddedName("")), ws_.DesignPalette,
-                         ws_.DesignGrid);
+  return EntryOfGame(ws_.GameInUse, ws_.DesignName.value_or(PaddedName("")), ws_.DesignPalette,
+                     ws_.DesignGrid);
 }
 
 void CurrentDesign::OpenResult(int palette, const Grid& cells) {
@@ -25,7 +25,7 @@ void CurrentDesign::OpenResult(int palette, const Grid& cells) {
 
 void CurrentDesign::Opened(const DesignEntry& design) {
   ws_.DesignPalette = design.Palette;
-  ws_.DesignName = design.Name;
+  ws_.DesignName = design.Game == DesignGame::GameCube ? design.Name : NameOfTitle(design.Title);
   UnpackData(design.Data, ws_.DesignGrid);
   ws_.DesignChanged = false;
 }
@@ -43,7 +43,7 @@ void CurrentDesign::OpenDesign(const DesignEntry& design) {
 
 void CurrentDesign::OpenRecovered(const DesignEntry& design) {
   OpenDesign(design);
-  if (design.Name == PaddedName("")) ws_.DesignName.reset();
+  if (ws_.DesignName == PaddedName("")) ws_.DesignName.reset();
   ws_.DesignChanged = true;
   ++ws_.DesignEdits;
 }
@@ -146,7 +146,7 @@ bool CurrentDesign::Keep(RandomSource& random) {
   std::array<int, 5> digits{};
   for (int& digit : digits) digit = KeptNameDigit(random.Next());
   const EntryName name = KeptEntryName(digits);
-  if (!ws_.Collection.Append(EntryFromDesign(name, ws_.DesignPalette, ws_.DesignGrid))) {
+  if (!ws_.Collection.Append(EntryOfGame(ws_.GameInUse, name, ws_.DesignPalette, ws_.DesignGrid))) {
     return false;
   }
   // A design of no entry is tied to the one it became, by its name, so that further edits can go

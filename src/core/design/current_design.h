@@ -49,10 +49,13 @@ class CurrentDesign {
   std::uint64_t Edits() const { return ws_.DesignEdits; }
   // The collection entry it was opened from; -1 for none (or that entry was removed since).
   int Entry() const;
-  // The design as an entry: its name (blanks for none), its palette, its cells packed.
+  // The design as an entry of the game in use (EntryOfGame): its name (blanks for none), its
+  // palette, its cells packed. The design shown is always of the game in use: a switch closes
+  // it, and a design of another game is switched to or matched anew before it is opened.
   DesignEntry AsEntry() const;
 
-  // Opening. Each replaces the cells, the palette and the name; the design is then unchanged
+  // Opening. Each replaces the cells, the palette and the name (another game's title as
+  // NameOfTitle makes it); the design is then unchanged
   // and from no entry, but for the exceptions said. UndoGrid and SelectedColor are left alone.
   // Result `palette` of the conversion: its cells, no name.
   void OpenResult(int palette, const Grid& cells);
@@ -87,10 +90,10 @@ class CurrentDesign {
   bool SetPalette(int palette);
 
   // Keeping. Appends the design at the end of the collection under a name of five digits drawn
-  // from `random` (KeptEntryName). A design that follows no entry then follows this one and takes
-  // its name (so that UpdateEntry writes later edits back over it); one opened from an entry
-  // keeps following that. False, with nothing drawn and nothing changed, when the collection is
-  // full.
+  // from `random` (KeptEntryName), as an entry of the game in use (EntryOfGame). A design that
+  // follows no entry then follows this one and takes its name (so that UpdateEntry writes later
+  // edits back over it); one opened from an entry keeps following that. False, with nothing drawn
+  // and nothing changed, when the collection is full.
   bool Keep(RandomSource& random);
   // Writes the cells and palette over the entry the design follows, which keeps its name; false,
   // with nothing changed, when it follows none.
