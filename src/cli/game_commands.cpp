@@ -173,35 +173,6 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
 
 // --- The 3DS game ---------------------------------------------------------------------------
 
-constexpr const char* kNewLeafSetName = "New Leaf";
-
-// Part `part` (0-based) of the design, in its own colours.
-ChartContent NewLeafChart(const new_leaf::Design& design, std::size_t part) {
-  ColourTable<std::int32_t> colours;
-  for (int k = 1; k <= kColours; ++k) {
-    for (int p = 1; p <= kPalettes; ++p) colours(k, p) = kOutOfTableColour;
-    const int place = new_leaf::ColourPlace(design.palette[static_cast<std::size_t>(k - 1)]);
-    if (place >= 0) {
-      colours(k, 1) = FromRrggbb(new_leaf::kGameColourTable[static_cast<std::size_t>(place)].rgb);
-    }
-  }
-  Grid grid;
-  const new_leaf::Cells& cells = design.parts[part];
-  ForEachCell([&](CellAddress cell) {
-    const std::uint8_t value = cells(cell);
-    grid(cell.Row, cell.Column) =
-        static_cast<short>(value == new_leaf::kTransparentCell ? 0 : value + 1);
-  });
-  ChartContent chart = MakeChartContent(grid, 1, colours);
-  chart.designName = design.title;
-  chart.setName = kNewLeafSetName;
-  chart.transparentZero = true;
-  chart.paletteLabel = new_leaf::IsPro(design)
-                           ? "Part " + std::to_string(part + 1) + " of 4, 15 colours of its own"
-                           : std::string("15 colours of its own");
-  return chart;
-}
-
 // The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`.
 new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine& line,
                                  const QString& title) {
@@ -230,7 +201,7 @@ new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine&
 }
 
 Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, std::size_t part = 0) {
-  TakenDesign taken{NewLeafChart(design, part), std::nullopt, std::move(design)};
+  TakenDesign taken{ChartOfNewLeafDesign(design, part), std::nullopt, std::move(design)};
   return taken;
 }
 

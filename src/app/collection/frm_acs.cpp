@@ -100,6 +100,7 @@ void frmACS::BuildLayout() {
   lblStatus = Place(new QLabel(this), "lblStatus", 280, 304, 165, 62);
   lblStatus->setWordWrap(true);
   lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  BuildQrButtons();
   ShowWhatTheButtonsNeed();
   ClearPreview();
   picACS->Present();
@@ -135,6 +136,7 @@ void frmACS::BuildLayout() {
 
 void frmACS::FillList() {
   lines_->Refill();
+  ShowQrButtons();
 }
 
 int frmACS::SelectedIndex() const {

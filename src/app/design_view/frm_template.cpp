@@ -156,6 +156,7 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
     PinControls();
   });
   BuildControls();
+  BuildQrCodeMenu();
   ShowDesignState();
 }
 
@@ -374,6 +375,7 @@ void frmTemplate::ShowDesignState() {
       ws_);
   if (windowTitle() != title) setWindowTitle(title);
   cmdUpdateEntry->setEnabled(CurrentDesign(ws_).Entry() >= 0);
+  ShowQrCodeMenu();
 }
 
 void frmTemplate::Edit(const std::function<void()>& tool) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/games/new_leaf/design_entries.h"
 #include "core/intake/picture_fit.h"
 
 class QSettings;
@@ -75,6 +76,11 @@ class RememberedOptions {
   // `path` first; the oldest beyond kRecentFiles drops out.
   void KeepRecentFile(const QString& path);
   void DropRecentFile(const QString& path);
+
+  // The 3DS game's creator and town, names and ids, written into every code and design file;
+  // nothing until the user gave them (or when a name kept is one the game cannot hold).
+  std::optional<new_leaf::Player> NewLeafPlayer() const;
+  void KeepNewLeafPlayer(const new_leaf::Player& player);
 
  private:
   std::optional<QString> Word(const QString& key) const;

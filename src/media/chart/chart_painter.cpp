@@ -209,6 +209,21 @@ void PaintLittleImage(PagePainter& page, const ChartContent& content, const Char
   page.Frame(box, kBlack);
 }
 
+// The design's code where the little image stands, as tall as the legend with its heading, with
+// a quiet zone of four modules.
+void PaintCode(PagePainter& page, const ChartContent& content, const ChartLayout& layout) {
+  const double side = layout.littleImage.Bottom() - layout.legendHeading.Top;
+  const ChartRect box{layout.littleImage.Right() - side, layout.legendHeading.Top, side, side};
+  page.Fill(box, kWhite);
+  const double module = side / (content.codeSide + 8);
+  for (int y = 0; y < content.codeSide; ++y) {
+    for (int x = 0; x < content.codeSide; ++x) {
+      if (!content.codeModules[static_cast<std::size_t>(y * content.codeSide + x)]) continue;
+      page.Fill({box.Left + (x + 4) * module, box.Top + (y + 4) * module, module, module}, kBlack);
+    }
+  }
+}
+
 }  // namespace
 
 PaperSize LocalePaper(const QLocale& locale) {
@@ -242,7 +257,11 @@ void PaintChart(QPainter& painter, const ChartContent& content, const ChartLayou
 
   PaintGrid(page, content, layout);
   PaintLegend(page, content, layout);
-  PaintLittleImage(page, content, layout);
+  if (content.codeSide > 0) {
+    PaintCode(page, content, layout);
+  } else {
+    PaintLittleImage(page, content, layout);
+  }
 }
 
 bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <qrencode.h>
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "media/games/new_leaf/qr_write.h"
 #include "media/picture/png_writer.h"
 #include "support/new_leaf_design.h"
+#include "support/zxing_decode.h"
 
 namespace tessilo::new_leaf {
 namespace {
@@ -22,31 +20,8 @@ namespace {
 const std::filesystem::path kData = TESSILO_NEWLEAF_DATA;
 using Bytes = std::vector<std::uint8_t>;
 
-// The second, independent decoder: ZXing-C++, every QR code of the picture with its place in
-// a structured append sequence (-1 for a code alone) and the sequence's id.
-struct Decoded {
-  Bytes bytes;
-  int index = -1;
-  int size = -1;
-  std::string id;
-  std::string level;  // of the error correction
-};
-std::vector<Decoded> ZxingDecode(const QImage& picture) {
-  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
-  std::vector<Decoded> decoded;
-  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
-    if (!r.isValid()) continue;
-    decoded.push_back({Bytes(r.bytes().begin(), r.bytes().end()), r.sequenceIndex(),
-                       r.sequenceSize(), r.sequenceId(), r.ecLevel()});
-  }
-  std::sort(decoded.begin(), decoded.end(),
-            [](const Decoded& a, const Decoded& b) { return a.index < b.index; });
-  return decoded;
-}
+using testing::Decoded;
+using testing::ZxingDecode;
 
 TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) {
   const Design design = SampleDesign(1, 1);
