@@ -30,7 +30,8 @@ void frmACS::BuildQrButtons() {
 }
 
 void frmACS::ShowQrButtons() {
-  const auto entries = ws_.Collection.Entries().first(static_cast<std::size_t>(ws_.Collection.Count()));
+  const auto entries =
+      ws_.Collection.Entries().first(static_cast<std::size_t>(ws_.Collection.Count()));
   const bool any = std::any_of(entries.begin(), entries.end(), [](const DesignEntry& entry) {
     return entry.Game == DesignGame::NewLeaf;
   });

@@ -50,10 +50,9 @@ std::vector<DesignEntry> DesignEntriesAround(WindowHub& hub, std::span<const Des
 bool InNewLeaf(WindowHub& hub) {
   if (hub.ws.GameInUse == DesignGame::NewLeaf) return true;
   const QString inUse = QString::fromUtf8(DesignGameName(hub.ws.GameInUse).data());
-  if (hub.services.messages.Ask(kNewLeafDesignsQuestion.arg(inUse),
-                                QMessageBox::Yes | QMessageBox::Cancel,
-                                {{QMessageBox::Yes, QStringLiteral("&Switch Games")}}) !=
-      QMessageBox::Yes) {
+  if (hub.services.messages.Ask(
+          kNewLeafDesignsQuestion.arg(inUse), QMessageBox::Yes | QMessageBox::Cancel,
+          {{QMessageBox::Yes, QStringLiteral("&Switch Games")}}) != QMessageBox::Yes) {
     return false;
   }
   const std::string_view wanted = DesignGameName(DesignGame::NewLeaf);
@@ -74,10 +73,11 @@ new_leaf::Player PlayerOf(const Services& services) {
 }
 
 void ShowQrCode(WindowHub& hub, std::vector<DesignEntry> entries) {
-  const Result<new_leaf::Design> design = new_leaf::DesignOfEntries(entries, PlayerOf(hub.services));
+  const Result<new_leaf::Design> design =
+      new_leaf::DesignOfEntries(entries, PlayerOf(hub.services));
   if (!design) {
-    hub.services.messages.Show(Sentence(QStringLiteral("There is no QR code to show: ") +
-                                        Text(design.Error().reason)));
+    hub.services.messages.Show(
+        Sentence(QStringLiteral("There is no QR code to show: ") + Text(design.Error().reason)));
     return;
   }
   delete hub.QrCode.data();
@@ -120,11 +120,10 @@ void ShowNamesDialog(WindowHub& hub) {
   }
   QWidget* over = hub.QrCode ? static_cast<QWidget*>(hub.QrCode.data()) : &hub.Main();
   auto* dialog = new dlgNames(PlayerOf(hub.services), over);
-  QObject::connect(dialog, &dlgNames::NamesChosen, dialog,
-                   [&hub](const new_leaf::Player& player) {
-                     hub.services.options.KeepNewLeafPlayer(player);
-                     if (hub.QrCode) hub.QrCode->SetPlayer(player);
-                   });
+  QObject::connect(dialog, &dlgNames::NamesChosen, dialog, [&hub](const new_leaf::Player& player) {
+    hub.services.options.KeepNewLeafPlayer(player);
+    if (hub.QrCode) hub.QrCode->SetPlayer(player);
+  });
   hub.Names = dialog;
   dialog->open();
 }
@@ -152,12 +151,11 @@ void ExportQrSheet(WindowHub& hub) {
   }
   const PaperSize paper = LocalePaper(QLocale::system());
   const QString title = CodeSheetTitle(designs);
-  ExportChartDocument(hub.services,
-                      {.what = QStringLiteral("The sheet of QR codes"),
-                       .dialogTitle = QStringLiteral("QR Sheet"),
-                       .fileName = QStringLiteral("QR codes.pdf"),
-                       .pdf = [&] { return CodeSheetPdf(codes, paper, title); },
-                       .png = [&] { return PngBytes(CodeSheetImage(codes)); }});
+  ExportChartDocument(hub.services, {.what = QStringLiteral("The sheet of QR codes"),
+                                     .dialogTitle = QStringLiteral("QR Sheet"),
+                                     .fileName = QStringLiteral("QR codes.pdf"),
+                                     .pdf = [&] { return CodeSheetPdf(codes, paper, title); },
+                                     .png = [&] { return PngBytes(CodeSheetImage(codes)); }});
 }
 
 void ChooseAndOpenQrCode(WindowHub& hub) {
@@ -180,9 +178,8 @@ void ChooseAndOpenQrCode(WindowHub& hub) {
 void OpenQrCodeFile(WindowHub& hub, const QString& path) {
   const Result<QImage> picture = hub.services.decoder.Decode(path);
   if (!picture) {
-    hub.services.messages.Show(
-        QStringLiteral("%1 cannot be read as a picture: %2.")
-            .arg(QuotedPath(path), ReasonClause(picture.Error())));
+    hub.services.messages.Show(QStringLiteral("%1 cannot be read as a picture: %2.")
+                                   .arg(QuotedPath(path), ReasonClause(picture.Error())));
     return;
   }
   OpenCodeReadings(hub, path, new_leaf::ReadDesignCodes(picture.Value()));
@@ -228,13 +225,12 @@ void OpenCodeReadings(WindowHub& hub, const QString& path,
     }
     ShowCollectionWindow(hub);
     if (hub.Collection) hub.Collection->Select(hub.ws.Collection.Count() - 1);
-    const QString what = added == 1 ? QStringLiteral("1 design was")
-                                    : QStringLiteral("%1 designs were").arg(added);
+    const QString what =
+        added == 1 ? QStringLiteral("1 design was") : QStringLiteral("%1 designs were").arg(added);
     QString text = QStringLiteral("%1 added to the collection from the QR codes of %2.")
                        .arg(what, QuotedPath(path));
     if (added < static_cast<int>(entries.size())) {
-      text += QStringLiteral(" The others were not: %1.")
-                  .arg(Text(FullCollectionReason()));
+      text += QStringLiteral(" The others were not: %1.").arg(Text(FullCollectionReason()));
     }
     if (hub.Collection) Notice::Show(hub.Collection, text);
     if (added < static_cast<int>(entries.size())) services.messages.Show(text);

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <functional>
 
 #include "app/widgets/named.h"

@@ -102,8 +102,9 @@ void frmQrCode::SetPlayer(const new_leaf::Player& player) {
   const Result<QImage> code = new_leaf::DesignCodePicture(design_);
   code_ = code ? code.Value() : QImage();
   ShowDesign();
-  if (!code) services_.messages.Show(QStringLiteral("No QR code can be made of this design: %1.")
-                                         .arg(Text(code.Error().reason)));
+  if (!code)
+    services_.messages.Show(QStringLiteral("No QR code can be made of this design: %1.")
+                                .arg(Text(code.Error().reason)));
 }
 
 void frmQrCode::ShowDesign() {

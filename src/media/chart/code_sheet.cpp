@@ -16,8 +16,8 @@ namespace {
 constexpr double kLabelMm = 9.0;
 constexpr double kLabelPt = 10.0;
 constexpr int kImageAcross = 3;
-constexpr int kImageGap = 40;     // pixels between codes, and around them
-constexpr int kImageLabel = 56;   // pixels of label under each code
+constexpr int kImageGap = 40;      // pixels between codes, and around them
+constexpr int kImageLabel = 56;    // pixels of label under each code
 constexpr int kImageLabelPx = 24;  // its font, in pixels
 
 QString Text(const std::string& utf8) {
@@ -41,8 +41,9 @@ Result<std::vector<SheetCode>> SheetCodesOf(const new_leaf::Design& design) {
   std::vector<SheetCode> sheet;
   const auto count = static_cast<int>(codes.Value().size());
   for (int i = 0; i < count; ++i) {
-    sheet.push_back({count == 1 ? title : QStringLiteral("%1, code %2 of %3").arg(title).arg(i + 1).arg(count),
-                     new_leaf::CodePicture(codes.Value()[static_cast<std::size_t>(i)])});
+    sheet.push_back(
+        {count == 1 ? title : QStringLiteral("%1, code %2 of %3").arg(title).arg(i + 1).arg(count),
+         new_leaf::CodePicture(codes.Value()[static_cast<std::size_t>(i)])});
   }
   return sheet;
 }
@@ -99,7 +100,8 @@ Result<QByteArray> CodeSheetPdf(const std::vector<SheetCode>& codes, const Paper
 
 QImage CodeSheetImage(const std::vector<SheetCode>& codes) {
   int cell = 0;
-  for (const SheetCode& code : codes) cell = std::max({cell, code.code.width(), code.code.height()});
+  for (const SheetCode& code : codes)
+    cell = std::max({cell, code.code.width(), code.code.height()});
   const int count = static_cast<int>(codes.size());
   const int across = std::clamp(count, 1, kImageAcross);
   const int down = std::max(1, (count + across - 1) / across);

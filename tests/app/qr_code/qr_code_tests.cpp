@@ -306,7 +306,8 @@ TEST_F(OpenQrCodeTest, APictureWithoutADesignSaysSoAndOpensNothing) {
                {SideBySide({}), "shows no QR code that could be read"}};
   for (const auto& c : cases) {
     program.fakes.messages.shown.clear();
-    OpenQrCodeFile(*program.hub, testing::WriteFile(dir, QStringLiteral("p.png"), PngOf(c.picture)));
+    OpenQrCodeFile(*program.hub,
+                   testing::WriteFile(dir, QStringLiteral("p.png"), PngOf(c.picture)));
     ASSERT_EQ(program.fakes.messages.shown.size(), 1u) << c.says;
     EXPECT_TRUE(program.fakes.messages.shown[0].contains(QLatin1String(c.says)))
         << program.fakes.messages.shown[0].toStdString();
@@ -378,8 +379,8 @@ TEST(QrDesignView, FileQrCodeIsNotShownForAGameCubeDesign) {
   entry.Palette = 1;
   OpenDesignInDesignView(*program.hub, entry);
   ASSERT_TRUE(program.hub->DesignView);
-  EXPECT_FALSE(ByName<QMenuBar>(program.hub->DesignView, "mnuDesign")->isVisibleTo(
-      program.hub->DesignView.data()));
+  EXPECT_FALSE(ByName<QMenuBar>(program.hub->DesignView, "mnuDesign")
+                   ->isVisibleTo(program.hub->DesignView.data()));
 }
 
 }  // namespace

@@ -40,14 +40,13 @@ DesignEntry EntryOf(const Design& design, std::size_t part) {
   entry.Kind = design.kind;
   entry.Colours = design.palette;
   entry.Part = IsPro(design) ? static_cast<std::uint8_t>(part + 1) : 0;
-  SetTitle(entry, IsPro(design) ? PartTitle(design.title, static_cast<int>(part) + 1)
-                                : design.title);
+  SetTitle(entry,
+           IsPro(design) ? PartTitle(design.title, static_cast<int>(part) + 1) : design.title);
   const Cells& cells = design.parts[part];
   Grid grid;
   ForEachCell([&](CellAddress cell) {
     const std::uint8_t value = cells(cell);
-    grid(cell.Row, cell.Column) =
-        static_cast<short>(value == kTransparentCell ? 0 : value + 1);
+    grid(cell.Row, cell.Column) = static_cast<short>(value == kTransparentCell ? 0 : value + 1);
   });
   entry.Data = PackGrid(grid);
   return entry;
@@ -129,8 +128,8 @@ Result<Design> DesignOfEntries(std::span<const DesignEntry> entries, const Playe
   design.townId = player.townId;
   design.palette = entries.front().Colours;
   design.kind = entries.front().Kind;
-  design.title = entries.size() == 1 ? TitleOf(entries.front())
-                                     : PartTitleless(TitleOf(entries.front()), 1);
+  design.title =
+      entries.size() == 1 ? TitleOf(entries.front()) : PartTitleless(TitleOf(entries.front()), 1);
   design.parts.clear();
   for (const DesignEntry& entry : entries) design.parts.push_back(CellsOf(entry));
   return design;
