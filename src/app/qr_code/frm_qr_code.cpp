@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -120,8 +121,12 @@ void frmQrCode::ShowDesign() {
   picCode->setPixmap(QPixmap::fromImage(code_));
   picCode->resize(code_.size());
   for (QPushButton* button : {cmdCopy, cmdSave, cmdPrint}) button->setEnabled(!code_.isNull());
-  // The code whole where the screen allows it.
-  resize(picDesign->sizeHint().width() + code_.width() + 60, std::max(code_.height(), 400) + 30);
+  // The code whole where the screen allows it; else it scrolls.
+  const QSize frame(2 * scrCode->frameWidth(), 2 * scrCode->frameWidth());
+  const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : code_.size();
+  scrCode->setMinimumSize(
+      (code_.size() + frame).boundedTo(room - QSize(picDesign->sizeHint().width(), 60)));
+  adjustSize();
 }
 
 void frmQrCode::cmdCopy_Click() {
