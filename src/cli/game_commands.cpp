@@ -200,7 +200,17 @@ new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine&
   return design;
 }
 
-Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, std::size_t part = 0) {
+// The design with --creator's and --creator-town's names and ids, where given.
+Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, const CommandLine& line,
+                                    std::size_t part = 0) {
+  if (line.creator) {
+    design.creatorName = line.creator->name;
+    design.creatorId = line.creator->id;
+  }
+  if (line.creatorTown) {
+    design.townName = line.creatorTown->name;
+    design.townId = line.creatorTown->id;
+  }
   TakenDesign taken{ChartOfNewLeafDesign(design, part), std::nullopt, std::move(design)};
   return taken;
 }
@@ -257,7 +267,7 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
                   .arg(*line.code)
                   .arg(line.codePart));
   }
-  return NewLeafOfDesign(design,
+  return NewLeafOfDesign(design, line,
                          line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
 }
 
@@ -279,7 +289,7 @@ Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
     }
     Result<new_leaf::Design> design = new_leaf::ReadDesignFile(input);
     if (!design) return UnreadDesignFile(input, design.Error());
-    return NewLeafOfDesign(std::move(design).Value());
+    return NewLeafOfDesign(std::move(design).Value(), line);
   }
   Result<GameDesign> design = DesignOfWildWorldFile(line);
   if (!design) return design.Error();
@@ -305,14 +315,14 @@ Result<TakenDesign> DesignOfEntry(const CommandLine& line) {
              .arg(line.entry)
              .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::NewLeaf)));
   const PackedPicture source = DesignPictureOf(shown.paletteColour, shown.grid, shown.palette);
-  return NewLeafOfDesign(NewLeafDesignOf(source, line, Text(shown.designName)));
+  return NewLeafOfDesign(NewLeafDesignOf(source, line, Text(shown.designName)), line);
 }
 
 Result<TakenDesign> DesignOfPictureFor(const CommandLine& line) {
   if (line.game == CommandGame::NewLeaf) {
     const Result<PackedPicture> source = SourceOf(line);
     if (!source) return source.Error();
-    return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)));
+    return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)), line);
   }
   Result<GameDesign> design = WildWorldDesignOfPicture(line);
   if (!design) return design.Error();

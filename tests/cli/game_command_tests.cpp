@@ -361,6 +361,28 @@ TEST_F(GameCommands, APicturesNewLeafDesignIsOneCodeThatReadsBackToItsFile) {
   EXPECT_LE(used.size(), 9u);
 }
 
+TEST_F(GameCommands, TheCreatorAndTownGivenAreWrittenIntoTheCodeAndTheFile) {
+  const std::string picture = Picture("sunny.png");
+  const Ran made =
+      Tessilo({"--game", "new-leaf", "--creator", "Mia:258", "--creator-town", "Oak:Vale", "--qr",
+               Path("q.png"), "--design", Path("q.acnl"), "--chart", Path("q.pdf"), picture});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const Bytes design = Read(Path("q.acnl"));
+  const std::vector<Bytes> decoded = ZxingDecode(Path("q.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design);
+  const Ran listed = Tessilo({"--read-codes", Path("q.png")});
+  EXPECT_EQ(listed.out, "1\tnormal\tsunny\tMia\tOak:Vale\n")
+      << "a colon without a number is the name's";
+  EXPECT_EQ(design[0x2A] | design[0x2B] << 8, 258);
+  EXPECT_EQ(design[0x40] | design[0x41] << 8, 0);
+  ExpectRefused(
+      {"--chart", Path("c.pdf"), "--game", "new-leaf", "--creator", "Bartholomew", picture}, 2,
+      "--creator: the creator's name can hold at most 9 characters; it has 11");
+  ExpectRefused({"--chart", Path("c.pdf"), "--game", "new-leaf", "--creator-town", "a\tb", picture},
+                2, "--creator-town: the town's name");
+}
+
 TEST_F(GameCommands, ACollectionsEntryIsMatchedAnewIntoTheThreeDsGamesColoursSayingSo) {
   DesignEntry entry;
   entry.Palette = 3;

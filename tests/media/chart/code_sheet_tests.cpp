@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/games/new_leaf/design_entries.h"
 #include "media/chart/chart_painter.h"
@@ -68,7 +69,12 @@ TEST(CodeSheet, EveryCodeIsLabelledSixAPageAndReadsBack) {
   const QImage page = PageImage(kA4Paper, 300, [&](QPainter& painter, double dotsPerMm) {
     PaintCodeSheetPage(painter, codes, 0, kA4Paper, dotsPerMm);
   });
-  EXPECT_EQ(testing::ZxingDecode(page).size(), 6u);
+  const std::vector<testing::Decoded> onPage = testing::ZxingDecode(page);
+  ASSERT_EQ(onPage.size(), 6u);
+  const std::vector<std::uint8_t> normalBytes = new_leaf::WriteDesign(normal).Value();
+  EXPECT_EQ(std::count_if(onPage.begin(), onPage.end(),
+                          [&](const testing::Decoded& d) { return d.bytes == normalBytes; }),
+            1);
   const std::vector<new_leaf::CodeReading> read = new_leaf::ReadDesignCodes(CodeSheetImage(codes));
   ASSERT_EQ(read.size(), 4u);
   int pros = 0;
