@@ -92,18 +92,17 @@ void ShowQrCode(WindowHub& hub, std::vector<DesignEntry> entries) {
 
 void ShowQrCodeOfDesignView(WindowHub& hub) {
   const DesignEntry shown = CurrentDesign(hub.ws).AsEntry();
-  if (shown.Part == 0) {
+  const int followed = CurrentDesign(hub.ws).Entry();
+  // A part opened from no entry has no others: ShowQrCode says so.
+  if (shown.Part == 0 || followed < 0) {
     ShowQrCode(hub, {shown});
     return;
   }
-  // A part: the others from the entries it was opened among, this one as it is now.
-  const int followed = CurrentDesign(hub.ws).Entry();
+  // The other parts from the entries it was opened among, this one as it is now.
   std::vector<DesignEntry> entries(EntriesHeld(hub).begin(), EntriesHeld(hub).end());
-  if (followed >= 0) entries[static_cast<std::size_t>(followed)] = shown;
+  entries[static_cast<std::size_t>(followed)] = shown;
   std::vector<DesignEntry> design =
-      followed < 0 ? std::vector<DesignEntry>{}
-                   : DesignEntriesAround(hub, entries, static_cast<std::size_t>(followed));
-  if (followed < 0) DesignEntriesAround(hub, {}, 0);
+      DesignEntriesAround(hub, entries, static_cast<std::size_t>(followed));
   if (!design.empty()) ShowQrCode(hub, std::move(design));
 }
 

@@ -381,6 +381,13 @@ TEST(QrDesignView, FileQrCodeIsNotShownForAGameCubeDesign) {
   ASSERT_TRUE(program.hub->DesignView);
   EXPECT_FALSE(ByName<QMenuBar>(program.hub->DesignView, "mnuDesign")
                    ->isVisibleTo(program.hub->DesignView.data()));
+  // Asked for all the same, it says why there is none.
+  ShowQrCodeOfDesignView(*program.hub);
+  EXPECT_FALSE(program.hub->QrCode);
+  ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(program.fakes.messages.shown[0],
+            QStringLiteral("There is no QR code to show: a design of GameCube has no QR code; "
+                           "only New Leaf (3DS QR codes) designs do."));
 }
 
 }  // namespace
