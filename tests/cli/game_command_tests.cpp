@@ -3,8 +3,6 @@
 // builders; the real files beside the project are read in place (skipped where missing).
 #include <gtest/gtest.h>
 
-#include <ZXing/ReadBarcode.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +18,7 @@
 #include "core/games/wild_world/layout.h"
 #include "core/model/design_entry.h"
 #include "support/ds_data.h"
+#include "support/zxing_decode.h"
 #include "testing/core/game_save_builder.h"
 #include "testing/core/wild_world_save_builder.h"
 
@@ -119,15 +118,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The second, independent decoder: ZXing-C++'s bytes of every QR code in the picture.
 std::vector<Bytes> ZxingDecode(const std::string& path) {
-  const QImage grey =
-      QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_Grayscale8);
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
   std::vector<Bytes> decoded;
-  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
-    if (r.isValid()) decoded.emplace_back(r.bytes().begin(), r.bytes().end());
+  for (const testing::Decoded& code : testing::ZxingDecode(QImage(QString::fromStdString(path)))) {
+    decoded.push_back(code.bytes);
   }
   return decoded;
 }

@@ -15,7 +15,7 @@
 namespace tessilo::testing {
 
 // Every QR code of the picture with its place in a structured append sequence (-1 for a code
-// alone) and the sequence's id, in the sequence's order.
+// alone) and the sequence's id, in the sequence's order (codes alone in ZXing's).
 struct Decoded {
   std::vector<std::uint8_t> bytes;
   int index = -1;
@@ -35,8 +35,8 @@ inline std::vector<Decoded> ZxingDecode(const QImage& picture) {
     decoded.push_back({std::vector<std::uint8_t>(r.bytes().begin(), r.bytes().end()),
                        r.sequenceIndex(), r.sequenceSize(), r.sequenceId(), r.ecLevel()});
   }
-  std::sort(decoded.begin(), decoded.end(),
-            [](const Decoded& a, const Decoded& b) { return a.index < b.index; });
+  std::stable_sort(decoded.begin(), decoded.end(),
+                   [](const Decoded& a, const Decoded& b) { return a.index < b.index; });
   return decoded;
 }
 

@@ -31,6 +31,7 @@
 #include "core/design/current_design.h"
 #include "media/games/new_leaf/qr_read.h"
 #include "media/games/new_leaf/qr_write.h"
+#include "support/code_pictures.h"
 #include "support/new_leaf_design.h"
 #include "support/test_support.h"
 #include "support/zxing_decode.h"
@@ -44,6 +45,8 @@ using new_leaf::Player;
 using new_leaf::SampleDesign;
 using testing::ByName;
 using testing::Program;
+using testing::SideBySide;
+using testing::TextCode;
 using testing::ZxingBytes;
 
 const std::filesystem::path kData = TESSILO_NEWLEAF_DATA;
@@ -195,33 +198,6 @@ TEST(QrCodeNames, AskedTheFirstTimeRefusedAsTypedSayingWhyAndRememberedBetweenRu
   ASSERT_TRUE(again.hub->Names);
   EXPECT_EQ(ByName<QLineEdit>(*again.hub->Names, "txtCreator")->text(),
             QStringLiteral("Bartholom"));
-}
-
-// `pictures` side by side on white, with a margin.
-QImage SideBySide(const std::vector<QImage>& pictures) {
-  int width = 40, height = 0;
-  for (const QImage& p : pictures) {
-    width += p.width() + 40;
-    height = std::max(height, p.height());
-  }
-  QImage sheet(width, height + 80, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter painter(&sheet);
-  int x = 40;
-  for (const QImage& p : pictures) {
-    painter.drawImage(x, 40, p);
-    x += p.width() + 40;
-  }
-  return sheet;
-}
-
-// A QR code of `text`, which is no design.
-QImage TextCode(const char* text) {
-  QRcode* code = QRcode_encodeString8bit(text, 0, QR_ECLEVEL_M);
-  new_leaf::QrModules modules{code->version, code->width, {}};
-  for (int i = 0; i < code->width * code->width; ++i) modules.dark.push_back(code->data[i] & 1);
-  QRcode_free(code);
-  return new_leaf::CodePicture(modules);
 }
 
 QByteArray PngOf(const QImage& picture) {

@@ -11,6 +11,7 @@
 #include "media/games/new_leaf/qr_read.h"
 #include "media/games/new_leaf/qr_write.h"
 #include "media/picture/png_writer.h"
+#include "support/code_pictures.h"
 #include "support/new_leaf_design.h"
 #include "support/zxing_decode.h"
 
@@ -21,6 +22,8 @@ const std::filesystem::path kData = TESSILO_NEWLEAF_DATA;
 using Bytes = std::vector<std::uint8_t>;
 
 using testing::Decoded;
+using testing::SideBySide;
+using testing::TextCode;
 using testing::ZxingDecode;
 
 TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) {
@@ -98,39 +101,13 @@ TEST(NewLeafQrWrite, RefusesWhatIsNoDesign) {
   EXPECT_EQ(picture.Error().reason, "the title can hold at most 20 characters; it has 21");
 }
 
-// `pictures` side by side on white, with a margin.
-QImage SideBySide(const std::vector<QImage>& pictures) {
-  int width = 40, height = 0;
-  for (const QImage& p : pictures) {
-    width += p.width() + 40;
-    height = std::max(height, p.height());
-  }
-  QImage sheet(width, height + 80, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter painter(&sheet);
-  int x = 40;
-  for (const QImage& p : pictures) {
-    painter.drawImage(x, 40, p);
-    x += p.width() + 40;
-  }
-  return sheet;
-}
-
-QImage OtherCode(const char* text) {
-  QRcode* code = QRcode_encodeString8bit(text, 0, QR_ECLEVEL_M);
-  QrModules modules{code->version, code->width, {}};
-  for (int i = 0; i < code->width * code->width; ++i) modules.dark.push_back(code->data[i] & 1);
-  QRcode_free(code);
-  return CodePicture(modules);
-}
-
 TEST(NewLeafQrRead, SeveralCodesInOnePictureGiveSeveralDesignsAndOtherCodesSaySo) {
   const Design normal = SampleDesign(1, 4);
   const Design pro = SampleDesign(kProParts, 5);
   // The pro design's codes out of their order: 2, 0, 3, 1.
   const std::vector<QrModules> proCodes = DesignCodes(WriteDesign(pro).Value()).Value();
   const QImage picture =
-      SideBySide({DesignCodePicture(normal).Value(), OtherCode("hello"), CodePicture(proCodes[2]),
+      SideBySide({DesignCodePicture(normal).Value(), TextCode("hello"), CodePicture(proCodes[2]),
                   CodePicture(proCodes[0]), CodePicture(proCodes[3]), CodePicture(proCodes[1])});
   const std::vector<CodeReading> readings = ReadDesignCodes(picture);
   ASSERT_EQ(readings.size(), 3u);
