@@ -3,7 +3,8 @@
 // runs and given back at the next start: the picture fit of the Picture menu, the Convert
 // menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the Game menu's game, the
 // chart's "In colour" and "Contrasting numbers" of the Design View, the Copy Guide's zoom, "For
-// the Game" and the files of File > Open Recent. What the start sets (the colour set
+// the Game", the files of File > Open Recent and the 3DS game's names (Game > Your Names…).
+// What the start sets (the colour set
 // "Brasswick's New", the Design View Options, "Center it") is never kept. Kept in the user's
 // settings (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in
 // the given file (tests).
