@@ -131,14 +131,19 @@ void ExportQrSheet(WindowHub& hub) {
   const std::span<const DesignEntry> entries = EntriesHeld(hub);
   std::vector<SheetCode> codes;
   int designs = 0;
+  QStringList without;  // the entries of no code, and why
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].Game != DesignGame::NewLeaf || entries[i].Part > 1) continue;
     std::vector<DesignEntry> design;
     for (const std::size_t at : new_leaf::DesignAround(entries, i)) design.push_back(entries[at]);
+    if (design.empty()) design.push_back(entries[i]);  // a part alone: refused below
     const Result<new_leaf::Design> made = new_leaf::DesignOfEntries(design, PlayerOf(hub.services));
-    if (!made) continue;
-    const Result<std::vector<SheetCode>> its = SheetCodesOf(made.Value());
-    if (!its) continue;
+    const Result<std::vector<SheetCode>> its =
+        made ? SheetCodesOf(made.Value()) : Result<std::vector<SheetCode>>(made.Error());
+    if (!its) {
+      without << QStringLiteral("entry %1: %2").arg(i + 1).arg(Text(its.Error().reason));
+      continue;
+    }
     codes.insert(codes.end(), its.Value().begin(), its.Value().end());
     ++designs;
   }
@@ -155,6 +160,10 @@ void ExportQrSheet(WindowHub& hub) {
                                      .fileName = QStringLiteral("QR codes.pdf"),
                                      .pdf = [&] { return CodeSheetPdf(codes, paper, title); },
                                      .png = [&] { return PngBytes(CodeSheetImage(codes)); }});
+  if (!without.isEmpty()) {
+    hub.services.messages.Show(
+        Sentence(QStringLiteral("These have no code on the sheet: ") + without.join("; ")));
+  }
 }
 
 void ChooseAndOpenQrCode(WindowHub& hub) {

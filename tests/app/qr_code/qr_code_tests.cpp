@@ -344,9 +344,15 @@ TEST(QrCollection, ItsButtonsShowTheSelectedDesignsCodeAndSaveASheetOfEveryCode)
   EXPECT_EQ(read[proFirst ? 1 : 0].Value().parts, normal.parts);
   EXPECT_EQ(read[proFirst ? 0 : 1].Value().parts, pro.parts);
   EXPECT_EQ(read[0].Value().creatorName, "Mia");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  // A part whose others are not beside it is on no sheet, which says so.
+  ws.Collection.Append(new_leaf::EntriesOfDesign(pro)[0]);
   QTest::mouseClick(sheet, Qt::LeftButton);
   EXPECT_TRUE(testing::ReadBytes(dir.filePath(QStringLiteral("codes.pdf"))).startsWith("%PDF"));
-  EXPECT_TRUE(fakes.messages.shown.empty());
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0],
+            QStringLiteral("These have no code on the sheet: entry 7: this entry is one part of "
+                           "a pro design, whose code holds all four."));
 }
 
 TEST(QrDesignView, FileQrCodeIsNotShownForAGameCubeDesign) {
