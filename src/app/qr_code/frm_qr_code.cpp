@@ -20,6 +20,7 @@
 #include "media/file/native_path.h"
 #include "media/file/save_file.h"
 #include "media/games/new_leaf/qr_write.h"
+#include "media/picture/qt_colour.h"
 
 namespace tessilo {
 
@@ -35,8 +36,19 @@ QImage DesignSheet(const new_leaf::Design& design) {
   QPainter painter(&sheet);
   for (std::size_t part = 0; part < design.parts.size(); ++part) {
     const QImage picture = DesignPicture(ChartOfNewLeafDesign(design, part), kCellPixels);
-    painter.drawImage(static_cast<int>(part % 2) * picture.width(),
-                      static_cast<int>(part / 2) * picture.height(), picture);
+    const QPoint at(static_cast<int>(part % 2) * picture.width(),
+                    static_cast<int>(part / 2) * picture.height());
+    painter.drawImage(at, picture);
+    // Transparent cells as the chart shows them: a checkerboard of two squares a side.
+    constexpr int half = kCellPixels / 2;
+    ForEachCell([&](CellAddress cell) {
+      if (design.parts[part](cell) != new_leaf::kTransparentCell) return;
+      for (int i = 0; i < 4; ++i) {
+        painter.fillRect(at.x() + cell.X() * kCellPixels + (i % 2) * half,
+                         at.y() + cell.Y() * kCellPixels + (i / 2) * half, half, half,
+                         ToQColor(i == 0 || i == 3 ? kCheckerLight : kCheckerDark));
+      }
+    });
   }
   return sheet;
 }

@@ -29,9 +29,6 @@ constexpr double kHairlineMm = 0.2;
 constexpr double kEdgeAirMm = 1.0;
 constexpr std::int32_t kUnusedInk = PackRgb(140, 140, 140);
 constexpr int kPdfDpi = 1200;
-// A transparent cell's checkerboard: two squares a side of these two greys.
-constexpr std::int32_t kCheckerLight = PackRgb(255, 255, 255);
-constexpr std::int32_t kCheckerDark = PackRgb(204, 204, 204);
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

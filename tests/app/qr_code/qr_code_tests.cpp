@@ -92,7 +92,18 @@ TEST(QrCodeWindow, ShowsTheCodeThatASecondDecoderReadsToTheDesignsExactBytes) {
     EXPECT_EQ(expected.size(), parts == 1 ? 620u : 2160u);
     EXPECT_EQ(ZxingBytes(code), expected);
     EXPECT_TRUE(ByName<QLabel>(window, "lblDesign")->text().contains("Creator: Mia (id 258)"));
-    EXPECT_FALSE(Shown(ByName<QLabel>(window, "picDesign")).isNull());
+    // The design beside it, 8 pixels a cell, its transparent cells a checkerboard.
+    const QImage shown = Shown(ByName<QLabel>(window, "picDesign"));
+    ASSERT_EQ(shown.width(), (parts == 1 ? 1 : 2) * kSide * 8);
+    int transparent = 0, checkered = 0;
+    ForEachCell([&](CellAddress cell) {
+      if (design.parts[0](cell) != new_leaf::kTransparentCell) return;
+      ++transparent;
+      checkered += shown.pixel(cell.X() * 8 + 4, cell.Y() * 8) == qRgb(204, 204, 204) &&
+                   shown.pixel(cell.X() * 8, cell.Y() * 8) == qRgb(255, 255, 255);
+    });
+    EXPECT_GT(transparent, 0);
+    EXPECT_EQ(checkered, transparent);
     EXPECT_FALSE(qr.Hub().Names) << "the names were given before";
   }
 }
