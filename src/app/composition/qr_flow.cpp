@@ -219,7 +219,7 @@ void OpenCodeReadings(WindowHub& hub, const QString& path,
   const QString noneText = none.join(QLatin1Char(' '));
   if (entries.empty()) {
     services.messages.Show(
-        QStringLiteral("%1 holds no design: %2").arg(QuotedPath(path), noneText));
+        QStringLiteral("%1 holds no design. %2").arg(QuotedPath(path), noneText));
     return;
   }
   if (!InNewLeaf(hub)) return;

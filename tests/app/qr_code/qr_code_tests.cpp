@@ -289,8 +289,9 @@ TEST_F(OpenQrCodeTest, APictureWithoutADesignSaysSoAndOpensNothing) {
   const struct {
     QImage picture;
     const char* says;
-  } cases[] = {{SideBySide({TextCode("hello")}), "holds no design: Code 1 is no design"},
-               {SideBySide({}), "shows no QR code that could be read"}};
+  } cases[] = {
+      {SideBySide({TextCode("hello")}), "holds no design. Code 1 is no design: this QR code"},
+      {SideBySide({}), "shows no QR code that could be read"}};
   for (const auto& c : cases) {
     program.fakes.messages.shown.clear();
     OpenQrCodeFile(*program.hub,
@@ -319,6 +320,25 @@ TEST_F(OpenQrCodeTest, WhileAnotherGameIsInUseItOffersToSwitchOrCancel) {
   EXPECT_EQ(question.CaptionOf(QMessageBox::Yes), QStringLiteral("&Switch Games"));
   EXPECT_TRUE(program.ws.Collection.Empty());
   EXPECT_EQ(program.ws.GameInUse, DesignGame::GameCube);
+
+  // "Switch Games": the designs come in once the 3DS game is in use, where the Game menu offers
+  // it; where it does not yet, nothing is opened, saying so.
+  bool offered = false;
+  for (const Game* game : program.hub->Gaming.Games()) {
+    offered = offered || game->Name() == DesignGameName(DesignGame::NewLeaf);
+  }
+  program.fakes.messages.answers.push_back(QMessageBox::Yes);
+  OpenQrCodeFile(*program.hub, path);
+  if (offered) {
+    EXPECT_EQ(program.ws.GameInUse, DesignGame::NewLeaf);
+    EXPECT_EQ(program.ws.Collection.Count(), 2);
+  } else {
+    EXPECT_EQ(program.ws.GameInUse, DesignGame::GameCube);
+    EXPECT_TRUE(program.ws.Collection.Empty());
+    ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(program.fakes.messages.shown[0].startsWith(
+        QStringLiteral("The Game menu does not offer New Leaf (3DS QR codes) yet")));
+  }
 }
 
 TEST(QrCollection, ItsButtonsShowTheSelectedDesignsCodeAndSaveASheetOfEveryCode) {
