@@ -173,35 +173,6 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
 
 // --- The 3DS game ---------------------------------------------------------------------------
 
-constexpr const char* kNewLeafSetName = "New Leaf";
-
-// Part `part` (0-based) of the design, in its own colours.
-ChartContent NewLeafChart(const new_leaf::Design& design, std::size_t part) {
-  ColourTable<std::int32_t> colours;
-  for (int k = 1; k <= kColours; ++k) {
-    for (int p = 1; p <= kPalettes; ++p) colours(k, p) = kOutOfTableColour;
-    const int place = new_leaf::ColourPlace(design.palette[static_cast<std::size_t>(k - 1)]);
-    if (place >= 0) {
-      colours(k, 1) = FromRrggbb(new_leaf::kGameColourTable[static_cast<std::size_t>(place)].rgb);
-    }
-  }
-  Grid grid;
-  const new_leaf::Cells& cells = design.parts[part];
-  ForEachCell([&](CellAddress cell) {
-    const std::uint8_t value = cells(cell);
-    grid(cell.Row, cell.Column) =
-        static_cast<short>(value == new_leaf::kTransparentCell ? 0 : value + 1);
-  });
-  ChartContent chart = MakeChartContent(grid, 1, colours);
-  chart.designName = design.title;
-  chart.setName = kNewLeafSetName;
-  chart.transparentZero = true;
-  chart.paletteLabel = new_leaf::IsPro(design)
-                           ? "Part " + std::to_string(part + 1) + " of 4, 15 colours of its own"
-                           : std::string("15 colours of its own");
-  return chart;
-}
-
 // The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`; its
 // transparent cells stay transparent.
 new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const CommandLine& line,
@@ -231,17 +202,34 @@ new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const Co
   return design;
 }
 
-Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, std::size_t part = 0) {
-  TakenDesign taken{NewLeafChart(design, part), std::nullopt, std::move(design), {}};
+// The design with --creator's and --creator-town's names and ids, where given.
+new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line) {
+  if (line.creator) {
+    design.creatorName = line.creator->name;
+    design.creatorId = line.creator->id;
+  }
+  if (line.creatorTown) {
+    design.townName = line.creatorTown->name;
+    design.townId = line.creatorTown->id;
+  }
+  return design;
+}
+
+// Part `part` of the design, its names as --creator and --creator-town give them.
+Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, const CommandLine& line,
+                                    std::size_t part = 0) {
+  design = WithNames(std::move(design), line);
+  TakenDesign taken{ChartOfNewLeafDesign(design, part), std::nullopt, std::move(design), {}};
   return taken;
 }
 
 // A pro design with no part named: a PDF chart holds every part, its .acnl and codes are the
 // whole design.
-Result<TakenDesign> WholeProDesign(new_leaf::Design design) {
-  TakenDesign taken{NewLeafChart(design, 0), std::nullopt, std::nullopt, {}};
+Result<TakenDesign> WholeProDesign(new_leaf::Design design, const CommandLine& line) {
+  design = WithNames(std::move(design), line);
+  TakenDesign taken{ChartOfNewLeafDesign(design, 0), std::nullopt, std::nullopt, {}};
   for (std::size_t part = 0; part < new_leaf::kProParts; ++part) {
-    taken.partCharts.push_back(NewLeafChart(design, part));
+    taken.partCharts.push_back(ChartOfNewLeafDesign(design, part));
   }
   taken.newLeaf = std::move(design);
   return taken;
@@ -293,7 +281,7 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
   }
   const new_leaf::Design& design = reading.Value();
   if (new_leaf::IsPro(design) && line.codePart == 0) {
-    if (!OnePartAsked(line)) return WholeProDesign(design);
+    if (!OnePartAsked(line)) return WholeProDesign(design, line);
     return ArgumentsFailure(
         QStringLiteral(
             "--code %1 is a pro design of four parts: give %1-1 to %1-4 (a PDF chart holds all "
@@ -305,7 +293,7 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
                                 .arg(*line.code)
                                 .arg(line.codePart));
   }
-  return NewLeafOfDesign(design,
+  return NewLeafOfDesign(design, line,
                          line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
 }
 
@@ -315,13 +303,13 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
 Result<TakenDesign> NewLeafOfDesignFile(const CommandLine& line, new_leaf::Design design) {
   const QString input = PathOf(line.inputPath);
   if (!new_leaf::IsPro(design)) {
-    if (line.part == 0) return NewLeafOfDesign(std::move(design));
+    if (line.part == 0) return NewLeafOfDesign(std::move(design), line);
     return ArgumentsFailure(QStringLiteral("--part %1: %2 is a normal design of one part")
                                 .arg(line.part)
                                 .arg(QuotedPath(input)));
   }
   if (line.part != 0) {
-    return NewLeafOfDesign(std::move(design), static_cast<std::size_t>(line.part - 1));
+    return NewLeafOfDesign(std::move(design), line, static_cast<std::size_t>(line.part - 1));
   }
   if (OnePartAsked(line)) {
     Report(kExitWritten,
@@ -329,7 +317,7 @@ Result<TakenDesign> NewLeafOfDesignFile(const CommandLine& line, new_leaf::Desig
                           "to 4 for one, a PDF chart for all four)")
                .arg(QuotedPath(input)));
   }
-  return WholeProDesign(std::move(design));
+  return WholeProDesign(std::move(design), line);
 }
 
 Result<GameDesign> DesignOfWildWorldFile(const CommandLine& line) {
@@ -377,14 +365,14 @@ Result<TakenDesign> DesignOfEntry(const CommandLine& line) {
              .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::NewLeaf)));
   const PackedPicture source = DesignPictureOf(shown.paletteColour, shown.grid, shown.palette);
   return NewLeafOfDesign(
-      NewLeafDesignOf(PictureWithTransparency{source, {}}, line, Text(shown.designName)));
+      NewLeafDesignOf(PictureWithTransparency{source, {}}, line, Text(shown.designName)), line);
 }
 
 Result<TakenDesign> DesignOfPictureFor(const CommandLine& line) {
   if (line.game == CommandGame::NewLeaf) {
     const Result<PictureWithTransparency> source = ReducedPictureWithAlphaOf(line, true);
     if (!source) return source.Error();
-    return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)));
+    return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)), line);
   }
   Result<GameDesign> design = WildWorldDesignOfPicture(line);
   if (!design) return design.Error();

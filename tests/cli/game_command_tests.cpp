@@ -3,8 +3,6 @@
 // builders; the real files beside the project are read in place (skipped where missing).
 #include <gtest/gtest.h>
 
-#include <ZXing/ReadBarcode.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -22,6 +20,7 @@
 #include "core/games/wild_world/layout.h"
 #include "core/model/design_entry.h"
 #include "support/ds_data.h"
+#include "support/zxing_decode.h"
 #include "testing/core/game_save_builder.h"
 #include "testing/core/wild_world_save_builder.h"
 
@@ -121,15 +120,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The second, independent decoder: ZXing-C++'s bytes of every QR code in the picture.
 std::vector<Bytes> ZxingDecode(const std::string& path) {
-  const QImage grey =
-      QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_Grayscale8);
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
   std::vector<Bytes> decoded;
-  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
-    if (r.isValid()) decoded.emplace_back(r.bytes().begin(), r.bytes().end());
+  for (const testing::Decoded& code : testing::ZxingDecode(QImage(QString::fromStdString(path)))) {
+    decoded.push_back(code.bytes);
   }
   return decoded;
 }
@@ -496,6 +489,28 @@ TEST_F(GameCommands, AProDesignsPartsAreChartedOneByOneOrAllInOnePdf) {
                 2, "--part");
   ExpectRefused({"--chart", Path("n.png"), "--code", "1", Path("dress-qr.png")}, 2,
                 "give 1-1 to 1-4 (a PDF chart holds all four)");
+}
+
+TEST_F(GameCommands, TheCreatorAndTownGivenAreWrittenIntoTheCodeAndTheFile) {
+  const std::string picture = Picture("sunny.png");
+  const Ran made =
+      Tessilo({"--game", "new-leaf", "--creator", "Mia:258", "--creator-town", "Oak:Vale", "--qr",
+               Path("q.png"), "--design", Path("q.acnl"), "--chart", Path("q.pdf"), picture});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const Bytes design = Read(Path("q.acnl"));
+  const std::vector<Bytes> decoded = ZxingDecode(Path("q.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design);
+  const Ran listed = Tessilo({"--read-codes", Path("q.png")});
+  EXPECT_EQ(listed.out, "1\tnormal\tsunny\tMia\tOak:Vale\n")
+      << "a colon without a number is the name's";
+  EXPECT_EQ(design[0x2A] | design[0x2B] << 8, 258);
+  EXPECT_EQ(design[0x40] | design[0x41] << 8, 0);
+  ExpectRefused(
+      {"--chart", Path("c.pdf"), "--game", "new-leaf", "--creator", "Bartholomew", picture}, 2,
+      "--creator: the creator's name can hold at most 9 characters; it has 11");
+  ExpectRefused({"--chart", Path("c.pdf"), "--game", "new-leaf", "--creator-town", "a\tb", picture},
+                2, "--creator-town: the town's name");
 }
 
 TEST_F(GameCommands, ACollectionsEntryIsMatchedAnewIntoTheThreeDsGamesColoursSayingSo) {

@@ -111,6 +111,7 @@ void frmACS::BuildLayout() {
   lblStatus = Place(new QLabel(this), "lblStatus", 280, 304, 165, 62);
   lblStatus->setWordWrap(true);
   lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  BuildQrButtons();
   ShowWhatTheButtonsNeed();
   ClearPreview();
   picACS->Present();
@@ -171,6 +172,7 @@ void frmACS::dropEvent(QDropEvent* event) {
 
 void frmACS::FillList() {
   lines_->Refill();
+  ShowQrButtons();
 }
 
 int frmACS::SelectedIndex() const {

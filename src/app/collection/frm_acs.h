@@ -94,6 +94,10 @@ class frmACS : public QWidget {
   // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
   // Design View's design is left alone.
   void CopyGuideRequested(int index);
+  // "&QR Code…" with entry `index` selected (a 3DS design, or a part of one): its code is to be
+  // shown. "QR S&heet…": a sheet of the codes of every 3DS design the collection holds.
+  void QrCodeRequested(int index);
+  void QrSheetRequested();
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -129,6 +133,12 @@ class frmACS : public QWidget {
   QLabel* lblStatus = nullptr;
 
   void BuildLayout();
+  // The 3DS game's two buttons (frm_acs_qr.cpp), right of "Design &View" and "Copy &Guide…",
+  // shown only while the collection holds a design of that game.
+  QPushButton* cmdQrCode = nullptr;
+  QPushButton* cmdQrSheet = nullptr;
+  void BuildQrButtons();
+  void ShowQrButtons();
   void ShowSelectedEntry();
   // The tooltips of "Design &View" and "Copy &Guide…" say what they need while nothing is
   // selected, and what they do once an entry is; a selection clears the status line.

@@ -13,6 +13,7 @@
 #include "app/collection/saving.h"
 #include "app/composition/mural_flow.h"
 #include "app/composition/other_game_flow.h"
+#include "app/composition/qr_flow.h"
 #include "app/composition/recovery_flow.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
@@ -26,6 +27,8 @@
 #include "app/mural/dlg_make_mural.h"
 #include "app/mural/frm_mural.h"
 #include "app/palette_viewer/frm_palette.h"
+#include "app/qr_code/dlg_names.h"
+#include "app/qr_code/frm_qr_code.h"
 #include "app/widgets/bring_to_front.h"
 #include "app/widgets/notice.h"
 #include "app/widgets/window_place.h"
@@ -53,6 +56,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   main_->MuralOfPicture = AskMuralOrder;
   main_->OpenWindows = [this] { return OpenWindows(); };
   WireMain();
+  WireQrCodes(*this);
   main_->Startup();
   // Chosen after the start, which stays as it is without the option.
   if (services.options.ForTheGame()) main_->ChooseForTheGame();
@@ -133,7 +137,7 @@ QList<QWidget*> WindowHub::OpenWindows() const {
   QList<QWidget*> open;
   for (QWidget* window : std::initializer_list<QWidget*>{
            DesignView.data(), Collection.data(), PaletteViewer.data(), CopyGuide.data(),
-           GameSave.data(), Help.data(), Thanks.data()}) {
+           GameSave.data(), Help.data(), Thanks.data(), QrCode.data()}) {
     if (window != nullptr && window->isVisible()) open << window;
   }
   if (DesignView && DesignView->Closing()) open.removeAll(DesignView.data());
@@ -148,6 +152,8 @@ void WindowHub::CloseOthers() {
   delete Help.data();
   delete CopyGuide.data();
   delete GameSave.data();
+  delete Names.data();
+  delete QrCode.data();
   if (MuralWindow) MuralWindow->Discard();  // asked about before, where it matters
   delete MuralWindow.data();
 }
@@ -203,6 +209,7 @@ void ShowCollectionWindow(WindowHub& hub) {
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
+    WireCollectionQrCodes(hub);
     PlaceBeside(hub.Collection, &hub.Main());
   }
   BringToFront(hub.Collection);
@@ -328,6 +335,7 @@ void DrawDesignView(WindowHub& hub) {
     view->SetContrastingNumbers(hub.services.options.ContrastingNumbers().value_or(false));
     QObject::connect(view, &frmTemplate::ContrastingNumbersChanged, view,
                      [&hub](bool on) { hub.services.options.KeepContrastingNumbers(on); });
+    WireQrCodes(hub, view);
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());

@@ -42,6 +42,8 @@ class frmHelp;
 class frmCopyGuide;
 class frmGameSave;
 class frmMural;
+class frmQrCode;
+class dlgNames;
 class RecoveryFile;
 class CurrentDesign;
 
@@ -70,6 +72,9 @@ class WindowHub final : public DesignWindows, public GameWindows {
   QPointer<frmCopyGuide> CopyGuide;
   QPointer<frmGameSave> GameSave;
   QPointer<frmMural> MuralWindow;
+  // The 3DS game's QR Code window and names dialog (qr_flow.h).
+  QPointer<frmQrCode> QrCode;
+  QPointer<dlgNames> Names;
   // The tile of the Mural window's mural the Design View shows (mural_flow.h); none while it
   // shows any other design.
   std::optional<int> MuralTile;

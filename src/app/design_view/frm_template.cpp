@@ -157,6 +157,7 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
     PinControls();
   });
   BuildControls();
+  BuildQrCodeMenu();
   ShowDesignState();
 }
 
@@ -376,6 +377,7 @@ void frmTemplate::ShowDesignState() {
       ws_);
   if (windowTitle() != title) setWindowTitle(title);
   cmdUpdateEntry->setEnabled(CurrentDesign(ws_).Entry() >= 0);
+  ShowQrCodeMenu();
 }
 
 void frmTemplate::Edit(const std::function<void()>& tool) {

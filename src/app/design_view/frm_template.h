@@ -56,6 +56,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -170,6 +171,8 @@ class frmTemplate : public QWidget {
   void ChartInColourChanged(bool inColour);
   // The user ticked or unticked "Contrasting numbers".
   void ContrastingNumbersChanged(bool on);
+  // File > QR Code…: the design's QR code is to be shown (a 3DS design only).
+  void QrCodeRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -230,6 +233,13 @@ class frmTemplate : public QWidget {
   void BuildKeepTools(const DesignViewControls& sizes);
   // Ctrl+Shift+E: ExportDesignFileRequested, as the main window's File > Export Design File...
   void AddDesignFileKey();
+  // The menu bar of the 3DS game's File > QR Code… (frm_template_qr.cpp): shown only while the
+  // design is the 3DS game's, so that the other games' window is as it was; its height is
+  // added to the window's.
+  QMenuBar* mnuDesign = nullptr;
+  void BuildQrCodeMenu();
+  void ShowQrCodeMenu();
+  int QrCodeMenuHeight() const;
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
 

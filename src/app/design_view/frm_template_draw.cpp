@@ -59,8 +59,10 @@ void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBesi
   if (client != client_->size()) acrossAtEnd_ = true;
   client_->resize(client);
   gridRight_ = PixelEdge(layout.Cell({kSide, kSide}).Left + layout.Side);
-  resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside),
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+  const QSize bar(0, QrCodeMenuHeight());
+  resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside) - bar,
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)) +
+         bar);
   ShowDrawn(openBeside);
   QScrollBar* across = scroller_->horizontalScrollBar();
   if (acrossAtEnd_) across->setValue(across->maximum());

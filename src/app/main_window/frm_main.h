@@ -150,6 +150,9 @@ class frmMain : public QMainWindow {
   // The Game menu (frm_main_game.cpp), before Colors: an item for each of `games`, the game in
   // use (the first until ShowGame) checked; an item asks for its game by GameRequested.
   void OfferGames(std::span<const Game* const> games);
+  // The 3DS game's items (frm_main_qr.cpp), after OfferGames: File > Open QR Code… below Open
+  // Game Save…, and Game > Your Names… below the games.
+  void OfferQrCodeItems();
   // The game in use is another: its item checked, the title names it, its start set loaded
   // (LoadColorSet for the GameCube game; another game's sets are the Colors menu's items, the
   // four option buttons disabled and the frame's caption naming the set), the 16 results back
@@ -215,6 +218,8 @@ class frmMain : public QMainWindow {
   void ExportDesignFileRequested();  // File > Export Design File...
   void RecentFileRequested(const QString& path);  // an item of File > Open Recent
   void GameSaveWindowRequested();                 // Window > Game Save
+  void OpenQrCodeRequested();                     // File > Open QR Code...
+  void NamesRequested();                          // Game > Your Names...
   // Another colour set is in the colour table: what shows designs in its colours repaints.
   void ColourSetLoaded();
   // Game menu: game `index` of those offered (OfferGames) is to be the game in use.

@@ -154,6 +154,23 @@ Failure Wrong(std::string reason) {
   return {FailureKind::Invalid, std::move(reason)};
 }
 
+// --creator's and --creator-town's NAME[:ID]: a name the 3DS game holds, then an id 0..65535
+// after the last colon (a colon with no number after it belongs to the name).
+Result<CommandLine::NamedId> NamedIdOf(std::string_view option, std::string_view value,
+                                       std::string_view what) {
+  CommandLine::NamedId named{std::string(value), 0};
+  if (const std::size_t colon = value.rfind(':'); colon != std::string_view::npos) {
+    if (const std::optional<int> id = WholeNumber(value.substr(colon + 1), 0, 0xFFFF)) {
+      named = {std::string(value.substr(0, colon)), static_cast<std::uint16_t>(*id)};
+    }
+  }
+  if (const Result<void> held = new_leaf::CheckName(named.name, new_leaf::kNameCharacters, what);
+      !held) {
+    return Wrong(std::string(option) + ": " + held.Error().reason);
+  }
+  return named;
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);
@@ -198,7 +215,7 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
   return {};
 }
 
-const std::array<OptionSpec, 24> kOptions = {{
+const std::array<OptionSpec, 26> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -375,6 +392,24 @@ const std::array<OptionSpec, 24> kOptions = {{
          return Wrong("--qr: the QR code's file name must end in .png: " + Quoted(value));
        }
        line.qrPath = value;
+       return {};
+     },
+     nullptr, true, false},
+    {"--creator", "NAME[:ID]", kChartForms, 0,
+     "the creator's name and id written into the design's code and file (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       Result<CommandLine::NamedId> named = NamedIdOf("--creator", value, "the creator's name");
+       if (!named) return named.Error();
+       line.creator = std::move(named).Value();
+       return {};
+     },
+     nullptr, true, false},
+    {"--creator-town", "NAME[:ID]", kChartForms, 0,
+     "the creator's town and its id, written as --creator is (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       Result<CommandLine::NamedId> named = NamedIdOf("--creator-town", value, "the town's name");
+       if (!named) return named.Error();
+       line.creatorTown = std::move(named).Value();
        return {};
      },
      nullptr, true, false},
