@@ -9,7 +9,7 @@ namespace tessilo {
 
 void frmMain::OfferQrCodeItems() {
   QAction* open =
-      Named(new QAction(QStringLiteral("Open QR Co&de\u2026"), mnuFile), "mnuOpenQrCode");
+      Named(new QAction(QStringLiteral("Ope&n QR Code\u2026"), mnuFile), "mnuOpenQrCode");
   open->setToolTip(QStringLiteral("Read the 3DS game's designs from a picture of their QR codes"));
   const QList<QAction*> items = mnuFile->actions();
   const qsizetype after = items.indexOf(mnuOpenGameSave);
