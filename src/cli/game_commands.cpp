@@ -11,6 +11,7 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_method.h"
+#include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/games/wild_world/game.h"
@@ -196,9 +197,7 @@ ChartContent NewLeafChart(const new_leaf::Design& design, std::size_t part) {
   chart.designName = design.title;
   chart.setName = kNewLeafSetName;
   chart.transparentZero = true;
-  chart.paletteLabel = new_leaf::IsPro(design)
-                           ? "Part " + std::to_string(part + 1) + " of 4, 15 colours of its own"
-                           : std::string("15 colours of its own");
+  chart.paletteLabel = OwnColoursLabel(new_leaf::IsPro(design) ? static_cast<int>(part) + 1 : 0);
   return chart;
 }
 

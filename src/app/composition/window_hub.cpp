@@ -82,7 +82,12 @@ void WindowHub::WireMain() {
   QObject::connect(main, &frmMain::ResultOpenRequested, main, [this, main](int index) {
     main->Trapped([this, index] {
       OpenInDesignView(*this, [this, index](CurrentDesign& design) {
-        design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+        if (ws.GameInUse == DesignGame::NewLeaf) {
+          design.OpenOwnResult(DesignOfPalette(ws.CandidateDesigns, index),
+                               ws.CandidateOwnColours[static_cast<std::size_t>(index - 1)]);
+        } else {
+          design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+        }
       });
       return Result<void>();
     });
@@ -359,7 +364,7 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
-  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName));
+  ShowCopyGuide(hub, GuideDesignShown(ws));
 }
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {

@@ -25,6 +25,7 @@
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
 #include "core/design/editing.h"
+#include "core/design_colours/design_colours.h"
 #include "core/model/workspace.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
@@ -64,7 +65,20 @@ GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
           ws.PaletteColor,
           GameText(ws.LoadedColourSetName),
           name ? ShownName(*name) : QString(),
-          GameEnding(ws)};
+          GameEnding(ws),
+          QString()};
+}
+
+GuideDesign GuideDesignShown(const Workspace& ws) {
+  GuideDesign design = MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName);
+  if (ws.DesignGameShown != DesignGame::NewLeaf) return design;
+  const DesignColours colours = ShownColours(ws);
+  design.palette = colours.palette;
+  design.paletteColour = colours.table;
+  design.paletteLabel = QString::fromStdString(OwnColoursLabel(ws.DesignPart));
+  const std::string_view title = TitleText(ws.DesignTitle);
+  design.designName = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+  return design;
 }
 
 frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)
@@ -341,11 +355,16 @@ void frmCopyGuide::Open(const GuideDesign& design) {
   }
   Canvas->Show(progress_.get(), colours);
   picGameColumn->SetColours(colours);
-  lblGame->setText(QStringLiteral("In the game: choose palette %1.").arg(design.palette));
+  lblGame->setText(design.paletteLabel.isEmpty()
+                       ? QStringLiteral("In the game: choose palette %1.").arg(design.palette)
+                       : QStringLiteral("In the game: give the design the legend's colours."));
   lblDesign->setText(design.designName.isEmpty() ? QStringLiteral("Untitled design")
                                                  : design.designName);
-  lblPalette->setText(
-      QStringLiteral("Palette %1 \u00b7 %2").arg(design.palette).arg(design_.colourSetName));
+  lblPalette->setText(QStringLiteral("%1 \u00b7 %2")
+                          .arg(design.paletteLabel.isEmpty()
+                                   ? QStringLiteral("Palette %1").arg(design.palette)
+                                   : design.paletteLabel,
+                               design_.colourSetName));
   for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(progress_->Highlight() == k);
   Canvas->update();
   ShowProgress();

@@ -235,6 +235,10 @@ void frmTemplate::BuildPaletteBox() {
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
+  lblOwnColours = Named(new QLabel(client_), "lblOwnColours");
+  lblOwnColours->setToolTip(QStringLiteral(
+      "The design's own colours, chosen from the game's 159: the legend shows them"));
+  lblOwnColours->hide();
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
     CurrentDesign(ws_).SetPalette(index + 1);
     emit DrawingRequested();
