@@ -25,7 +25,10 @@ QModelIndex EntryListModel::index(int row, int column, const QModelIndex& parent
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= collection_.Count()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return NameText(collection_.Entry(index.row()).Name);
+  const DesignEntry& entry = collection_.Entry(index.row());
+  // A design of the 3DS game is named by its title.
+  if (entry.Game == DesignGame::NewLeaf) return ShownName(entry);
+  return NameText(entry.Name);
 }
 
 }  // namespace tessilo

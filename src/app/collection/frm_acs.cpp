@@ -19,6 +19,7 @@
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
 #include "core/collection/entries.h"
+#include "core/design_colours/design_colours.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
 #include "media/file/read_file.h"
@@ -155,13 +156,11 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(ShownName(entry.Name));
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      picACS->SetPixel(c - 1, r - 1,
-                       DrawnColour(ws_.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
-    }
-  }
+  txtName->setText(entry.Game == DesignGame::NewLeaf ? ShownName(entry) : ShownName(entry.Name));
+  // In the entry's own colours where it has them.
+  Grid cells;
+  UnpackData(entry.Data, cells);
+  picACS->SetPicture(PictureOf(ColoursOfEntry(entry, ws_.PaletteColor), cells));
   picACS->Present();
 }
 

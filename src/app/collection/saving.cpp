@@ -21,7 +21,7 @@ namespace {
 // that is missing or no collection loses nothing this can count, and is replaced.
 bool KeepsWhatTheFileHolds(DesignCollection& collection, Services& services, const QString& path) {
   if (!QFileInfo(path).isFile()) return true;
-  const Result<std::vector<DesignEntry>> file = ReadCollectionFile(path);
+  const Result<std::vector<DesignEntry>> file = ReadAnyCollectionFile(path);
   if (!file) return true;
   const std::vector<DesignEntry> missing =
       DesignsNotHeld(file.Value(), collection.Entries().first(collection.Count()));
@@ -67,17 +67,28 @@ bool WriteTo(DesignCollection& collection, Services& services, const QString& pa
   return true;
 }
 
+// Whether the collection holds a design of another game, which only ".acsx" keeps.
+bool NeedsAcsx(const DesignCollection& collection) {
+  return !GameCubeOnly(collection.Entries().first(collection.Count()));
+}
+
 }  // namespace
 
 bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
   DesignCollection& collection = ws.Collection;
-  const QString own = QString::fromStdString(collection.FileName());
+  const bool acsx = NeedsAcsx(collection);
+  QString own = QString::fromStdString(collection.FileName());
+  // A ".acs" file cannot hold the designs of the later games: the same name as ".acsx".
+  if (acsx && !NamesAcsxFile(own.toStdString()) && !own.isEmpty()) {
+    own = QFileInfo(own).path() + QLatin1Char('/') + QFileInfo(own).completeBaseName() +
+          QStringLiteral(".acsx");
+  }
   dialog.CancelError = false;
-  dialog.Filter = kCollectionFilter;
+  dialog.Filter = acsx ? kAcsxCollectionFilter : kCollectionFilter;
   dialog.FileName = own;
   dialog.InitDir = own.isEmpty() ? services.folders.StartFolder(Folders::Kind::Collections)
                                  : QFileInfo(own).absolutePath();
-  dialog.DefaultExt = QStringLiteral("acs");
+  dialog.DefaultExt = acsx ? QStringLiteral("acsx") : QStringLiteral("acs");
   dialog.ShowSave();
   // The one dialog object serves the picture dialog too, which must not add ".acs".
   dialog.DefaultExt.clear();
@@ -89,7 +100,9 @@ bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
 
 bool SaveCollectionToItsFile(Workspace& ws, Services& services, CdlgEx& dialog) {
   const QString own = QString::fromStdString(ws.Collection.FileName());
-  if (own.isEmpty()) return SaveCollection(ws, services, dialog);
+  if (own.isEmpty() || (NeedsAcsx(ws.Collection) && !NamesAcsxFile(own.toStdString()))) {
+    return SaveCollection(ws, services, dialog);
+  }
   return WriteTo(ws.Collection, services, own);
 }
 

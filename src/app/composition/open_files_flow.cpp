@@ -12,6 +12,9 @@ void OpenFile(const FileOpeners& openers, const QString& path) {
     case FileRole::GameSave:
       openers.gameSave(path);
       return;
+    case FileRole::NewLeafDesign:
+      openers.newLeafDesign(path);
+      return;
     case FileRole::Picture:
       break;
   }
@@ -19,7 +22,7 @@ void OpenFile(const FileOpeners& openers, const QString& path) {
 }
 
 void OpenFiles(const FileOpeners& openers, const QStringList& paths) {
-  QStringList firsts(3);  // the first collection, picture and game save
+  QStringList firsts(4);  // the first collection, picture, game save and 3DS design
   for (const QString& path : paths) {
     const int role = [&path] {
       switch (RoleOfFile(path)) {
@@ -27,6 +30,8 @@ void OpenFiles(const FileOpeners& openers, const QStringList& paths) {
           return 0;
         case FileRole::Picture:
           return 1;
+        case FileRole::NewLeafDesign:
+          return 3;
         case FileRole::GameSave:
           break;
       }

@@ -16,13 +16,15 @@ struct FileOpeners {
   std::function<void(const QString&)> collection;
   std::function<void(const QString&)> gameSave;
   std::function<void(const QString&)> picture;
+  // A 3DS design file (".acnl"): into the Design View, a pro design's parts into the collection.
+  std::function<void(const QString&)> newLeafDesign;
 };
 
 // Opens one file by its role.
 void OpenFile(const FileOpeners& openers, const QString& path);
-// Opens the first collection file, then the first picture, then the first game save of
-// `paths`; the others are left alone (there is one collection, one source picture and one Game
-// Save window).
+// Opens the first collection file, then the first picture, then the first game save, then the
+// first 3DS design file of `paths`; the others are left alone (there is one collection, one source
+// picture and one Game Save window).
 void OpenFiles(const FileOpeners& openers, const QStringList& paths);
 
 }  // namespace tessilo

@@ -12,6 +12,7 @@
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
 #include "app/composition/mural_flow.h"
+#include "app/composition/new_leaf_files.h"
 #include "app/composition/recovery_flow.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
@@ -109,6 +110,7 @@ void WindowHub::WireMain() {
     KeepEntryListSelection(hub);
   });
   answer(&frmMain::PaletteViewerRequested, ShowPaletteViewer);
+  answer(&frmMain::ExportDesignRequested, ExportNewLeafDesign);
   answer(&frmMain::ThanksRequested, ShowThanks);
   answer(&frmMain::HelpRequested, ShowHelp);
   answer(&frmMain::OpenGameSaveRequested, ChooseAndOpenGameSave);
@@ -385,7 +387,8 @@ FileOpeners WindowHub::Openers() {
                 if (Collection) Collection->LoadFile(path);
               },
           .gameSave = [this](const QString& path) { OpenGameSaveFile(*this, path); },
-          .picture = [this](const QString& path) { Main().OpenPictureFile(path); }};
+          .picture = [this](const QString& path) { Main().OpenPictureFile(path); },
+          .newLeafDesign = [this](const QString& path) { OpenNewLeafDesignFile(*this, path); }};
 }
 
 void OpenFile(WindowHub& hub, const QString& path) {

@@ -199,6 +199,7 @@ class frmMain : public QMainWindow {
   void ResultOpenRequested(int index);
   void KeepDesignRequested();        // File > Keep Design
   void UpdateEntryRequested();       // File > Update Entry
+  void ExportDesignRequested();      // File > Export Design…: the design shown as a 3DS file
   void DesignViewRequested();        // Window > Design View
   void CollectionWindowRequested();  // "Show &ACS Form", Window > Collection
   void OpenCollectionRequested();    // File > Open Collection...: the collection's "&Load ACS"
@@ -283,8 +284,9 @@ class frmMain : public QMainWindow {
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuOpenGameSave = nullptr;
-  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
-  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
+  QAction* mnuKeepDesign = nullptr;  // also Ctrl+K: the Design View's "&Keep Design"
+  QAction* mnuUpdateEntry = nullptr;
+  QAction* mnuExportDesign = nullptr;  // enabled while the design comes from an entry
   QAction* mnuQuit = nullptr;
   // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
   QMenu* mnuPicture = nullptr;
@@ -343,10 +345,11 @@ class frmMain : public QMainWindow {
   void BuildDesignViewOptions(QWidget* area);
   // Keeps designViewOptions_ up to date as each of its boxes changes (frm_main_options.cpp).
   void FollowDesignViewOptions();
-  void GroupOptions();     // the option groups, one per frame
-  void BuildMenu();        // frm_main_menu.cpp
-  void BuildKeepItems();   // File > Keep Design, Update Entry
-  void BuildRecentMenu();  // File > Open Recent
+  void GroupOptions();           // the option groups, one per frame
+  void BuildMenu();              // frm_main_menu.cpp
+  void BuildKeepItems();         // File > Keep Design, Update Entry
+  void BuildExportDesignItem();  // File > Export Design…
+  void BuildRecentMenu();        // File > Open Recent
   void FillRecentMenu();
   void BuildWindowAndHelpMenus();  // Window and Help, after Convert
   std::array<std::pair<QRadioButton*, ColourSet>, 4> ColourSetButtons() const;

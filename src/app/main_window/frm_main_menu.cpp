@@ -60,6 +60,7 @@ void frmMain::BuildMenu() {
                             [this] { emit OpenGameSaveRequested(); });
   mnuFile->addSeparator();
   BuildKeepItems();
+  BuildExportDesignItem();
   mnuFile->addSeparator();
   mnuQuit = AddItem(mnuFile, "mnuQuit", QStringLiteral("&Quit"), [this] { close(); });
   mnuQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -170,6 +171,11 @@ void frmMain::BuildKeepItems() {
                            [this] { emit UpdateEntryRequested(); });
   connect(mnuFile, &QMenu::aboutToShow, this,
           [this] { mnuUpdateEntry->setEnabled(ws_.Collection.FollowedEntry() >= 0); });
+}
+
+void frmMain::BuildExportDesignItem() {
+  mnuExportDesign = AddItem(mnuFile, "mnuExportDesign", QStringLiteral("E&xport Design\u2026"),
+                            [this] { emit ExportDesignRequested(); });
 }
 
 void frmMain::FollowGameSave(const QObject* window) {

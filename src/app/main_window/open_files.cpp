@@ -30,8 +30,13 @@ bool IsGameSaveFile(const QString& path) {
   return LooksLikeSaveFile(name, start);
 }
 
+bool IsNewLeafDesignFileName(const QString& path) {
+  return path.endsWith(QStringLiteral(".acnl"), Qt::CaseInsensitive);
+}
+
 FileRole RoleOfFile(const QString& path) {
   if (IsCollectionFileName(path)) return FileRole::Collection;
+  if (IsNewLeafDesignFileName(path)) return FileRole::NewLeafDesign;
   if (IsGameSaveFile(path)) return FileRole::GameSave;
   return FileRole::Picture;
 }

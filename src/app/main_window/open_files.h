@@ -24,7 +24,9 @@ bool IsCollectionFileName(const QString& path);
 bool IsGameSaveFile(const QString& path);
 
 // What a file from outside is opened as.
-enum class FileRole { Picture, Collection, GameSave };
+// A 3DS design file (".acnl", by its name in any case) is a NewLeafDesign.
+enum class FileRole { Picture, Collection, GameSave, NewLeafDesign };
+bool IsNewLeafDesignFileName(const QString& path);
 FileRole RoleOfFile(const QString& path);
 
 // The files named by the program's arguments after its own name, Qt's options already taken

@@ -59,6 +59,7 @@ DesignColours ShownColours(const Workspace& ws);
 std::int32_t ShownColour(const Workspace& ws, int number);
 // The colours of `entry`: its own, or its palette of `colourTable` (the colour table of the game
 // in use: an entry of a game of fixed palettes is shown in the game's colours).
-DesignColours ColoursOfEntry(const DesignEntry& entry, const ColourTable<std::int32_t>& colourTable);
+DesignColours ColoursOfEntry(const DesignEntry& entry,
+                             const ColourTable<std::int32_t>& colourTable);
 
 }  // namespace tessilo

@@ -21,6 +21,12 @@ QString NameText(const EntryName& name) {
   return text;
 }
 
+QString ShownName(const DesignEntry& entry) {
+  if (entry.Game == DesignGame::GameCube) return ShownName(entry.Name);
+  const std::string_view title = TitleText(entry.Title);
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
 QString ShownName(const EntryName& name) {
   const QString text = NameText(name);
   qsizetype first = 0;
