@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -235,10 +236,13 @@ void frmTemplate::BuildPaletteBox() {
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
-  lblOwnColours = Named(new QLabel(client_), "lblOwnColours");
-  lblOwnColours->setToolTip(QStringLiteral(
+  txtOwnColours = Named(new QLineEdit(client_), "txtOwnColours");
+  txtOwnColours->setReadOnly(true);
+  txtOwnColours->setFrame(false);
+  txtOwnColours->setFocusPolicy(Qt::NoFocus);
+  txtOwnColours->setToolTip(QStringLiteral(
       "The design's own colours, chosen from the game's 159: the legend shows them"));
-  lblOwnColours->hide();
+  txtOwnColours->hide();
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
     CurrentDesign(ws_).SetPalette(index + 1);
     emit DrawingRequested();

@@ -56,6 +56,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -182,8 +183,9 @@ class frmTemplate : public QWidget {
   QWidget* frmSelectedColor = nullptr;
   std::array<QRadioButton*, 16> optColor{};
   QComboBox* cmbPalette = nullptr;
-  // In the palette box's place while the design has colours of its own (the 3DS game's).
-  QLabel* lblOwnColours = nullptr;
+  // In the palette box's place while the design has colours of its own (the 3DS game's): a
+  // read-only line without a frame that says so.
+  QLineEdit* txtOwnColours = nullptr;
   PixelSurface* picTureDT = nullptr;
   PixelSurface* picTureDT2 = nullptr;
   PixelSurface* picTureDT3 = nullptr;

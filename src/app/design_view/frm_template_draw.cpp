@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -166,14 +167,14 @@ void frmTemplate::DrawLittleImages(const DesignLayout& layout, LittleImageLayout
 void frmTemplate::DrawPaletteBox(const DesignLayout& layout) {
   // Setting the displayed text is not a pick.
   Place(cmbPalette, layout.PaletteBox);
-  Place(lblOwnColours, layout.PaletteBox);
+  Place(txtOwnColours, layout.PaletteBox);
   // A design with colours of its own has no palette to pick: its colours are the legend's.
   const bool own = CurrentDesign(ws_).HasOwnColours();
   cmbPalette->setVisible(!own);
-  lblOwnColours->setVisible(own);
+  txtOwnColours->setVisible(own);
   if (own) {
-    lblOwnColours->setFont(cmbPalette->font());
-    lblOwnColours->setText(OwnColoursCaption(ws_.DesignPart));
+    txtOwnColours->setFont(cmbPalette->font());
+    txtOwnColours->setText(OwnColoursCaption(ws_.DesignPart));
     return;
   }
   const int palette = ws_.DesignPalette;

@@ -61,8 +61,8 @@ std::vector<DesignEntry> EntriesOfDesign(const Design& design) {
     std::copy(design.palette.begin(), design.palette.end(), entry.Colours.begin());
     entry.Data = PackGrid(GridOfCells(design.parts[p]));
     const std::string suffix = pro ? " " + std::to_string(p + 1) + "/4" : std::string();
-    SetTitle(entry, CutTitle(design.title, kTitleCharacters - static_cast<int>(suffix.size())) +
-                        suffix);
+    SetTitle(entry,
+             CutTitle(design.title, kTitleCharacters - static_cast<int>(suffix.size())) + suffix);
     entries.push_back(entry);
   }
   return entries;
@@ -71,8 +71,7 @@ std::vector<DesignEntry> EntriesOfDesign(const Design& design) {
 Result<Design> NormalDesignOfEntry(const DesignEntry& entry) {
   if (entry.Game != DesignGame::NewLeaf) {
     return Failure{FailureKind::Invalid, "the design is of " +
-                                             std::string(DesignGameName(entry.Game)) +
-                                             ", not of " +
+                                             std::string(DesignGameName(entry.Game)) + ", not of " +
                                              std::string(DesignGameName(DesignGame::NewLeaf))};
   }
   Design design;
