@@ -74,10 +74,9 @@ class NewLeafWindows : public DesignView {
   QString Write(const new_leaf::Design& design, const char* name) {
     const Result<std::vector<std::uint8_t>> bytes = new_leaf::WriteDesign(design);
     EXPECT_TRUE(bytes.Ok());
-    return testing::WriteFile(
-        folder, QString::fromLatin1(name),
-        QByteArray(reinterpret_cast<const char*>(bytes.Value().data()),
-                   static_cast<qsizetype>(bytes.Value().size())));
+    return testing::WriteFile(folder, QString::fromLatin1(name),
+                              QByteArray(reinterpret_cast<const char*>(bytes.Value().data()),
+                                         static_cast<qsizetype>(bytes.Value().size())));
   }
   QTemporaryDir folder;
 };
@@ -141,8 +140,9 @@ TEST_F(NewLeafWindows, SixteenPlacesAreLabelledAndTheLeastErrorOfEachCountIsFram
   for (int p = 1; p <= kPalettes; ++p) {
     const int count = new_leaf::kColourCounts[static_cast<std::size_t>((p - 1) % 4)];
     const PixelSurface& place = *testing::ByName<PixelSurface>(Main(), "picTureD", p);
-    EXPECT_EQ(place.toolTip(),
-              QStringLiteral("%1 \u00b7 %2").arg(QString::fromLatin1(methods[(p - 1) / 4])).arg(count));
+    EXPECT_EQ(
+        place.toolTip(),
+        QStringLiteral("%1 \u00b7 %2").arg(QString::fromLatin1(methods[(p - 1) / 4])).arg(count));
     EXPECT_EQ(place.accessibleName(), place.toolTip());
     // Each cell in the own colour its number names; no more colours than the count.
     const OwnColours& own = ws.CandidateOwnColours[static_cast<std::size_t>(p - 1)];
@@ -284,7 +284,8 @@ TEST_F(NewLeafWindows, AProDesignsFourPartsComeIntoTheCollectionNamedAfterTheirP
   new_leaf::Design pro = SmallDesign("Pro design of tulip");
   pro.kind = 0x01;
   pro.parts.resize(4, pro.parts[0]);
-  for (std::size_t p = 0; p < 4; ++p) pro.parts[p]({.Row = 5, .Column = 5}) = static_cast<std::uint8_t>(p);
+  for (std::size_t p = 0; p < 4; ++p)
+    pro.parts[p]({.Row = 5, .Column = 5}) = static_cast<std::uint8_t>(p);
   OpenFile(hub, Write(pro, "pro.acnl"));
   ASSERT_EQ(ws.Collection.Count(), 4);
   for (int p = 0; p < 4; ++p) {
