@@ -30,6 +30,17 @@ QString FileNameOfTitle(const EntryTitle& title) {
 
 }  // namespace
 
+std::string NewLeafTitleOfPicture(const QString& path) {
+  if (path.isEmpty()) return {};
+  const std::string title = QFileInfo(path)
+                                .completeBaseName()
+                                .normalized(QString::NormalizationForm_C)
+                                .left(new_leaf::kTitleCharacters)
+                                .toStdString();
+  return new_leaf::CheckName(title, new_leaf::kTitleCharacters, "The title").Ok() ? title
+                                                                                  : std::string();
+}
+
 void OpenNewLeafDesignFile(WindowHub& hub, const QString& path) {
   if (hub.ws.GameInUse != DesignGame::NewLeaf) {
     hub.services.messages.Show(

@@ -14,6 +14,7 @@
 // (the collection keeps neither); else a message says what Export Design… writes.
 
 #include <QString>
+#include <string>
 
 namespace tessilo {
 
@@ -28,6 +29,10 @@ inline const QString kExportNotNewLeafMessage = QStringLiteral(
     "design in the Design View is of %1, whose colours that file cannot hold.");
 
 void OpenNewLeafDesignFile(WindowHub& hub, const QString& path);
+// The title of a design converted from the picture at `path`, as the command line gives it: the
+// file's name without its extension, composed, its first 20 characters; empty when the game
+// cannot hold it (or there is no file).
+std::string NewLeafTitleOfPicture(const QString& path);
 void ExportNewLeafDesign(WindowHub& hub);
 
 }  // namespace tessilo

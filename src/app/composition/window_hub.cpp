@@ -85,7 +85,8 @@ void WindowHub::WireMain() {
       OpenInDesignView(*this, [this, index](CurrentDesign& design) {
         if (ws.GameInUse == DesignGame::NewLeaf) {
           design.OpenOwnResult(DesignOfPalette(ws.CandidateDesigns, index),
-                               ws.CandidateOwnColours[static_cast<std::size_t>(index - 1)]);
+                               ws.CandidateOwnColours[static_cast<std::size_t>(index - 1)],
+                               NewLeafTitleOfPicture(Main().ConvertedPictureFile()));
         } else {
           design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
         }

@@ -440,6 +440,11 @@ class frmMain : public QMainWindow {
   DesignViewOptions designViewOptions_;
 };
 
+// Make Mural… while the 3DS game is in use.
+inline const QString kNoMuralInNewLeaf = QStringLiteral(
+    "Murals are made in the palettes of the GameCube and DS games; New Leaf (3DS QR codes) "
+    "does not make them yet. Choose another game in the Game menu to make one.");
+
 // The label of the 3DS game's place p (1..16): its conversion and colour count ("Closest · 15").
 QString NewLeafPlaceLabel(int place);
 

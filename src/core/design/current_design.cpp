@@ -49,8 +49,10 @@ void CurrentDesign::OpenResult(int palette, const Grid& cells) {
   ws_.Collection.FollowEntry(-1);
 }
 
-void CurrentDesign::OpenOwnResult(const Grid& cells, const OwnColours& colours) {
+void CurrentDesign::OpenOwnResult(const Grid& cells, const OwnColours& colours,
+                                  std::string_view title) {
   DesignEntry own;
+  std::copy_n(title.begin(), std::min(title.size(), own.Title.size() - 1), own.Title.begin());
   own.Game = DesignGame::NewLeaf;
   own.Kind = kNormalDesignKind;
   own.Colours = colours;

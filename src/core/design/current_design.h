@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/design/editing.h"
@@ -62,8 +63,9 @@ class CurrentDesign {
   // and from no entry, but for the exceptions said. UndoGrid and SelectedColor are left alone.
   // Result `palette` of the conversion: its cells, no name.
   void OpenResult(int palette, const Grid& cells);
-  // A result of the 3DS game's conversion: its cells in `colours`, no title, a normal design.
-  void OpenOwnResult(const Grid& cells, const OwnColours& colours);
+  // A result of the 3DS game's conversion: its cells in `colours`, a normal design titled
+  // `title` (UTF-8 the game can hold; empty for none).
+  void OpenOwnResult(const Grid& cells, const OwnColours& colours, std::string_view title = {});
   // Entry `index` of the collection, which the design then follows; nothing at all when
   // index < 0.
   void OpenEntry(int index);

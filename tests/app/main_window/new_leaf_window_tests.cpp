@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -246,6 +247,18 @@ TEST_F(NewLeafWindows, APlaceOpensInItsOwnColoursAndIsEditedChartedAndKept) {
   ASSERT_TRUE(read.Ok());
   ASSERT_EQ(read.Value().size(), 1u);
   EXPECT_EQ(read.Value()[0], entry);
+}
+
+TEST_F(NewLeafWindows, APlaceOfAPictureFileIsTitledWithItsName) {
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(QColor(200, 30, 60));
+  const QString path = folder.filePath(QStringLiteral("Red tulip.png"));
+  ASSERT_TRUE(picture.save(path));
+  Main().OpenPictureFile(path);
+  ConvertAndOpen(1);
+  EXPECT_EQ(TitleText(CurrentDesign(ws).AsEntry().Title), "Red tulip");
+  EXPECT_EQ(NewLeafTitleOfPicture(folder.filePath("A name of more than twenty.png")),
+            "A name of more than ");
 }
 
 TEST_F(NewLeafWindows, AnAcnlFileOpensWithItsTransparentCellsAndIsExportedBack) {

@@ -99,7 +99,8 @@ TEST(NewLeafEntries, AProDesignsPartsAreTitledAfterThemWithinTheGamesLength) {
   Design pro;
   pro.kind = 0x02;
   pro.parts.assign(kProParts, Cells{});
-  for (std::size_t p = 0; p < pro.parts.size(); ++p) pro.parts[p].fill(static_cast<std::uint8_t>(p));
+  for (std::size_t p = 0; p < pro.parts.size(); ++p)
+    pro.parts[p].fill(static_cast<std::uint8_t>(p));
   const struct {
     const char* title;
     const char* first;
