@@ -13,6 +13,7 @@
 #include "core/convert/conversion_method.h"
 #include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/colours.h"
+#include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/save.h"
@@ -178,21 +179,10 @@ constexpr const char* kNewLeafSetName = "New Leaf";
 
 // Part `part` (0-based) of the design, in its own colours.
 ChartContent NewLeafChart(const new_leaf::Design& design, std::size_t part) {
-  ColourTable<std::int32_t> colours;
-  for (int k = 1; k <= kColours; ++k) {
-    for (int p = 1; p <= kPalettes; ++p) colours(k, p) = kOutOfTableColour;
-    const int place = new_leaf::ColourPlace(design.palette[static_cast<std::size_t>(k - 1)]);
-    if (place >= 0) {
-      colours(k, 1) = FromRrggbb(new_leaf::kGameColourTable[static_cast<std::size_t>(place)].rgb);
-    }
-  }
-  Grid grid;
-  const new_leaf::Cells& cells = design.parts[part];
-  ForEachCell([&](CellAddress cell) {
-    const std::uint8_t value = cells(cell);
-    grid(cell.Row, cell.Column) =
-        static_cast<short>(value == new_leaf::kTransparentCell ? 0 : value + 1);
-  });
+  OwnColours own{};
+  std::copy(design.palette.begin(), design.palette.end(), own.begin());
+  const ColourTable<std::int32_t> colours = OwnColourTable(own);
+  const Grid grid = new_leaf::GridOfCells(design.parts[part]);
   ChartContent chart = MakeChartContent(grid, 1, colours);
   chart.designName = design.title;
   chart.setName = kNewLeafSetName;
@@ -215,12 +205,7 @@ new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine&
   design.title = TitleFrom(title, new_leaf::kTitleCharacters, [](const std::string& t) {
     return new_leaf::CheckName(t, new_leaf::kTitleCharacters, "The title").Ok();
   });
-  // Entries past the colours chosen repeat the first; no cell uses them.
-  for (std::size_t e = 0; e < design.palette.size(); ++e) {
-    design.palette[e] = chosen->palette.empty()      ? new_leaf::kGameColourTable.front().index
-                        : e < chosen->palette.size() ? chosen->palette[e]
-                                                     : chosen->palette.front();
-  }
+  design.palette = new_leaf::OwnColoursOfPalette(chosen->palette);
   ForEachCell([&](CellAddress cell) {
     design.parts.front()(cell) =
         static_cast<std::uint8_t>(std::max(1, int{chosen->design(cell.Row, cell.Column)}) - 1);

@@ -13,6 +13,7 @@
 #include "app/widgets/pixel_surface.h"
 #include "app/widgets/place.h"
 #include "app/widgets/wait_cursor.h"
+#include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/game.h"
 #include "core/games/new_leaf/palette_choice.h"
 
@@ -32,16 +33,6 @@ QLabel* SmallLabel(QWidget* area, const QString& text, Qt::Alignment align, cons
   label->setAlignment(align | Qt::AlignVCenter);
   label->hide();
   return label;
-}
-
-// A place's chosen colours as an entry holds them: entries past the colours chosen repeat the
-// first (no cell uses them), all 0 where none was usable.
-OwnColours OwnColoursOf(const std::vector<std::uint8_t>& palette) {
-  OwnColours own{};
-  for (std::size_t e = 0; e < own.size(); ++e) {
-    if (!palette.empty()) own[e] = e < palette.size() ? palette[e] : palette.front();
-  }
-  return own;
 }
 
 }  // namespace
@@ -95,7 +86,8 @@ void frmMain::ConvertNewLeaf(ConversionMethod method) {
       source, new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
   for (int p = 1; p <= kPalettes; ++p) {
     const new_leaf::NewLeafPlace& place = places[static_cast<std::size_t>(p - 1)];
-    ws_.CandidateOwnColours[static_cast<std::size_t>(p - 1)] = OwnColoursOf(place.palette);
+    ws_.CandidateOwnColours[static_cast<std::size_t>(p - 1)] =
+        new_leaf::OwnColoursOfPalette(place.palette);
     ForEachCell([&](CellAddress cell) {
       ws_.CandidateDesigns(cell.Row, cell.Column, p) = place.design(cell.Row, cell.Column);
     });

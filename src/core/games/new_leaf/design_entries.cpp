@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/collection/entries.h"
+#include "core/games/new_leaf/colours.h"
 #include "core/model/utf8.h"
 
 namespace tessilo::new_leaf {
@@ -48,6 +49,16 @@ Cells CellsOfGrid(const Grid& grid) {
                                                          : kTransparentCell;
   });
   return cells;
+}
+
+OwnColours OwnColoursOfPalette(const std::vector<std::uint8_t>& palette) {
+  OwnColours own{};
+  for (std::size_t e = 0; e < own.size(); ++e) {
+    own[e] = palette.empty()      ? kGameColourTable.front().index
+             : e < palette.size() ? palette[e]
+                                  : palette.front();
+  }
+  return own;
 }
 
 std::vector<DesignEntry> EntriesOfDesign(const Design& design) {

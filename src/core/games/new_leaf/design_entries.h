@@ -18,6 +18,11 @@ namespace tessilo::new_leaf {
 Grid GridOfCells(const Cells& cells);
 Cells CellsOfGrid(const Grid& grid);
 
+// The 15 own colours of a place's chosen palette (NewLeafPlace::palette): entries past the
+// colours chosen repeat the first (no cell uses them); the game's first colour where none was
+// chosen.
+OwnColours OwnColoursOfPalette(const std::vector<std::uint8_t>& palette);
+
 // One entry of a normal design; four of a pro design, its parts 1..4 in the order the design
 // holds them, each titled after its part ("Title 2/4", the title cut to leave room).
 std::vector<DesignEntry> EntriesOfDesign(const Design& design);
