@@ -240,8 +240,6 @@ void frmTemplate::BuildPaletteBox() {
   txtOwnColours->setReadOnly(true);
   txtOwnColours->setFrame(false);
   txtOwnColours->setFocusPolicy(Qt::NoFocus);
-  txtOwnColours->setToolTip(QStringLiteral(
-      "The design's own colours, chosen from the game's 159: the legend shows them"));
   txtOwnColours->hide();
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
     CurrentDesign(ws_).SetPalette(index + 1);

@@ -292,7 +292,8 @@ class frmTemplate : public QWidget {
 void ApplyLook(const CellLook& look, int value, CellLabel& cell);
 // A transparent cell of a design with colours of its own: a checkerboard, no number, no border.
 void ShowTransparent(CellLabel& cell);
-// What stands in the palette box's place for such a design; `part` 1..4 of a pro design, 0 none.
+// What stands in the palette box's place for such a design ("Own colours", "Part 2 of 4"; the
+// tooltip says the rest); `part` 1..4 of a pro design, 0 none.
 QString OwnColoursCaption(int part);
 
 // The undo copy (CurrentDesign::KeepUndoCopy); enables "&Undo" of an open Design View.

@@ -40,7 +40,7 @@ void ShowTransparent(CellLabel& cell) {
 }
 
 QString OwnColoursCaption(int part) {
-  return QString::fromStdString(OwnColoursLabel(part));
+  return part >= 1 ? QStringLiteral("Part %1 of 4").arg(part) : QStringLiteral("Own colours");
 }
 
 void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
@@ -175,6 +175,10 @@ void frmTemplate::DrawPaletteBox(const DesignLayout& layout) {
   if (own) {
     txtOwnColours->setFont(cmbPalette->font());
     txtOwnColours->setText(OwnColoursCaption(ws_.DesignPart));
+    txtOwnColours->setCursorPosition(0);
+    txtOwnColours->setToolTip(
+        QStringLiteral("%1, chosen from the game's 159: the legend shows them")
+            .arg(QString::fromStdString(OwnColoursLabel(ws_.DesignPart))));
     return;
   }
   const int palette = ws_.DesignPalette;

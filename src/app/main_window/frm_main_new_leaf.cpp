@@ -28,7 +28,7 @@ QLabel* SmallLabel(QWidget* area, const QString& text, Qt::Alignment align, cons
                    int index) {
   auto* label = Named(Place(new QLabel(text, area), 0, 0, 0, 0), name, index);
   QFont font = label->font();
-  font.setPixelSize(10);
+  font.setPixelSize(9);
   label->setFont(font);
   label->setAlignment(align | Qt::AlignVCenter);
   label->hide();
@@ -55,7 +55,7 @@ void frmMain::BuildNewLeafHeadings(QWidget* area) {
   for (int m = 0; m < static_cast<int>(kPlaceMethods.size()); ++m) {
     QLabel* row = SmallLabel(area, QString::fromLatin1(kPlaceMethods[static_cast<std::size_t>(m)]),
                              Qt::AlignLeft, "lblPlaceMethod", m + 1);
-    row->setGeometry(321, 40 + 48 * m + 10, 63, 14);
+    row->setGeometry(320, 40 + 48 * m + 10, 65, 14);
     lblPlaceMethod[static_cast<std::size_t>(m)] = row;
   }
 }

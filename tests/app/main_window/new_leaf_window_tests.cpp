@@ -180,7 +180,10 @@ TEST_F(NewLeafWindows, APlaceOpensInItsOwnColoursAndIsEditedChartedAndKept) {
   EXPECT_EQ(View().windowTitle(), QStringLiteral("Design View") + kNewLeaf);
   EXPECT_FALSE(testing::ByName<QComboBox>(View(), "cmbPalette")->isVisible());
   EXPECT_TRUE(testing::ByName<QLineEdit>(View(), "txtOwnColours")->isVisible());
-  EXPECT_EQ(testing::ByName<QLineEdit>(View(), "txtOwnColours")->text(), "15 colours of its own");
+  EXPECT_EQ(testing::ByName<QLineEdit>(View(), "txtOwnColours")->text(), "Own colours");
+  EXPECT_TRUE(testing::ByName<QLineEdit>(View(), "txtOwnColours")
+                  ->toolTip()
+                  .startsWith(QStringLiteral("15 colours of its own")));
   for (int k = 1; k <= kColours; ++k) {
     EXPECT_EQ(testing::ByName<QLabel>(View(), "lblColors", k)->palette().color(QPalette::Window),
               ToQColor(OwnColour(own, k)))
@@ -310,8 +313,7 @@ TEST_F(NewLeafWindows, AProDesignsFourPartsComeIntoTheCollectionNamedAfterTheirP
   }
   ASSERT_TRUE(hub.DesignView);
   EXPECT_EQ(CurrentDesign(ws).Entry(), 0);
-  EXPECT_EQ(testing::ByName<QLineEdit>(View(), "txtOwnColours")->text(),
-            "Part 1 of 4, 15 colours of its own");
+  EXPECT_EQ(testing::ByName<QLineEdit>(View(), "txtOwnColours")->text(), "Part 1 of 4");
 }
 
 TEST_F(NewLeafWindows, AnAcnlFileWaitsForItsGameAndAFileThatIsNoDesignSaysWhy) {
