@@ -374,7 +374,9 @@ void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
   const DesignEntry& entry = hub.ws.Collection.Entry(index);
   Grid cells;
   UnpackData(entry.Data, cells);
-  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
+  ShowCopyGuide(hub, entry.Game == DesignGame::NewLeaf
+                         ? GuideDesignOfEntry(entry, hub.ws)
+                         : MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
 }
 
 bool MayEndProgram(WindowHub& hub) {

@@ -22,6 +22,7 @@
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/window_place.h"
+#include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
 #include "core/design/editing.h"
@@ -69,16 +70,32 @@ GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
           QString()};
 }
 
+namespace {
+
+// `design` in colours of its own: palette 1 of their table, named by its title.
+GuideDesign InOwnColours(GuideDesign design, const DesignColours& colours, int part,
+                         const EntryTitle& title) {
+  design.palette = colours.palette;
+  design.paletteColour = colours.table;
+  design.paletteLabel = QString::fromStdString(OwnColoursLabel(part));
+  const std::string_view text = TitleText(title);
+  design.designName = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return design;
+}
+
+}  // namespace
+
 GuideDesign GuideDesignShown(const Workspace& ws) {
   GuideDesign design = MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName);
   if (ws.DesignGameShown != DesignGame::NewLeaf) return design;
-  const DesignColours colours = ShownColours(ws);
-  design.palette = colours.palette;
-  design.paletteColour = colours.table;
-  design.paletteLabel = QString::fromStdString(OwnColoursLabel(ws.DesignPart));
-  const std::string_view title = TitleText(ws.DesignTitle);
-  design.designName = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-  return design;
+  return InOwnColours(std::move(design), ShownColours(ws), ws.DesignPart, ws.DesignTitle);
+}
+
+GuideDesign GuideDesignOfEntry(const DesignEntry& entry, const Workspace& ws) {
+  Grid cells;
+  UnpackData(entry.Data, cells);
+  return InOwnColours(MakeGuideDesign(cells, entry.Palette, ws, std::nullopt),
+                      ColoursOfEntry(entry, ws.PaletteColor), entry.Part, entry.Title);
 }
 
 frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)

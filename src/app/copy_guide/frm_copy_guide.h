@@ -76,8 +76,10 @@ struct GuideDesign {
 // if any.
 GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
                             const std::optional<EntryName>& name);
-// The design the Design View shows, in its own colours where it has them (design_colours.h).
+// The design the Design View shows, in its own colours where it has them (design_colours.h);
+// and a collection entry of the 3DS game in its own colours.
 GuideDesign GuideDesignShown(const Workspace& ws);
+GuideDesign GuideDesignOfEntry(const DesignEntry& entry, const Workspace& ws);
 
 class frmCopyGuide : public QWidget {
   Q_OBJECT

@@ -19,6 +19,7 @@
 #include "app/collection/saving.h"
 #include "app/composition/new_leaf_files.h"
 #include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/design_view/chart_actions.h"
 #include "app/design_view/design_view_fixture.h"
 #include "app/main_window/frm_main.h"
@@ -224,6 +225,18 @@ TEST_F(NewLeafWindows, APlaceOpensInItsOwnColoursAndIsEditedChartedAndKept) {
   EXPECT_TRUE(chart.transparentZero);
   for (int k = 1; k <= kColours; ++k) EXPECT_EQ(chart.Colour(k), OwnColour(own, k)) << k;
 
+  // The Copy Guide in the same colours, of the design shown and of the entry kept below.
+  const auto expectGuide = [&](const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(hub.CopyGuide);
+    EXPECT_EQ(testing::ByName<QLabel>(*hub.CopyGuide, "lblPalette")->text(),
+              QStringLiteral("15 colours of its own \u00b7 New Leaf"));
+    EXPECT_EQ(testing::ByName<QLabel>(*hub.CopyGuide, "lblGame")->text(),
+              QStringLiteral("In the game: give the design the legend's colours."));
+  };
+  ShowCopyGuideOfDesign(hub);
+  expectGuide("the design shown");
+
   // Kept: the entry carries its colours, named by a title; the collection window shows it in
   // them; saved, it is a ".acsx" file that reads back the same.
   testing::ByName<QAction>(Main(), "mnuKeepDesign")->trigger();
@@ -243,6 +256,10 @@ TEST_F(NewLeafWindows, APlaceOpensInItsOwnColoursAndIsEditedChartedAndKept) {
     ASSERT_EQ(preview.Pixel(cell.Column - 1, cell.Row - 1),
               OwnColour(own, ws.DesignGrid(cell.Row, cell.Column)));
   });
+  hub.CopyGuide->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ShowCopyGuideOfEntry(hub, 0);
+  expectGuide("the entry");
   const QString path = folder.filePath(QStringLiteral("kept.acsx"));
   program.fakes.dialogs.answers = {path};
   ASSERT_TRUE(SaveCollection(ws, program.fakes.Get(), hub.CommonDialog));
