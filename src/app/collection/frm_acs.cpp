@@ -20,8 +20,10 @@
 #include "app/widgets/push_button.h"
 #include "core/collection/entries.h"
 #include "core/design_colours/design_colours.h"
+#include "core/games/new_leaf/design.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
 #include "media/file/read_file.h"
 #include "media/picture/qt_colour.h"
 
@@ -156,7 +158,10 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(entry.Game == DesignGame::NewLeaf ? ShownName(entry) : ShownName(entry.Name));
+  // A 3DS title holds 20 characters.
+  const bool titled = entry.Game == DesignGame::NewLeaf;
+  txtName->setMaxLength(titled ? new_leaf::kTitleCharacters : kNameLength);
+  txtName->setText(titled ? ShownName(entry) : ShownName(entry.Name));
   // In the entry's own colours where it has them.
   Grid cells;
   UnpackData(entry.Data, cells);
@@ -171,9 +176,27 @@ void frmACS::ClearPreview() {
 void frmACS::cmdChangeName_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  if (ws_.Collection.Entry(i).Game == DesignGame::NewLeaf) {
+    if (!RetitleNewLeafEntry(i)) return;
+  } else {
+    ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  }
   FillList();
   Select(i);
+}
+
+bool frmACS::RetitleNewLeafEntry(int i) {
+  const std::string title =
+      txtName->text().trimmed().normalized(QString::NormalizationForm_C).toStdString();
+  const Result<void> holds = new_leaf::CheckName(title, new_leaf::kTitleCharacters, "The title");
+  if (!holds) {
+    services_.messages.Show(Sentence(holds.Error()) + QStringLiteral(" The name is unchanged."));
+    return false;
+  }
+  EntryTitle stored{};
+  std::copy(title.begin(), title.end(), stored.begin());
+  ws_.Collection.Retitle(i, stored);
+  return true;
 }
 
 void frmACS::cmdMoveUp_Click() {

@@ -256,6 +256,26 @@ TEST_F(NewLeafWindows, APlaceOpensInItsOwnColoursAndIsEditedChartedAndKept) {
     ASSERT_EQ(preview.Pixel(cell.Column - 1, cell.Row - 1),
               OwnColour(own, ws.DesignGrid(cell.Row, cell.Column)));
   });
+  // Renamed in the collection window, its title changes (its Name stays empty); a title the
+  // game cannot hold is refused, saying why.
+  QLineEdit* name = testing::ByName<QLineEdit>(*hub.Collection, "txtName");
+  EXPECT_EQ(name->text(), QString::fromUtf8(TitleText(entry.Title).data()));
+  name->setText(QStringLiteral("Rose"));
+  testing::ByName<QPushButton>(*hub.Collection, "cmdChangeName")->click();
+  EXPECT_EQ(TitleText(ws.Collection.Entry(0).Title), "Rose");
+  EXPECT_EQ(ws.Collection.Entry(0).Name, EntryName{});
+  name->setText(QStringLiteral("Twenty characters ok"));
+  testing::ByName<QPushButton>(*hub.Collection, "cmdChangeName")->click();
+  EXPECT_EQ(TitleText(ws.Collection.Entry(0).Title), "Twenty characters ok");
+  name->setText(QStringLiteral("Rose"));
+  testing::ByName<QPushButton>(*hub.Collection, "cmdChangeName")->click();
+  name->setText(QStringLiteral("Rose \U0001F339"));  // beyond what the game's names hold
+  testing::ByName<QPushButton>(*hub.Collection, "cmdChangeName")->click();
+  EXPECT_EQ(TitleText(ws.Collection.Entry(0).Title), "Rose");
+  ASSERT_FALSE(program.fakes.messages.shown.empty());
+  EXPECT_TRUE(
+      program.fakes.messages.shown.back().endsWith(QStringLiteral(" The name is unchanged.")));
+  entry = ws.Collection.Entry(0);
   hub.CopyGuide->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ShowCopyGuideOfEntry(hub, 0);
