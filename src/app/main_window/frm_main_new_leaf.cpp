@@ -4,7 +4,9 @@
 // (Workspace::CandidateOwnColours); the place of least error of each colour count is framed.
 // The rows are named on the right, the colour counts above the columns, each place in its
 // tooltip ("Closest · 15").
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
@@ -61,6 +63,10 @@ void frmMain::BuildNewLeafHeadings(QWidget* area) {
 }
 
 void frmMain::ShowNewLeafPlaces(bool shown) {
+  // The places' colour counts are the game's four, and a design's own colours are chosen for it:
+  // the colour cap and the tidy after a conversion do not apply.
+  mnuColourCap->setEnabled(!shown);
+  mnuTidy->setEnabled(!shown);
   for (QLabel* heading : lblColourCount) heading->setVisible(shown);
   for (QLabel* row : lblPlaceMethod) row->setVisible(shown);
   for (int p = 1; p <= kPalettes; ++p) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -90,6 +91,9 @@ TEST_F(NewLeafWindows, TheGameIsChosenRememberedAndNamedWithItsColoursInThePicke
   EXPECT_EQ(Main().windowTitle(), QStringLiteral("Tessilo") + kNewLeaf);
   EXPECT_EQ(testing::ByName<QGroupBox>(Main(), "frmColorSet")->title(),
             QStringLiteral("Colors: New Leaf"));
+  // The colour counts are the places' own, and the colours are chosen for the picture.
+  EXPECT_FALSE(testing::ByName<QMenu>(Main(), "mnuColourCap")->isEnabled());
+  EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuTidy")->isEnabled());
 
   ShowPaletteViewer(hub);
   ASSERT_TRUE(hub.PaletteViewer);
@@ -122,6 +126,8 @@ TEST_F(NewLeafWindows, TheGameIsChosenRememberedAndNamedWithItsColoursInThePicke
   ChooseGame("gamecube");
   EXPECT_FALSE(testing::ByName<QLabel>(Main(), "lblColourCount", 1)->isVisible());
   EXPECT_EQ(testing::ByName<PixelSurface>(Main(), "picTureD", 2)->toolTip(), QStringLiteral("2"));
+  EXPECT_TRUE(testing::ByName<QMenu>(Main(), "mnuColourCap")->isEnabled());
+  EXPECT_TRUE(testing::ByName<QAction>(Main(), "mnuTidy")->isEnabled());
 }
 
 TEST_F(NewLeafWindows, SixteenPlacesAreLabelledAndTheLeastErrorOfEachCountIsFramed) {
