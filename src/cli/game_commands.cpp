@@ -11,7 +11,9 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_method.h"
+#include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/colours.h"
+#include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/save.h"
@@ -188,12 +190,7 @@ new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const Co
   design.title = TitleFrom(title, new_leaf::kTitleCharacters, [](const std::string& t) {
     return new_leaf::CheckName(t, new_leaf::kTitleCharacters, "The title").Ok();
   });
-  // Entries past the colours chosen repeat the first; no cell uses them.
-  for (std::size_t e = 0; e < design.palette.size(); ++e) {
-    design.palette[e] = chosen->palette.empty()      ? new_leaf::kGameColourTable.front().index
-                        : e < chosen->palette.size() ? chosen->palette[e]
-                                                     : chosen->palette.front();
-  }
+  design.palette = new_leaf::OwnColoursOfPalette(chosen->palette);
   ForEachCell([&](CellAddress cell) {
     const short n = chosen->design(cell.Row, cell.Column);
     design.parts.front()(cell) =

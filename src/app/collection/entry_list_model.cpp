@@ -31,8 +31,8 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   if (entry.Game == DesignGame::GameCube && inUse_ == DesignGame::GameCube) {
     return NameText(entry.Name);
   }
-  if (entry.Game == inUse_) return ShownEntryName(entry);
-  return QStringLiteral("%1 [%2]").arg(ShownEntryName(entry), GameText(DesignGameName(entry.Game)));
+  if (entry.Game == inUse_) return ShownName(entry);
+  return QStringLiteral("%1 [%2]").arg(ShownName(entry), GameText(DesignGameName(entry.Game)));
 }
 
 }  // namespace tessilo

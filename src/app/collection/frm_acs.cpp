@@ -23,8 +23,11 @@
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
 #include "core/collection/entries.h"
+#include "core/design_colours/design_colours.h"
+#include "core/games/new_leaf/design.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
 #include "media/file/read_file.h"
 #include "media/picture/qt_colour.h"
 
@@ -193,7 +196,18 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(ShownEntryName(entry));
+  txtName->setMaxLength(entry.Game == DesignGame::GameCube
+                            ? kNameLength
+                            : static_cast<int>(EntryTitleLimit(entry.Game)));
+  txtName->setText(ShownName(entry));
+  if (entry.Game == DesignGame::NewLeaf) {
+    // In its own colours.
+    Grid cells;
+    UnpackData(entry.Data, cells);
+    picACS->SetPicture(PictureOf(ColoursOfEntry(entry, ws_.PaletteColor), cells));
+    picACS->Present();
+    return;
+  }
   // In its own game's colours, never another's: blank for a game whose colours are not known.
   ColourTable<std::int32_t> other;
   const ColourTable<std::int32_t>* colours = ColoursOf(entry.Game, other);
@@ -217,13 +231,29 @@ void frmACS::ClearPreview() {
 void frmACS::cmdChangeName_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  if (const DesignEntry& entry = ws_.Collection.Entry(i); entry.Game != DesignGame::GameCube) {
+  if (const DesignEntry& entry = ws_.Collection.Entry(i); entry.Game == DesignGame::NewLeaf) {
+    if (!RetitleNewLeafEntry(i)) return;
+  } else if (entry.Game != DesignGame::GameCube) {
     ws_.Collection.Retitle(i, TitleFromText(txtName->text(), EntryTitleLimit(entry.Game)));
   } else {
     ws_.Collection.Rename(i, NameFromText(txtName->text()));
   }
   FillList();
   Select(i);
+}
+
+bool frmACS::RetitleNewLeafEntry(int i) {
+  const std::string title =
+      txtName->text().trimmed().normalized(QString::NormalizationForm_C).toStdString();
+  const Result<void> holds = new_leaf::CheckName(title, new_leaf::kTitleCharacters, "The title");
+  if (!holds) {
+    services_.messages.Show(Sentence(holds.Error()) + QStringLiteral(" The name is unchanged."));
+    return false;
+  }
+  EntryTitle stored{};
+  std::copy(title.begin(), title.end(), stored.begin());
+  ws_.Collection.Retitle(i, stored);
+  return true;
 }
 
 void frmACS::cmdMoveUp_Click() {

@@ -106,6 +106,8 @@ class frmACS : public QWidget {
  private:
   // The handlers of the buttons.
   void cmdChangeName_Click();
+  // A 3DS entry's title from txtName, refused (saying why) where the game cannot hold it.
+  bool RetitleNewLeafEntry(int i);
   void cmdMoveUp_Click();
   void cmdMoveDown_Click();
   void cmdRemove_Click();

@@ -20,6 +20,7 @@
 #include <span>
 
 #include "core/games/gamecube/game.h"
+#include "core/games/new_leaf/game.h"
 #include "core/games/wild_world/game.h"
 #include "core/model/design_entry.h"
 
@@ -92,9 +93,11 @@ class GameFlow {
   GameWindows& windows_;
   gamecube::GameCubeGame gameCube_;
   wild_world::WildWorldGame wildWorld_;
-  std::array<const Game*, 2> games_{&gameCube_, &wildWorld_};
+  new_leaf::NewLeafGame newLeaf_;
+  std::array<const Game*, 3> games_{&gameCube_, &wildWorld_, &newLeaf_};
   // The same games as entries name them.
-  static constexpr std::array kGames = {DesignGame::GameCube, DesignGame::WildWorld};
+  static constexpr std::array kGames = {DesignGame::GameCube, DesignGame::WildWorld,
+                                        DesignGame::NewLeaf};
 };
 
 }  // namespace tessilo

@@ -24,6 +24,9 @@ void OpenFile(const FileOpeners& openers, const QString& path) {
     case FileRole::GameSave:
       openers.gameSave(path);
       return;
+    case FileRole::NewLeafDesign:
+      openers.newLeafDesign(path);
+      return;
     case FileRole::Picture:
       break;
   }
@@ -40,6 +43,8 @@ void OpenFiles(const FileOpeners& openers, const QStringList& paths) {
           return 0;
         case FileRole::Picture:
           return 1;
+        case FileRole::NewLeafDesign:
+          return 3;
         case FileRole::GameSave:
           break;
       }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/composition/new_leaf_files.h"
 #include "app/composition/window_hub.h"
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
@@ -190,7 +191,7 @@ bool OfTheGameInUse(WindowHub& hub, const DesignEntry& entry) {
   hub.services.messages.Show(
       QStringLiteral("\"%1\" is a design of %2, and %3 is in use: open it in the Design View "
                      "first, to switch games or match its colours anew.")
-          .arg(ShownEntryName(entry), NameOf(entry.Game), NameOf(hub.ws.GameInUse)));
+          .arg(ShownName(entry), NameOf(entry.Game), NameOf(hub.ws.GameInUse)));
   return false;
 }
 
@@ -247,7 +248,7 @@ void AddDesignFileToCollection(WindowHub& hub, const QString& path) {
   hub.SelectEntry(added);
   if (hub.Collection) {
     hub.ShowNotice(hub.Collection, QStringLiteral("Added \"%1\", design %2 of the collection")
-                                       .arg(ShownEntryName(*entry))
+                                       .arg(ShownName(*entry))
                                        .arg(added + 1));
   }
 }
@@ -274,7 +275,17 @@ void ChooseAndOpenDesignFile(WindowHub& hub) {
   OpenDesignFile(hub, choice->path);
 }
 
+// The 3DS game's design file is written of the design's own colours, which GameDesign cannot
+// hold: new_leaf_files.h writes it.
+bool ExportsDesignFile(const Game& game) {
+  return !game.DesignFileEnding().empty() || game.Word() == "new-leaf";
+}
+
 QString ExportDesignTip(const Game& game) {
+  if (game.Word() == "new-leaf") {
+    return QStringLiteral("Save the design in the Design View as a %1 design file (.acnl)")
+        .arg(GameText(game.Name()));
+  }
   if (game.DesignFileEnding().empty()) {
     return QStringLiteral(
                "%1 has no design file of its own: keep the design in a collection, or put it "
@@ -291,12 +302,17 @@ void OfferDesignFiles(WindowHub& hub) {
 }
 
 void ShowDesignFileGame(WindowHub& hub) {
-  hub.Main().ShowDesignFileGame(hub.Gaming.InUse(), ExportDesignTip(hub.Gaming.InUse()));
+  hub.Main().ShowDesignFileGame(ExportsDesignFile(hub.Gaming.InUse()),
+                                ExportDesignTip(hub.Gaming.InUse()));
 }
 
 void ExportDesignFile(WindowHub& hub) {
   const Game& game = hub.Gaming.InUse();
   Services& services = hub.services;
+  if (hub.ws.GameInUse == DesignGame::NewLeaf) {
+    ExportNewLeafDesign(hub);
+    return;
+  }
   if (game.DesignFileEnding().empty()) {
     services.messages.Show(Sentence(ExportDesignTip(game)));
     return;

@@ -12,6 +12,7 @@
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
 #include "app/composition/mural_flow.h"
+#include "app/composition/new_leaf_files.h"
 #include "app/composition/other_game_flow.h"
 #include "app/composition/qr_flow.h"
 #include "app/composition/recovery_flow.h"
@@ -88,7 +89,13 @@ void WindowHub::WireMain() {
   QObject::connect(main, &frmMain::ResultOpenRequested, main, [this, main](int index) {
     main->Trapped([this, index] {
       OpenInDesignView(*this, [this, index](CurrentDesign& design) {
-        design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+        if (ws.GameInUse == DesignGame::NewLeaf) {
+          design.OpenOwnResult(DesignOfPalette(ws.CandidateDesigns, index),
+                               ws.CandidateOwnColours[static_cast<std::size_t>(index - 1)],
+                               NewLeafTitleOfPicture(Main().ConvertedPictureFile()));
+        } else {
+          design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+        }
       });
       return Result<void>();
     });
@@ -371,7 +378,7 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
-  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName));
+  ShowCopyGuide(hub, GuideDesignShown(ws));
 }
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
@@ -379,7 +386,9 @@ void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
   if (!OfTheGameInUse(hub, entry)) return;
   Grid cells;
   UnpackData(entry.Data, cells);
-  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
+  ShowCopyGuide(hub, entry.Game == DesignGame::NewLeaf
+                         ? GuideDesignOfEntry(entry, hub.ws)
+                         : MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
 }
 
 bool MayEndProgram(WindowHub& hub) {
@@ -395,7 +404,8 @@ FileOpeners WindowHub::Openers() {
           .gameSave = [this](const QString& path) { OpenGameSaveFile(*this, path); },
           .designFile = [this](const QString& path) { OpenDesignFile(*this, path); },
           .takesDesignFile = [this](const QString& path) { return IsDesignFileName(*this, path); },
-          .picture = [this](const QString& path) { Main().OpenPictureFile(path); }};
+          .picture = [this](const QString& path) { Main().OpenPictureFile(path); },
+          .newLeafDesign = [this](const QString& path) { OpenNewLeafDesignFile(*this, path); }};
 }
 
 void OpenFile(WindowHub& hub, const QString& path) {

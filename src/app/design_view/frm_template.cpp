@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -238,6 +239,11 @@ void frmTemplate::BuildPaletteBox() {
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
+  txtOwnColours = Named(new QLineEdit(client_), "txtOwnColours");
+  txtOwnColours->setReadOnly(true);
+  txtOwnColours->setFrame(false);
+  txtOwnColours->setFocusPolicy(Qt::NoFocus);
+  txtOwnColours->hide();
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
     CurrentDesign(ws_).SetPalette(index + 1);
     emit DrawingRequested();

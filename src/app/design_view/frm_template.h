@@ -57,6 +57,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenuBar;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -187,6 +188,9 @@ class frmTemplate : public QWidget {
   QWidget* frmSelectedColor = nullptr;
   std::array<QRadioButton*, 16> optColor{};
   QComboBox* cmbPalette = nullptr;
+  // In the palette box's place while the design has colours of its own (the 3DS game's): a
+  // read-only line without a frame that says so.
+  QLineEdit* txtOwnColours = nullptr;
   PixelSurface* picTureDT = nullptr;
   PixelSurface* picTureDT2 = nullptr;
   PixelSurface* picTureDT3 = nullptr;
@@ -300,6 +304,11 @@ class frmTemplate : public QWidget {
 // A look applied to a cell label (value: the cell's stored value, its tooltip). What the look
 // leaves unset the label keeps.
 void ApplyLook(const CellLook& look, int value, CellLabel& cell);
+// A transparent cell of a design with colours of its own: a checkerboard, no number, no border.
+void ShowTransparent(CellLabel& cell);
+// What stands in the palette box's place for such a design ("Own colours", "Part 2 of 4"; the
+// tooltip says the rest); `part` 1..4 of a pro design, 0 none.
+QString OwnColoursCaption(int part);
 
 // The undo copy (CurrentDesign::KeepUndoCopy); enables "&Undo" of an open Design View.
 void SaveUndo(Workspace& ws, frmTemplate* view);

@@ -36,6 +36,7 @@
 #include "core/convert/conversion_method.h"
 #include "core/convert/conversion_options.h"
 #include "core/design/design_view_options.h"
+#include "core/design_colours/design_colours.h"
 #include "core/games/game.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
@@ -160,10 +161,10 @@ class frmMain : public QMainWindow {
   void ShowGame(const Game& game);
   // File > Open Design File... and File > Export Design File... (frm_main_design_files.cpp),
   // after Open Game Save...; asked for by their signals. Export is enabled while the game in use
-  // has design files (ShowDesignFileGame, told as the game changes); its tooltip `tip` says what
-  // it does or why it is disabled.
+  // has design files (ShowDesignFileGame `exports`, told as the game changes); its tooltip `tip`
+  // says what it does or why it is disabled.
   void OfferDesignFiles();
-  void ShowDesignFileGame(const Game& game, const QString& tip);
+  void ShowDesignFileGame(bool exports, const QString& tip);
   // Asked under Picture > Make Mural… for the mural's shape, palettes, fit and name, starting
   // from the order asked last; nothing when the user cancelled. WindowHub hands in the Make
   // Mural dialog (AskMuralOrder); without one nothing is made.
@@ -391,6 +392,15 @@ class frmMain : public QMainWindow {
   // frm_main_convert.cpp).
   void DrawResult(int p, const CandidateTable& designs);
   void ShowResultNow(int p, const CandidateTable& designs);
+  // The 3DS game's places (frm_main_new_leaf.cpp): the headings of its rows and columns, shown
+  // with the places' own labels while it is in use; its conversion, which fills all 16 places
+  // whatever the item pressed; and the colours result p is drawn in (its own for that game).
+  void BuildNewLeafHeadings(QWidget* area);
+  void ShowNewLeafPlaces(bool shown);
+  void ConvertNewLeaf(ConversionMethod method);
+  DesignColours ResultColours(int p) const;
+  std::array<QLabel*, 4> lblColourCount{};  // "lblColourCount(1..4)": 15, 12, 9, 6
+  std::array<QLabel*, 4> lblPlaceMethod{};  // "lblPlaceMethod(1..4)": the rows' conversions
   // lblBest names the ranking's two palettes, and their result boxes are framed.
   void ShowBest(const PaletteRanking& ranking);
   // The four conversions' items made checkable, to mark the one which made the results
@@ -441,6 +451,14 @@ class frmMain : public QMainWindow {
   // The Design View Options as their boxes say now (FollowDesignViewOptions).
   DesignViewOptions designViewOptions_;
 };
+
+// Make Mural… while the 3DS game is in use.
+inline const QString kNoMuralInNewLeaf = QStringLiteral(
+    "Murals are made in the palettes of the GameCube and DS games; New Leaf (3DS QR codes) "
+    "does not make them yet. Choose another game in the Game menu to make one.");
+
+// The label of the 3DS game's place p (1..16): its conversion and colour count ("Closest · 15").
+QString NewLeafPlaceLabel(int place);
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,
 // written as a whole number; any other text, also one without a number, is left alone.

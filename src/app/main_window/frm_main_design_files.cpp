@@ -23,9 +23,9 @@ void frmMain::OfferDesignFiles() {
   connect(mnuExportDesignFile, &QAction::triggered, this, &frmMain::ExportDesignFileRequested);
 }
 
-void frmMain::ShowDesignFileGame(const Game& game, const QString& tip) {
+void frmMain::ShowDesignFileGame(bool exports, const QString& tip) {
   if (mnuExportDesignFile == nullptr) return;
-  mnuExportDesignFile->setEnabled(!game.DesignFileEnding().empty());
+  mnuExportDesignFile->setEnabled(exports);
   mnuExportDesignFile->setToolTip(tip);
 }
 

@@ -21,6 +21,11 @@ const QString kNoPictureForMural = QStringLiteral(
 }  // namespace
 
 void frmMain::MakeMural() {
+  // A mural's tiles share the palettes of a set; the 3DS game's designs have colours of their own.
+  if (ws_.GameInUse == DesignGame::NewLeaf) {
+    services_.messages.Show(kNoMuralInNewLeaf);
+    return;
+  }
   if (heldPicture_.isNull()) {
     services_.messages.Show(kNoPictureForMural);
     return;

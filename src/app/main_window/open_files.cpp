@@ -38,9 +38,14 @@ bool IsGameSaveFile(const QString& path) {
          kWildWorld.LooksLikeSave(name, static_cast<std::uint64_t>(file.size()), start);
 }
 
+bool IsNewLeafDesignFileName(const QString& path) {
+  return path.endsWith(QStringLiteral(".acnl"), Qt::CaseInsensitive);
+}
+
 FileRole RoleOfFile(const QString& path) {
   // Either form: the collection window reads both, by their content.
   if (IsCollectionFileName(path) || NamesAcsxFile(path.toStdString())) return FileRole::Collection;
+  if (IsNewLeafDesignFileName(path)) return FileRole::NewLeafDesign;
   if (IsGameSaveFile(path)) return FileRole::GameSave;
   return FileRole::Picture;
 }

@@ -16,6 +16,7 @@
 
 #include "core/chart/chart_content.h"
 #include "core/chart/chart_layout.h"
+#include "core/design_colours/design_colours.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
 
@@ -27,9 +28,8 @@ namespace tessilo {
 // The resolution of a chart as a picture (PNG, clipboard): a 5.5 mm cell is 32 pixels.
 constexpr int kChartImageDpi = 150;
 
-// A transparent cell's checkerboard: two squares a side of these two greys.
-constexpr std::int32_t kCheckerLight = PackRgb(255, 255, 255);
-constexpr std::int32_t kCheckerDark = PackRgb(204, 204, 204);
+// A transparent cell's checkerboard: two squares a side of kCheckerLight and kCheckerDark
+// (core/design_colours/design_colours.h).
 
 // The locale's paper: Letter where the measurement system is the US one, A4 elsewhere.
 PaperSize LocalePaper(const QLocale& locale);

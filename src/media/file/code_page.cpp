@@ -22,6 +22,12 @@ QString NameText(const EntryName& name) {
   return text;
 }
 
+QString ShownName(const DesignEntry& entry) {
+  if (entry.Game == DesignGame::GameCube) return ShownName(entry.Name);
+  const std::string_view title = TitleText(entry.Title);
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
 QString ShownName(const EntryName& name) {
   const QString text = NameText(name);
   qsizetype first = 0;
@@ -29,12 +35,6 @@ QString ShownName(const EntryName& name) {
   while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
   while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
   return text.mid(first, last - first);
-}
-
-QString ShownEntryName(const DesignEntry& entry) {
-  if (entry.Game == DesignGame::GameCube) return ShownName(entry.Name);
-  const auto end = std::find(entry.Title.begin(), entry.Title.end(), '\0');
-  return QString::fromUtf8(entry.Title.data(), end - entry.Title.begin());
 }
 
 EntryName NameFromText(const QString& text) {

@@ -15,8 +15,9 @@ QString NameText(const EntryName& name);
 // A stored name as every window, notice and chart shows it: without its leading and trailing
 // blanks. Only blanks: other white space (a no-break space, say) is part of the name.
 QString ShownName(const EntryName& name);
-// Any entry's name as ShownName shows a GameCube one: the other games' Title as it is.
-QString ShownEntryName(const DesignEntry& entry);
+// The name of `entry` as the windows show it: a GameCube entry's ShownName, the later games'
+// Title (UTF-8) as it stands.
+QString ShownName(const DesignEntry& entry);
 // A name to store from typed text: the first 16 characters (after composing accents into
 // single characters where one exists), each the code page cannot hold stored as "?", padded
 // on the right with blanks.

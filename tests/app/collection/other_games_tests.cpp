@@ -36,6 +36,7 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/game_match.h"
+#include "core/design_colours/design_colours.h"
 #include "core/games/gamecube/game.h"
 #include "core/games/wild_world/colours.h"
 #include "core/games/wild_world/game.h"
@@ -127,7 +128,7 @@ TEST(OtherGames, ADesignKeptUnderTheDsGameIsItsOwnAndItsCollectionIsWrittenAcsx)
   EXPECT_EQ(kept.Game, DesignGame::WildWorld);
   EXPECT_EQ(kept.Palette, 7);
   EXPECT_EQ(kept.Data, PackGrid(program.ws.DesignGrid));
-  const QString title = ShownEntryName(kept);
+  const QString title = ShownName(kept);
   EXPECT_LE(static_cast<std::size_t>(title.size()), EntryTitleLimit(DesignGame::WildWorld));
   EXPECT_TRUE(kWildWorld.CheckTitle(title.toStdString()));
   ShowCollectionWindow(*program.hub);
@@ -151,7 +152,7 @@ TEST(OtherGames, ADesignKeptUnderTheDsGameIsItsOwnAndItsCollectionIsWrittenAcsx)
           testing::ByName<QListView>(*program.hub->Collection, "lstNames")->model()->index(0, 0));
   testing::ByName<QLineEdit>(*program.hub->Collection, "txtName")->setText(QStringLiteral("Hüt"));
   testing::ByName<QPushButton>(*program.hub->Collection, "cmdChangeName")->click();
-  EXPECT_EQ(ShownEntryName(program.ws.Collection.Entry(0)), QStringLiteral("Hüt"));
+  EXPECT_EQ(ShownName(program.ws.Collection.Entry(0)), QStringLiteral("Hüt"));
   EXPECT_EQ(program.ws.Collection.Entry(0).Name, EntryName{});
 
   // Save Collection writes its own ".acsx" again; opened anew, it is what was kept.
@@ -160,7 +161,7 @@ TEST(OtherGames, ADesignKeptUnderTheDsGameIsItsOwnAndItsCollectionIsWrittenAcsx)
   program.ws.Collection.MarkSaved({});
   OpenFile(*program.hub, folder.filePath("kept.acsx"));
   ASSERT_EQ(program.ws.Collection.Count(), 1);
-  EXPECT_EQ(ShownEntryName(program.ws.Collection.Entry(0)), QStringLiteral("Hüt"));
+  EXPECT_EQ(ShownName(program.ws.Collection.Entry(0)), QStringLiteral("Hüt"));
   EXPECT_EQ(program.ws.Collection.Entry(0).Data, kept.Data);
   EXPECT_TRUE(program.fakes.messages.shown.empty());
 }
@@ -323,7 +324,7 @@ TEST(OtherGames, ACollectionAllOfTheOtherGameAsksAsItLoads) {
           ASSERT_TRUE(expected);
           EXPECT_EQ(entry, expected.Value().entry);
         }
-        EXPECT_EQ(ShownEntryName(ws.Collection.Entry(1)), QStringLiteral("two"));
+        EXPECT_EQ(ShownName(ws.Collection.Entry(1)), QStringLiteral("two"));
         // Not what the file holds: unsaved, with no file of its own; the file unchanged.
         EXPECT_TRUE(ws.Collection.Modified());
         EXPECT_TRUE(ws.Collection.FileName().empty());
@@ -360,7 +361,7 @@ TEST(OtherGames, SavingIntoItsAcsFileAskedForAnAcsxOnceADsDesignCameIn) {
   testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
   ASSERT_EQ(program.ws.Collection.Count(), 2);
   EXPECT_EQ(Lines(*program.hub),
-            (QStringList{"one [GameCube]", ShownEntryName(program.ws.Collection.Entry(1))}));
+            (QStringList{"one [GameCube]", ShownName(program.ws.Collection.Entry(1))}));
 
   program.fakes.dialogs.answers = {folder.filePath("both.acsx")};
   testing::ByName<QAction>(program.Main(), "mnuSaveCollection")->trigger();
@@ -370,9 +371,9 @@ TEST(OtherGames, SavingIntoItsAcsFileAskedForAnAcsxOnceADsDesignCameIn) {
   EXPECT_EQ(FileContent(folder.filePath("both.acsx")), AcsxBytes(Held(program.ws)));
 }
 
-// Entries of a game the windows do not offer yet (the 3DS game's) are held as they are: no
-// question, no colours of another game in the preview, and opening one says why it does not.
-TEST(OtherGames, EntriesOfAGameNotOfferedAreHeldAndShownInNoColours) {
+// A collection of the 3DS game's designs, opened while another game is in use, asks; switching
+// holds its entries as they are and shows them in their own colours, never the colour table's.
+TEST(OtherGames, EntriesOfTheThreeDsGameAskAndAfterASwitchShowInTheirOwnColours) {
   QTemporaryDir folder;
   DesignEntry leaf;
   leaf.Game = DesignGame::NewLeaf;
@@ -382,21 +383,21 @@ TEST(OtherGames, EntriesOfAGameNotOfferedAreHeldAndShownInNoColours) {
   std::copy_n("leaf", 4, leaf.Title.begin());
   const QString path = WriteFile(folder, "leaf.acsx", AcsxBytes({leaf}));
   Program program;
+  program.fakes.messages.answers = {kSwitchAnswer};
   OpenFile(*program.hub, path);
-  EXPECT_TRUE(program.fakes.messages.asked.empty());
+  EXPECT_EQ(program.fakes.messages.asked.size(), 1u);
+  EXPECT_EQ(program.ws.GameInUse, DesignGame::NewLeaf);
   ASSERT_EQ(Held(program.ws), std::vector<DesignEntry>{leaf});
-  EXPECT_EQ(Lines(*program.hub), QStringList{"leaf [New Leaf (3DS QR codes)]"});
+  EXPECT_EQ(Lines(*program.hub), QStringList{"leaf"});
   program.hub->Collection->Select(0);
-  const QColor background = program.hub->Collection->palette().color(QPalette::Window);
   const PackedPicture preview =
       testing::Pixels(*testing::ByName<PixelSurface>(*program.hub->Collection, "picACS"));
-  for (const std::int32_t pixel : preview) {
-    ASSERT_EQ(pixel, PackedFromQColor(background));
-  }
+  const std::int32_t own = OwnColour(leaf.Colours, 1);
+  EXPECT_NE(std::find(preview.begin(), preview.end(), own), preview.end());
   testing::ByName<QPushButton>(*program.hub->Collection, "cmdDesignView")->click();
-  EXPECT_FALSE(CurrentDesign(program.ws).Exists());
-  ASSERT_EQ(program.fakes.messages.shown.size(), 1u);
-  EXPECT_TRUE(program.fakes.messages.shown[0].contains(QStringLiteral("New Leaf")));
+  ASSERT_TRUE(CurrentDesign(program.ws).Exists());
+  EXPECT_TRUE(CurrentDesign(program.ws).HasOwnColours());
+  EXPECT_EQ(CurrentDesign(program.ws).AsEntry(), leaf);
 }
 
 // What shows an entry in the colour table's colours, the Copy Guide, or writes its numbers into a
@@ -561,7 +562,7 @@ TEST_F(DesignFiles, OneDroppedOnTheCollectionIsAddedAsAnEntryOfItsGame) {
   EXPECT_EQ(added.Game, DesignGame::WildWorld);
   EXPECT_EQ(added.Palette, 11);
   EXPECT_EQ(added.Data, Hat().cells);
-  EXPECT_EQ(ShownEntryName(added), QStringLiteral("hat"));
+  EXPECT_EQ(ShownName(added), QStringLiteral("hat"));
   EXPECT_EQ(window.SelectedIndex(), 1);
   EXPECT_EQ(NoticeOn(window), QStringLiteral("Added \"hat\", design 2 of the collection"));
   EXPECT_EQ(testing::Pixels(*testing::ByName<PixelSurface>(window, "picACS")),

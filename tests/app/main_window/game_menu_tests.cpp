@@ -338,8 +338,8 @@ TEST(GameMenu, TheDsGameKeepsItsOwnDesignsAndOpensCollections) {
   const DesignEntry& kept = program.ws.Collection.Entry(0);
   EXPECT_EQ(kept.Game, DesignGame::WildWorld);
   EXPECT_EQ(kept.Name, EntryName{});
-  EXPECT_EQ(ShownEntryName(kept), ShownName(*program.ws.DesignName));
-  EXPECT_TRUE(ShownEntryName(kept).startsWith(QStringLiteral("temp ")));
+  EXPECT_EQ(ShownName(kept), ShownName(*program.ws.DesignName));
+  EXPECT_TRUE(ShownName(kept).startsWith(QStringLiteral("temp ")));
   EXPECT_EQ(kept.Palette, 5);
   EXPECT_TRUE(program.fakes.messages.shown.empty());
 

@@ -98,6 +98,7 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
        "&Game",
        {{testing::ByName<QAction>(m, "mnuGame(gamecube)"), "&GameCube"},
         {testing::ByName<QAction>(m, "mnuGame(wild-world)"), "&Wild World (DS)"},
+        {testing::ByName<QAction>(m, "mnuGame(new-leaf)"), "&New Leaf (3DS QR codes)"},
         {testing::ByName<QAction>(m, "mnuNames"), "Your Na&mes\u2026"}}},
       {testing::ByName<QMenu>(m, "mnuColors"),
        "C&olors",

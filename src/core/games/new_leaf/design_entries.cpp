@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/collection/entries.h"
+#include "core/games/new_leaf/colours.h"
 
 namespace tessilo::new_leaf {
 
@@ -42,25 +43,14 @@ DesignEntry EntryOf(const Design& design, std::size_t part) {
   entry.Part = IsPro(design) ? static_cast<std::uint8_t>(part + 1) : 0;
   SetTitle(entry,
            IsPro(design) ? PartTitle(design.title, static_cast<int>(part) + 1) : design.title);
-  const Cells& cells = design.parts[part];
-  Grid grid;
-  ForEachCell([&](CellAddress cell) {
-    const std::uint8_t value = cells(cell);
-    grid(cell.Row, cell.Column) = static_cast<short>(value == kTransparentCell ? 0 : value + 1);
-  });
-  entry.Data = PackGrid(grid);
+  entry.Data = PackGrid(GridOfCells(design.parts[part]));
   return entry;
 }
 
 Cells CellsOf(const DesignEntry& entry) {
   Grid grid;
   UnpackData(entry.Data, grid);
-  Cells cells;
-  ForEachCell([&](CellAddress cell) {
-    const int number = grid(cell.Row, cell.Column);
-    cells(cell) = number == 0 ? kTransparentCell : static_cast<std::uint8_t>(number - 1);
-  });
-  return cells;
+  return CellsOfGrid(grid);
 }
 
 Failure NotADesign(const std::string& why) {
@@ -72,6 +62,35 @@ bool SameDesign(const DesignEntry& a, const DesignEntry& b) {
 }
 
 }  // namespace
+
+Grid GridOfCells(const Cells& cells) {
+  Grid grid;
+  ForEachCell([&](CellAddress cell) {
+    const std::uint8_t value = cells(cell);
+    grid(cell.Row, cell.Column) = static_cast<short>(value == kTransparentCell ? 0 : value + 1);
+  });
+  return grid;
+}
+
+Cells CellsOfGrid(const Grid& grid) {
+  Cells cells{};
+  ForEachCell([&](CellAddress cell) {
+    const short value = grid(cell.Row, cell.Column);
+    cells(cell) = value >= 1 && value <= kPaletteEntries ? static_cast<std::uint8_t>(value - 1)
+                                                         : kTransparentCell;
+  });
+  return cells;
+}
+
+OwnColours OwnColoursOfPalette(const std::vector<std::uint8_t>& palette) {
+  OwnColours own{};
+  for (std::size_t e = 0; e < own.size(); ++e) {
+    own[e] = palette.empty()      ? kGameColourTable.front().index
+             : e < palette.size() ? palette[e]
+                                  : palette.front();
+  }
+  return own;
+}
 
 Result<void> CheckPlayer(const Player& player) {
   if (Result<void> creator = CheckName(player.creatorName, kNameCharacters, "the creator's name");
@@ -133,6 +152,13 @@ Result<Design> DesignOfEntries(std::span<const DesignEntry> entries, const Playe
   design.parts.clear();
   for (const DesignEntry& entry : entries) design.parts.push_back(CellsOf(entry));
   return design;
+}
+
+Result<Design> NormalDesignOfEntry(const DesignEntry& entry, const Player& player) {
+  DesignEntry alone = entry;
+  alone.Part = 0;
+  alone.Kind = kNormalKind;
+  return DesignOfEntries({&alone, 1}, player);
 }
 
 std::vector<std::size_t> DesignAround(std::span<const DesignEntry> entries, std::size_t index) {

@@ -14,6 +14,7 @@
 #include "core/games/new_leaf/design.h"
 #include "core/model/design_entry.h"
 #include "core/model/failure.h"
+#include "core/model/tables.h"
 
 namespace tessilo::new_leaf {
 
@@ -27,6 +28,16 @@ struct Player {
   std::uint16_t townId = 0;
   friend bool operator==(const Player&, const Player&) = default;
 };
+
+// An entry's cells (0 transparent, N own colour N) of a design part's (15 transparent, E
+// palette entry E), and back (a number beyond the 15 becomes transparent).
+Grid GridOfCells(const Cells& cells);
+Cells CellsOfGrid(const Grid& grid);
+
+// The 15 own colours of a place's chosen palette (NewLeafPlace::palette): entries past the
+// colours chosen repeat the first (no cell uses them); the game's first colour where none was
+// chosen.
+OwnColours OwnColoursOfPalette(const std::vector<std::uint8_t>& palette);
 
 // Whether the game can hold both names (CheckName, kNameCharacters each).
 Result<void> CheckPlayer(const Player& player);
@@ -45,6 +56,10 @@ std::vector<DesignEntry> EntriesOfDesign(const Design& design);
 // the four with the same colours and kind) with `player`'s names and ids. Fails Invalid, saying
 // why, for anything else; the design is not checked further (WriteDesign does that).
 Result<Design> DesignOfEntries(std::span<const DesignEntry> entries, const Player& player);
+
+// The normal design of an entry of the 3DS game, with `player`'s names and ids (a part of a pro
+// design becomes a normal design of that part). Fails Invalid for an entry of another game.
+Result<Design> NormalDesignOfEntry(const DesignEntry& entry, const Player& player = {});
 
 // The four entries of the pro design entry `index` of `entries` is a part of: those around it
 // whose Part runs 1..4 with the same colours and kind. Empty when they are not all there; for
