@@ -46,7 +46,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       Keeping(workspace, services_, CommonDialog, *this),
       Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
-  main_->SquareOfPicture = ChooseSquare;
+  main_->SquareOfPicture = ChooseSquareOf;
   main_->OfferGames(Gaming.Games());
   main_->MuralOfPicture = AskMuralOrder;
   main_->OpenWindows = [this] { return OpenWindows(); };

@@ -57,6 +57,10 @@ struct Jpeg {
   HeldRows held;
   std::vector<std::uint32_t*> rowOf;
   std::vector<std::uint32_t> spare;  // rows decoded but not kept
+  // With leastWidth set, the whole picture at the smallest of libjpeg's scales 1/2, 1/4, 1/8
+  // that is at least leastWidth x leastHeight (ReadJpegScaled).
+  int leastWidth = 0;
+  int leastHeight = 0;
 };
 
 Jpeg& Of(j_common_ptr info) {
@@ -146,6 +150,22 @@ bool SkipsExactly(j_decompress_ptr info) {
   return true;
 }
 
+// The smallest scale 1/8, 1/4 or 1/2 (or none) at which the picture is at least
+// leastWidth x leastHeight; libjpeg then does the inverse DCT at that size.
+void ScaleDown(j_decompress_ptr info, int leastWidth, int leastHeight) {
+  for (const unsigned denominator : {8u, 4u, 2u}) {
+    const auto scaled = [denominator](JDIMENSION side) {
+      return (side + denominator - 1) / denominator;
+    };
+    if (scaled(info->image_width) >= JDIMENSION(leastWidth) &&
+        scaled(info->image_height) >= JDIMENSION(leastHeight)) {
+      info->scale_num = 1;
+      info->scale_denom = denominator;
+      return;
+    }
+  }
+}
+
 // Reads row `row` into `out`, 4 bytes a pixel in Format_RGB32, skipping the rows before it, or
 // where that would not be exact, decoding them into `spare`.
 void ReadRow(j_decompress_ptr info, JDIMENSION row, JSAMPROW out, bool cmyk, bool skip,
@@ -197,6 +217,7 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
+  if (jpeg.leastWidth > 0) ScaleDown(&info, jpeg.leastWidth, jpeg.leastHeight);
   jpeg_start_decompress(&info);
   const JDIMENSION width = info.output_width;
   const JDIMENSION height = info.output_height;
@@ -241,6 +262,16 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
 Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
   const auto jpeg = std::make_unique<Jpeg>();
   jpeg->device = &device;
+  if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
+  return std::move(jpeg->image);
+}
+
+Result<QImage> ReadJpegScaled(QIODevice& device, qint64 maxPixels, int leastWidth,
+                              int leastHeight) {
+  const auto jpeg = std::make_unique<Jpeg>();
+  jpeg->device = &device;
+  jpeg->leastWidth = std::max(1, leastWidth);
+  jpeg->leastHeight = std::max(1, leastHeight);
   if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
   return std::move(jpeg->image);
 }

@@ -47,6 +47,19 @@ Result<QImage> QtPictureDecoder::Decode(const QString& path) {
   return Read(file);
 }
 
+Result<QByteArray> QtPictureDecoder::ReadFile(const QString& path) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  QByteArray bytes = file.readAll();
+  if (bytes.size() < file.size()) {
+    if (file.error() != QFileDevice::NoError) {
+      return LibraryFailure(FailureKind::Unreadable, file.errorString());
+    }
+    return Failure{FailureKind::TooLarge, "there is not enough memory to read the file"};
+  }
+  return bytes;
+}
+
 Result<QImage> QtPictureDecoder::Read(QIODevice& device) const {
   const PictureReader reader = ReaderFor(device);
   Result<QImage> decoded =

@@ -19,6 +19,10 @@ class PictureDecoder {
   virtual Result<QImage> Decode(const QString& path) = 0;
   // The same from an open device at its start: picture bytes from a drop or the clipboard.
   virtual Result<QImage> Read(QIODevice& device) const = 0;
+  // The file's bytes as they are on disk, for a picture held as its compressed data
+  // (HoldPictureFile, picture_intake.h): Decode's refusals of what is not a regular file, or
+  // TooLarge when there is no memory for them.
+  virtual Result<QByteArray> ReadFile(const QString& path) = 0;
   // The file name extensions of every format it reads, lower case, without the dot.
   virtual QStringList Extensions() const = 0;
 };
@@ -52,6 +56,7 @@ class QtPictureDecoder final : public PictureDecoder {
   // Those of Qt's readers (and so of any image plugin installed) and of the three above.
   QStringList Extensions() const override;
   Result<QImage> Read(QIODevice& device) const override;
+  Result<QByteArray> ReadFile(const QString& path) override;
 
  private:
   qint64 maxPixels_;

@@ -85,6 +85,11 @@ Result<QImage> ProbedDecoder::Decode(const QString& path) {
   return real.Decode(path);
 }
 
+Result<QByteArray> ProbedDecoder::ReadFile(const QString& path) {
+  if (onDecode) onDecode(path);
+  return real.ReadFile(path);
+}
+
 FakeServices::FakeServices(const QString& settingsFile)
     : options(settingsFile.isEmpty() ? data.filePath(QStringLiteral("settings.conf"))
                                      : settingsFile),
