@@ -38,6 +38,8 @@ class SquareCanvas : public QWidget {
   void SetSquare(const QRect& wanted);
   // Screen pixels per picture pixel.
   double Scale() const { return scale_; }
+  // The size of the preview drawn (the picture's own when it is drawn from the picture).
+  QSize PreviewSize() const { return preview_.size(); }
   // Where a picture point is drawn, in this widget's coordinates.
   QPointF OnScreen(const QPointF& picturePoint) const;
 
