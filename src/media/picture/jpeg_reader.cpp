@@ -6,8 +6,11 @@
 // skipped through the 64 KiB input buffer and never saved (no jpeg_save_markers). libjpeg's
 // own memory is row buffers and, for a file of several scans (progressive), the whole
 // picture's coefficients, 128 bytes an 8 x 8 block of each component, touched only as the scans
-// reach them. max_memory_to_use could not tighten that: without a backing store (Debian's
-// build) libjpeg-turbo does not consult it.
+// reach them. Nothing in libjpeg-turbo 2.1 avoids that: max_memory_to_use only makes it page
+// them out to a backing store, which Debian's build lacks ("Backing store not supported");
+// buffered-image mode and a reduced scale keep the same coefficients; and a refinement scan
+// reads every block's earlier coefficients to parse its bits, so none can be dropped.
+#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
@@ -102,8 +105,21 @@ void OnMessage(j_common_ptr info, int level) {
 void InitSource(j_decompress_ptr) {}
 void TermSource(j_decompress_ptr) {}
 
+// A picture held in memory (a QBuffer) is read where it lies, in one piece, rather than copied
+// into the input buffer a chunk at a time; false for any other device, or at its end.
+bool FillFromMemory(j_decompress_ptr info, QIODevice& device) {
+  auto* const buffer = qobject_cast<QBuffer*>(&device);
+  if (buffer == nullptr || buffer->pos() >= buffer->size()) return false;
+  const qint64 at = buffer->pos();
+  info->src->next_input_byte = reinterpret_cast<const JOCTET*>(buffer->data().constData()) + at;
+  info->src->bytes_in_buffer = static_cast<std::size_t>(buffer->size() - at);
+  buffer->seek(buffer->size());
+  return true;
+}
+
 boolean FillInput(j_decompress_ptr info) {
   Jpeg& jpeg = Of(reinterpret_cast<j_common_ptr>(info));
+  if (FillFromMemory(info, *jpeg.device)) return TRUE;
   const qint64 got = jpeg.device->read(reinterpret_cast<char*>(jpeg.buffer), kChunk);
   if (got < 0) ERREXIT(info, JERR_FILE_READ);
   if (got == 0) WARNMS(info, JWRN_JPEG_EOF);  // ends the decode: see OnMessage
