@@ -204,6 +204,13 @@ void ExpectTheWholeDecodesDesigns(const QString& path,
       }
     }
   }
+  // A mural of it, decoded whole from the bytes held.
+  const MuralShape shape{2, 3};
+  const Result<MuralPicture> mural =
+      MuralOfHeldPicture(held.Value(), shape, false, PictureFit::CropToSquare);
+  ASSERT_TRUE(mural) << mural.Error().reason;
+  EXPECT_EQ(mural.Value(),
+            MuralOfTakenPicture(whole.Value(), shape, false, PictureFit::CropToSquare));
 }
 
 void ExpectTheWholeDecodesDesigns(const QTemporaryDir& dir, const QByteArray& bytes) {
