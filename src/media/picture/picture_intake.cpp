@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <algorithm>
 
 #include "core/mural/mural_fit.h"
@@ -133,28 +132,18 @@ Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& 
 }
 
 Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path) {
-  Result<QByteArray> read = decoder.ReadFile(path);
-  if (!read) return read.Error();
-  HeldPicture held;
-  held.bytes = std::move(read).Value();
-  HeldBytes bytes(held.bytes);
-  if (const RowsReader reader = RowsReaderFor(bytes.Device()); reader != nullptr) {
-    QImageReader header(&bytes.Device());
-    held.size = header.size();
-    if (!held.size.isEmpty()) return held;
-    // No size in a header Qt reads: the reader's own refusal, or the size it finds.
-    bytes.Device().seek(0);
-    const Result<HeldRows> rows = reader(bytes.Device(), QtPictureDecoder::kMaxPixels,
-                                         [](int, int) { return std::vector<int>(); });
-    if (!rows) return rows.Error();
-    held.size = QSize(rows.Value().width, rows.Value().height);
-    if (held.size.isEmpty()) return Failure{FailureKind::Invalid, kNotAPicture};
+  Result<HeldPicture> held = decoder.Hold(path);
+  if (!held) {
+    if (!held.Error().reason.empty()) return held;
+    return Failure{held.Error().kind, kNotAPicture};
+  }
+  if (!held.Value().bytes.isEmpty()) {
+    if (held.Value().IsNull()) return Failure{FailureKind::Invalid, kNotAPicture};
     return held;
   }
-  // Any other format, read whole from the bytes as Decode reads a file.
-  Result<QImage> decoded = OpaqueOrWhyNot(decoder.Read(bytes.Device()));
-  if (!decoded) return decoded.Error();
-  return HoldPictureData(std::move(decoded).Value());
+  Result<QImage> pixels = OpaqueOrWhyNot(std::move(held.Value().pixels));
+  if (!pixels) return pixels.Error();
+  return HoldPictureData(std::move(pixels).Value());
 }
 
 HeldPicture HoldPictureData(QImage picture) {

@@ -42,23 +42,10 @@ Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& 
                                         PictureFit fit = PictureFit::Stretch,
                                         const PictureRect& chosen = {});
 
-// A picture taken in and held for what needs it whole later (another fit, the picture reduced
-// again, Choose Square, a mural): a JPEG, PNG or GIF file as its bytes on disk, read again
-// through the row readers each time, so that holding a 50-megapixel photo costs its file's size
-// rather than 200 MB of pixels; any other picture (another format, a picture given as data) as
-// its pixels. Copies share their bytes or pixels.
-struct HeldPicture {
-  QByteArray bytes;  // a JPEG, PNG or GIF file as it is on disk
-  QImage pixels;     // otherwise: Format_RGB32, opaque
-  QSize size;        // the picture's; empty while none is held
-  bool IsNull() const { return size.isEmpty(); }
-};
-
-// The picture file at `path` held: a JPEG, PNG or GIF as its bytes (the decoder's ReadFile)
-// with the size its header gives, any other format decoded whole (DecodePictureFile). The data
-// past a JPEG's, PNG's or GIF's header is checked by its first reduction or preview, which
-// refuse a file cut or damaged anywhere as DecodePictureFile does; take it in only after one
-// of them has succeeded. Failures: those of ReadFile and of the decoder.
+// The picture file at `path` held (the decoder's Hold), its failures with a reason that is
+// never empty and its pixels, if any, opaque. The data past a JPEG's, PNG's or GIF's header is
+// checked by its first reduction or preview, which refuse a file cut or damaged anywhere as
+// DecodePictureFile does; take it in only after one of them has succeeded.
 Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path);
 // A picture given as data (the clipboard, a drop) held as its pixels, made opaque.
 HeldPicture HoldPictureData(QImage picture);

@@ -85,9 +85,9 @@ Result<QImage> ProbedDecoder::Decode(const QString& path) {
   return real.Decode(path);
 }
 
-Result<QByteArray> ProbedDecoder::ReadFile(const QString& path) {
+Result<HeldPicture> ProbedDecoder::Hold(const QString& path) {
   if (onDecode) onDecode(path);
-  return real.ReadFile(path);
+  return real.Hold(path);
 }
 
 FakeServices::FakeServices(const QString& settingsFile)
