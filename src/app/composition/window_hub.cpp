@@ -51,7 +51,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       Keeping(workspace, services_, CommonDialog, *this),
       Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
-  main_->SquareOfPicture = ChooseSquare;
+  main_->SquareOfPicture = ChooseSquareOf;
   main_->OfferGames(Gaming.Games());
   OfferDesignFiles(*this);
   main_->MuralOfPicture = AskMuralOrder;

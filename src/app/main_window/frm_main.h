@@ -41,6 +41,7 @@
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
 #include "core/mural/mural_order.h"
+#include "media/picture/picture_intake.h"
 
 class QAction;
 class QActionGroup;
@@ -141,11 +142,11 @@ class frmMain : public QMainWindow {
   void TakePicture(const QImage& picture);
 
   // Asked for the square of a picture larger than 32 x 32 under "Choose Square...": the square
-  // taken, in picture pixels from `start` (an empty one: the centred square), or nothing when
-  // the user cancelled. WindowHub hands in the Choose Square dialog (ChooseSquare); without
-  // one nothing is chosen.
-  using SquareChooser = std::function<std::optional<QRect>(QWidget* parent, const QImage& picture,
-                                                           const QRect& start)>;
+  // taken, in picture pixels from `start` (an empty one: the centred square), nothing when the
+  // user cancelled, or the failure of the held picture's preview. WindowHub hands in the
+  // Choose Square dialog (ChooseSquareOf); without one nothing is chosen.
+  using SquareChooser = std::function<Result<std::optional<QRect>>(
+      QWidget* parent, const HeldPicture& picture, const QRect& start)>;
   SquareChooser SquareOfPicture;
 
   // The Game menu (frm_main_game.cpp), before Colors: an item for each of `games`, the game in
@@ -424,13 +425,13 @@ class frmMain : public QMainWindow {
   bool fittedOnce_ = false;
   QMetaObject::Connection screenArea_;  // to the available area of the window's screen
   void FitOwnScreen();
-  // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
-  // the first intake.
-  QImage heldPicture_;
+  // The picture taken last, at its own size (the roles of imgBegin and picBegin): a file's
+  // bytes, or a picture given as data; none before the first intake.
+  HeldPicture heldPicture_;
 
   // Picture intake (frm_main_intake.cpp). A failure's reason is the second message of the trap.
   void ShowStartPicture();
-  void ReduceHeldPicture();
+  Result<void> ReduceHeldPicture();
   Result<void> TakePictureFile(const QString& path);
   Result<void> TakePictureData(QImage picture, const char* missing);
 
@@ -439,11 +440,12 @@ class frmMain : public QMainWindow {
   void ChooseFit(PictureFit fit);
   // The fit's item checked; Choose Square... enabled only with a large picture to crop.
   void ShowFit();
-  // Makes `picture` the held one; with Choose Square and a large picture, only once the user
-  // has chosen its square (false: cancelled, nothing changed).
-  bool HoldPicture(QImage picture);
+  // Makes `picture` the held one and shows it reduced; with Choose Square and a large picture,
+  // only once the user has chosen its square (false: cancelled, nothing changed). A failure of
+  // its reduction or its preview (a file cut or damaged) changes nothing either.
+  Result<bool> HoldPicture(HeldPicture picture);
   bool HoldsLargePicture() const;
-  std::optional<QRect> AskSquare(const QImage& picture, const QRect& start);
+  Result<std::optional<QRect>> AskSquare(const HeldPicture& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
   std::optional<MuralOrder> lastMural_;  // the order asked last, where the next one starts
   QRect chosenSquare_;

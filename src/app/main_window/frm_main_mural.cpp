@@ -8,6 +8,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/wait_cursor.h"
 #include "core/model/workspace.h"
+#include "media/file/failure_text.h"
 #include "media/picture/picture_intake.h"
 
 namespace tessilo {
@@ -26,7 +27,7 @@ void frmMain::MakeMural() {
     services_.messages.Show(kNoMuralInNewLeaf);
     return;
   }
-  if (heldPicture_.isNull()) {
+  if (heldPicture_.IsNull()) {
     services_.messages.Show(kNoPictureForMural);
     return;
   }
@@ -41,8 +42,13 @@ void frmMain::MakeMural() {
   made.method = shownMethod_.value_or(ConversionMethod::Perceptual);
   {
     const WaitCursor wait;
-    made.source =
-        MuralOfTakenPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit);
+    Result<MuralPicture> source =
+        MuralOfHeldPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit);
+    if (!source) {
+      services_.messages.Show(Sentence(source.Error()));
+      return;
+    }
+    made.source = std::move(source).Value();
     MuralSettings settings;
     settings.method = made.method;
     settings.options = CurrentConversionOptions();
