@@ -500,6 +500,8 @@ void ShowGameSaveWindow(WindowHub& hub) {
 }
 
 void OfferForTheGame(WindowHub& hub) {
+  // "For the Game" is a GameCube option: offered at the first start in that game.
+  if (hub.ws.GameInUse != DesignGame::GameCube) return;
   RememberedOptions& options = hub.services.options;
   if (options.ForTheGameOffered()) return;
   options.KeepForTheGameOffered();

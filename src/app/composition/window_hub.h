@@ -197,8 +197,8 @@ void ChooseAndOpenGameSave(WindowHub& hub);
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.
 void ShowGameSaveWindow(WindowHub& hub);
-// At the first start, once the main window shows: a notice offers Colors > For the Game (once;
-// never again, and not while it is on).
+// At the first start in the GameCube game, once the main window shows: a notice offers Colors > For
+// the Game (once; never again, and not while it is on).
 inline const QString kForTheGameOffer = QStringLiteral(
     "Making designs for the game? Colors > For the Game chooses the game's own colours and "
     "Perceptual Closest at every start.");

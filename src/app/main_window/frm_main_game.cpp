@@ -83,6 +83,7 @@ void frmMain::LoadGameColourSet(const GameColourSet& set, QAction* item) {
   LoadColourSetTables(ws_, *set.colours, set.name);
   item->setChecked(true);
   frmColorSet->setTitle(QStringLiteral("Colors: %1").arg(GameText(set.name)));
+  lblColourSetInUse->setText(QStringLiteral("In use: %1").arg(GameText(set.name)));
   UntickColourSetButtons();
   RepaintResults();
   emit ColourSetLoaded();

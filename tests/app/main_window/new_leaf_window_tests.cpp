@@ -91,6 +91,11 @@ TEST_F(NewLeafWindows, TheGameIsChosenRememberedAndNamedWithItsColoursInThePicke
   EXPECT_EQ(Main().windowTitle(), QStringLiteral("Tessilo") + kNewLeaf);
   EXPECT_EQ(testing::ByName<QGroupBox>(Main(), "frmColorSet")->title(),
             QStringLiteral("Colors: New Leaf"));
+  EXPECT_EQ(testing::ByName<QLabel>(Main(), "lblColourSetInUse")->text(),
+            QStringLiteral("In use: New Leaf"));
+  // "For the Game", a GameCube option, is not offered while another game is in use.
+  OfferForTheGame(hub);
+  EXPECT_EQ(Main().findChild<QLabel*>(QStringLiteral("lblNotice")), nullptr);
   // The colour counts are the places' own, and the colours are chosen for the picture.
   EXPECT_FALSE(testing::ByName<QMenu>(Main(), "mnuColourCap")->isEnabled());
   EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuTidy")->isEnabled());
