@@ -1,6 +1,8 @@
 #include "media/picture/picture_intake.h"
 
 #include <QFile>
+#include <numeric>
+#include <vector>
 
 #include "core/mural/mural_fit.h"
 #include "media/file/read_file.h"
@@ -87,6 +89,23 @@ Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decod
   LayOnWhite(rows.pixels.data(), static_cast<int>(rows.pixels.size()));
   reduced.picture = ReduceFitted(rows.View(), fit, stretch, chosen);
   return reduced;
+}
+
+MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,
+                                          PictureFit fit) {
+  MuralTransparency none(shape, 0);
+  QFile file;
+  if (!OpenRegularFile(path, file)) return none;
+  const RowsReader reader = RowsReaderWithAlphaFor(file);
+  if (reader == nullptr) return none;
+  const RowsWanted every = [](int, int height) {
+    std::vector<int> rows(static_cast<std::size_t>(height));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+  };
+  const Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, every);
+  if (!held) return none;
+  return TransparentMuralCells(held.Value().View(), shape, fit, /*stretch=*/false);
 }
 
 }  // namespace tessilo

@@ -10,6 +10,7 @@
 #include "core/intake/transparency.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
+#include "core/mural/free_mural.h"
 #include "core/mural/mural.h"
 #include "media/picture/picture_decoder.h"
 
@@ -49,5 +50,11 @@ Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decod
                                                            const QString& path, bool stretch,
                                                            PictureFit fit = PictureFit::Stretch,
                                                            const PictureRect& chosen = {});
+
+// The transparent cells of the file's picture fitted to a mural's shape (TransparentMuralCells),
+// for the 3DS game's murals: a PNG's alpha and tRNS, a GIF's transparent colour, read whole;
+// all 0 for any other picture, or one that cannot be read (its colours' read says why).
+MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,
+                                          PictureFit fit);
 
 }  // namespace tessilo

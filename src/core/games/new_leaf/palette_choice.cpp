@@ -325,6 +325,18 @@ ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours
   return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure, count);
 }
 
+ChosenPalette ChoosePaletteOfPixels(std::span<const std::int32_t> pixels,
+                                    const UsableGameColours& usable, ChoiceMeasure measure,
+                                    int count, int threads) {
+  return Choose(CostsOf(DistinctColours(pixels), usable, measure, threads), usable, measure, count);
+}
+
+ChoiceMeasure MeasureOf(ConversionMethod method) {
+  return method == ConversionMethod::Closest || method == ConversionMethod::SemiRandom
+             ? ChoiceMeasure::Rgb
+             : ChoiceMeasure::Ciede2000;
+}
+
 namespace {
 
 NewLeafPlaces PlacesOf(const PackedPicture& source, const TransparentCells& transparent,
@@ -416,6 +428,22 @@ NewLeafPlaces ConvertForNewLeaf(const PictureWithTransparency& picture,
                                 const UsableGameColours& usable, RandomSource& random,
                                 int threads) {
   return PlacesOf(picture.picture, picture.transparent, usable, random, threads);
+}
+
+Design NormalDesignOf(std::string title, std::span<const std::uint8_t> palette,
+                      const Grid& numbers) {
+  Design design;
+  design.title = std::move(title);
+  for (std::size_t e = 0; e < design.palette.size(); ++e) {
+    design.palette[e] = palette.empty()      ? kGameColourTable.front().index
+                        : e < palette.size() ? palette[e]
+                                             : palette.front();
+  }
+  ForEachCell([&](CellAddress cell) {
+    const short n = numbers(cell.Row, cell.Column);
+    design.parts.front()(cell) = n == 0 ? kTransparentCell : static_cast<std::uint8_t>(n - 1);
+  });
+  return design;
 }
 
 std::array<int, kColourCounts.size()> BestPlaces(const NewLeafPlaces& places) {
