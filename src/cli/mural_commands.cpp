@@ -9,6 +9,7 @@
 #include "cli/game_commands.h"
 #include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/palette_choice.h"
+#include "core/games/wild_world/game.h"
 #include "core/model/ascii_case.h"
 #include "core/mural/free_mural.h"
 #include "core/mural/mural_convert.h"
@@ -21,12 +22,35 @@
 
 namespace tessilo {
 
+namespace {
+
+// The DS game's colour set --set names, for a mural of that game.
+const GameColourSet* WildWorldMuralSet(const CommandLine& line) {
+  static const wild_world::WildWorldGame game;
+  if (line.game != CommandGame::WildWorld) return nullptr;
+  return &game.ColourSets()[line.gameSet];
+}
+
+// The colour tables a mural of a fixed-palette game is converted in: the DS game's set, or
+// the GameCube's --set.
+StartUpTables MuralTablesOf(const CommandLine& line) {
+  const GameColourSet* ds = WildWorldMuralSet(line);
+  return ds != nullptr ? StartUpTablesOf(*ds->colours) : StartUpTablesOf(line.set);
+}
+
+std::string MuralSetName(const CommandLine& line) {
+  const GameColourSet* ds = WildWorldMuralSet(line);
+  return ds != nullptr ? std::string(ds->name) : std::string();
+}
+
+}  // namespace
+
 Result<MuralSheet> MuralOfPicture(const CommandLine& line) {
   const Result<QImage> decoded = PictureOf(line);
   if (!decoded) return decoded.Error();
   const MuralPicture source =
       MuralOfTakenPicture(decoded.Value(), *line.mural, /*stretch=*/false, line.fit);
-  const StartUpTables tables = StartUpTablesOf(line.set);
+  const StartUpTables tables = MuralTablesOf(line);
   MuralSettings settings;
   settings.method = line.method;
   settings.options = line.options;
@@ -36,6 +60,7 @@ Result<MuralSheet> MuralOfPicture(const CommandLine& line) {
   sheet.mural = ConvertMural(MuralInputsOf(tables, source), settings, random).mural;
   sheet.paletteColour = tables.colours.PaletteColor;
   sheet.set = line.set;
+  sheet.setName = MuralSetName(line);
   sheet.name = QFileInfo(PathOf(line.inputPath)).completeBaseName().toStdString();
   return sheet;
 }

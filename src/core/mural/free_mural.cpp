@@ -65,8 +65,7 @@ void PutTile(MuralNumbers& numbers, const TilePlace& place, const CandidateTable
 // The whole mural's error diffusion, each cell in its tile's colours; each tile's summed
 // squares.
 std::vector<double> DiffuseWhole(const MuralPicture& source,
-                                 const std::vector<StartUpTables>& tables,
-                                 MuralNumbers& numbers) {
+                                 const std::vector<StartUpTables>& tables, MuralNumbers& numbers) {
   const MuralShape shape = source.shape;
   const int width = shape.Width();
   std::vector<PerceptualPalette> prepared;
@@ -84,9 +83,9 @@ std::vector<double> DiffuseWhole(const MuralPicture& source,
   short hint = 0;
   DiffuseSerpentine(width, shape.Height(), values, [&](int x, int y, const Triple& carried) {
     const int t = TileIndex(shape, {y / kSide + 1, x / kSide + 1});
-    const DiffusedCell done = DiffuseCell(kDiffusionSpace, box, prepared[t],
-                                          labs[static_cast<std::size_t>(y) * width + x], carried,
-                                          hint);
+    const DiffusedCell done =
+        DiffuseCell(kDiffusionSpace, box, prepared[t],
+                    labs[static_cast<std::size_t>(y) * width + x], carried, hint);
     numbers.At(x, y) = done.colour != 0 ? done.colour : 1;
     sums[t] += done.squared;
     return done.carry;
@@ -135,9 +134,9 @@ FreeMural ConvertFreeMuralTiles(const MuralPicture& source, const MuralTranspare
   }
   for (int y = 0; y < shape.Height(); ++y) {
     for (int x = 0; x < shape.Width(); ++x) {
-      if (Clear(transparent, x, y) || mural.colours[static_cast<std::size_t>(TileIndex(
-                                          shape, {y / kSide + 1, x / kSide + 1}))]
-                                          .empty()) {
+      if (Clear(transparent, x, y) ||
+          mural.colours[static_cast<std::size_t>(TileIndex(shape, {y / kSide + 1, x / kSide + 1}))]
+              .empty()) {
         numbers.At(x, y) = 0;
       }
     }
