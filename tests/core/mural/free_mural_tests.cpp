@@ -94,7 +94,8 @@ TEST(FreeMural, TheDiffusionCarriesItsErrorAcrossTheBorderInEachTilesColours) {
       ConvertDiffusion(CutTile(alone, {1, 1}), tables.colours.PaletteColor, tables.usable,
                        tables.designsBefore, kDiffusionSpace, nullptr, 1);
   Grid expected;
-  ForEachCell([&](CellAddress c) { expected(c.Row, c.Column) = design.designs(c.Row, c.Column, 1); });
+  ForEachCell(
+      [&](CellAddress c) { expected(c.Row, c.Column) = design.designs(c.Row, c.Column, 1); });
   EXPECT_EQ(single.designs.front(), expected) << "one tile is the design's own diffusion";
   EXPECT_DOUBLE_EQ(single.error, design.errors(1));
 
@@ -117,9 +118,8 @@ TEST(FreeMural, TransparentCellsAreLeftOutOfTheChoiceAndStayTransparent) {
   }
   RecordingChooser chooser;
   ClockSeededRandom random(1);
-  const FreeMural mural =
-      ConvertFreeMuralTiles(source, transparent, ConversionMethod::Closest,
-                            FreeTileChoice::Shared, chooser.Chooser(), random);
+  const FreeMural mural = ConvertFreeMuralTiles(source, transparent, ConversionMethod::Closest,
+                                                FreeTileChoice::Shared, chooser.Chooser(), random);
   EXPECT_EQ(chooser.asked, (std::vector<std::size_t>{4096 - 64 * 16}));
   EXPECT_EQ(std::count(mural.colours.front().begin(), mural.colours.front().end(), loud), 0);
   for (const TilePlace place : {TilePlace{1, 1}, TilePlace{2, 1}}) {
