@@ -402,7 +402,9 @@ const std::array<OptionSpec, 26> kOptions = {{
        return {};
      },
      nullptr, true, false},
-    {"--qr", "PNG", kChartForms, 0, "also write the design's QR code as a picture (new-leaf)",
+    {"--qr", "PNG", kChartForms, 0,
+     "also write the design's QR code as a picture; a mural's codes as a sheet, OUT.png or "
+     "OUT.pdf (new-leaf)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        if (!EndsWithIgnoringCase(value, ".png") && !EndsWithIgnoringCase(value, ".pdf")) {
          return Wrong("--qr: the QR code's file name must end in .png: " + Quoted(value));
@@ -975,6 +977,9 @@ std::string HelpText() {
       "screenshot, a photograph, a card). A save or design file of another game than --game\n"
       "names is refused; a collection's entry (a GameCube design) is refused with --game\n"
       "wild-world and matched anew into the 3DS game's colours with --game new-leaf.\n"
+      "With --mural, --game new-leaf chooses the tiles' colours once for the whole mural\n"
+      "(--tiles shared, the default) or for each tile (--tiles each); --qr then writes the\n"
+      "sheet of every tile's code, each labelled with its place (a PNG, or a PDF to print).\n"
       "\n"
       "Options:\n";
   for (const OptionSpec& option : kOptions) {
