@@ -802,10 +802,6 @@ Result<void> CheckMuralOutputs(const CommandLine& line) {
   if (!line.qrPath.empty() && line.game != CommandGame::NewLeaf) {
     return Wrong("--qr applies to a mural of New Leaf (3DS QR codes) only (--game new-leaf)");
   }
-  if (line.chartPath.empty() && line.action == CommandAction::Chart &&
-      line.game != CommandGame::NewLeaf) {
-    return Wrong("--chart OUT is missing");
-  }
   return {};
 }
 
