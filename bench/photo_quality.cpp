@@ -17,10 +17,12 @@
 // costs in likeness.
 //
 // With --murals it measures murals: each photograph fitted to a 3 x 3 mural (stretched), every
-// method in the start-up set and in "Game Data", each with the three choices of the tiles'
-// palettes ("one palette", "each tile its best", the joint choice); for each, the mean CIEDE2000
-// per cell against the fitted photograph (in the set's own colours) and the seam check's mean
-// break over the 12 borders. --break-weight W runs the joint choice with another weight.
+// method in the start-up set, in "Game Data" and in the DS game's colours, each with the three
+// choices of the tiles' palettes ("one palette", "each tile its best", the joint choice); for
+// each, the mean CIEDE2000 per cell against the fitted photograph (in the set's own colours) and
+// the seam check's mean break over the 12 borders; then the 3DS game's murals, 15 colours shared
+// by the whole mural against each tile's own. --break-weight W runs the joint choice with
+// another weight.
 //
 //   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
 //   photo_quality DIR --game-colours
@@ -43,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,10 +59,13 @@
 #include "core/convert/diffusion.h"
 #include "core/convert/perceptual.h"
 #include "core/design/tidy.h"
+#include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/palette_baselines.h"
 #include "core/games/new_leaf/palette_choice.h"
+#include "core/games/wild_world/game.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
+#include "core/mural/free_mural.h"
 #include "core/mural/mural_convert.h"
 #include "core/mural/mural_fit.h"
 #include "core/mural/seams.h"
@@ -545,14 +551,92 @@ double MeanDifference(const MuralPicture& a, const MuralPicture& b) {
   return sum / static_cast<double>(a.values.size());
 }
 
-// Each photograph as a 3 x 3 mural, every method and choice in two sets.
+// The 3DS game's 3 x 3 murals: 15 colours chosen once for the whole mural against each tile
+// its own 15, for every method, by the mural's own error, the mean CIEDE2000 per cell and the
+// mean break at the borders.
+int RunNewLeafMurals(const QStringList& photos, const std::vector<MuralPicture>& sources) {
+  constexpr int kMethods = 4;
+  const FreeTileChoice choices[] = {FreeTileChoice::Shared, FreeTileChoice::EachTile};
+  std::printf(
+      "The 3DS game's 3 x 3 murals, 15 colours of the game's 159: chosen once for the whole "
+      "mural (shared) or for each tile (each), each by the method's own measure; the same "
+      "three figures as above. The last column: whether the shared choice has the lower border "
+      "error, and whether each tile's own has the lower error.\n\n| photograph | method | "
+      "shared | each | shared: lower border / each: lower error |\n|---|---|---:|---:|---|\n");
+  double means[kMethods][2][3] = {};
+  int sharedBorder = 0, eachError = 0, cases = 0;
+  for (int f = 0; f < photos.size(); ++f) {
+    const MuralPicture& source = sources[static_cast<std::size_t>(f)];
+    const MuralTransparency opaque(source.shape, 0);
+    const double share = 1.0 / static_cast<double>(photos.size());
+    for (int m = 0; m < kMethods; ++m) {
+      const ConversionMethod method = kVariants[m].method;
+      const new_leaf::ChoiceMeasure measure = new_leaf::MeasureOf(method);
+      const FreeColourChooser choose = [&](std::span<const std::int32_t> pixels) {
+        FreeColours colours;
+        for (const int place : new_leaf::ChoosePaletteOfPixels(
+                                   pixels, new_leaf::UsableGameColours(), measure, kColours)
+                                   .places) {
+          colours.push_back(FromRrggbb(new_leaf::kGameColourTable[place].rgb));
+        }
+        return colours;
+      };
+      std::printf("| %s | %s |", qPrintable(photos[f]), kVariants[m].name);
+      double figures[2][3] = {};
+      for (int c = 0; c < 2; ++c) {
+        ClockSeededRandom random(kSeed);
+        const FreeMural mural =
+            ConvertFreeMuralTiles(source, opaque, method, choices[c], choose, random);
+        const MuralPicture shown = ShownFreeMural(mural, kWhite);
+        figures[c][0] = mural.error / std::sqrt(static_cast<double>(source.values.size()));
+        figures[c][1] = MeanDifference(source, shown);
+        figures[c][2] = CheckSeams(source, shown).mean;
+        for (int k = 0; k < 3; ++k) means[m][c][k] += figures[c][k] * share;
+        std::printf(" %.2f / %.2f / %.2f |", figures[c][0], figures[c][1], figures[c][2]);
+      }
+      const bool border = figures[0][2] < figures[1][2];
+      const bool error = figures[1][0] < figures[0][0];
+      sharedBorder += border ? 1 : 0;
+      eachError += error ? 1 : 0;
+      ++cases;
+      std::printf(" %s / %s |\n", border ? "yes" : "**no**", error ? "yes" : "**no**");
+    }
+  }
+  for (int m = 0; m < kMethods; ++m) {
+    std::printf("| mean | %s |", kVariants[m].name);
+    for (int c = 0; c < 2; ++c) {
+      std::printf(" %.2f / %.2f / %.2f |", means[m][c][0], means[m][c][1], means[m][c][2]);
+    }
+    std::printf(" %s / %s |\n", means[m][0][2] < means[m][1][2] ? "yes" : "**no**",
+                means[m][1][0] < means[m][0][0] ? "yes" : "**no**");
+  }
+  std::printf(
+      "\nThe shared choice has the lower border error in %d of %d cases; each tile's own "
+      "colours the lower error in %d.\n",
+      sharedBorder, cases, eachError);
+  return 0;
+}
+
+// Each photograph as a 3 x 3 mural, every method and choice in the GameCube's two sets and the
+// DS game's, then the 3DS game's.
 int RunMurals(const QString& folder, double breakWeight) {
   const QStringList photos = Photos(folder);
   if (photos.isEmpty()) return 1;
   constexpr MuralShape kShape{3, 3};
   constexpr int kMethods = 4;
   const TileChoice choices[] = {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint};
-  const ColourSet sets[] = {ColourSet::BrasswickNew, ColourSet::GameData};
+  // The GameCube's start-up set and Game Data, then the DS game's own colours.
+  struct NamedTables {
+    std::string name;
+    StartUpTables tables;
+  };
+  std::vector<NamedTables> sets;
+  for (const ColourSet set : {ColourSet::BrasswickNew, ColourSet::GameData}) {
+    sets.push_back({ColourSetName(set), StartUpTablesOf(set)});
+  }
+  for (const GameColourSet& set : wild_world::WildWorldGame().ColourSets()) {
+    sets.push_back({std::string(set.name) + " (DS)", StartUpTablesOf(*set.colours)});
+  }
   std::vector<MuralPicture> sources;
   for (const QString& name : photos) {
     const QImage image = OpaqueRgb32(QImage(QDir(folder).filePath(name)));
@@ -577,12 +661,12 @@ int RunMurals(const QString& folder, double breakWeight) {
       breakWeight);
   int wins = 0, ties = 0, cases = 0, least = 0;
   double farthest = 0.0;  // the diffusion's whole scan against its tiles alone, relative
-  for (const ColourSet set : sets) {
-    const StartUpTables tables = StartUpTablesOf(set);
+  for (const NamedTables& set : sets) {
+    const StartUpTables& tables = set.tables;
     std::printf(
         "Converted in \"%s\":\n\n| photograph | method | one palette | each its best | "
         "joint | joint beats both |\n|---|---|---:|---:|---:|---|\n",
-        ColourSetName(set));
+        set.name.c_str());
     double means[kMethods][3][3] = {};
     for (int f = 0; f < photos.size(); ++f) {
       const MuralPicture& source = sources[static_cast<std::size_t>(f)];
@@ -644,7 +728,7 @@ int RunMurals(const QString& folder, double breakWeight) {
       "diffusion's error over the whole mural lies within %.1f %% of its tiles' converted "
       "alone, the choice's estimate.\n",
       wins, cases, ties, least, 100.0 * farthest);
-  return 0;
+  return RunNewLeafMurals(photos, sources);
 }
 
 }  // namespace

@@ -154,7 +154,29 @@ int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
   return WriteAll(outputs);
 }
 
+// The 3DS game's mural: the outputs asked for, none of them the input, written all or none.
+int WriteNewLeafMural(const CommandLine& line) {
+  Result<std::vector<MuralOutput>> made = NewLeafMuralOutputs(line);
+  if (!made) return Report(made.Error());
+  const QString input = PathOf(line.inputPath);
+  std::vector<Output> outputs;
+  for (MuralOutput& output : made.Value()) {
+    const QString path = PathOf(output.path);
+    if (SameFile(path, input)) {
+      return Report(ArgumentsFailure(
+          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
+    }
+    if (!output.bytes) {
+      return Report(FileFailure(output.bytes.Error().kind,
+                                QStringLiteral("cannot draw %1").arg(QuotedPath(path))));
+    }
+    outputs.push_back({path, std::move(output.bytes), StagedFile(path)});
+  }
+  return WriteAll(outputs);
+}
+
 int WriteChart(const CommandLine& line) {
+  if (line.mural && line.game == CommandGame::NewLeaf) return WriteNewLeafMural(line);
   if (line.mural) {
     const Result<MuralSheet> sheet = MuralOfPicture(line);
     if (!sheet) return Report(sheet.Error());

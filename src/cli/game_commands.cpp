@@ -175,6 +175,28 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
 
 // --- The 3DS game ---------------------------------------------------------------------------
 
+}  // namespace
+
+new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line) {
+  if (line.creator) {
+    design.creatorName = line.creator->name;
+    design.creatorId = line.creator->id;
+  }
+  if (line.creatorTown) {
+    design.townName = line.creatorTown->name;
+    design.townId = line.creatorTown->id;
+  }
+  return design;
+}
+
+std::string NewLeafTitle(const QString& text) {
+  return TitleFrom(text, new_leaf::kTitleCharacters, [](const std::string& t) {
+    return new_leaf::CheckName(t, new_leaf::kTitleCharacters, "The title").Ok();
+  });
+}
+
+namespace {
+
 // The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`; its
 // transparent cells stay transparent.
 new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const CommandLine& line,
@@ -186,30 +208,7 @@ new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const Co
   for (const new_leaf::NewLeafPlace& place : places) {
     if (place.method == line.method && place.colours == line.options.mostColours) chosen = &place;
   }
-  new_leaf::Design design;
-  design.title = TitleFrom(title, new_leaf::kTitleCharacters, [](const std::string& t) {
-    return new_leaf::CheckName(t, new_leaf::kTitleCharacters, "The title").Ok();
-  });
-  design.palette = new_leaf::OwnColoursOfPalette(chosen->palette);
-  ForEachCell([&](CellAddress cell) {
-    const short n = chosen->design(cell.Row, cell.Column);
-    design.parts.front()(cell) =
-        n == 0 ? new_leaf::kTransparentCell : static_cast<std::uint8_t>(n - 1);
-  });
-  return design;
-}
-
-// The design with --creator's and --creator-town's names and ids, where given.
-new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line) {
-  if (line.creator) {
-    design.creatorName = line.creator->name;
-    design.creatorId = line.creator->id;
-  }
-  if (line.creatorTown) {
-    design.townName = line.creatorTown->name;
-    design.townId = line.creatorTown->id;
-  }
-  return design;
+  return new_leaf::NormalDesignOf(NewLeafTitle(title), chosen->palette, chosen->design);
 }
 
 // Part `part` of the design, its names as --creator and --creator-town give them.

@@ -11,8 +11,9 @@
 // refused (exit 2), naming both.
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
-
+#include <string>
 #include <vector>
 
 #include "core/chart/chart_content.h"
@@ -44,6 +45,12 @@ Result<TakenDesign> TakeDesign(const CommandLine& line);
 // design has none (exit 2: the game has no such file, or it is another game's ending).
 Result<QByteArray> DesignFileOutput(const TakenDesign& design, const CommandLine& line);
 Result<QByteArray> QrOutput(const TakenDesign& design, const CommandLine& line);
+
+// A 3DS design's title of `text` (a picture's file name): cut to the game's 20 characters;
+// empty when the game cannot hold it.
+std::string NewLeafTitle(const QString& text);
+// The design with --creator's and --creator-town's names and ids, where given.
+new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line);
 
 // --list-save and --into-save on a DS save, as on a GameCube save (save_commands.h).
 int ListGameSave(const CommandLine& line);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -15,10 +16,13 @@
 
 #include "cli/command_line.h"
 #include "core/acs/acs_file.h"
+#include "core/colour/colour_sets.h"
 #include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/design.h"
+#include "core/games/wild_world/game.h"
 #include "core/games/wild_world/layout.h"
 #include "core/model/design_entry.h"
+#include "media/picture/qt_colour.h"
 #include "support/ds_data.h"
 #include "support/zxing_decode.h"
 #include "testing/core/game_save_builder.h"
@@ -608,6 +612,174 @@ TEST_F(GameCommands, TheRealQrCodesAndDesignFilesOfTheThreeDsGame) {
     ExpectRefused({"--chart", Path("w.pdf"), "--game", "wild-world", path}, 2,
                   "is a design file of New Leaf (3DS QR codes), not of Wild World (DS)");
   }
+}
+
+// --- Murals of the later games ------------------------------------------------------------------
+
+// A picture of four quadrants, each two shades of its own hue: red, green, blue, yellow.
+std::string Quadrants(const std::string& path, bool clearTop = false) {
+  QImage image(128, 128, QImage::Format_ARGB32);
+  const QColor hues[4][2] = {{QColor(200, 30, 30), QColor(250, 120, 110)},
+                             {QColor(30, 150, 40), QColor(120, 230, 120)},
+                             {QColor(30, 50, 200), QColor(120, 140, 250)},
+                             {QColor(230, 210, 30), QColor(250, 240, 150)}};
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      const QColor& c = hues[(y / 64) * 2 + x / 64][(x / 8 + y / 8) % 2];
+      image.setPixel(x, y, clearTop && y < 64 ? qRgba(0, 0, 0, 0) : c.rgba());
+    }
+  }
+  EXPECT_TRUE(image.save(QString::fromStdString(path)));
+  return path;
+}
+
+// The text pdftotext reads off a PDF.
+std::string PdfWords(const std::string& path) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+  EXPECT_TRUE(reader.waitForFinished(30000)) << path;
+  return reader.readAllStandardOutput().toStdString();
+}
+
+// The designs of every code ZXing finds in the picture, by title.
+std::map<std::string, new_leaf::Design> DesignsByTitle(const std::string& path) {
+  std::map<std::string, new_leaf::Design> designs;
+  for (const Bytes& bytes : ZxingDecode(path)) {
+    const Result<new_leaf::Design> design = new_leaf::ReadDesign(bytes);
+    EXPECT_TRUE(design.Ok()) << path;
+    if (design) designs[design.Value().title] = design.Value();
+  }
+  return designs;
+}
+
+// The colour of the entry most cells of a design take.
+QColor MostUsedColour(const new_leaf::Design& design) {
+  std::map<int, int> counts;
+  for (const std::uint8_t cell : design.parts.front()) ++counts[cell];
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](auto& a, auto& b) { return a.second < b.second; });
+  const std::uint32_t rgb =
+      new_leaf::kGameColourTable[new_leaf::ColourPlace(design.palette[most->first])].rgb;
+  return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+TEST_F(GameCommands, AThreeDsMuralsTilesShareTheirColoursOrEachHasItsOwnAndTheirCodesReadBack) {
+  const std::string picture = Quadrants(Path("quad.png"));
+  std::map<std::string, std::map<std::string, new_leaf::Design>> made;
+  for (const char* tiles : {"shared", "each"}) {
+    const std::string choice(tiles);
+    const Ran run = Tessilo({"--game", "new-leaf", "--mural", "2x2", "--tiles", choice, "--method",
+                             "perceptual", "--colours", "12", "--creator", "Mia:7", "--chart",
+                             Path(choice + ".pdf"), "--picture", Path(choice + ".png"), "--qr",
+                             Path(choice + "-codes.png"), picture});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(QImage(QString::fromStdString(Path(choice + ".png"))).size(), QSize(64, 64));
+    // The second decoder reads every tile's code, titled by its place.
+    made[choice] = DesignsByTitle(Path(choice + "-codes.png"));
+    ASSERT_EQ(made[choice].size(), 4u) << choice;
+    const std::string words = PdfWords(Path(choice + ".pdf"));
+    EXPECT_NE(words.find("quad: mural of 2 \u00d7 2 tiles"), std::string::npos) << words;
+    for (const char* place : {"1-1", "1-2", "2-1", "2-2"}) {
+      ASSERT_EQ(made[choice].count(std::string("quad ") + place), 1u) << choice << " " << place;
+      EXPECT_NE(words.find(std::string("quad ") + place), std::string::npos) << place;
+    }
+    for (const auto& [title, design] : made[choice]) {
+      EXPECT_EQ(design.creatorName, "Mia");
+      EXPECT_EQ(design.creatorId, 7);
+      std::set<std::uint8_t> entries(design.parts.front().begin(), design.parts.front().end());
+      EXPECT_LE(entries.size(), 12u) << title;
+    }
+  }
+  // Each tile's code is of its own place: its hue is its quadrant's.
+  const std::map<std::string, int> hues = {
+      {"quad 1-1", 0}, {"quad 1-2", 120}, {"quad 2-1", 230}, {"quad 2-2", 55}};
+  for (const auto& [title, hue] : hues) {
+    const int found = MostUsedColour(made["each"][title]).hsvHue();
+    EXPECT_LE(std::min(std::abs(found - hue), 360 - std::abs(found - hue)), 30) << title;
+  }
+  // Shared: one palette for all four; each: four of their own.
+  std::set<std::array<std::uint8_t, 15>> shared, each;
+  for (const auto& [title, design] : made["shared"]) shared.insert(design.palette);
+  for (const auto& [title, design] : made["each"]) each.insert(design.palette);
+  EXPECT_EQ(shared.size(), 1u);
+  EXPECT_EQ(each.size(), 4u);
+
+  // The sheet of codes as a PDF: every code, each labelled with its place, six a page.
+  const Ran pdf =
+      Tessilo({"--game", "new-leaf", "--mural", "2x2", "--qr", Path("codes.pdf"), picture});
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(PdfPages(Read(Path("codes.pdf"))), 1);
+  const std::string labels = PdfWords(Path("codes.pdf"));
+  for (const char* place : {"quad 1-1", "quad 1-2", "quad 2-1", "quad 2-2"}) {
+    EXPECT_NE(labels.find(place), std::string::npos) << place;
+  }
+}
+
+TEST_F(GameCommands, AThreeDsMuralKeepsThePicturesTransparentCells) {
+  const std::string picture = Quadrants(Path("half.png"), /*clearTop=*/true);
+  const Ran run =
+      Tessilo({"--game", "new-leaf", "--mural", "2x2", "--qr", Path("half-codes.png"), picture});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::map<std::string, new_leaf::Design> designs = DesignsByTitle(Path("half-codes.png"));
+  ASSERT_EQ(designs.size(), 4u);
+  for (const auto& [title, design] : designs) {
+    const bool top = title.ends_with("1-1") || title.ends_with("1-2");
+    for (const std::uint8_t cell : design.parts.front()) {
+      ASSERT_EQ(cell == new_leaf::kTransparentCell, top) << title;
+    }
+  }
+}
+
+TEST_F(GameCommands, ADsMuralIsConvertedInTheDsColours) {
+  const std::string picture = Quadrants(Path("quad.png"));
+  const Ran run = Tessilo({"--game", "wild-world", "--mural", "2x2", "--chart", Path("ds.pdf"),
+                           "--picture", Path("ds.png"), picture});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QImage whole(QString::fromStdString(Path("ds.png")));
+  ASSERT_EQ(whole.size(), QSize(64, 64));
+  std::set<QRgb> ds;
+  for (const GameColourSet& set : wild_world::WildWorldGame().ColourSets()) {
+    const ColourTables tables = TablesOfSetTable(*set.colours);
+    for (int p = 1; p <= kPalettes; ++p) {
+      for (int k = 1; k <= kColours; ++k) ds.insert(ToQRgb(tables.PaletteColor(k, p)));
+    }
+  }
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(ds.count(whole.pixel(x, y)), 1u) << x << ", " << y;
+  }
+  const std::string words = PdfWords(Path("ds.pdf"));
+  EXPECT_NE(words.find("Colours: Wild World."), std::string::npos) << words;
+  EXPECT_NE(words.find("quad 2-2"), std::string::npos);
+}
+
+TEST_F(GameCommands, WhatAMuralOfTheLaterGamesCannotTakeIsRefused) {
+  const std::string picture = Quadrants(Path("quad.png"));
+  const struct {
+    std::vector<std::string> arguments;
+    std::string says;
+  } cases[] = {
+      {{"--game", "new-leaf", "--mural", "2x2", "--tiles", "joint", "--chart", Path("m.pdf"),
+        picture},
+       "--tiles: New Leaf (3DS QR codes) chooses a mural's 15 colours once for all its tiles or "
+       "for each tile"},
+      {{"--game", "new-leaf", "--mural", "2x2", "--tiles", "one", "--chart", Path("m.pdf"),
+        picture},
+       "(shared, each): \"one\""},
+      {{"--mural", "2x2", "--tiles", "shared", "--chart", Path("m.pdf"), picture},
+       "--tiles: not a palette choice (one, each, joint)"},
+      {{"--game", "wild-world", "--mural", "2x2", "--qr", Path("m.png"), picture},
+       "--qr applies to a mural of New Leaf (3DS QR codes) only"},
+      {{"--game", "new-leaf", "--mural", "2x2", "--design", Path("m.acnl"), picture},
+       "--design does not apply to a mural"},
+      {{"--game", "new-leaf", "--mural", "2x2", "--colours", "10", "--qr", Path("m.png"), picture},
+       "--colours: New Leaf (3DS QR codes) makes designs of 15, 12, 9 or 6 colours"},
+      {{"--game", "new-leaf", "--qr", Path("m.pdf"), picture},
+       "--qr: the QR code's file name must end in .png (a mural's sheet of codes"},
+  };
+  for (const auto& c : cases) ExpectRefused(c.arguments, 2, c.says);
+  ExpectRefused({"--game", "new-leaf", "--mural", "2x2", "--qr", picture, picture}, 2,
+                "is the input");
 }
 
 }  // namespace

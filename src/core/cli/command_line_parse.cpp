@@ -43,6 +43,8 @@ constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
 constexpr std::array kTileChoices = {TileChoice::OnePalette, TileChoice::EachBest,
                                      TileChoice::Joint};
 
+constexpr std::array kFreeTileChoices = {FreeTileChoice::Shared, FreeTileChoice::EachTile};
+
 // The forms of the command line; an option belongs to some of them.
 enum Forms : unsigned {
   kChartCollection = 1,
@@ -212,6 +214,20 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
   }
   line.code = *code;
   line.codePart = *part;
+  return {};
+}
+
+// --tiles of the 3DS game: its designs have no fixed palettes to pick one of or to pick jointly,
+// so "one" and "joint" are refused rather than taken for "shared", naming the game's words.
+Result<void> StoreFreeTiles(CommandLine& line, std::string_view value) {
+  const std::optional<FreeTileChoice> choice = ParseFreeTileChoice(Lowered(value));
+  if (!choice) {
+    return Wrong(
+        "--tiles: New Leaf (3DS QR codes) chooses a mural's 15 colours once for all its "
+        "tiles or for each tile, having no fixed palettes to pick from (" +
+        Names(kFreeTileChoices, FreeTileChoiceName) + "): " + Quoted(value));
+  }
+  line.freeTiles = *choice;
   return {};
 }
 
@@ -386,9 +402,11 @@ const std::array<OptionSpec, 26> kOptions = {{
        return {};
      },
      nullptr, true, false},
-    {"--qr", "PNG", kChartForms, 0, "also write the design's QR code as a picture (new-leaf)",
+    {"--qr", "PNG", kChartForms, 0,
+     "also write the design's QR code as a picture; a mural's codes as a sheet, OUT.png or "
+     "OUT.pdf (new-leaf)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
-       if (!EndsWithIgnoringCase(value, ".png")) {
+       if (!EndsWithIgnoringCase(value, ".png") && !EndsWithIgnoringCase(value, ".pdf")) {
          return Wrong("--qr: the QR code's file name must end in .png: " + Quoted(value));
        }
        line.qrPath = value;
@@ -455,6 +473,7 @@ const std::array<OptionSpec, 26> kOptions = {{
      "a mural's palettes: one for all, each tile its best, or joint (default): chosen together "
      "so that the seams do not show",
      [](CommandLine& line, std::string_view value) -> Result<void> {
+       if (line.game == CommandGame::NewLeaf) return StoreFreeTiles(line, value);
        const std::optional<TileChoice> choice = ParseTileChoice(Lowered(value));
        if (!choice) {
          return Wrong("--tiles: not a palette choice (" + Names(kTileChoices, TileChoiceName) +
@@ -463,7 +482,10 @@ const std::array<OptionSpec, 26> kOptions = {{
        line.tiles = *choice;
        return {};
      },
-     [] { return Names(kTileChoices, TileChoiceName); }},
+     [] {
+       return Names(kTileChoices, TileChoiceName) +
+              "; with --game new-leaf: " + Names(kFreeTileChoices, FreeTileChoiceName);
+     }},
     {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Help;
@@ -762,6 +784,27 @@ Result<void> CheckMural(const Given& given, const CommandLine& line) {
   return {};
 }
 
+// What a mural writes: the sheet, the picture, and for the 3DS game the sheet of its codes
+// (a PNG or a PDF); one design's code is a PNG, and a mural has no one design file.
+Result<void> CheckMuralOutputs(const CommandLine& line) {
+  const bool qrPdf = EndsWithIgnoringCase(line.qrPath, ".pdf");
+  if (!line.mural) {
+    if (qrPdf) {
+      return Wrong(
+          "--qr: the QR code's file name must end in .png (a mural's sheet of codes "
+          ".png or .pdf): " +
+          Quoted(line.qrPath));
+    }
+    return {};
+  }
+  if (!line.designPath.empty())
+    return Wrong("--design does not apply to a mural: its tiles are charted by --chart");
+  if (!line.qrPath.empty() && line.game != CommandGame::NewLeaf) {
+    return Wrong("--qr applies to a mural of New Leaf (3DS QR codes) only (--game new-leaf)");
+  }
+  return {};
+}
+
 Result<void> CheckOutputs(const CommandLine& line) {
   if (!line.picturePath.empty() && line.picturePath == line.chartPath) {
     return Wrong("--chart and --picture name the same file: " + Quoted(line.chartPath));
@@ -873,6 +916,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     return options.Error();
   }
   if (Result<void> mural = CheckMural(given.Value(), line); !mural) return mural.Error();
+  if (Result<void> outputs = CheckMuralOutputs(line); !outputs) return outputs.Error();
   if (Result<void> outputs = CheckOutputs(line); !outputs) return outputs.Error();
   // A picture written into a save is for the game: its own colours, converted perceptually.
   if (form == kIntoPicture) {
@@ -929,6 +973,9 @@ std::string HelpText() {
       "screenshot, a photograph, a card). A save or design file of another game than --game\n"
       "names is refused; a collection's entry (a GameCube design) is refused with --game\n"
       "wild-world and matched anew into the 3DS game's colours with --game new-leaf.\n"
+      "With --mural, --game new-leaf chooses the tiles' colours once for the whole mural\n"
+      "(--tiles shared, the default) or for each tile (--tiles each); --qr then writes the\n"
+      "sheet of every tile's code, each labelled with its place (a PNG, or a PDF to print).\n"
       "\n"
       "Options:\n";
   for (const OptionSpec& option : kOptions) {

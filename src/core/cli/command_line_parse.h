@@ -8,6 +8,8 @@
 //           [--colours N] [--tidy] [--palette N|best] PICTURE
 //   tessilo --chart OUT --mural RxC [--tiles one|each|joint] [--picture PNG] [--set SET]
 //           [--method METHOD] [--fit FIT] [--colours N] [--tidy] PICTURE
+//   (with --game new-leaf: --tiles shared|each, and --qr OUT.png|OUT.pdf the sheet of the
+//   tiles' codes)
 //   tessilo --chart OUT --slot SLOT [--town N] [--picture PNG] [--set SET] SAVE
 //   tessilo --list-save SAVE [--town N]
 //   tessilo --into-save SAVE --slot SLOT [--town N] [--name NAME] [--entry N] FILE.acs
@@ -48,6 +50,7 @@
 #include "core/gamesave/slots.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
+#include "core/mural/free_mural.h"
 #include "core/mural/mural.h"
 #include "core/mural/tile_choice.h"
 
@@ -91,7 +94,7 @@ struct CommandLine {
   bool gameCubeSetGiven = false;  // --set named one of the GameCube's sets
   std::string slotName;           // --slot as given; a DS slot ("flag") has no `slot`
   std::string designPath;         // --design: ends in .acww or .acnl; empty: none
-  std::string qrPath;             // --qr: ends in .png; empty: none
+  std::string qrPath;             // --qr: ends in .png (or .pdf, a mural's); empty: none
   // --creator NAME[:ID] and --creator-town NAME[:ID]: the names and ids written into a 3DS
   // design's code and file (each a name the game holds; the id 0..65535, 0 when not given).
   struct NamedId {
@@ -107,6 +110,8 @@ struct CommandLine {
   // --mural RxC: the picture as a mural of R x C tiles, each tile's palette by --tiles.
   std::optional<MuralShape> mural;
   TileChoice tiles = TileChoice::Joint;
+  // --tiles with --game new-leaf: the 15 colours chosen once for the whole mural, or per tile.
+  FreeTileChoice freeTiles = FreeTileChoice::Shared;
 };
 
 // The command line's word for a game ("wild-world"), and its name as menus show it.

@@ -42,8 +42,11 @@ std::string TileNameOf(const MuralSheet& sheet, int index) {
 }  // namespace
 
 ChartContent TileChart(const MuralSheet& sheet, int index) {
-  return ChartOfDesign(sheet.mural.designs[index], sheet.mural.palettes[index], sheet.paletteColour,
-                       sheet.set, NameFromText(QString::fromStdString(TileNameOf(sheet, index))));
+  ChartContent chart =
+      ChartOfDesign(sheet.mural.designs[index], sheet.mural.palettes[index], sheet.paletteColour,
+                    sheet.set, NameFromText(QString::fromStdString(TileNameOf(sheet, index))));
+  if (!sheet.setName.empty()) chart.setName = sheet.setName;
+  return chart;
 }
 
 QString MuralSheetTitle(const MuralSheet& sheet) {
@@ -66,7 +69,8 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   painter.setFont(FontOf(kTextPt));
   painter.drawText(QPointF(mm(kMarginMm), mm(y + kTextPt / kPointsPerMm)),
                    QStringLiteral("Colours: %1. Each tile's chart follows, row by row.")
-                       .arg(QString::fromUtf8(ColourSetName(sheet.set))));
+                       .arg(QString::fromUtf8(sheet.setName.empty() ? ColourSetName(sheet.set)
+                                                                    : sheet.setName.c_str())));
   y += kTextPt / kPointsPerMm * 2.2;
 
   // The mural as large as the page leaves room for above the list of tiles.

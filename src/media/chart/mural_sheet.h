@@ -31,6 +31,7 @@ struct MuralSheet {
   ColourSet set = ColourSet::BrasswickNew;
   std::string name;          // UTF-8: the tiles are named from it by place (TileName)
   std::vector<int> slotIds;  // one per tile, row by row; empty: none planned
+  std::string setName = {};  // UTF-8, the colours' name (the DS game's set); empty: `set`'s
 };
 
 // Tile `index`'s chart: its design in its palette, named "Cat 1-2" as it is kept.

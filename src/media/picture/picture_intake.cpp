@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "core/mural/mural_fit.h"
 #include "media/file/read_file.h"
@@ -209,6 +211,23 @@ Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast) {
   const int step = std::max(1, std::min(held.size.width() / std::max(1, atLeast.width()),
                                         held.size.height() / std::max(1, atLeast.height())));
   return SampledOfBytes(held.bytes, reader, held.size, step);
+}
+
+MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,
+                                          PictureFit fit) {
+  MuralTransparency none(shape, 0);
+  QFile file;
+  if (!OpenRegularFile(path, file)) return none;
+  const RowsReader reader = RowsReaderWithAlphaFor(file);
+  if (reader == nullptr) return none;
+  const RowsWanted every = [](int, int height) {
+    std::vector<int> rows(static_cast<std::size_t>(height));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+  };
+  const Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, every);
+  if (!held) return none;
+  return TransparentMuralCells(held.Value().View(), shape, fit, /*stretch=*/false);
 }
 
 }  // namespace tessilo

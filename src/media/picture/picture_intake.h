@@ -12,6 +12,7 @@
 #include "core/intake/transparency.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
+#include "core/mural/free_mural.h"
 #include "core/mural/mural.h"
 #include "media/picture/picture_decoder.h"
 
@@ -75,5 +76,11 @@ Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShap
 // picture), pixels held as they are. Only for showing: a square chosen on it is in the held
 // picture's own pixels (held.size). The failures of the picture's bytes.
 Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast);
+
+// The transparent cells of the file's picture fitted to a mural's shape (TransparentMuralCells),
+// for the 3DS game's murals: a PNG's alpha and tRNS, a GIF's transparent colour, read whole;
+// all 0 for any other picture, or one that cannot be read (its colours' read says why).
+MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,
+                                          PictureFit fit);
 
 }  // namespace tessilo

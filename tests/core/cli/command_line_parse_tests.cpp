@@ -443,5 +443,26 @@ TEST(CommandLineParse, TheMuralFormAndItsErrors) {
               "--mural is given twice");
 }
 
+TEST(CommandLineParse, TheThreeDsGamesMuralTakesItsOwnChoiceOfColoursAndASheetOfCodes) {
+  const CommandLine shared =
+      Parsed({"--game", "new-leaf", "--mural", "2x2", "--qr", "codes.pdf", "p.png"});
+  EXPECT_EQ(shared.freeTiles, FreeTileChoice::Shared);
+  EXPECT_EQ(shared.qrPath, "codes.pdf");
+  EXPECT_TRUE(shared.chartPath.empty());
+  // --tiles is read in the game --game names, wherever --game stands.
+  const CommandLine each = Parsed(
+      {"--chart", "o.pdf", "--mural", "2x2", "--tiles", "Each", "--game", "new-leaf", "p.png"});
+  EXPECT_EQ(each.freeTiles, FreeTileChoice::EachTile);
+  ExpectError(
+      {"--game", "new-leaf", "--chart", "o.pdf", "--mural", "2x2", "--tiles", "joint", "p.png"},
+      "--tiles: New Leaf (3DS QR codes) chooses a mural's 15 colours once for all its "
+      "tiles or for each tile, having no fixed palettes to pick from (shared, each): "
+      "\"joint\"");
+  ExpectError({"--chart", "o.pdf", "--mural", "2x2", "--qr", "c.pdf", "p.png"},
+              "--qr applies to a mural of New Leaf (3DS QR codes) only (--game new-leaf)");
+  ExpectError({"--mural", "2x2", "--game", "wild-world", "--design", "d.acww", "p.png"},
+              "--design does not apply to a mural: its tiles are charted by --chart");
+}
+
 }  // namespace
 }  // namespace tessilo

@@ -82,7 +82,7 @@ Cells CellsOfGrid(const Grid& grid) {
   return cells;
 }
 
-OwnColours OwnColoursOfPalette(const std::vector<std::uint8_t>& palette) {
+OwnColours OwnColoursOfPalette(std::span<const std::uint8_t> palette) {
   OwnColours own{};
   for (std::size_t e = 0; e < own.size(); ++e) {
     own[e] = palette.empty()      ? kGameColourTable.front().index

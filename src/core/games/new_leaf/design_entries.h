@@ -37,7 +37,7 @@ Cells CellsOfGrid(const Grid& grid);
 // The 15 own colours of a place's chosen palette (NewLeafPlace::palette): entries past the
 // colours chosen repeat the first (no cell uses them); the game's first colour where none was
 // chosen.
-OwnColours OwnColoursOfPalette(const std::vector<std::uint8_t>& palette);
+OwnColours OwnColoursOfPalette(std::span<const std::uint8_t> palette);
 
 // Whether the game can hold both names (CheckName, kNameCharacters each).
 Result<void> CheckPlayer(const Player& player);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/games/new_leaf/colours.h"
@@ -29,6 +30,8 @@ struct SourceColours {
 SourceColours DistinctColours(const PackedPicture& source);
 // The same leaving out the cells marked in `leftOut` (a picture's transparent cells).
 SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut);
+// The same of any number of pixels.
+SourceColours DistinctColours(std::span<const std::int32_t> pixels);
 
 // Where colours are measured and mixed: RGB components 0..255, or CIELAB (D65).
 enum class ColourSpace { Rgb, Lab };

@@ -13,6 +13,7 @@
 #include "core/convert/diffusion.h"
 #include "core/convert/palette_threads.h"
 #include "core/convert/perceptual.h"
+#include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/palette_baselines.h"
 
 namespace tessilo::new_leaf {
@@ -325,6 +326,18 @@ ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours
   return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure, count);
 }
 
+ChosenPalette ChoosePaletteOfPixels(std::span<const std::int32_t> pixels,
+                                    const UsableGameColours& usable, ChoiceMeasure measure,
+                                    int count, int threads) {
+  return Choose(CostsOf(DistinctColours(pixels), usable, measure, threads), usable, measure, count);
+}
+
+ChoiceMeasure MeasureOf(ConversionMethod method) {
+  return method == ConversionMethod::Closest || method == ConversionMethod::SemiRandom
+             ? ChoiceMeasure::Rgb
+             : ChoiceMeasure::Ciede2000;
+}
+
 namespace {
 
 NewLeafPlaces PlacesOf(const PackedPicture& source, const TransparentCells& transparent,
@@ -416,6 +429,15 @@ NewLeafPlaces ConvertForNewLeaf(const PictureWithTransparency& picture,
                                 const UsableGameColours& usable, RandomSource& random,
                                 int threads) {
   return PlacesOf(picture.picture, picture.transparent, usable, random, threads);
+}
+
+Design NormalDesignOf(std::string title, std::span<const std::uint8_t> palette,
+                      const Grid& numbers) {
+  Design design;
+  design.title = std::move(title);
+  design.palette = OwnColoursOfPalette(palette);
+  design.parts.front() = CellsOfGrid(numbers);
+  return design;
 }
 
 std::array<int, kColourCounts.size()> BestPlaces(const NewLeafPlaces& places) {

@@ -20,11 +20,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/convert/conversion.h"
 #include "core/convert/conversion_method.h"
 #include "core/games/new_leaf/colours.h"
+#include "core/games/new_leaf/design.h"
 #include "core/intake/transparency.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
@@ -53,6 +56,16 @@ double PaletteCost(const PackedPicture& source, const std::vector<int>& places,
 // core); the result does not depend on it.
 ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours& usable,
                             ChoiceMeasure measure, int count, int threads = 0);
+
+// The same for any number of pixels (a mural's, or one tile's opaque ones); for the pixels of
+// a 32 x 32 picture exactly ChoosePalette's.
+ChosenPalette ChoosePaletteOfPixels(std::span<const std::int32_t> pixels,
+                                    const UsableGameColours& usable, ChoiceMeasure measure,
+                                    int count, int threads = 0);
+
+// The measure each conversion chooses its colours by: RGB for closest and semi-random,
+// CIEDE2000 for perceptual and error diffusion.
+ChoiceMeasure MeasureOf(ConversionMethod method);
 
 struct NewLeafPlace {
   ConversionMethod method = ConversionMethod::Closest;
@@ -83,6 +96,12 @@ NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameCol
 NewLeafPlaces ConvertForNewLeaf(const PictureWithTransparency& picture,
                                 const UsableGameColours& usable, RandomSource& random,
                                 int threads = 0);
+
+// A normal design titled `title` in the colours `palette` (index bytes, at most 15; the entries
+// past them repeat the first, which no cell uses; none at all: the game's first colour) with
+// the cells of `numbers` (1..palette.size() the entry number + 1, 0 transparent).
+Design NormalDesignOf(std::string title, std::span<const std::uint8_t> palette,
+                      const Grid& numbers);
 
 // For each colour count of kColourCounts, the place (1..16) of least meanDifference among
 // that count's four; of equal ones the lower place.

@@ -87,6 +87,29 @@ TEST(NewLeafPaletteChoice, APictureOfGameColoursGetsExactlyThemAndExclusionsHold
   }
 }
 
+TEST(NewLeafPaletteChoice, AnyNumberOfPixelsIsChosenForAsAPicturesAre) {
+  // A picture's pixels in any order give its choice; a mural's pixels (here the picture twice
+  // over) weigh each colour alike and so choose the same colours.
+  PackedPicture source{};
+  ForEachCell([&](CellAddress cell) {
+    source(cell) = PackRgb(cell.X() * 8, 255 - cell.Y() * 7, (cell.X() * cell.Y()) % 256);
+  });
+  std::vector<std::int32_t> pixels(source.begin(), source.end());
+  std::reverse(pixels.begin(), pixels.end());
+  std::vector<std::int32_t> twice = pixels;
+  twice.insert(twice.end(), pixels.begin(), pixels.end());
+  for (const ChoiceMeasure measure : {ChoiceMeasure::Rgb, ChoiceMeasure::Ciede2000}) {
+    const ChosenPalette picture = ChoosePalette(source, UsableGameColours{}, measure, 9);
+    EXPECT_EQ(ChoosePaletteOfPixels(pixels, UsableGameColours{}, measure, 9).places,
+              picture.places);
+    EXPECT_EQ(ChoosePaletteOfPixels(twice, UsableGameColours{}, measure, 9).places, picture.places);
+  }
+  EXPECT_TRUE(
+      ChoosePaletteOfPixels({}, UsableGameColours{}, ChoiceMeasure::Rgb, 15).places.empty());
+  EXPECT_EQ(MeasureOf(ConversionMethod::SemiRandom), ChoiceMeasure::Rgb);
+  EXPECT_EQ(MeasureOf(ConversionMethod::Diffusion), ChoiceMeasure::Ciede2000);
+}
+
 // Every palette of `count` of the usable colours, for the plain search.
 void EveryPalette(const std::vector<int>& usable, int count, std::vector<int>& palette,
                   std::size_t from, const auto& visit) {
