@@ -197,7 +197,7 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
   return {};
 }
 
-const std::array<OptionSpec, 23> kOptions = {{
+const std::array<OptionSpec, 24> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -419,6 +419,13 @@ const std::array<OptionSpec, 23> kOptions = {{
        return {};
      },
      [] { return Names(kTileChoices, TileChoiceName); }},
+    {"--free-first", "", kIntoPicture, 0,
+     "a mural's tiles onto the blank slots from --slot on first, then onto those that hold a "
+     "design",
+     [](CommandLine& line, std::string_view) -> Result<void> {
+       line.freeFirst = true;
+       return {};
+     }},
     {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
        line.action = CommandAction::Help;
@@ -526,7 +533,7 @@ Failure UnknownOption(std::string_view argument) {
 
 // The options of a mural, which the picture's chart takes; a mural has no --palette.
 bool OfMural(const OptionSpec& option) {
-  return option.name == "--mural" || option.name == "--tiles";
+  return option.name == "--mural" || option.name == "--tiles" || option.name == "--free-first";
 }
 
 // One form's usage, wrapped before 90 columns under its first option; `mural`: the picture's
@@ -714,6 +721,8 @@ Result<void> CheckMural(const Given& given, const CommandLine& line) {
   }
   if (!line.mural && given.Has("--tiles"))
     return Wrong("--tiles applies to a mural: give --mural RxC");
+  if (!line.mural && given.Has("--free-first"))
+    return Wrong("--free-first applies to a mural: give --mural RxC");
   return {};
 }
 

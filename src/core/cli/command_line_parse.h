@@ -16,7 +16,8 @@
 //   tessilo --read-codes PICTURE
 //   tessilo --chart OUT [--picture PNG] --code N|N-P PICTURE
 //   tessilo --into-save SAVE --slot FIRST [--town N] [--name NAME] [--set SET] [--method METHOD]
-//           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] PICTURE
+//           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] [--free-first]
+//           PICTURE
 //   tessilo --help | --version
 // Every form takes --game GAME (gamecube, wild-world, new-leaf); a chart's forms also
 // --design OUT (.acww, .acnl) and --qr OUT.png, besides --chart or in its place.
@@ -97,6 +98,7 @@ struct CommandLine {
   // --mural RxC: the picture as a mural of R x C tiles, each tile's palette by --tiles.
   std::optional<MuralShape> mural;
   TileChoice tiles = TileChoice::Joint;
+  bool freeFirst = false;  // --free-first: a mural's tiles onto blank slots first
 };
 
 // The command line's word for a game ("wild-world"), and its name as menus show it.
