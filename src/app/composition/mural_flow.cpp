@@ -1,5 +1,6 @@
 #include "app/composition/mural_flow.h"
 
+#include "app/composition/mural_save_flow.h"
 #include "app/composition/window_hub.h"
 #include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
@@ -32,12 +33,19 @@ void LetTileGo(WindowHub& hub) {
   if (hub.MuralWindow) hub.MuralWindow->SetOpenTile(-1);
 }
 
+std::vector<std::string> SlotNamesOf(const std::vector<QString>& shown) {
+  std::vector<std::string> names;
+  for (const QString& name : shown) names.push_back(name.toStdString());
+  return names;
+}
+
 MuralSheet SheetOf(WindowHub& hub) {
   return {hub.MuralWindow->CurrentMural(),
           hub.ws.PaletteColor,
           hub.Main().CurrentColourSet(),
           hub.MuralWindow->Name(),
-          {}};
+          {},
+          SlotNamesOf(hub.MuralWindow->Slots())};
 }
 
 }  // namespace
@@ -64,6 +72,8 @@ void ShowMural(WindowHub& hub, const MadeMural& made) {
                      [&hub] { PrintMuralSheet(hub); });
     QObject::connect(window, &frmMural::ExportSheetRequested, window,
                      [&hub] { ExportMuralSheet(hub); });
+    QObject::connect(window, &frmMural::IntoSaveRequested, window,
+                     [&hub] { PutMuralIntoSave(hub); });
     QObject::connect(window, &QObject::destroyed, &hub.Main(), [&hub] { hub.MuralTile.reset(); });
     hub.MuralWindow = window;
     PlaceBeside(window, &hub.Main());

@@ -69,6 +69,11 @@ void frmMural::BuildControls() {
   cmdPrintSheet =
       Named(new QPushButton(QStringLiteral("&Print Sheet\u2026"), this), "cmdPrintSheet");
   cmdSaveSheet = Named(new QPushButton(QStringLiteral("Save &Sheet\u2026"), this), "cmdSaveSheet");
+  cmdIntoSave =
+      Named(new QPushButton(QStringLiteral("Put Into &Game Save\u2026"), this), "cmdIntoSave");
+  cmdIntoSave->setToolTip(
+      QStringLiteral("Writes every tile into a save's slots, row by row, in one change: where "
+                     "each goes, and every design overwritten, is shown first"));
   lblSeams = Named(new QLabel(this), "lblSeams");
   lblSeams->setWordWrap(true);
   cmdZoomOut->setToolTip(QStringLiteral("Smaller cells"));
@@ -80,6 +85,7 @@ void frmMural::BuildControls() {
   connect(cmdKeepMural, &QPushButton::clicked, this, &frmMural::KeepMuralRequested);
   connect(cmdPrintSheet, &QPushButton::clicked, this, &frmMural::PrintSheetRequested);
   connect(cmdSaveSheet, &QPushButton::clicked, this, &frmMural::ExportSheetRequested);
+  connect(cmdIntoSave, &QPushButton::clicked, this, &frmMural::IntoSaveRequested);
   connect(picMural, &MuralCanvas::TileClicked, this, &frmMural::TileOpenRequested);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdZoomOut);
@@ -89,6 +95,7 @@ void frmMural::BuildControls() {
   buttons->addWidget(cmdKeepMural);
   buttons->addWidget(cmdPrintSheet);
   buttons->addWidget(cmdSaveSheet);
+  buttons->addWidget(cmdIntoSave);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(Scroller, 1);
@@ -128,8 +135,12 @@ int frmMural::OpenTile() const {
   return picMural->OpenTile();
 }
 
-void frmMural::ShowSlots(std::vector<int> slotIds) {
-  picMural->SetSlots(std::move(slotIds));
+void frmMural::ShowSlots(std::vector<QString> slotNames) {
+  picMural->SetSlots(std::move(slotNames));
+}
+
+const std::vector<QString>& frmMural::Slots() const {
+  return picMural->Slots();
 }
 
 void frmMural::MarkKept() {

@@ -31,8 +31,16 @@ QFont FontOf(double points, bool bold = false) {
   return font;
 }
 
-int SlotOf(const MuralSheet& sheet, int index) {
-  return index < static_cast<int>(sheet.slotIds.size()) ? sheet.slotIds[index] : 0;
+// The tile's slot as the sheet names it; empty: none.
+QString SlotOf(const MuralSheet& sheet, int index) {
+  if (!sheet.slotNames.empty()) {
+    return index < static_cast<int>(sheet.slotNames.size())
+               ? QString::fromStdString(sheet.slotNames[index])
+               : QString();
+  }
+  return index < static_cast<int>(sheet.slotIds.size()) && sheet.slotIds[index] > 0
+             ? QString::number(sheet.slotIds[index])
+             : QString();
 }
 
 std::string TileNameOf(const MuralSheet& sheet, int index) {
@@ -87,7 +95,9 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(tile);
     QString label = PlaceText(place);
-    if (const int slot = SlotOf(sheet, i)) label += QStringLiteral("  slot %1").arg(slot);
+    if (const QString slot = SlotOf(sheet, i); !slot.isEmpty()) {
+      label += QStringLiteral("  slot %1").arg(slot);
+    }
     const QRectF box =
         painter.boundingRect(tile.adjusted(mm(1), mm(1), 0, 0), Qt::AlignLeft | Qt::AlignTop, label)
             .adjusted(-mm(0.8), 0, mm(0.8), 0);
@@ -104,7 +114,9 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
     QString line = QStringLiteral("%1: palette %2")
                        .arg(QString::fromStdString(TileNameOf(sheet, i)))
                        .arg(sheet.mural.palettes[i]);
-    if (const int slot = SlotOf(sheet, i)) line += QStringLiteral(", slot %1").arg(slot);
+    if (const QString slot = SlotOf(sheet, i); !slot.isEmpty()) {
+      line += QStringLiteral(", slot %1").arg(slot);
+    }
     painter.drawText(QPointF(mm(kMarginMm + (i % 4) * width / 4), mm(top + (i / 4 + 1) * lineMm)),
                      line);
   }

@@ -31,6 +31,9 @@ struct MuralSheet {
   ColourSet set = ColourSet::BrasswickNew;
   std::string name;          // UTF-8: the tiles are named from it by place (TileName)
   std::vector<int> slotIds;  // one per tile, row by row; empty: none planned
+  // The slots by name ("1:3", "flag"), one per tile, row by row; shown in place of slotIds when
+  // not empty (an empty name: that tile has none).
+  std::vector<std::string> slotNames;
 };
 
 // Tile `index`'s chart: its design in its palette, named "Cat 1-2" as it is kept.

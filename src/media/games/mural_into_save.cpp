@@ -56,8 +56,8 @@ std::vector<SlotWrite> MuralSlotWrites(const Mural& mural, const MuralSlotPlan& 
   std::vector<SlotWrite> writes;
   for (const PlannedTile& tile : plan.tiles) {
     const auto i = static_cast<std::size_t>(TileIndex(mural.shape, tile.place));
-    const GameName title = DesignNameReplacing(
-        TileName(name, tile.place, static_cast<int>(kDesignNameLength)));
+    const GameName title =
+        DesignNameReplacing(TileName(name, tile.place, static_cast<int>(kDesignNameLength)));
     writes.push_back({town, townSlots[static_cast<std::size_t>(tile.slot - 1)].id,
                       DesignOfGrid(mural.designs[i], mural.palettes[i], title)});
   }
@@ -69,13 +69,11 @@ Result<SlotWritten> WriteMuralIntoSave(GameSaveWriter& writer, const OpenedGameS
   std::vector<SaveChange> steps;
   for (const SlotWrite& write : writes) {
     if (Result<void> checked = CheckSlotPut(opened, write); !checked) return checked.Error();
-    steps.push_back({[write](std::span<const std::uint8_t> before) {
-                       return PlanSlotWrite(before, write);
-                     },
-                     [write](std::span<const std::uint8_t> before,
-                             std::span<const std::uint8_t> after) {
-                       return VerifySlotWrite(before, after, write);
-                     }});
+    steps.push_back(
+        {[write](std::span<const std::uint8_t> before) { return PlanSlotWrite(before, write); },
+         [write](std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+           return VerifySlotWrite(before, after, write);
+         }});
   }
   return writer.WriteChange(opened.path, ChangeOfSteps(std::move(steps)), opened.bytes);
 }
@@ -108,13 +106,13 @@ Result<SlotWritten> WriteMuralIntoSave(GameSaveWriter& writer, const Game& game,
     if (Result<std::vector<std::uint8_t>> checked = game.PlanWrite(opened.bytes, write); !checked) {
       return checked.Error();
     }
-    steps.push_back({[&game, write](std::span<const std::uint8_t> before) {
-                       return game.PlanWrite(before, write);
-                     },
-                     [&game, write](std::span<const std::uint8_t> before,
-                                    std::span<const std::uint8_t> after) {
-                       return game.VerifyWrite(before, after, write);
-                     }});
+    steps.push_back(
+        {[&game, write](std::span<const std::uint8_t> before) {
+           return game.PlanWrite(before, write);
+         },
+         [&game, write](std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+           return game.VerifyWrite(before, after, write);
+         }});
   }
   return writer.WriteChange(opened.path, ChangeOfSteps(std::move(steps)), opened.bytes);
 }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/games/game.h"
 #include "core/gamesave/save_write.h"
 #include "core/gamesave/town_save.h"
-#include "core/games/game.h"
 #include "core/mural/mural.h"
 #include "core/mural/slot_plan.h"
 #include "media/games/game_files.h"
@@ -31,8 +31,9 @@ std::vector<SlotState> SlotStatesOf(const std::vector<TownSlot>& townSlots);
 std::vector<SlotState> SlotStatesOf(const GameTown& town);
 
 // The GameCube game: the writes of `plan` into town `town`, whose slots are `townSlots`, each tile
-// named by its place after `name` (TileName, in the game's name length); and all of them written into the save as `opened` read it
-// (CheckSlotPut for each first, then one WriteChange with the bytes shown).
+// named by its place after `name` (TileName, in the game's name length); and all of them written
+// into the save as `opened` read it (CheckSlotPut for each first, then one WriteChange with the
+// bytes shown).
 std::vector<SlotWrite> MuralSlotWrites(const Mural& mural, const MuralSlotPlan& plan,
                                        std::size_t town, const std::vector<TownSlot>& townSlots,
                                        const std::string& name);

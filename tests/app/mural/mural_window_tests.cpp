@@ -2,28 +2,44 @@
 // opened in the Design View with their edits coming back, kept in the collection by place, and
 // the question before a changed mural is dropped.
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "../design_view/design_view_fixture.h"
 #include "app/composition/mural_flow.h"
 #include "app/composition/window_hub.h"
+#include "app/game_save/frm_game_save.h"
 #include "app/mural/dlg_make_mural.h"
+#include "app/mural/dlg_mural_into_save.h"
 #include "app/mural/frm_mural.h"
 #include "app/mural/mural_canvas.h"
 #include "core/collection/entries.h"
+#include "core/gamesave/design_record.h"
+#include "core/gamesave/game_charset.h"
+#include "core/gamesave/town_layout.h"
+#include "core/gamesave/town_save.h"
 #include "core/mural/mural_convert.h"
 #include "media/file/code_page.h"
+#include "media/games/game_files.h"
+#include "media/gamesave/game_save_file.h"
 #include "media/picture/picture_intake.h"
 #include "media/picture/qt_colour.h"
 #include "support/chart_text.h"
+#include "support/test_support.h"
+#include "testing/core/game_save_builder.h"
+#include "testing/core/wild_world_save_builder.h"
 
 namespace tessilo::designview_testing {
 namespace {
@@ -318,6 +334,233 @@ TEST_F(MuralWindow, SaveSheetWritesThePdfOrThePngOfItsFirstPage) {
   EXPECT_EQ(PdfPages(pdf).size(), 7);
   EXPECT_FALSE(QImage(png).isNull());
   EXPECT_TRUE(Messages().shown.empty());
+}
+
+// --- Put Into Game Save… ---------------------------------------------------------------------
+
+// A made-up GameCube town (two players) whose slots `blanks` hold no design, as a .gci file.
+QString MadeUpGci(const QTemporaryDir& dir, std::initializer_list<const char*> blanks) {
+  std::vector<std::uint8_t> town = MakeTownData();
+  for (const char* blank : blanks) {
+    WriteDesignRecord(BlankDesign(),
+                      SlotRecord(std::span<std::uint8_t>(town), ParseSlotName(blank).Value()));
+  }
+  std::copy_n(town.begin() + kSaveAt, kSaveSize, town.begin() + kSaveCopyAt);
+  SetTownChecksums(town);
+  const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), town);
+  return testing::WriteFile(
+      dir, QStringLiteral("town.gci"),
+      QByteArray(reinterpret_cast<const char*>(gci.data()), static_cast<qsizetype>(gci.size())));
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next "Put Into Game Save" dialog: `act` looks at it and sets its controls, then
+// "Write" is pressed (when `write` and it is enabled) or the dialog cancelled.
+struct IntoSaveAnswer {
+  IntoSaveAnswer(std::function<void(dlgMuralIntoSave&)> look, bool press)
+      : act(std::move(look)), write(press) {
+    QTimer::singleShot(0, [this] {
+      auto* dialog = qobject_cast<dlgMuralIntoSave*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      ++opened;
+      if (act) act(*dialog);
+      auto* button = testing::ByName<QPushButton>(*dialog, "cmdWrite");
+      if (write && button->isEnabled()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        dialog->reject();
+      }
+    });
+  }
+  std::function<void(dlgMuralIntoSave&)> act;
+  bool write = true;
+  int opened = 0;
+};
+
+QStringList PlanLines(dlgMuralIntoSave& dialog) {
+  QStringList lines;
+  auto* list = testing::ByName<QListWidget>(dialog, "lstPlan");
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+class MuralIntoSave : public MuralWindow {
+ protected:
+  QTemporaryDir dir;
+  QStringList Backups() const {
+    return QDir(SaveBackupFolder(program.fakes.data.path())).entryList(QDir::Files);
+  }
+  void PressPut() {
+    QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdIntoSave"), Qt::LeftButton);
+  }
+  // What slot `name` of town 1 of the save at `path` holds now.
+  SlotDesign SlotNow(const QString& path, const char* name) {
+    const Result<OpenedGameSave> opened = OpenGameSave(path);
+    EXPECT_TRUE(opened) << path.toStdString();
+    if (!opened) return {};
+    return opened.Value().save.towns[0].save.Slot(ParseSlotName(name).Value())->design;
+  }
+  // A tile as a slot holds it once written: its name by place, palette and cells (the record's
+  // flag is the slot's own).
+  static void ExpectHolds(const SlotDesign& slot, const SlotDesign& tile, int index) {
+    EXPECT_EQ(slot.name, tile.name) << index;
+    EXPECT_EQ(slot.palette, tile.palette) << index;
+    EXPECT_EQ(slot.cells, tile.cells) << index;
+  }
+  SlotDesign TileAsWritten(int index) {
+    const Mural& mural = Window().CurrentMural();
+    const std::string name = TileName("Cat", PlaceOfTile(mural.shape, index), 16);
+    return DesignOfGrid(mural.designs[index], mural.palettes[index], DesignNameReplacing(name));
+  }
+};
+
+TEST_F(MuralIntoSave, ThePlanIsShownFirstThenEveryTileIsWrittenInOneChange) {
+  const QString save = MadeUpGci(dir, {"1:3", "1:5", "1:6"});
+  MakeMural();  // 2 x 3
+  program.fakes.dialogs.answers = {save};
+  QString shownFirst;
+  QStringList fromTheStart;
+  QString overwritten;
+  QStringList freeFirst;
+  IntoSaveAnswer answer(
+      [&](dlgMuralIntoSave& dialog) {
+        auto* first = testing::ByName<QComboBox>(dialog, "cmbFirst");
+        shownFirst = first->currentText();
+        first->setCurrentIndex(0);
+        fromTheStart = PlanLines(dialog);
+        overwritten = testing::ByName<QLabel>(dialog, "lblOverwritten")->text();
+        testing::ByName<QCheckBox>(dialog, "chkFreeFirst")->setChecked(true);
+        freeFirst = PlanLines(dialog);
+      },
+      true);
+  PressPut();
+  ASSERT_EQ(answer.opened, 1);
+  EXPECT_EQ(shownFirst, QStringLiteral("1:3")) << "the first blank slot is offered first";
+  // From 1:1 on: row by row, each overwritten slot named with its design.
+  ASSERT_EQ(fromTheStart.size(), 6);
+  EXPECT_TRUE(fromTheStart[0].startsWith(QStringLiteral("1-1 \u2192 1:1, over \"")))
+      << fromTheStart[0].toStdString();
+  EXPECT_EQ(fromTheStart[2], QStringLiteral("1-3 \u2192 1:3"));
+  EXPECT_TRUE(fromTheStart[3].startsWith(QStringLiteral("2-1 \u2192 1:4, over")));
+  EXPECT_TRUE(overwritten.startsWith(QStringLiteral("Overwrites 3 designs: 1:1 \"")))
+      << overwritten.toStdString();
+  EXPECT_TRUE(overwritten.contains(QStringLiteral("1:4 \""))) << overwritten.toStdString();
+  // Free slots first: 1:3, 1:5, 1:6, then the next three that hold designs, in slot order.
+  const QStringList expected = {QStringLiteral("1-1 \u2192 1:1"), QStringLiteral("1-2 \u2192 1:2"),
+                                QStringLiteral("1-3 \u2192 1:3"), QStringLiteral("2-1 \u2192 1:4"),
+                                QStringLiteral("2-2 \u2192 1:5"), QStringLiteral("2-3 \u2192 1:6")};
+  ASSERT_EQ(freeFirst.size(), 6);
+  for (int t = 0; t < 6; ++t) {
+    EXPECT_TRUE(freeFirst[t].startsWith(expected[t])) << freeFirst[t].toStdString();
+  }
+
+  // Written: every tile in its slot, one kept copy, the slots shown on the tiles.
+  const char* written[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
+  for (int t = 0; t < 6; ++t) ExpectHolds(SlotNow(save, written[t]), TileAsWritten(t), t);
+  EXPECT_EQ(SlotNow(save, "1:7").name, DesignNameReplacing("made 1:7")) << "left as it was";
+  EXPECT_EQ(Backups().size(), 1);
+  EXPECT_EQ(Window().Slots(), (std::vector<QString>{"1:1", "1:2", "1:3", "1:4", "1:5", "1:6"}));
+  ASSERT_EQ(Messages().shown.size(), 1U);
+  EXPECT_TRUE(Messages().shown[0].contains(QStringLiteral("slots 1:1 to 1:6 (over 3 designs)")))
+      << Messages().shown[0].toStdString();
+  // The sheet's first page carries the slots.
+  program.fakes.printing.answers = {true};
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdPrintSheet"), Qt::LeftButton);
+  const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(program.fakes.printing.printed);
+  file.close();
+  const QStringList pages = PdfPages(pdf);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Cat 2-3: palette"))) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("slot 1:6"))) << pages[0].toStdString();
+}
+
+TEST_F(MuralIntoSave, CancelAndAPlanThatDoesNotFitWriteNothing) {
+  const QString save = MadeUpGci(dir, {});
+  const QByteArray before = FileBytes(save);
+  MakeMural();
+  program.fakes.dialogs.answers = {save, save};
+  IntoSaveAnswer cancelled(nullptr, false);
+  PressPut();
+  EXPECT_EQ(cancelled.opened, 1);
+  bool enabled = true;
+  QString why;
+  IntoSaveAnswer tooFew(
+      [&](dlgMuralIntoSave& dialog) {
+        auto* first = testing::ByName<QComboBox>(dialog, "cmbFirst");
+        first->setCurrentIndex(first->count() - 2);  // two slots from there on
+        enabled = testing::ByName<QPushButton>(dialog, "cmdWrite")->isEnabled();
+        why = testing::ByName<QLabel>(dialog, "lblOverwritten")->text();
+      },
+      true);
+  PressPut();
+  EXPECT_EQ(tooFew.opened, 1);
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(
+      why.startsWith(QStringLiteral("The mural's 6 tiles do not fit: from storage:95 "
+                                    "on the save has 2 slots.")))
+      << why.toStdString();
+  EXPECT_EQ(FileBytes(save), before);
+  EXPECT_TRUE(Backups().isEmpty());
+  EXPECT_TRUE(Window().Slots().empty());
+  EXPECT_TRUE(Messages().shown.empty());
+}
+
+TEST_F(MuralIntoSave, TheSaveTheGameSaveWindowShowsIsTakenAndShownAgainAfterTheWrite) {
+  const QString save = MadeUpGci(dir, {"2:1"});
+  OpenGameSaveFile(hub, save);
+  ASSERT_TRUE(hub.GameSave);
+  MakeMural();
+  const std::size_t asked = program.fakes.dialogs.requests.size();
+  IntoSaveAnswer answer(nullptr, true);  // from the first blank slot on
+  PressPut();
+  EXPECT_EQ(answer.opened, 1);
+  EXPECT_EQ(program.fakes.dialogs.requests.size(), asked) << "no file dialog";
+  EXPECT_EQ(Window().Slots(), (std::vector<QString>{"2:1", "2:2", "2:3", "2:4", "2:5", "2:6"}));
+  // The Game Save window shows the file as it is now.
+  const TownSlot* shown = hub.GameSave->Town().Slot(ParseSlotName("2:6").Value());
+  ASSERT_NE(shown, nullptr);
+  ExpectHolds(shown->design, TileAsWritten(5), 5);
+}
+
+TEST_F(MuralIntoSave, WithTheDsGameInUseADsSaveTakesTheTilesThroughTheGame) {
+  testing::ByName<QAction>(Main(), "mnuGame(wild-world)")->trigger();
+  ASSERT_EQ(&hub.Gaming.InUse(), hub.Gaming.Games()[1]);
+  order.shape = {1, 2};
+  MakeMural();
+  const std::vector<std::uint8_t> flash = wild_world::MakeFlash();
+  const QString save = testing::WriteFile(dir, QStringLiteral("town.sav"),
+                                          QByteArray(reinterpret_cast<const char*>(flash.data()),
+                                                     static_cast<qsizetype>(flash.size())));
+  program.fakes.dialogs.answers = {save};
+  QStringList plan;
+  IntoSaveAnswer answer([&](dlgMuralIntoSave& dialog) { plan = PlanLines(dialog); }, true);
+  PressPut();
+  ASSERT_EQ(answer.opened, 1);
+  // The made-up town's even slots are blank: the first is offered, and the plan runs on.
+  ASSERT_EQ(plan.size(), 2);
+  EXPECT_EQ(plan[0], QStringLiteral("1-1 \u2192 1:2"));
+  EXPECT_TRUE(plan[1].startsWith(QStringLiteral("1-2 \u2192 1:3, over \"")))
+      << plan[1].toStdString();
+  const Result<OpenedGameSaveListing> opened = OpenSaveOf(hub.Gaming.InUse(), save);
+  ASSERT_TRUE(opened);
+  const std::vector<GameSlot>& slotsNow = opened.Value().listing.towns[0].designSlots;
+  const Mural& mural = Window().CurrentMural();
+  for (int t = 0; t < 2; ++t) {
+    const GameSlot& slot = slotsNow[static_cast<std::size_t>(t + 1)];
+    EXPECT_EQ(slot.name, t == 0 ? "1:2" : "1:3");
+    EXPECT_EQ(slot.design.title, t == 0 ? "Cat 1-1" : "Cat 1-2");
+    EXPECT_EQ(slot.design.palette, mural.palettes[static_cast<std::size_t>(t)]);
+    EXPECT_EQ(slot.design.cells, PackGrid(mural.designs[static_cast<std::size_t>(t)]));
+  }
+  EXPECT_EQ(Backups().size(), 1);
+  EXPECT_EQ(Window().Slots(), (std::vector<QString>{"1:2", "1:3"}));
 }
 
 TEST(MuralEntries, NamesEachTileByItsPlaceInTheCodePage) {
