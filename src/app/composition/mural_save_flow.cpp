@@ -50,7 +50,8 @@ MuralTarget GameCubeTarget(OpenedGameSave opened, std::size_t town) {
   for (const TownSlot& slot : save.designSlots) {
     const bool blank = IsBlank(slot.design);
     target.saveSlots.push_back({Text(SlotName(slot.id)),
-                                blank ? QString() : Text(TrimmedGameText(slot.design.name)), blank});
+                                blank ? QString() : Text(TrimmedGameText(slot.design.name)),
+                                blank});
   }
   target.town = town;
   target.gameCube = std::move(opened);
@@ -92,9 +93,9 @@ std::optional<MuralTarget> ChooseGameTarget(WindowHub& hub, const Game& game) {
   target.path = *path;
   target.words = SaveWords(*path, Text(town.label));
   for (const GameSlot& slot : town.designSlots) {
-    target.saveSlots.push_back(
-        {Text(slot.name), slot.design.blank ? QString() : Text(slot.design.title),
-         slot.design.blank});
+    target.saveSlots.push_back({Text(slot.name),
+                                slot.design.blank ? QString() : Text(slot.design.title),
+                                slot.design.blank});
   }
   target.game = &game;
   target.listing = std::move(opened).Value();
@@ -120,9 +121,9 @@ bool PutMuralIntoSave(WindowHub& hub) {
       gameCube ? ChooseGameCubeTarget(hub) : ChooseGameTarget(hub, game);
   if (!target) return false;
   const Mural& mural = window->CurrentMural();
-  const std::optional<MuralSlotPlan> plan =
-      window->AskIntoSave(window, {mural.shape, target->words, target->saveSlots,
-                                   FirstBlank(target->saveSlots), false});
+  const std::optional<MuralSlotPlan> plan = window->AskIntoSave(
+      window,
+      {mural.shape, target->words, target->saveSlots, FirstBlank(target->saveSlots), false});
   if (!plan) return false;
 
   GameSaveWriter writer(SaveBackupFolder(hub.services.dataFolder));
@@ -133,10 +134,10 @@ bool PutMuralIntoSave(WindowHub& hub) {
           writer, *target->gameCube,
           MuralSlotWrites(mural, *plan, target->town, town.designSlots, window->Name()));
     }
-    return WriteMuralIntoSave(writer, *target->game, *target->listing,
-                              MuralGameWrites(*target->game, mural, *plan, 0,
-                                              target->listing->listing.towns.front(),
-                                              window->Name()));
+    return WriteMuralIntoSave(
+        writer, *target->game, *target->listing,
+        MuralGameWrites(*target->game, mural, *plan, 0, target->listing->listing.towns.front(),
+                        window->Name()));
   };
   const Result<SlotWritten> written = write();
   if (!written) {
@@ -158,8 +159,8 @@ bool PutMuralIntoSave(WindowHub& hub) {
   if (!plan->overwritten.empty()) {
     text += QStringLiteral(" (over %1 designs)").arg(plan->overwritten.size());
   }
-  text += QStringLiteral(". The file as it was is kept in %1.")
-              .arg(QuotedPath(written.Value().backup));
+  text +=
+      QStringLiteral(". The file as it was is kept in %1.").arg(QuotedPath(written.Value().backup));
   for (const QString& note : written.Value().notes) text += QLatin1Char(' ') + note;
   hub.services.messages.Show(text);
   return true;

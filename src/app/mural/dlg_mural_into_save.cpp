@@ -22,10 +22,8 @@ QString SlotWords(const MuralSlotShown& slot) {
 }  // namespace
 
 QString PlannedTileText(const PlannedTile& tile, const MuralSlotShown& slot) {
-  QString text = QStringLiteral("%1-%2 \u2192 %3")
-                     .arg(tile.place.Row)
-                     .arg(tile.place.Column)
-                     .arg(slot.name);
+  QString text =
+      QStringLiteral("%1-%2 \u2192 %3").arg(tile.place.Row).arg(tile.place.Column).arg(slot.name);
   if (tile.overwrites) text += QStringLiteral(", over \"%1\"").arg(slot.title);
   return text;
 }
@@ -72,8 +70,8 @@ void dlgMuralIntoSave::Replan() {
   for (std::size_t i = 0; i < ask_.saveSlots.size(); ++i) {
     states.push_back({static_cast<int>(i) + 1, ask_.saveSlots[i].blank});
   }
-  plan_ = PlanMuralSlots(ask_.shape, states, cmbFirst->currentIndex() + 1,
-                         chkFreeFirst->isChecked());
+  plan_ =
+      PlanMuralSlots(ask_.shape, states, cmbFirst->currentIndex() + 1, chkFreeFirst->isChecked());
   lstPlan->clear();
   const int tiles = ask_.shape.Tiles();
   cmdWrite->setText(tiles == 1 ? QStringLiteral("&Write 1 Tile")
