@@ -152,12 +152,23 @@ void ExportMuralSheet(WindowHub& hub) {
   const MuralSheet sheet = SheetOf(hub);
   const PaperSize paper = LocalePaper(QLocale::system());
   const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
-  ExportChartDocument(hub.services,
-                      {.what = QStringLiteral("The mural sheet"),
-                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
-                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
-                       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
-                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+  ExportChartDocument(
+      hub.services,
+      {.what = QStringLiteral("The mural sheet"),
+       .dialogTitle = QStringLiteral("Save Mural Sheet"),
+       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
+       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
+       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); },
+       .morePngPaths =
+           [&](const QString& first) {
+             QStringList pages;
+             for (int page = 2; page <= sheet.mural.shape.Tiles() + 1; ++page) {
+               pages << MuralPagePath(first, page);
+             }
+             return pages;
+           },
+       .morePng =
+           [&](int index) { return PngBytes(MuralTilePageImage(sheet, index + 2, paper)); }});
 }
 
 bool MuralKeptOrDiscarded(WindowHub& hub) {

@@ -42,7 +42,8 @@ void TakeMuralTileEdit(WindowHub& hub);
 // when the collection has no room for all of them. True when kept.
 bool KeepMural(WindowHub& hub);
 // The mural sheet (media/chart/mural_sheet.h) of the mural shown, in the colour set of the main
-// window: printed through the print seam, or saved as a PDF or a PNG of its first page.
+// window: printed through the print seam, or saved as a PDF or as PNG pictures, one a page
+// (MuralPagePath).
 void PrintMuralSheet(WindowHub& hub);
 void ExportMuralSheet(WindowHub& hub);
 // With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when

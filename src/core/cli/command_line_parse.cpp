@@ -391,7 +391,8 @@ const std::array<OptionSpec, 24> kOptions = {{
      false, false},
     {"--mural", "RxC", kPictureForms, 0,
      "the picture as a mural of R x C designs (1..8 each way), converted as a whole: the chart "
-     "is the mural sheet (its first page for a PNG), the picture 32C x 32R pixels",
+     "is the mural sheet (for a PNG one picture a page: OUT, then OUT-2 ...), the picture 32C x "
+     "32R pixels",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::size_t by = value.find_first_of("xX");
        const std::optional<int> rows = by == std::string_view::npos

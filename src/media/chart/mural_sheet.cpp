@@ -1,5 +1,8 @@
 #include "media/chart/mural_sheet.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -141,6 +144,20 @@ bool PaintMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet) {
 Result<QByteArray> MuralSheetPdf(const MuralSheet& sheet, const PaperSize& paper) {
   return PagesPdf(paper, MuralSheetTitle(sheet),
                   [&sheet](QPagedPaintDevice& device) { return PaintMuralSheetOn(device, sheet); });
+}
+
+QString MuralPagePath(const QString& firstPage, int page) {
+  const QFileInfo file(firstPage);
+  const QString suffix = file.suffix();
+  const QString stem = suffix.isEmpty() ? file.fileName() : file.completeBaseName();
+  const QString name = QStringLiteral("%1-%2%3").arg(stem).arg(page).arg(
+      suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix);
+  return file.dir().filePath(name);
+}
+
+QImage MuralTilePageImage(const MuralSheet& sheet, int page, const PaperSize& paper,
+                          int dotsPerInch) {
+  return ChartImage(TileChart(sheet, page - 2), paper, dotsPerInch);
 }
 
 QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper, int dotsPerInch) {

@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -31,6 +33,7 @@
 #include "core/gamesave/town_layout.h"
 #include "core/gamesave/town_save.h"
 #include "core/mural/mural_convert.h"
+#include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
 #include "media/games/game_files.h"
 #include "media/gamesave/game_save_file.h"
@@ -561,6 +564,36 @@ TEST_F(MuralIntoSave, WithTheDsGameInUseADsSaveTakesTheTilesThroughTheGame) {
   }
   EXPECT_EQ(Backups().size(), 1);
   EXPECT_EQ(Window().Slots(), (std::vector<QString>{"1:2", "1:3"}));
+}
+
+TEST_F(MuralWindow, APngSheetIsOnePictureAPageAndFilesOfThePagesAreAskedAbout) {
+  MakeMural();  // 2 x 3: the mural's page and 6 tiles' charts
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("cat.png"));
+  program.fakes.dialogs.answers = {png};
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdSaveSheet"), Qt::LeftButton);
+  EXPECT_TRUE(Asked().empty());
+  for (int page = 2; page <= 7; ++page) {
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("cat-%1.png").arg(page))).isNull()) << page;
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("cat-8.png"))));
+  // Saved again over them: asked once; Cancel keeps every file as it was.
+  const QByteArray third = FileBytes(dir.filePath(QStringLiteral("cat-3.png")));
+  QFile::remove(png);
+  program.fakes.dialogs.answers = {png};
+  Messages().answers = {QMessageBox::Cancel};
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdSaveSheet"), Qt::LeftButton);
+  ASSERT_EQ(Asked().size(), 1U);
+  EXPECT_TRUE(Asked()[0].startsWith(QStringLiteral("The other 6 pages are saved beside it as")))
+      << Asked()[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(png)) << "nothing saved";
+  EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("cat-3.png"))), third);
+}
+
+TEST(MuralSheetPages, ArePathsNumberedBesideTheFirst) {
+  EXPECT_EQ(MuralPagePath(QStringLiteral("/a/cat sheet.png"), 2),
+            QStringLiteral("/a/cat sheet-2.png"));
+  EXPECT_EQ(MuralPagePath(QStringLiteral("/a/b.c/x"), 10), QStringLiteral("/a/b.c/x-10"));
 }
 
 TEST(MuralEntries, NamesEachTileByItsPlaceInTheCodePage) {
