@@ -71,6 +71,9 @@ class frmACS : public QWidget {
   // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
   // Design View's design is left alone.
   void CopyGuideRequested(int index);
+  // "Open as &Mural" with entry `index` selected: the mural its tile belongs to ("Cat 1-2") is
+  // to be opened in the Mural window.
+  void MuralOpenRequested(int index);
 
  private:
   // The handlers of the buttons.
@@ -97,6 +100,7 @@ class frmACS : public QWidget {
   QPushButton* cmdRemove = nullptr;
   // Under "Design &View": the selected entry in the Copy Guide (also Ctrl+G).
   QPushButton* cmdCopyGuide = nullptr;
+  QPushButton* cmdOpenMural = nullptr;
   // The status line, right of "&Remove Image": what a button pressed needs. Empty at first, and
   // again once an entry is selected.
   QLabel* lblStatus = nullptr;

@@ -171,6 +171,41 @@ void ExportMuralSheet(WindowHub& hub) {
            [&](int index) { return PngBytes(MuralTilePageImage(sheet, index + 2, paper)); }});
 }
 
+bool OpenMuralOfEntry(WindowHub& hub, int index) {
+  const DesignCollection& collection = hub.ws.Collection;
+  std::vector<std::string> names;
+  for (int i = 0; i < collection.Count(); ++i) {
+    names.push_back(ShownName(collection.Entry(i).Name).toStdString());
+  }
+  const std::optional<TilesOfMural> tiles = FindMuralTiles(names, index);
+  if (!tiles) {
+    hub.services.messages.Show(
+        QStringLiteral("\"%1\" is no tile of a whole mural. A mural's tiles are named by their "
+                       "places (\"Cat 1-1\", \"Cat 1-2\" \u2026), one after the other, every "
+                       "place once, as Keep Mural keeps them.")
+            .arg(index >= 0 && index < collection.Count() ? QString::fromStdString(names[index])
+                                                          : QString()));
+    return false;
+  }
+  MadeMural made;
+  made.order.shape = tiles->shape;
+  made.order.name = tiles->name;
+  // None: the tiles come without their picture (a shape of no tiles says so).
+  made.source.shape = {0, 0};
+  made.source.values.clear();
+  Mural& mural = made.conversion.mural;
+  mural.shape = tiles->shape;
+  for (const int i : tiles->indices) {
+    const DesignEntry& entry = collection.Entry(i);
+    Grid grid;
+    UnpackData(entry.Data, grid);
+    mural.designs.push_back(grid);
+    mural.palettes.push_back(entry.Palette);
+  }
+  ShowMural(hub, made);
+  return hub.MuralWindow && hub.MuralWindow->CurrentMural() == mural;
+}
+
 bool MuralKeptOrDiscarded(WindowHub& hub) {
   if (!hub.MuralWindow || !hub.MuralWindow->Changed()) return true;
   switch (hub.services.messages.Ask(kKeepChangedMuralQuestion,

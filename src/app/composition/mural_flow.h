@@ -46,6 +46,11 @@ bool KeepMural(WindowHub& hub);
 // (MuralPagePath).
 void PrintMuralSheet(WindowHub& hub);
 void ExportMuralSheet(WindowHub& hub);
+// The collection window's "Open as Mural": the tiles of entry `index`'s mural (FindMuralTiles
+// over the entries' names as shown) opened in the Mural window as ShowMural shows one, without
+// a picture (its seams then cannot be measured); a message says why when the entry is no tile
+// of a whole mural. False when nothing was opened.
+bool OpenMuralOfEntry(WindowHub& hub, int index);
 // With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when
 // going on loses nothing unasked; the tile in the Design View is then let go.
 bool MuralKeptOrDiscarded(WindowHub& hub);

@@ -202,6 +202,8 @@ void ShowCollectionWindow(WindowHub& hub) {
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
+    QObject::connect(hub.Collection, &frmACS::MuralOpenRequested, hub.Collection,
+                     [&hub](int index) { OpenMuralOfEntry(hub, index); });
     PlaceBeside(hub.Collection, &hub.Main());
   }
   BringToFront(hub.Collection);

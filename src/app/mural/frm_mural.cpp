@@ -169,6 +169,13 @@ void frmMural::ShowState() {
 }
 
 void frmMural::ShowSeams() {
+  if (made_.source.shape != mural_.shape) {
+    // Opened from the collection's tiles: there is no picture to measure against.
+    seams_ = {};
+    lblSeams->setText(
+        QStringLiteral("Seams: not measured, for the tiles came without their picture."));
+    return;
+  }
   seams_ = CheckSeams(made_.source, ShownMural(mural_, ws_.PaletteColor));
   lblSeams->setText(SeamText(seams_));
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "../design_view/design_view_fixture.h"
+#include "app/collection/frm_acs.h"
 #include "app/composition/mural_flow.h"
 #include "app/composition/window_hub.h"
 #include "app/game_save/frm_game_save.h"
@@ -588,6 +589,34 @@ TEST_F(MuralWindow, APngSheetIsOnePictureAPageAndFilesOfThePagesAreAskedAbout) {
       << Asked()[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(png)) << "nothing saved";
   EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("cat-3.png"))), third);
+}
+
+TEST_F(MuralWindow, ACollectionsTilesOfOneMuralOpenAsTheMuralAgain) {
+  MakeMural();  // 2 x 3, "Cat"
+  const Mural kept = Window().CurrentMural();
+  ws.Collection.Append(EntryFromDesign(NameFromText(QStringLiteral("Dog")), 1, Grid{}));
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdKeepMural"), Qt::LeftButton);
+  ASSERT_EQ(ws.Collection.Count(), 7);
+  Window().close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ShowCollectionWindow(hub);
+  ASSERT_TRUE(hub.Collection);
+  hub.Collection->Select(4);  // "Cat 2-1"
+  QTest::mouseClick(testing::ByName<QPushButton>(*hub.Collection, "cmdOpenMural"), Qt::LeftButton);
+  ASSERT_TRUE(hub.MuralWindow);
+  EXPECT_EQ(Window().CurrentMural(), kept);
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Mural: Cat (2 \u00d7 3)"));
+  EXPECT_FALSE(Window().Changed());
+  EXPECT_TRUE(testing::ByName<QLabel>(Window(), "lblSeams")->text().contains("not measured"));
+  // An entry that is no mural's tile says why and opens nothing.
+  Window().close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  hub.Collection->Select(0);
+  QTest::mouseClick(testing::ByName<QPushButton>(*hub.Collection, "cmdOpenMural"), Qt::LeftButton);
+  EXPECT_FALSE(hub.MuralWindow);
+  ASSERT_EQ(Messages().shown.size(), 1U);
+  EXPECT_TRUE(Messages().shown[0].startsWith(QStringLiteral("\"Dog\" is no tile of a whole mural")))
+      << Messages().shown[0].toStdString();
 }
 
 TEST(MuralSheetPages, ArePathsNumberedBesideTheFirst) {
