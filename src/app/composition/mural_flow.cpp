@@ -13,7 +13,10 @@
 #include "core/design/current_design.h"
 #include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
+#include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
+#include "media/file/shown_date.h"
+#include "media/recovery/mural_recovery.h"
 
 namespace tessilo {
 
@@ -37,6 +40,39 @@ std::vector<std::string> SlotNamesOf(const std::vector<QString>& shown) {
   std::vector<std::string> names;
   for (const QString& name : shown) names.push_back(name.toStdString());
   return names;
+}
+
+// The mural of `tiles`, its entries given by index, without a picture (a source of no tiles
+// says so: its seams cannot be measured).
+template <typename EntryAt>
+MadeMural MuralOfTiles(const TilesOfMural& tiles, EntryAt entryAt) {
+  MadeMural made;
+  made.order.shape = tiles.shape;
+  made.order.name = tiles.name;
+  made.source.shape = {0, 0};
+  made.source.values.clear();
+  Mural& mural = made.conversion.mural;
+  mural.shape = tiles.shape;
+  for (const int i : tiles.indices) {
+    const DesignEntry& entry = entryAt(i);
+    Grid grid;
+    UnpackData(entry.Data, grid);
+    mural.designs.push_back(grid);
+    mural.palettes.push_back(entry.Palette);
+  }
+  return made;
+}
+
+// The recovery file follows the mural: its tiles while it is changed, nothing once it is not.
+void FollowMuralRecovery(WindowHub& hub) {
+  if (!hub.MuralRecovering) return;
+  if (hub.MuralWindow && hub.MuralWindow->Changed()) {
+    // A failed write leaves the mural as it is; the question before it is dropped still stands.
+    (void)hub.MuralRecovering->Keep(
+        MuralEntries(hub.MuralWindow->CurrentMural(), hub.MuralWindow->Name()));
+  } else {
+    hub.MuralRecovering->Drop();
+  }
 }
 
 MuralSheet SheetOf(WindowHub& hub) {
@@ -74,6 +110,7 @@ void ShowMural(WindowHub& hub, const MadeMural& made) {
                      [&hub] { ExportMuralSheet(hub); });
     QObject::connect(window, &frmMural::IntoSaveRequested, window,
                      [&hub] { PutMuralIntoSave(hub); });
+    QObject::connect(window, &frmMural::MuralChanged, window, [&hub] { FollowMuralRecovery(hub); });
     QObject::connect(window, &QObject::destroyed, &hub.Main(), [&hub] { hub.MuralTile.reset(); });
     hub.MuralWindow = window;
     PlaceBeside(window, &hub.Main());
@@ -187,23 +224,48 @@ bool OpenMuralOfEntry(WindowHub& hub, int index) {
                                                           : QString()));
     return false;
   }
-  MadeMural made;
-  made.order.shape = tiles->shape;
-  made.order.name = tiles->name;
-  // None: the tiles come without their picture (a shape of no tiles says so).
-  made.source.shape = {0, 0};
-  made.source.values.clear();
-  Mural& mural = made.conversion.mural;
-  mural.shape = tiles->shape;
-  for (const int i : tiles->indices) {
-    const DesignEntry& entry = collection.Entry(i);
-    Grid grid;
-    UnpackData(entry.Data, grid);
-    mural.designs.push_back(grid);
-    mural.palettes.push_back(entry.Palette);
-  }
+  const MadeMural made = MuralOfTiles(
+      *tiles, [&collection](int i) -> const DesignEntry& { return collection.Entry(i); });
   ShowMural(hub, made);
-  return hub.MuralWindow && hub.MuralWindow->CurrentMural() == mural;
+  return hub.MuralWindow && hub.MuralWindow->CurrentMural() == made.conversion.mural;
+}
+
+void OfferMuralRecovery(WindowHub& hub) {
+  std::vector<MuralRecovery::Orphan> orphans = MuralRecovery::FindOrphans(hub.services.dataFolder);
+  bool restored = false;
+  for (MuralRecovery::Orphan& orphan : orphans) {
+    if (restored) break;  // the others wait for the next start
+    const Result<std::vector<DesignEntry>> entries = ReadAnyCollectionFile(orphan.path);
+    std::vector<std::string> names;
+    if (entries) {
+      for (const DesignEntry& entry : entries.Value()) {
+        names.push_back(ShownName(entry.Name).toStdString());
+      }
+    }
+    const std::optional<TilesOfMural> tiles =
+        names.empty() ? std::nullopt : FindMuralTiles(names, 0);
+    if (!tiles || tiles->indices.size() != names.size()) {
+      MuralRecovery::Discard(orphan);  // nothing in it to restore
+      continue;
+    }
+    const QString question = kRestoreMuralQuestion.arg(
+        QString::fromStdString(tiles->name),
+        QStringLiteral("%1 \u00d7 %2").arg(tiles->shape.rows).arg(tiles->shape.columns),
+        ShownDateTime(orphan.written));
+    if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes) {
+      MuralRecovery::Discard(orphan);
+      continue;
+    }
+    const std::vector<DesignEntry>& held = entries.Value();
+    ShowMural(hub, MuralOfTiles(*tiles, [&held](int i) -> const DesignEntry& {
+                return held[static_cast<std::size_t>(i)];
+              }));
+    if (!hub.MuralWindow) continue;
+    hub.MuralWindow->MarkChanged();  // this run's recovery file holds it now
+    MuralRecovery::Discard(orphan);
+    restored = true;
+  }
 }
 
 bool MuralKeptOrDiscarded(WindowHub& hub) {
@@ -216,6 +278,7 @@ bool MuralKeptOrDiscarded(WindowHub& hub) {
       break;
     case QMessageBox::Discard:
       hub.MuralWindow->Discard();
+      if (hub.MuralRecovering) hub.MuralRecovering->Drop();
       break;
     default:
       return false;

@@ -51,6 +51,13 @@ void ExportMuralSheet(WindowHub& hub);
 // a picture (its seams then cannot be measured); a message says why when the entry is no tile
 // of a whole mural. False when nothing was opened.
 bool OpenMuralOfEntry(WindowHub& hub, int index);
+// The question at start for a changed mural an ended run left (MuralRecovery's files), newest
+// first until one is restored: restored, it shows in the Mural window, changed; declined, or
+// unreadable, its file is removed. %1 the mural's name, %2 its rows and columns, %3 when.
+inline const QString kRestoreMuralQuestion = QStringLiteral(
+    "The mural \"%1\" (%2) was changed and not kept when Tessilo ended on %3.\n\nRestore it? "
+    "\"No\" discards it.");
+void OfferMuralRecovery(WindowHub& hub);
 // With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when
 // going on loses nothing unasked; the tile in the Design View is then let go.
 bool MuralKeptOrDiscarded(WindowHub& hub);

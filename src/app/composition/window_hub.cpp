@@ -35,6 +35,7 @@
 #include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
+#include "media/recovery/mural_recovery.h"
 #include "media/recovery/recovery.h"
 
 namespace tessilo {
@@ -56,6 +57,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   if (services.options.ForTheGame()) main_->ChooseForTheGame();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
   Recovery->SetDesignSource(UnkeptDesignOf(ws));
+  MuralRecovering = std::make_unique<MuralRecovery>(services.dataFolder);
   ws.Collection.SetChangeListener([this] {
     Recovery->CollectionChanged();
     if (Collection) Collection->ShowModified();
@@ -475,6 +477,7 @@ void OfferForTheGame(WindowHub& hub) {
 
 void OfferRecovery(WindowHub& hub) {
   OfferRecovery(hub.ws, hub.services, *hub.Recovery, hub.Keeping, hub);
+  OfferMuralRecovery(hub);
 }
 
 }  // namespace tessilo

@@ -43,6 +43,7 @@ class frmCopyGuide;
 class frmGameSave;
 class frmMural;
 class RecoveryFile;
+class MuralRecovery;
 class CurrentDesign;
 
 class WindowHub final : public DesignWindows, public GameWindows {
@@ -76,6 +77,8 @@ class WindowHub final : public DesignWindows, public GameWindows {
 
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;
+  // While the Mural window's mural is changed, its tiles on disk (mural_flow.h).
+  std::unique_ptr<MuralRecovery> MuralRecovering;
 
   // The design's use cases (keep, update, the question about a changed design, opening one).
   KeepFlow Keeping;

@@ -143,6 +143,12 @@ const std::vector<QString>& frmMural::Slots() const {
   return picMural->Slots();
 }
 
+void frmMural::MarkChanged() {
+  changed_ = true;
+  ShowState();
+  emit MuralChanged();
+}
+
 void frmMural::MarkKept() {
   changed_ = false;
   ShowState();

@@ -50,6 +50,9 @@ class frmMural : public QWidget {
   const std::vector<QString>& Slots() const;
   // The mural's tiles were kept: unchanged from now on.
   void MarkKept();
+  // The mural is changed from now on (a mural restored after a crash holds what no collection
+  // does).
+  void MarkChanged();
   // Lets a changed mural go without asking (the question was asked elsewhere).
   void Discard() { changed_ = false; }
 

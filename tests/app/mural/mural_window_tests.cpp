@@ -36,10 +36,12 @@
 #include "core/mural/mural_convert.h"
 #include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
+#include "media/file/collection_file.h"
 #include "media/games/game_files.h"
 #include "media/gamesave/game_save_file.h"
 #include "media/picture/picture_intake.h"
 #include "media/picture/qt_colour.h"
+#include "media/recovery/mural_recovery.h"
 #include "support/chart_text.h"
 #include "support/test_support.h"
 #include "testing/core/game_save_builder.h"
@@ -617,6 +619,58 @@ TEST_F(MuralWindow, ACollectionsTilesOfOneMuralOpenAsTheMuralAgain) {
   ASSERT_EQ(Messages().shown.size(), 1U);
   EXPECT_TRUE(Messages().shown[0].startsWith(QStringLiteral("\"Dog\" is no tile of a whole mural")))
       << Messages().shown[0].toStdString();
+}
+
+// --- Recovery -------------------------------------------------------------------------------
+
+TEST_F(MuralWindow, AChangedMuralIsOnDiskUntilItIsKeptOrDiscarded) {
+  MakeMural();
+  const QString path = hub.MuralRecovering->Path();
+  EXPECT_FALSE(QFileInfo::exists(path)) << "an unchanged mural is nowhere";
+  ClickTile(2);
+  PaintACell();
+  ASSERT_TRUE(QFileInfo::exists(path));
+  const Result<std::vector<DesignEntry>> onDisk = ReadAnyCollectionFile(path);
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk.Value(), MuralEntries(Window().CurrentMural(), "Cat"));
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdKeepMural"), Qt::LeftButton);
+  EXPECT_FALSE(QFileInfo::exists(path)) << "kept";
+  PaintACell();
+  EXPECT_TRUE(QFileInfo::exists(path));
+  Messages().answers = {QMessageBox::Discard};
+  EXPECT_TRUE(Window().close());
+  EXPECT_FALSE(QFileInfo::exists(path)) << "discarded";
+}
+
+TEST_F(MuralWindow, AMuralAnEndedRunLeftChangedIsOfferedAndRestoredChanged) {
+  const Mural left{{1, 2}, {Grid{}, Grid{}}, {3, 9}};
+  const std::vector<DesignEntry> tiles = MuralEntries(left, "Fox");
+  const QString folder = QDir(program.fakes.data.path()).filePath(QStringLiteral("recovery"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile file(QDir(folder).filePath(QStringLiteral("mural-1-2.acs")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(testing::FileBytes(tiles));
+  file.close();
+  // Declined: discarded, and not asked again.
+  Messages().answers = {QMessageBox::No};
+  OfferRecovery(hub);
+  ASSERT_EQ(Asked().size(), 1U);
+  EXPECT_TRUE(Asked()[0].startsWith(QStringLiteral("The mural \"Fox\" (1 \u00d7 2) was changed")))
+      << Asked()[0].toStdString();
+  EXPECT_FALSE(file.exists());
+  EXPECT_FALSE(hub.MuralWindow);
+  // Restored: shown changed, and this run's recovery file holds it now.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(testing::FileBytes(tiles));
+  file.close();
+  Messages().answers = {QMessageBox::Yes};
+  OfferRecovery(hub);
+  ASSERT_TRUE(hub.MuralWindow);
+  EXPECT_EQ(Window().CurrentMural(), left);
+  EXPECT_TRUE(Window().Changed());
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Mural: Fox (1 \u00d7 2)*"));
+  EXPECT_FALSE(file.exists());
+  EXPECT_TRUE(QFileInfo::exists(hub.MuralRecovering->Path()));
 }
 
 TEST(MuralSheetPages, ArePathsNumberedBesideTheFirst) {
