@@ -30,9 +30,10 @@ MuralRecovery::MuralRecovery(const QString& dataFolder) {
   if (dataFolder.isEmpty()) return;
   const QString folder = RecoveryFolder(dataFolder);
   if (!QDir().mkpath(folder)) return;
-  const QString base = QDir(folder).filePath(kMuralPrefix + QStringLiteral("%1-%2")
-                                                                .arg(QCoreApplication::applicationPid())
-                                                                .arg(QDateTime::currentMSecsSinceEpoch()));
+  const QString base =
+      QDir(folder).filePath(kMuralPrefix + QStringLiteral("%1-%2")
+                                               .arg(QCoreApplication::applicationPid())
+                                               .arg(QDateTime::currentMSecsSinceEpoch()));
   path_ = base + kMuralSuffix;
   auto lock = std::make_unique<QLockFile>(base + kLockSuffix);
   if (lock->tryLock(0)) own_ = std::move(lock);
@@ -61,17 +62,15 @@ std::vector<MuralRecovery::Orphan> MuralRecovery::FindOrphans(const QString& dat
   std::vector<Orphan> orphans;
   if (dataFolder.isEmpty()) return orphans;
   const QDir folder(RecoveryFolder(dataFolder));
-  for (const QFileInfo& file :
-       folder.entryInfoList({kMuralPrefix + QStringLiteral("*") + kMuralSuffix}, QDir::Files,
-                            QDir::Time)) {
+  for (const QFileInfo& file : folder.entryInfoList(
+           {kMuralPrefix + QStringLiteral("*") + kMuralSuffix}, QDir::Files, QDir::Time)) {
     auto lock = std::make_unique<QLockFile>(BaseOf(file.filePath()) + kLockSuffix);
     // Held: its run is alive, or another program that starts now has taken it first.
     if (!lock->tryLock(0)) continue;
     orphans.push_back({file.filePath(), file.lastModified(), std::move(lock)});
   }
-  for (const QFileInfo& stray :
-       folder.entryInfoList({kMuralPrefix + QStringLiteral("*") + kLockSuffix},
-                            QDir::Files | QDir::Hidden)) {
+  for (const QFileInfo& stray : folder.entryInfoList(
+           {kMuralPrefix + QStringLiteral("*") + kLockSuffix}, QDir::Files | QDir::Hidden)) {
     if (QFileInfo::exists(BaseOf(stray.filePath()) + kMuralSuffix)) continue;
     QLockFile lock(stray.filePath());
     lock.tryLock(0);  // taken only from a run that is gone; removed again as it goes

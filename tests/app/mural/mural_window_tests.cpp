@@ -61,6 +61,12 @@ QImage Gradient() {
   return picture;
 }
 
+QStringList PdfPages(const QString& path) {
+  QStringList pages = testing::PdfText(path).split(QChar('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
 class MuralWindow : public DesignView {
  protected:
   MuralOrder order{{2, 3}, TileChoice::Joint, PictureFit::CropToSquare, "Cat"};
@@ -89,6 +95,17 @@ class MuralWindow : public DesignView {
     return colour;
   }
   RecordingMessageBoxes& Messages() { return program.fakes.messages; }
+  // "Print Sheet…" answered: the pages printed, as text, through a PDF in `dir`.
+  QStringList PrintSheet(const QTemporaryDir& dir) {
+    program.fakes.printing.answers = {true};
+    QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdPrintSheet"), Qt::LeftButton);
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(program.fakes.printing.printed);
+    file.close();
+    return PdfPages(path);
+  }
   std::vector<QString> Asked() const {
     std::vector<QString> texts;
     for (const auto& question : program.fakes.messages.asked) texts.push_back(question.text);
@@ -304,26 +321,14 @@ TEST_F(MuralWindow, TheProgramsEndAsksAboutAChangedMuralFirst) {
 }
 
 // pdftotext's pages of a PDF file.
-QStringList PdfPages(const QString& path) {
-  QStringList pages = testing::PdfText(path).split(QChar('\f'));
-  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
 
 TEST_F(MuralWindow, PrintSheetPrintsTheMuralPageAndEveryTilesChartThroughThePrintSeam) {
   MakeMural();
-  program.fakes.printing.answers = {true};
-  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdPrintSheet"), Qt::LeftButton);
+  QTemporaryDir dir;
+  const QStringList pages = PrintSheet(dir);
   ASSERT_EQ(program.fakes.printing.documentNames.size(), 1U);
   EXPECT_EQ(program.fakes.printing.documentNames[0],
             QStringLiteral("Cat: mural of 2 \u00d7 3 tiles"));
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(program.fakes.printing.printed);
-  file.close();
-  const QStringList pages = PdfPages(path);
   ASSERT_EQ(pages.size(), 7);
   EXPECT_TRUE(pages[6].contains(QStringLiteral("Cat 2-3")));
 }
@@ -474,14 +479,7 @@ TEST_F(MuralIntoSave, ThePlanIsShownFirstThenEveryTileIsWrittenInOneChange) {
   EXPECT_TRUE(Messages().shown[0].contains(QStringLiteral("slots 1:1 to 1:6 (over 3 designs)")))
       << Messages().shown[0].toStdString();
   // The sheet's first page carries the slots.
-  program.fakes.printing.answers = {true};
-  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdPrintSheet"), Qt::LeftButton);
-  const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
-  QFile file(pdf);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(program.fakes.printing.printed);
-  file.close();
-  const QStringList pages = PdfPages(pdf);
+  const QStringList pages = PrintSheet(dir);
   ASSERT_FALSE(pages.isEmpty());
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Cat 2-3: palette"))) << pages[0].toStdString();
   EXPECT_TRUE(pages[0].contains(QStringLiteral("slot 1:6"))) << pages[0].toStdString();
