@@ -7,6 +7,10 @@
 // or Shift with the arrows (Right/Down grow, Left/Up shrink) resize it about its centre; a key
 // step is one screen pixel of the scaled picture. The square always lies inside the picture
 // and is at least 32 pixels on a side (or the picture's shorter side, when that is less).
+//
+// For a mural the same dialog chooses a rectangle of the mural's proportions (columns : rows,
+// "Choose Rectangle"): its width is what is moved and resized, its height follows, and each
+// side is at least 32 pixels where the picture allows. A square is the proportions 1 : 1.
 
 #include <QDialog>
 #include <QImage>
@@ -14,6 +18,7 @@
 #include <optional>
 
 #include "core/intake/picture_fit.h"
+#include "core/mural/mural.h"
 #include "media/picture/picture_intake.h"  // ToPictureRect
 
 class QLabel;
@@ -25,7 +30,8 @@ namespace tessilo {
 class SquareCanvas : public QWidget {
   Q_OBJECT
  public:
-  SquareCanvas(const QImage& picture, QWidget* parent);
+  // `shape`: the proportions of the rectangle (columns : rows); 1 x 1 for a square.
+  SquareCanvas(const QImage& picture, QWidget* parent, const MuralShape& shape = {1, 1});
 
   // The square in picture pixels.
   QRect Square() const { return square_; }
@@ -53,10 +59,13 @@ class SquareCanvas : public QWidget {
   QRectF SquareOnScreen() const;  // the square where it is drawn
   int Step() const;
   int LeastSide() const;
-  void Place(int x, int y, int side);
+  void Place(int x, int y, int side);  // `side`: the width; the height follows (HeightOf)
+  int HeightOf(int width) const;
+  int MostSide() const;
   void Grow(int by);  // about the centre; negative shrinks
 
   QImage picture_;
+  MuralShape shape_;
   double scale_ = 1.0;
   QRect square_;
   Drag drag_ = Drag::None;
@@ -68,7 +77,8 @@ class frmChooseSquare : public QDialog {
   Q_OBJECT
  public:
   // `start` in picture pixels (an empty one: the largest centred square).
-  frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr);
+  frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr,
+                  const MuralShape& shape = {1, 1});
   QRect Square() const { return picSquare->Square(); }
 
  private:
@@ -82,5 +92,8 @@ class frmChooseSquare : public QDialog {
 // Opens the dialog (window-modal to `parent`) and waits: the square taken, or nothing when the
 // user cancelled. For the main window's "Choose Square..." and re-reduction of the held picture.
 std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start);
+// The same for a rectangle of a mural's proportions ("Choose Rectangle").
+std::optional<QRect> ChooseRectangle(QWidget* parent, const QImage& picture, const QRect& start,
+                                     const MuralShape& shape);
 
 }  // namespace tessilo

@@ -48,6 +48,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquare;
+  main_->RectangleOfPicture = ChooseRectangle;
   main_->OfferGames(Gaming.Games());
   main_->MuralOfPicture = AskMuralOrder;
   main_->OpenWindows = [this] { return OpenWindows(); };

@@ -31,13 +31,29 @@ void frmMain::MakeMural() {
   const std::optional<MuralOrder> order = MuralOfPicture(this, start);
   if (!order) return;
   lastMural_ = order;
+  PictureRect chosen;
+  if (order->fit == PictureFit::ChooseSquare) {
+    // The rectangle chosen last starts the next while it lies in the picture (the dialog makes
+    // it the mural's proportions).
+    const QRect from = chosenMuralRectangle_.isValid() &&
+                               chosenMuralRectangle_.right() < heldPicture_.width() &&
+                               chosenMuralRectangle_.bottom() < heldPicture_.height()
+                           ? chosenMuralRectangle_
+                           : QRect();
+    const std::optional<QRect> rectangle =
+        RectangleOfPicture ? RectangleOfPicture(this, heldPicture_, from, order->shape)
+                           : std::nullopt;
+    if (!rectangle) return;
+    chosenMuralRectangle_ = *rectangle;
+    chosen = ToPictureRect(*rectangle);
+  }
   MadeMural made;
   made.order = *order;
   made.method = shownMethod_.value_or(ConversionMethod::Perceptual);
   {
     const WaitCursor wait;
-    made.source =
-        MuralOfTakenPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit);
+    made.source = MuralOfTakenPicture(heldPicture_, order->shape, optStretch->isChecked(),
+                                      order->fit, chosen);
     MuralSettings settings;
     settings.method = made.method;
     settings.options = CurrentConversionOptions();

@@ -36,9 +36,13 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit
 }
 
 MuralPicture MuralOfTakenPicture(const QImage& picture, const MuralShape& shape, bool stretch,
-                                 PictureFit fit) {
-  const PictureFit muralFit = fit == PictureFit::Stretch ? fit : PictureFit::CropToSquare;
-  return ReduceToMural(ViewOf(picture), shape, muralFit, stretch);
+                                 PictureFit fit, const PictureRect& chosen) {
+  // A chosen rectangle without one is the centred rectangle.
+  const bool choose = fit == PictureFit::ChooseSquare && chosen.width > 0 && chosen.height > 0;
+  const PictureFit muralFit = fit == PictureFit::Stretch ? fit
+                              : choose                   ? PictureFit::ChooseSquare
+                                                         : PictureFit::CropToSquare;
+  return ReduceToMural(ViewOf(picture), shape, muralFit, stretch, chosen);
 }
 
 PictureRect ToPictureRect(const QRect& rect) {

@@ -28,7 +28,7 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
 // The same picture fitted to a mural's shape (ReduceToMural): the whole picture stretched, or the
 // centred rectangle of the mural's proportions; read where it lies.
 MuralPicture MuralOfTakenPicture(const QImage& picture, const MuralShape& shape, bool stretch,
-                                 PictureFit fit);
+                                 PictureFit fit, const PictureRect& chosen = {});
 // A square chosen on the screen (Choose Square) as the reduction takes it.
 PictureRect ToPictureRect(const QRect& rect);
 

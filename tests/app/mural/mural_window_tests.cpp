@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "../design_view/design_view_fixture.h"
+#include "app/choose_square/frm_choose_square.h"
 #include "app/collection/frm_acs.h"
 #include "app/composition/mural_flow.h"
 #include "app/composition/window_hub.h"
@@ -34,6 +35,7 @@
 #include "core/gamesave/town_layout.h"
 #include "core/gamesave/town_save.h"
 #include "core/mural/mural_convert.h"
+#include "core/mural/mural_fit.h"
 #include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
@@ -172,6 +174,61 @@ TEST_F(MuralWindow, TheDialogGivesWhatItsControlsSay) {
   EXPECT_EQ(asked.fit, PictureFit::Stretch);
   EXPECT_EQ(asked.name, "Fox");
   EXPECT_EQ(MuralOrder{}.choice, TileChoice::Joint);
+}
+
+// A chosen rectangle: asked after the dialog in the mural's proportions, the mural fitted to it;
+// cancelled, nothing is made.
+TEST_F(MuralWindow, AChosenRectangleOfTheMuralsShapeIsAskedAndTheMuralFittedToIt) {
+  order.fit = PictureFit::ChooseSquare;
+  std::vector<MuralShape> asked;
+  std::optional<QRect> answer = QRect(10, 4, 60, 40);
+  Main().RectangleOfPicture = [&](QWidget*, const QImage&, const QRect&, const MuralShape& shape) {
+    asked.push_back(shape);
+    return answer;
+  };
+  // Larger than the mural, so that it is fitted (a picture no larger is centred whole).
+  const QImage picture = Gradient().scaled(288, 192);
+  Main().TakePicture(picture);
+  MakeMural(false);
+  ASSERT_EQ(asked, std::vector<MuralShape>{order.shape});
+  ASSERT_TRUE(hub.MuralWindow);
+  const PixelView view{picture.width(), picture.height(),
+                       reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+                       static_cast<int>(picture.bytesPerLine() / 4)};
+  EXPECT_EQ(Window().Made().source,
+            ReduceToMural(view, order.shape, PictureFit::ChooseSquare, false, {10, 4, 60, 40}));
+  EXPECT_NE(Window().Made().source,
+            ReduceToMural(view, order.shape, PictureFit::CropToSquare, false));
+  answer.reset();
+  order.shape = {1, 1};
+  MakeMural();
+  EXPECT_EQ(asked.size(), 2U);
+  EXPECT_EQ(Window().CurrentMural().shape, (MuralShape{2, 3})) << "nothing made";
+}
+
+TEST(ChooseRectangle, KeepsTheMuralsProportionsWhereverItIsMovedOrResized) {
+  QImage picture(300, 200, QImage::Format_RGB32);
+  picture.fill(Qt::gray);
+  SquareCanvas canvas(picture, nullptr, MuralShape{2, 3});  // 3 wide, 2 high
+  EXPECT_EQ(canvas.Square(), QRect(0, 0, 300, 200)) << "the largest centred rectangle";
+  canvas.SetSquare(QRect(50, 50, 90, 90));
+  EXPECT_EQ(canvas.Square(), QRect(50, 50, 90, 60));
+  // The height follows the width, rounded.
+  const auto proportioned = [&canvas] {
+    return canvas.Square().height() == std::lround(canvas.Square().width() * 2 / 3.0);
+  };
+  QTest::keyClick(&canvas, Qt::Key_Minus);
+  EXPECT_TRUE(proportioned()) << canvas.Square().width() << " x " << canvas.Square().height();
+  for (int i = 0; i < 20; ++i) QTest::keyClick(&canvas, Qt::Key_Right);
+  EXPECT_TRUE(proportioned());
+  EXPECT_LE(canvas.Square().right(), 299);
+  QTest::keyClick(&canvas, Qt::Key_Plus, Qt::NoModifier);
+  EXPECT_TRUE(proportioned());
+  canvas.SetSquare(QRect(0, 0, 10, 10));  // held to both sides 32 at least
+  EXPECT_EQ(canvas.Square().height(), 32);
+  EXPECT_EQ(canvas.Square().width(), 48);
+  frmChooseSquare dialog(picture, {}, nullptr, MuralShape{2, 3});
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose Rectangle"));
 }
 
 TEST_F(MuralWindow, ZoomStepsTheCellsAndTheCanvasFollows) {
