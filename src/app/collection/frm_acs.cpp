@@ -96,8 +96,9 @@ void frmACS::BuildLayout() {
       Place(new PushButton(QStringLiteral("&Remove Image"), this), "cmdRemove", 192, 336, 81, 33);
   cmdCopyGuide = Place(new PushButton(QStringLiteral("Copy &Guide\u2026"), this), "cmdCopyGuide",
                        280, 184, 81, 33);
-  cmdOpenMural = Place(new PushButton(QStringLiteral("Open as &Mural"), this), "cmdOpenMural", 368,
-                       144, 81, 33);
+  // Below Copy Guide: the column right of it holds the 3DS game's code buttons.
+  cmdOpenMural = Place(new PushButton(QStringLiteral("Open as &Mural"), this), "cmdOpenMural", 280,
+                       224, 81, 33);
   cmdOpenMural->setToolTip(
       QStringLiteral("Open the mural whose tile is selected (kept as \"Cat 1-1\" \u2026) in the "
                      "Mural window"));
