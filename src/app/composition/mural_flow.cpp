@@ -2,6 +2,7 @@
 
 #include "app/composition/mural_save_flow.h"
 #include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
@@ -111,6 +112,8 @@ void ShowMural(WindowHub& hub, const MadeMural& made) {
     QObject::connect(window, &frmMural::IntoSaveRequested, window,
                      [&hub] { PutMuralIntoSave(hub); });
     QObject::connect(window, &frmMural::MuralChanged, window, [&hub] { FollowMuralRecovery(hub); });
+    QObject::connect(window, &frmMural::CopyGuideRequested, window,
+                     [&hub] { CopyMuralInTheGuide(hub); });
     QObject::connect(window, &QObject::destroyed, &hub.Main(), [&hub] { hub.MuralTile.reset(); });
     hub.MuralWindow = window;
     PlaceBeside(window, &hub.Main());
@@ -266,6 +269,21 @@ void OfferMuralRecovery(WindowHub& hub) {
     MuralRecovery::Discard(orphan);
     restored = true;
   }
+}
+
+void CopyMuralInTheGuide(WindowHub& hub) {
+  if (!hub.MuralWindow) return;
+  const Mural& mural = hub.MuralWindow->CurrentMural();
+  GuideMural walk;
+  walk.name = QString::fromStdString(hub.MuralWindow->Name());
+  for (int i = 0; i < mural.shape.Tiles(); ++i) {
+    const TilePlace place = PlaceOfTile(mural.shape, i);
+    const std::string name = TileName(hub.MuralWindow->Name(), place, kNameLength);
+    walk.tiles.push_back(MakeGuideDesign(mural.designs[i], mural.palettes[i], hub.ws,
+                                         NameFromText(QString::fromStdString(name))));
+    walk.places.push_back(QStringLiteral("%1-%2").arg(place.Row).arg(place.Column));
+  }
+  ShowCopyGuideOfMural(hub, std::move(walk), hub.MuralTile.value_or(0));
 }
 
 bool MuralKeptOrDiscarded(WindowHub& hub) {

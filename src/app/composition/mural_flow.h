@@ -58,6 +58,10 @@ inline const QString kRestoreMuralQuestion = QStringLiteral(
     "The mural \"%1\" (%2) was changed and not kept when Tessilo ended on %3.\n\nRestore it? "
     "\"No\" discards it.");
 void OfferMuralRecovery(WindowHub& hub);
+// The Mural window's "Copy Guide…": the Copy Guide walks the mural tile by tile (each named by
+// its place, in the colours of the game in use), from the tile open in the Design View or the
+// first.
+void CopyMuralInTheGuide(WindowHub& hub);
 // With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when
 // going on loses nothing unasked; the tile in the Design View is then let go.
 bool MuralKeptOrDiscarded(WindowHub& hub);

@@ -345,7 +345,8 @@ QString TidiedMessage(int changed) {
 
 namespace {
 
-void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
+// The Copy Guide, made beside the main window on first use, in front.
+frmCopyGuide& CopyGuideInFront(WindowHub& hub) {
   if (!hub.CopyGuide) {
     hub.CopyGuide = new frmCopyGuide(hub.services);
     // The zoom as it was last left, also in an earlier run.
@@ -357,7 +358,11 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
     PlaceBeside(hub.CopyGuide, &hub.Main());
   }
   BringToFront(hub.CopyGuide);
-  hub.CopyGuide->Open(design);
+  return *hub.CopyGuide;
+}
+
+void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
+  CopyGuideInFront(hub).Open(design);
 }
 
 }  // namespace
@@ -365,6 +370,10 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
   ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName));
+}
+
+void ShowCopyGuideOfMural(WindowHub& hub, GuideMural mural, int tile) {
+  CopyGuideInFront(hub).OpenMural(std::move(mural), tile);
 }
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {

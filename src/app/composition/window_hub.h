@@ -40,6 +40,7 @@ class frmPalette;
 class frmThanks;
 class frmHelp;
 class frmCopyGuide;
+struct GuideMural;
 class frmGameSave;
 class frmMural;
 class RecoveryFile;
@@ -153,6 +154,8 @@ QString TidiedMessage(int changed);
 // progress). The Design View's design is not changed.
 void ShowCopyGuideOfDesign(WindowHub& hub);
 void ShowCopyGuideOfEntry(WindowHub& hub, int index);
+// The Copy Guide walking `mural` tile by tile from tile `tile` (frmCopyGuide::OpenMural).
+void ShowCopyGuideOfMural(WindowHub& hub, GuideMural mural, int tile);
 
 // "Show &ACS Form": makes the collection window on first use or brings it back, then refills
 // its list. An entry it opens is drawn by DrawDesignView.

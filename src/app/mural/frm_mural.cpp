@@ -71,6 +71,10 @@ void frmMural::BuildControls() {
   cmdSaveSheet = Named(new QPushButton(QStringLiteral("Save &Sheet\u2026"), this), "cmdSaveSheet");
   cmdIntoSave =
       Named(new QPushButton(QStringLiteral("Put Into &Game Save\u2026"), this), "cmdIntoSave");
+  cmdCopyGuide = Named(new QPushButton(QStringLiteral("Copy G&uide\u2026"), this), "cmdCopyGuide");
+  cmdCopyGuide->setToolTip(
+      QStringLiteral("Copies the mural into the game tile by tile in the Copy Guide, the whole "
+                     "mural's progress kept"));
   cmdIntoSave->setToolTip(
       QStringLiteral("Writes every tile into a save's slots, row by row, in one change: where "
                      "each goes, and every design overwritten, is shown first"));
@@ -86,6 +90,7 @@ void frmMural::BuildControls() {
   connect(cmdPrintSheet, &QPushButton::clicked, this, &frmMural::PrintSheetRequested);
   connect(cmdSaveSheet, &QPushButton::clicked, this, &frmMural::ExportSheetRequested);
   connect(cmdIntoSave, &QPushButton::clicked, this, &frmMural::IntoSaveRequested);
+  connect(cmdCopyGuide, &QPushButton::clicked, this, &frmMural::CopyGuideRequested);
   connect(picMural, &MuralCanvas::TileClicked, this, &frmMural::TileOpenRequested);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdZoomOut);
@@ -96,6 +101,7 @@ void frmMural::BuildControls() {
   buttons->addWidget(cmdPrintSheet);
   buttons->addWidget(cmdSaveSheet);
   buttons->addWidget(cmdIntoSave);
+  buttons->addWidget(cmdCopyGuide);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(Scroller, 1);

@@ -72,6 +72,7 @@ class frmMural : public QWidget {
   void PrintSheetRequested();   // "&Print Sheet…"
   void ExportSheetRequested();  // "Save &Sheet…"
   void IntoSaveRequested();     // "Put Into &Game Save…"
+  void CopyGuideRequested();    // "Copy G&uide…"
   // The mural's state changed (changed or kept): the recovery follows.
   void MuralChanged();
 
@@ -92,6 +93,7 @@ class frmMural : public QWidget {
   QPushButton* cmdPrintSheet = nullptr;
   QPushButton* cmdSaveSheet = nullptr;
   QPushButton* cmdIntoSave = nullptr;
+  QPushButton* cmdCopyGuide = nullptr;
   QLabel* lblSeams = nullptr;
 
   Workspace& ws_;

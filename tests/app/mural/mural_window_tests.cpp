@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "app/collection/frm_acs.h"
 #include "app/composition/mural_flow.h"
 #include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/game_save/frm_game_save.h"
 #include "app/mural/dlg_make_mural.h"
 #include "app/mural/dlg_mural_into_save.h"
@@ -674,6 +676,40 @@ TEST_F(MuralWindow, ACollectionsTilesOfOneMuralOpenAsTheMuralAgain) {
   ASSERT_EQ(Messages().shown.size(), 1U);
   EXPECT_TRUE(Messages().shown[0].startsWith(QStringLiteral("\"Dog\" is no tile of a whole mural")))
       << Messages().shown[0].toStdString();
+}
+
+TEST_F(MuralWindow, TheCopyGuideWalksTheMuralTileByTileKeepingTheWholeMuralsProgress) {
+  MakeMural();   // 2 x 3
+  ClickTile(1);  // the tile open in the Design View is where the walk starts
+  QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdCopyGuide"), Qt::LeftButton);
+  ASSERT_TRUE(hub.CopyGuide);
+  frmCopyGuide& guide = *hub.CopyGuide;
+  EXPECT_EQ(guide.MuralTileShown(), 1);
+  EXPECT_TRUE(guide.Shows(Window().CurrentMural().designs[1], Window().CurrentMural().palettes[1]));
+  auto* line = testing::ByName<QLabel>(guide, "lblMural");
+  EXPECT_EQ(line->text(),
+            QStringLiteral("Mural Cat: tile 1-2, 2 of 6 \u00b7 0 of %1 cells done (0 %)")
+                .arg(QLocale().toString(6 * 1024)));
+  for (int i = 0; i < 3; ++i) guide.MarkCursorAndMoveOn();
+  EXPECT_EQ(guide.MuralCellsDone(), 3);
+  QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdNextTile"), Qt::LeftButton);
+  EXPECT_EQ(guide.MuralTileShown(), 2);
+  EXPECT_TRUE(guide.Shows(Window().CurrentMural().designs[2], Window().CurrentMural().palettes[2]));
+  guide.MarkCursorAndMoveOn();
+  guide.MarkCursorAndMoveOn();
+  EXPECT_EQ(guide.MuralCellsDone(), 5) << "the tile before kept its 3";
+  EXPECT_TRUE(line->text().contains(QStringLiteral("tile 1-3, 3 of 6 \u00b7 5 of")))
+      << line->text().toStdString();
+  // Back: the tile's own progress is offered and taken up; the whole mural's stays.
+  Messages().answers = {QMessageBox::Yes};
+  QTest::mouseClick(testing::ByName<QPushButton>(guide, "cmdPreviousTile"), Qt::LeftButton);
+  EXPECT_EQ(guide.MuralTileShown(), 1);
+  EXPECT_EQ(guide.Progress().DoneCount(), 3);
+  EXPECT_EQ(guide.MuralCellsDone(), 5);
+  // Any other design opened in the guide ends the walk.
+  guide.Open(MakeGuideDesign(Grid{}, 1, ws, std::nullopt));
+  EXPECT_EQ(guide.MuralTileShown(), -1);
+  EXPECT_FALSE(testing::ByName<QWidget>(guide, "pnlMural")->isVisibleTo(&guide));
 }
 
 // --- Recovery -------------------------------------------------------------------------------
