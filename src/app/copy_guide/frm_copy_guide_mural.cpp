@@ -17,7 +17,8 @@ void frmCopyGuide::AddMuralWalk(QWidget* panel, QVBoxLayout* column) {
   lblMural->setWordWrap(true);
   cmdPreviousTile =
       Named(new QPushButton(QStringLiteral("\u2190 &Previous Tile"), pnlMural), "cmdPreviousTile");
-  cmdNextTile = Named(new QPushButton(QStringLiteral("Ne&xt Tile \u2192"), pnlMural), "cmdNextTile");
+  cmdNextTile =
+      Named(new QPushButton(QStringLiteral("Ne&xt Tile \u2192"), pnlMural), "cmdNextTile");
   connect(cmdPreviousTile, &QPushButton::clicked, this, [this] { OpenMuralTile(walkTile_ - 1); });
   connect(cmdNextTile, &QPushButton::clicked, this, [this] { OpenMuralTile(walkTile_ + 1); });
   auto* buttons = new QHBoxLayout;
@@ -47,7 +48,8 @@ void frmCopyGuide::OpenMuralTile(int tile) {
   walkDone_.assign(walk_->tiles.size(), 0);
   for (std::size_t t = 0; t < walk_->tiles.size(); ++t) {
     const GuideDesign& other = walk_->tiles[t];
-    if (const std::optional<ProgressStore::Stored> stored = store_->Load(other.cells, other.palette)) {
+    if (const std::optional<ProgressStore::Stored> stored =
+            store_->Load(other.cells, other.palette)) {
       walkDone_[t] = stored->progress.DoneCount();
     }
   }
