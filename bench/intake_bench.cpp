@@ -5,13 +5,16 @@
 // Counter peak_MiB is the process's peak resident memory (getrusage ru_maxrss) after the run;
 // it only grows, so run one size per process for a clean figure, e.g.
 //   intake_bench --benchmark_filter='/8160'
-// The JPEGs are written once per run, in child processes so that making them does not count.
+// The JPEGs are written once per run, in child processes so that making them does not count;
+// with TESSILO_BENCH_PHOTOS set, into that folder and only when missing, so that another
+// program can be timed on the same files (scripts/bench-intake pairs djpeg with BM_Intake).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -125,8 +128,10 @@ BENCHMARK(BM_Intake)->Apply(Sizes);
 int main(int argc, char** argv) {
   QTemporaryDir folder;
   if (!folder.isValid()) return 1;
-  g_folder = folder.path();
+  const char* const kept = std::getenv("TESSILO_BENCH_PHOTOS");
+  g_folder = kept != nullptr ? QString::fromLocal8Bit(kept) : folder.path();
   for (const auto& size : kSizes) {
+    if (kept != nullptr && QFileInfo::exists(PhotoPath(size[0], size[1]))) continue;
     const pid_t child = fork();
     if (child == 0) _exit(WritePhoto(size[0], size[1]) ? 0 : 1);
     int status = 0;

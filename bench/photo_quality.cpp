@@ -24,11 +24,12 @@
 //
 //   photo_quality DIR [--figure OUT.png PHOTO] [--spaces-figure OUT.png PHOTO]
 //   photo_quality DIR --game-colours
-// With --new-leaf it measures the 3DS game's free palettes: at each colour count, the two
-// usual choices (median cut in RGB with each cell's nearest colour in RGB, as the web tools
-// do; k-means in CIELAB with each cell's nearest by CIEDE2000) beside the program's own
-// choice for each conversion, each design drawn in the game's colours against the reduced
-// photograph.
+// With --new-leaf it measures the 3DS game's free palettes: at each colour count, the usual
+// choices (median cut in RGB and k-means in RGB, each with each cell's nearest colour in RGB,
+// as the web tools do; and the stronger k-means in CIELAB with each cell's nearest by
+// CIEDE2000) beside the program's own choice for each conversion, each design drawn in the
+// game's colours against the reduced photograph. Below each table, every photograph where the
+// best of the program's four is not strictly below a usual choice, to four decimals.
 //
 //   photo_quality DIR --copying
 //   photo_quality DIR --new-leaf
@@ -430,10 +431,15 @@ int RunNewLeaf(const QString& folder) {
   if (photos.isEmpty()) return 1;
   const std::vector<PackedPicture> sources = Reduced(folder, photos);
   if (sources.size() != static_cast<std::size_t>(photos.size())) return 1;
-  const char* const kColumns[] = {
-      "median cut + nearest", "k-means + nearest", "Tessilo: Closest Color",
-      "Semi-Random",          "Perceptual",        "Diffusion"};
-  constexpr int kColumnCount = 6;
+  const char* const kColumns[] = {"median cut + nearest",
+                                  "k-means + nearest",
+                                  "k-means in CIELAB + nearest by CIEDE2000",
+                                  "Tessilo: Closest Color",
+                                  "Semi-Random",
+                                  "Perceptual",
+                                  "Diffusion"};
+  constexpr int kColumnCount = 7;
+  constexpr int kBaselines = 3;
   const new_leaf::UsableGameColours usable;
   std::vector<new_leaf::NewLeafPlaces> converted;
   for (const PackedPicture& source : sources) {
@@ -451,19 +457,25 @@ int RunNewLeaf(const QString& folder) {
     for (int i = 0; i < kColumnCount; ++i) std::printf("---:|");
     std::printf("\n");
     double mean[kColumnCount] = {};
+    std::string notBelow;
     for (int f = 0; f < photos.size(); ++f) {
       const PackedPicture& source = sources[static_cast<std::size_t>(f)];
       double row[kColumnCount];
       row[0] = MeanDifference(
           source, NearestDesign(source, new_leaf::MedianCutPalette(source, usable, count),
                                 new_leaf::ChoiceMeasure::Rgb));
-      row[1] = MeanDifference(source,
+      row[1] = MeanDifference(
+          source,
+          NearestDesign(source,
+                        new_leaf::KMeansPalette(source, usable, count, new_leaf::ColourSpace::Rgb),
+                        new_leaf::ChoiceMeasure::Rgb));
+      row[2] = MeanDifference(source,
                               NearestDesign(source, new_leaf::KMeansPalette(source, usable, count),
                                             new_leaf::ChoiceMeasure::Ciede2000));
       for (int m = 0; m < 4; ++m) {
         const new_leaf::NewLeafPlace& place =
             converted[static_cast<std::size_t>(f)][static_cast<std::size_t>(4 * m) + k];
-        row[2 + m] = MeanDifference(source, DrawnPlace(place));
+        row[kBaselines + m] = MeanDifference(source, DrawnPlace(place));
       }
       std::printf("| %s |", qPrintable(photos[f]));
       for (int i = 0; i < kColumnCount; ++i) {
@@ -471,10 +483,19 @@ int RunNewLeaf(const QString& folder) {
         mean[i] += row[i] / static_cast<double>(photos.size());
       }
       std::printf("\n");
+      const double best = *std::min_element(row + kBaselines, row + kColumnCount);
+      for (int b = 0; b < kBaselines; ++b) {
+        if (best >= row[b]) {
+          char line[160];
+          std::snprintf(line, sizeof line, "not below %s on %s: %.4f against %.4f\n", kColumns[b],
+                        qPrintable(photos[f]), best, row[b]);
+          notBelow += line;
+        }
+      }
     }
     std::printf("| mean |");
     for (const double m : mean) std::printf(" %.2f |", m);
-    std::printf("\n\n");
+    std::printf("\n\n%s", notBelow.empty() ? "" : (notBelow + "\n").c_str());
   }
   return 0;
 }

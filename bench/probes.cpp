@@ -2,10 +2,16 @@
 //   startup_probe                 ms from main() to the end of the main window's first paint
 //   startup_probe --intake FILE   peak resident memory (KiB) after taking FILE in through the
 //                                 source thumbnail, as a left click with the file chosen does
+//   startup_probe --intake FILE --square
+//                                 the same, then Crop to Square, Choose Square... (its dialog
+//                                 shown from its preview and taken with Enter) and the middle
+//                                 press: everything that reads the held picture again
 // Output is one number on stdout; scripts/bench repeats runs and takes the median.
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -17,6 +23,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/look.h"
 #include "app/widgets/pixel_surface.h"
+#include "testing/desktop/controls.h"
 #include "testing/desktop/fakes.h"
 
 namespace {
@@ -47,6 +54,17 @@ long PeakKiB() {
   return usage.ru_maxrss;
 }
 
+// Every later use of the held picture: another fit, Choose Square taken as it opens, the middle
+// press.
+void UseHeldPictureAgain(tessilo::frmMain& main) {
+  tessilo::testing::ByName<QAction>(&main, "mnuCropToSquare")->trigger();
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  tessilo::testing::ByName<QAction>(&main, "mnuChooseSquare")->trigger();
+  main.ThumbnailMouseDown(0, 4);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,9 +77,11 @@ int main(int argc, char* argv[]) {
   tessilo::Workspace workspace;
   tessilo::WindowHub hub(workspace, services.Get());
 
-  if (argc == 3 && std::strcmp(argv[1], "--intake") == 0) {
+  const bool square = argc == 4 && std::strcmp(argv[3], "--square") == 0;
+  if ((argc == 3 || square) && std::strcmp(argv[1], "--intake") == 0) {
     services.dialogs.answers.push_back(QString::fromLocal8Bit(argv[2]));
     hub.Main().ThumbnailMouseDown(0, 1);
+    if (square) UseHeldPictureAgain(hub.Main());
     if (!services.messages.shown.empty()) {
       std::fprintf(stderr, "intake failed: %s\n", qPrintable(services.messages.shown.back()));
       return 1;

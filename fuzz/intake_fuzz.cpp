@@ -5,7 +5,8 @@
 //    positions must stay inside the picture whatever single-precision rounding does.
 // Every reduced pixel must be a packed colour 0..16777215.
 // JPEG, PNG and GIF bytes reach the program's own readers over libjpeg-turbo, libpng and giflib;
-// a JPEG or PNG also the readers of only the rows a reduction reads, which must agree with them.
+// a JPEG or PNG also the readers of only the rows a reduction reads, which must agree with them,
+// and the windows' way of holding a file as its bytes (its reduction again, its preview).
 #include <QBuffer>
 #include <QGuiApplication>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "core/intake/picture_fit.h"
 #include "core/intake/reduction.h"
 #include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
 #include "media/picture/picture_readers.h"
 
 namespace {
@@ -81,6 +83,27 @@ void CompareRowsReader(QBuffer& buffer, const tessilo::Result<QImage>& decoded) 
   }
 }
 
+// A picture the decoder took, held as the windows hold a file (its bytes), must give the whole
+// decode's design again and a preview; one it refused is never held (the windows reduce or
+// preview it first).
+void CompareHeldPicture(const QByteArray& bytes, const tessilo::Result<QImage>& decoded) {
+  if (!decoded) return;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  if (tessilo::RowsReaderFor(buffer) == nullptr) return;
+  const tessilo::HeldPicture held{bytes, {}, decoded.Value().size()};
+  const tessilo::Result<tessilo::PackedPicture> reduced =
+      tessilo::ReduceHeldPicture(held, false, tessilo::PictureFit::CropToSquare);
+  if (!reduced ||
+      reduced.Value() != tessilo::ReduceFitted(ViewOf(decoded.Value()),
+                                               tessilo::PictureFit::CropToSquare, false)) {
+    std::abort();
+  }
+  const tessilo::Result<QImage> preview = tessilo::PreviewOfHeldPicture(held, QSize(40, 30));
+  if (!preview || preview.Value().isNull()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -125,5 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReduceBoth(ViewOf(image));
   }
   CompareRowsReader(buffer, decoded);
+  CompareHeldPicture(bytes, decoded);
   return 0;
 }

@@ -134,14 +134,28 @@ Result<QImage> PictureOf(const CommandLine& line) {
 }
 
 Result<PackedPicture> ReducedPictureOf(const CommandLine& line) {
+  const Result<PictureWithTransparency> reduced = ReducedPictureWithAlphaOf(line, false);
+  if (!reduced) return reduced.Error();
+  return reduced.Value().picture;
+}
+
+Result<PictureWithTransparency> ReducedPictureWithAlphaOf(const CommandLine& line, bool keepAlpha) {
   const QString input = PathOf(line.inputPath);
   QtPictureDecoder decoder;
   // Only the reduced picture is needed here, so a JPEG has only its sample rows decoded.
-  Result<PackedPicture> reduced = ReducePictureFile(decoder, input, /*stretch=*/false, line.fit);
-  if (!reduced) {
-    return FileFailure(reduced.Error().kind, UnreadInputLine(input, reduced.Error(), false));
+  const auto unread = [&](const Failure& failure) {
+    return FileFailure(failure.kind, UnreadInputLine(input, failure, false));
+  };
+  if (keepAlpha) {
+    Result<PictureWithTransparency> reduced =
+        ReducePictureFileWithAlpha(decoder, input, /*stretch=*/false, line.fit);
+    if (!reduced) return unread(reduced.Error());
+    return reduced;
   }
-  return reduced;
+  const Result<PackedPicture> opaque =
+      ReducePictureFile(decoder, input, /*stretch=*/false, line.fit);
+  if (!opaque) return unread(opaque.Error());
+  return PictureWithTransparency{opaque.Value(), {}};
 }
 
 Result<DesignEntry> CollectionEntry(const CommandLine& line) {

@@ -13,6 +13,7 @@
 #include "core/cli/command_line_parse.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/picture_design.h"
+#include "core/intake/transparency.h"
 #include "core/model/design_entry.h"
 #include "core/model/failure.h"
 #include "core/model/tables.h"
@@ -66,6 +67,9 @@ Result<QImage> PictureOf(const CommandLine& line);
 // The picture `line.inputPath` reduced to 32 x 32 by `line.fit`, read through the row readers
 // where its form has one (only the rows the reduction samples are kept); the same failures.
 Result<PackedPicture> ReducedPictureOf(const CommandLine& line);
+// The same with the picture's transparent cells when `keepAlpha` (the 3DS game's designs have
+// them: ReducePictureFileWithAlpha), none otherwise.
+Result<PictureWithTransparency> ReducedPictureWithAlphaOf(const CommandLine& line, bool keepAlpha);
 
 // Entry `line.entry` of the collection file `line.inputPath`, read once; what went wrong comes
 // from that one read (UnreadInputLine).

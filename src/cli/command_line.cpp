@@ -95,9 +95,11 @@ int WriteOutputs(const CommandLine& line, const TakenDesign& design) {
     outputs.push_back({PathOf(path), std::move(bytes), StagedFile(PathOf(path))});
   };
   if (!line.chartPath.empty()) {
-    add(line.chartPath, ChartFormatOf(line.chartPath) == ChartFormat::Pdf
-                            ? ChartPdf(content, paper, ChartDocumentTitle(content))
-                            : PngBytes(ChartImage(content, paper)));
+    const bool pdf = ChartFormatOf(line.chartPath) == ChartFormat::Pdf;
+    add(line.chartPath, pdf && !design.partCharts.empty()
+                            ? ChartsPdf(design.partCharts, paper, ChartDocumentTitle(content))
+                        : pdf ? ChartPdf(content, paper, ChartDocumentTitle(content))
+                              : PngBytes(ChartImage(content, paper)));
   }
   if (!line.picturePath.empty()) add(line.picturePath, PngBytes(DesignPicture(content)));
   // The game's own files say themselves why they cannot be made.

@@ -12,7 +12,9 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/convert/conversion_method.h"
+#include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/colours.h"
+#include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/save.h"
@@ -176,37 +178,9 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
 
 // --- The 3DS game ---------------------------------------------------------------------------
 
-constexpr const char* kNewLeafSetName = "New Leaf";
-
-// Part `part` (0-based) of the design, in its own colours.
-ChartContent NewLeafChart(const new_leaf::Design& design, std::size_t part) {
-  ColourTable<std::int32_t> colours;
-  for (int k = 1; k <= kColours; ++k) {
-    for (int p = 1; p <= kPalettes; ++p) colours(k, p) = kOutOfTableColour;
-    const int place = new_leaf::ColourPlace(design.palette[static_cast<std::size_t>(k - 1)]);
-    if (place >= 0) {
-      colours(k, 1) = FromRrggbb(new_leaf::kGameColourTable[static_cast<std::size_t>(place)].rgb);
-    }
-  }
-  Grid grid;
-  const new_leaf::Cells& cells = design.parts[part];
-  ForEachCell([&](CellAddress cell) {
-    const std::uint8_t value = cells(cell);
-    grid(cell.Row, cell.Column) =
-        static_cast<short>(value == new_leaf::kTransparentCell ? 0 : value + 1);
-  });
-  ChartContent chart = MakeChartContent(grid, 1, colours);
-  chart.designName = design.title;
-  chart.setName = kNewLeafSetName;
-  chart.transparentZero = true;
-  chart.paletteLabel = new_leaf::IsPro(design)
-                           ? "Part " + std::to_string(part + 1) + " of 4, 15 colours of its own"
-                           : std::string("15 colours of its own");
-  return chart;
-}
-
-// The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`.
-new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine& line,
+// The design of place (`method`, `colours`) of ConvertForNewLeaf over `source`; its
+// transparent cells stay transparent.
+new_leaf::Design NewLeafDesignOf(const PictureWithTransparency& source, const CommandLine& line,
                                  const QString& title) {
   ClockSeededRandom random;
   const new_leaf::NewLeafPlaces places =
@@ -219,26 +193,52 @@ new_leaf::Design NewLeafDesignOf(const PackedPicture& source, const CommandLine&
   design.title = TitleFrom(title, new_leaf::kTitleCharacters, [](const std::string& t) {
     return new_leaf::CheckName(t, new_leaf::kTitleCharacters, "The title").Ok();
   });
-  // Entries past the colours chosen repeat the first; no cell uses them.
-  for (std::size_t e = 0; e < design.palette.size(); ++e) {
-    design.palette[e] = chosen->palette.empty()      ? new_leaf::kGameColourTable.front().index
-                        : e < chosen->palette.size() ? chosen->palette[e]
-                                                     : chosen->palette.front();
-  }
+  design.palette = new_leaf::OwnColoursOfPalette(chosen->palette);
   ForEachCell([&](CellAddress cell) {
+    const short n = chosen->design(cell.Row, cell.Column);
     design.parts.front()(cell) =
-        static_cast<std::uint8_t>(std::max(1, int{chosen->design(cell.Row, cell.Column)}) - 1);
+        n == 0 ? new_leaf::kTransparentCell : static_cast<std::uint8_t>(n - 1);
   });
   return design;
 }
 
-Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, std::size_t part = 0) {
-  TakenDesign taken{NewLeafChart(design, part), std::nullopt, std::move(design)};
+// The design with --creator's and --creator-town's names and ids, where given.
+new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line) {
+  if (line.creator) {
+    design.creatorName = line.creator->name;
+    design.creatorId = line.creator->id;
+  }
+  if (line.creatorTown) {
+    design.townName = line.creatorTown->name;
+    design.townId = line.creatorTown->id;
+  }
+  return design;
+}
+
+// Part `part` of the design, its names as --creator and --creator-town give them.
+Result<TakenDesign> NewLeafOfDesign(new_leaf::Design design, const CommandLine& line,
+                                    std::size_t part = 0) {
+  design = WithNames(std::move(design), line);
+  TakenDesign taken{ChartOfNewLeafDesign(design, part), std::nullopt, std::move(design), {}};
   return taken;
 }
 
-Result<PackedPicture> SourceOf(const CommandLine& line) {
-  return ReducedPictureOf(line);
+// A pro design with no part named: a PDF chart holds every part, its .acnl and codes are the
+// whole design.
+Result<TakenDesign> WholeProDesign(new_leaf::Design design, const CommandLine& line) {
+  design = WithNames(std::move(design), line);
+  TakenDesign taken{ChartOfNewLeafDesign(design, 0), std::nullopt, std::nullopt, {}};
+  for (std::size_t part = 0; part < new_leaf::kProParts; ++part) {
+    taken.partCharts.push_back(ChartOfNewLeafDesign(design, part));
+  }
+  taken.newLeaf = std::move(design);
+  return taken;
+}
+
+// Whether the outputs asked for hold one part only: a chart as a PNG, or the design's picture.
+bool OnePartAsked(const CommandLine& line) {
+  return (!line.chartPath.empty() && ChartFormatOf(line.chartPath) != ChartFormat::Pdf) ||
+         !line.picturePath.empty();
 }
 
 // Every code's reading in the picture `line.inputPath`.
@@ -280,17 +280,44 @@ Result<TakenDesign> DesignOfCode(const CommandLine& line) {
                            .arg(QuotedPath(input), ReasonText(reading.Error())));
   }
   const new_leaf::Design& design = reading.Value();
-  if (new_leaf::IsPro(design) != (line.codePart != 0)) {
+  if (new_leaf::IsPro(design) && line.codePart == 0) {
+    if (!OnePartAsked(line)) return WholeProDesign(design, line);
     return ArgumentsFailure(
-        new_leaf::IsPro(design)
-            ? QStringLiteral("--code %1 is a pro design of four parts: give %1-1 to %1-4")
-                  .arg(*line.code)
-            : QStringLiteral("--code %1-%2: design %1 is a normal design of one part")
-                  .arg(*line.code)
-                  .arg(line.codePart));
+        QStringLiteral(
+            "--code %1 is a pro design of four parts: give %1-1 to %1-4 (a PDF chart holds all "
+            "four)")
+            .arg(*line.code));
   }
-  return NewLeafOfDesign(design,
+  if (!new_leaf::IsPro(design) && line.codePart != 0) {
+    return ArgumentsFailure(QStringLiteral("--code %1-%2: design %1 is a normal design of one part")
+                                .arg(*line.code)
+                                .arg(line.codePart));
+  }
+  return NewLeafOfDesign(design, line,
                          line.codePart == 0 ? 0 : static_cast<std::size_t>(line.codePart - 1));
+}
+
+// An .acnl's design: a pro design's part --part names, or the whole of it. A one-part output
+// (a PNG chart, --picture) of a whole pro design is of its first part, as before --part was,
+// saying so.
+Result<TakenDesign> NewLeafOfDesignFile(const CommandLine& line, new_leaf::Design design) {
+  const QString input = PathOf(line.inputPath);
+  if (!new_leaf::IsPro(design)) {
+    if (line.part == 0) return NewLeafOfDesign(std::move(design), line);
+    return ArgumentsFailure(QStringLiteral("--part %1: %2 is a normal design of one part")
+                                .arg(line.part)
+                                .arg(QuotedPath(input)));
+  }
+  if (line.part != 0) {
+    return NewLeafOfDesign(std::move(design), line, static_cast<std::size_t>(line.part - 1));
+  }
+  if (OnePartAsked(line)) {
+    Report(kExitWritten,
+           QStringLiteral("note: %1 is a pro design of four parts; a PNG shows part 1 (--part 1 "
+                          "to 4 for one, a PDF chart for all four)")
+               .arg(QuotedPath(input)));
+  }
+  return WholeProDesign(std::move(design), line);
 }
 
 Result<GameDesign> DesignOfWildWorldFile(const CommandLine& line) {
@@ -311,7 +338,7 @@ Result<TakenDesign> DesignOfDesignFile(const CommandLine& line) {
     }
     Result<new_leaf::Design> design = new_leaf::ReadDesignFile(input);
     if (!design) return UnreadDesignFile(input, design.Error());
-    return NewLeafOfDesign(std::move(design).Value());
+    return NewLeafOfDesignFile(line, std::move(design).Value());
   }
   Result<GameDesign> design = DesignOfWildWorldFile(line);
   if (!design) return design.Error();
@@ -337,14 +364,15 @@ Result<TakenDesign> DesignOfEntry(const CommandLine& line) {
              .arg(line.entry)
              .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::NewLeaf)));
   const PackedPicture source = DesignPictureOf(shown.paletteColour, shown.grid, shown.palette);
-  return NewLeafOfDesign(NewLeafDesignOf(source, line, Text(shown.designName)));
+  return NewLeafOfDesign(
+      NewLeafDesignOf(PictureWithTransparency{source, {}}, line, Text(shown.designName)), line);
 }
 
 Result<TakenDesign> DesignOfPictureFor(const CommandLine& line) {
   if (line.game == CommandGame::NewLeaf) {
-    const Result<PackedPicture> source = SourceOf(line);
+    const Result<PictureWithTransparency> source = ReducedPictureWithAlphaOf(line, true);
     if (!source) return source.Error();
-    return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)));
+    return NewLeafOfDesign(NewLeafDesignOf(source.Value(), line, PictureTitle(line)), line);
   }
   Result<GameDesign> design = WildWorldDesignOfPicture(line);
   if (!design) return design.Error();

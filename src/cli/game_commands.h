@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <optional>
 
+#include <vector>
+
 #include "core/chart/chart_content.h"
 #include "core/cli/command_line_parse.h"
 #include "core/games/game.h"
@@ -26,6 +28,9 @@ struct TakenDesign {
   ChartContent chart;
   std::optional<GameDesign> wildWorld;      // a DS design: its .acww comes of it
   std::optional<new_leaf::Design> newLeaf;  // a 3DS design: its .acnl and QR codes
+  // A pro design taken whole (no part named): the chart of each of its four parts, which a PDF
+  // chart holds one a page; `chart` is its first part's. Empty for any other design.
+  std::vector<ChartContent> partCharts = {};
 };
 
 // Whether the request goes through the paths here: --game names another game than the

@@ -3,8 +3,6 @@
 // builders; the real files beside the project are read in place (skipped where missing).
 #include <gtest/gtest.h>
 
-#include <ZXing/ReadBarcode.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,9 +15,12 @@
 
 #include "cli/command_line.h"
 #include "core/acs/acs_file.h"
+#include "core/games/new_leaf/colours.h"
+#include "core/games/new_leaf/design.h"
 #include "core/games/wild_world/layout.h"
 #include "core/model/design_entry.h"
 #include "support/ds_data.h"
+#include "support/zxing_decode.h"
 #include "testing/core/game_save_builder.h"
 #include "testing/core/wild_world_save_builder.h"
 
@@ -119,15 +120,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The second, independent decoder: ZXing-C++'s bytes of every QR code in the picture.
 std::vector<Bytes> ZxingDecode(const std::string& path) {
-  const QImage grey =
-      QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_Grayscale8);
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
   std::vector<Bytes> decoded;
-  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
-    if (r.isValid()) decoded.emplace_back(r.bytes().begin(), r.bytes().end());
+  for (const testing::Decoded& code : testing::ZxingDecode(QImage(QString::fromStdString(path)))) {
+    decoded.push_back(code.bytes);
   }
   return decoded;
 }
@@ -409,6 +404,163 @@ TEST_F(GameCommands, APicturesNewLeafDesignIsOneCodeThatReadsBackToItsFile) {
     used.insert(design[i] >> 4);
   }
   EXPECT_LE(used.size(), 9u);
+}
+
+TEST_F(GameCommands, APicturesTransparentPixelsAreTransparentCellsInTheThreeDsGameOnly) {
+  // 64 x 64: the top half clear, the bottom half green; and the same laid on white.
+  QImage clear(64, 64, QImage::Format_ARGB32);
+  clear.fill(qRgba(200, 30, 30, 0));
+  QPainter painter(&clear);
+  painter.fillRect(QRect(0, 32, 64, 32), QColor(20, 140, 40));
+  painter.end();
+  QImage onWhite = clear.convertToFormat(QImage::Format_RGB32);
+  onWhite.fill(Qt::white);
+  QPainter white(&onWhite);
+  white.drawImage(0, 0, clear);
+  white.end();
+  ASSERT_TRUE(clear.save(QString::fromStdString(Path("clear.png"))));
+  ASSERT_TRUE(onWhite.save(QString::fromStdString(Path("white.png"))));
+
+  const Ran made =
+      Tessilo({"--game", "new-leaf", "--design", Path("clear.acnl"), "--qr", Path("clear-qr.png"),
+               "--chart", Path("clear-chart.png"), Path("clear.png")});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const Bytes design = Read(Path("clear.acnl"));
+  ASSERT_EQ(design.size(), 620u);
+  for (std::size_t row = 0; row < 32; ++row) {
+    for (std::size_t pair = 0; pair < 16; ++pair) {
+      const std::uint8_t cells = design[0x6C + row * 16 + pair];
+      if (row < 16) {
+        ASSERT_EQ(cells, 0xFF) << "row " << row << ": both cells transparent (15)";
+      } else {
+        ASSERT_NE(cells & 0x0F, 0x0F) << "row " << row;
+      }
+    }
+  }
+  const std::vector<Bytes> decoded = ZxingDecode(Path("clear-qr.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design);
+
+  // The other games' designs lie on white, as before: the clear picture's is the white one's.
+  for (const char* game : {"gamecube", "wild-world"}) {
+    const Ran a = Tessilo(
+        {"--game", game, "--chart", Path("a.pdf"), "--picture", Path("a.png"), Path("clear.png")});
+    const Ran b = Tessilo(
+        {"--game", game, "--chart", Path("b.pdf"), "--picture", Path("b.png"), Path("white.png")});
+    ASSERT_EQ(a.status, 0) << game << a.err;
+    ASSERT_EQ(b.status, 0) << game << b.err;
+    EXPECT_EQ(QImage(QString::fromStdString(Path("a.png"))),
+              QImage(QString::fromStdString(Path("b.png"))))
+        << game;
+  }
+}
+
+// The pages of a PDF Qt wrote.
+int PdfPages(const Bytes& pdf) {
+  const std::string text(pdf.begin(), pdf.end());
+  int pages = 0;
+  for (std::size_t at = 0; (at = text.find("/Type /Page", at)) != std::string::npos; ++at) {
+    pages += text.compare(at, 12, "/Type /Pages") != 0;
+  }
+  return pages;
+}
+
+TEST_F(GameCommands, AProDesignsPartsAreChartedOneByOneOrAllInOnePdf) {
+  // Four parts, each of one colour: entry p - 1 for part p.
+  new_leaf::Design pro;
+  pro.title = "Dress";
+  pro.kind = 0x00;
+  for (std::size_t e = 0; e < pro.palette.size(); ++e) {
+    pro.palette[e] = new_leaf::kGameColourTable[e * 10].index;
+  }
+  pro.parts.assign(new_leaf::kProParts, new_leaf::Cells{});
+  for (std::size_t p = 0; p < pro.parts.size(); ++p) pro.parts[p].fill(std::uint8_t(p));
+  const Result<Bytes> bytes = new_leaf::WriteDesign(pro);
+  ASSERT_TRUE(bytes);
+  ASSERT_EQ(bytes.Value().size(), 2160u);
+  const std::string file = Write("dress.acnl", bytes.Value());
+  const auto partColour = [&](std::size_t p) {
+    return QColor(QRgb(0xFF000000u | new_leaf::kGameColourTable[p * 10].rgb));
+  };
+  const auto pictureColour = [&](const std::string& path) {
+    const QImage picture(QString::fromStdString(path));
+    EXPECT_EQ(picture.size(), QSize(32, 32)) << path;
+    return picture.pixelColor(5, 5);
+  };
+
+  // Whole: every part a page of the PDF; the .acnl and the codes are the whole design.
+  const Ran whole = Tessilo({"--chart", Path("dress.pdf"), "--design", Path("again.acnl"), "--qr",
+                             Path("dress-qr.png"), file});
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(PdfPages(Read(Path("dress.pdf"))), 4);
+  EXPECT_EQ(Read(Path("again.acnl")), bytes.Value());
+  // One part: --part P, the same as the code's part N-P.
+  for (const int p : {1, 3, 4}) {
+    const std::string n = std::to_string(p);
+    const Ran part = Tessilo(
+        {"--chart", Path("part.pdf"), "--picture", Path("part" + n + ".png"), "--part", n, file});
+    ASSERT_EQ(part.status, 0) << part.err;
+    EXPECT_EQ(PdfPages(Read(Path("part.pdf"))), 1);
+    EXPECT_EQ(pictureColour(Path("part" + n + ".png")), partColour(std::size_t(p - 1))) << p;
+    const Ran code = Tessilo({"--chart", Path("code.png"), "--picture", Path("code" + n + ".png"),
+                              "--code", "1-" + n, Path("dress-qr.png")});
+    ASSERT_EQ(code.status, 0) << code.err;
+    EXPECT_EQ(Read(Path("code" + n + ".png")), Read(Path("part" + n + ".png"))) << p;
+  }
+  const Ran listed = Tessilo({"--read-codes", Path("dress-qr.png")});
+  EXPECT_EQ(listed.out, "1\tpro\tDress\t\t\n");
+  // The code whole, as the file: all four in a PDF, the same bytes back.
+  const Ran code = Tessilo({"--chart", Path("code.pdf"), "--design", Path("code.acnl"), "--code",
+                            "1", Path("dress-qr.png")});
+  ASSERT_EQ(code.status, 0) << code.err;
+  EXPECT_EQ(PdfPages(Read(Path("code.pdf"))), 4);
+  EXPECT_EQ(Read(Path("code.acnl")), bytes.Value());
+
+  // A one-page output of the whole file is of part 1, as before --part, saying so.
+  const Ran first =
+      Tessilo({"--chart", Path("first.png"), "--picture", Path("first.png.png"), file});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.err.find("is a pro design of four parts; a PNG shows part 1"), std::string::npos)
+      << first.err;
+  EXPECT_EQ(pictureColour(Path("first.png.png")), partColour(0));
+
+  const std::string normal = Write("one.acnl", [] {
+    new_leaf::Design design;
+    design.title = "One";
+    design.palette.fill(new_leaf::kGameColourTable.front().index);
+    return new_leaf::WriteDesign(design).Value();
+  }());
+  ExpectRefused({"--chart", Path("n.pdf"), "--part", "2", normal}, 2,
+                "is a normal design of one part");
+  ExpectRefused({"--chart", Path("n.pdf"), "--part", "5", file}, 2,
+                "--part: not a pro design's part");
+  ExpectRefused({"--chart", Path("n.pdf"), "--game", "new-leaf", "--part", "2", Picture("p.png")},
+                2, "--part");
+  ExpectRefused({"--chart", Path("n.png"), "--code", "1", Path("dress-qr.png")}, 2,
+                "give 1-1 to 1-4 (a PDF chart holds all four)");
+}
+
+TEST_F(GameCommands, TheCreatorAndTownGivenAreWrittenIntoTheCodeAndTheFile) {
+  const std::string picture = Picture("sunny.png");
+  const Ran made =
+      Tessilo({"--game", "new-leaf", "--creator", "Mia:258", "--creator-town", "Oak:Vale", "--qr",
+               Path("q.png"), "--design", Path("q.acnl"), "--chart", Path("q.pdf"), picture});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const Bytes design = Read(Path("q.acnl"));
+  const std::vector<Bytes> decoded = ZxingDecode(Path("q.png"));
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(decoded.front(), design);
+  const Ran listed = Tessilo({"--read-codes", Path("q.png")});
+  EXPECT_EQ(listed.out, "1\tnormal\tsunny\tMia\tOak:Vale\n")
+      << "a colon without a number is the name's";
+  EXPECT_EQ(design[0x2A] | design[0x2B] << 8, 258);
+  EXPECT_EQ(design[0x40] | design[0x41] << 8, 0);
+  ExpectRefused(
+      {"--chart", Path("c.pdf"), "--game", "new-leaf", "--creator", "Bartholomew", picture}, 2,
+      "--creator: the creator's name can hold at most 9 characters; it has 11");
+  ExpectRefused({"--chart", Path("c.pdf"), "--game", "new-leaf", "--creator-town", "a\tb", picture},
+                2, "--creator-town: the town's name");
 }
 
 TEST_F(GameCommands, ACollectionsEntryIsMatchedAnewIntoTheThreeDsGamesColoursSayingSo) {

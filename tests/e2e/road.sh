@@ -19,12 +19,17 @@
 # collection and the changed design back, a save writes the designs' exact bytes and the close
 # asks about the design. A fourth run keeps one design and saves it over that file: the
 # dialog's own question, then Tessilo's (the file holds designs this collection lacks), and
-# "Add to It" writes both; a fifth run reaches the file through File, Open Recent. Every step
-# checks its effect, so a broken step fails the run.
-# Usage: road.sh path/to/tessilo [GAME_DATA_FOLDER]
+# "Add to It" writes both; a fifth run reaches the file through File, Open Recent. A sixth run
+# starts with a made-up DS save named on the command line (skipped, saying so, without the
+# tool that makes it): it asks to switch to the DS game, shows the town, opens a slot in the
+# Design View and puts it into player 1's first blank slot; --list-save reads it back, a copy
+# was kept and DeSmuME's footer is as it was. Every step checks its effect, so a broken step
+# fails the run.
+# Usage: road.sh path/to/tessilo [GAME_DATA_FOLDER] [MAKE_DS_SAVE]
 set -euo pipefail
 tessilo="$(realpath "$1")"
 game_data="${2:-}"
+make_ds_save="${3:-}"
 convert=/usr/bin/convert
 work="$(mktemp -d)"
 pids=()
@@ -505,4 +510,42 @@ focus_main
 xdotool key ctrl+q
 ended || fail "closing an unchanged collection did not end the program"
 [ -z "$(ls "$recovery")" ] || fail "the run left files: $(ls "$recovery")"
+
+step "a sixth run with a DS save named at start: switch to the DS game, a slot's design into 1:2"
+if [ -n "$make_ds_save" ] && [ -x "$make_ds_save" ]; then
+  ds="$work/Testtown.dsv"
+  "$make_ds_save" "$ds" || fail "the DS save cannot be made"
+  ds_sum="$(md5sum <"$ds")"
+  ds_footer="$(tail -c 122 "$ds" | md5sum)"
+  start_tessilo "$ds"
+  answer_next alt+y "a DS save while the GameCube game is in use"
+  game="$(window 'Game Save: Testtown — Wild World \(DS\)')" ||
+    fail "the Game Save window did not open on the DS save"
+  activate "$game"
+  xdotool key Left  # from 1:2, the first blank slot, to 1:1
+  xdotool key alt+d
+  design="$(window 'Design View — Wild World \(DS\)')" || fail "1:1 did not open in the Design View"
+  activate "$game"
+  xdotool key Right
+  xdotool key alt+p
+  put="$(window 'Put Design into Slot 1:2')" || fail "Put Design Here… did not open its dialog for 1:2"
+  activate "$put"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "Road DS"
+  xdotool key Return
+  answer_next alt+y "the question before the blank slot 1:2 is written"
+  answer_next Return "the message of what was written"
+  listed="$("$tessilo" --list-save "$ds" | grep '^1:[12]	')"
+  [ "$listed" = "$(printf '1:1\t2\tmade 1:1\n1:2\t2\tRoad DS')" ] ||
+    fail "--list-save says \"$listed\" for slots 1:1 and 1:2"
+  [ "$(tail -c 122 "$ds" | md5sum)" = "$ds_footer" ] || fail "the .dsv footer changed"
+  kept=("$work"/data/Tessilo/save-backups/Testtown-*.dsv)
+  [ "${#kept[@]}" -eq 1 ] && [ -f "${kept[0]}" ] || fail "no copy of the DS save was kept"
+  [ "$(md5sum <"${kept[0]}")" = "$ds_sum" ] || fail "the kept copy is not the DS save as it was"
+  focus_main
+  xdotool key ctrl+q
+  ended || fail "closing with nothing unsaved did not end the program"
+else
+  echo "-- skipped: no tool to make a DS save was given"
+fi
 echo "road: all steps passed"

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/widgets/named.h"
+#include "app/widgets/wait_cursor.h"
 #include "core/mural/mural_fit.h"
 
 namespace tessilo {
@@ -24,13 +25,29 @@ constexpr int kLeastSide = 32;        // one picture pixel per cell at the least
 constexpr double kCornerReach = 8.0;  // screen pixels around a corner that grab it
 }  // namespace
 
-SquareCanvas::SquareCanvas(const QImage& picture, QWidget* parent, const MuralShape& shape)
-    : QWidget(parent), picture_(picture), shape_(shape) {
-  const int w = std::max(1, picture_.width());
-  const int h = std::max(1, picture_.height());
-  scale_ = std::min(static_cast<double>(kFitWidth) / w, static_cast<double>(kFitHeight) / h);
-  setFixedSize(std::max(1, static_cast<int>(std::lround(w * scale_))),
-               std::max(1, static_cast<int>(std::lround(h * scale_))));
+namespace {
+
+double ScaleOf(QSize picture) {
+  return std::min(static_cast<double>(kFitWidth) / std::max(1, picture.width()),
+                  static_cast<double>(kFitHeight) / std::max(1, picture.height()));
+}
+
+}  // namespace
+
+QSize frmChooseSquare::CanvasSize(QSize pictureSize) {
+  const double scale = ScaleOf(pictureSize);
+  return {std::max(1, static_cast<int>(std::lround(std::max(1, pictureSize.width()) * scale))),
+          std::max(1, static_cast<int>(std::lround(std::max(1, pictureSize.height()) * scale)))};
+}
+
+SquareCanvas::SquareCanvas(const QImage& preview, QSize pictureSize, QWidget* parent,
+                           const MuralShape& shape)
+    : QWidget(parent),
+      preview_(preview),
+      picture_(pictureSize),
+      shape_(shape),
+      scale_(ScaleOf(pictureSize)) {
+  setFixedSize(frmChooseSquare::CanvasSize(pictureSize));
   setFocusPolicy(Qt::StrongFocus);
   SetSquare({});
 }
@@ -109,7 +126,7 @@ void SquareCanvas::Grow(int by) {
 void SquareCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect(), picture_);
+  painter.drawImage(rect(), preview_);
   const QRectF square = SquareOnScreen();
   // Dim what the square leaves out.
   for (const QRect& part : QRegion(rect()).subtracted(QRegion(square.toAlignedRect()))) {
@@ -214,12 +231,15 @@ void SquareCanvas::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent,
-                                 const MuralShape& shape)
+frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent)
+    : frmChooseSquare(picture, picture.size(), start, parent) {}
+
+frmChooseSquare::frmChooseSquare(const QImage& preview, QSize pictureSize, const QRect& start,
+                                 QWidget* parent, const MuralShape& shape)
     : QDialog(parent) {
   const bool square = shape.rows == shape.columns;
   setWindowTitle(square ? QStringLiteral("Choose Square") : QStringLiteral("Choose Rectangle"));
-  picSquare = Named(new SquareCanvas(picture, this, shape), "picSquare");
+  picSquare = Named(new SquareCanvas(preview, pictureSize, this, shape), "picSquare");
   picSquare->SetSquare(start);
   lblHint = Named(
       new QLabel(QStringLiteral("Drag the %1 to move it, a corner or the wheel to resize it. "
@@ -243,16 +263,39 @@ frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWid
   picSquare->setFocus();
 }
 
-std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start) {
-  return ChooseRectangle(parent, picture, start, {1, 1});
-}
+namespace {
 
-std::optional<QRect> ChooseRectangle(QWidget* parent, const QImage& picture, const QRect& start,
-                                     const MuralShape& shape) {
-  frmChooseSquare dialog(picture, start, parent, shape);
+std::optional<QRect> Asked(frmChooseSquare& dialog, QWidget* parent) {
   dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Square();
+}
+
+}  // namespace
+
+std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start) {
+  frmChooseSquare dialog(picture, start, parent);
+  return Asked(dialog, parent);
+}
+
+Result<std::optional<QRect>> ChooseSquareOf(QWidget* parent, const HeldPicture& picture,
+                                            const QRect& start) {
+  return ChooseRectangleOf(parent, picture, start, {1, 1});
+}
+
+Result<std::optional<QRect>> ChooseRectangleOf(QWidget* parent, const HeldPicture& picture,
+                                               const QRect& start, const MuralShape& shape) {
+  const double ratio = parent != nullptr ? parent->devicePixelRatioF() : 1.0;
+  const QSize canvas = frmChooseSquare::CanvasSize(picture.size);
+  const QSize atLeast(static_cast<int>(std::ceil(canvas.width() * ratio)),
+                      static_cast<int>(std::ceil(canvas.height() * ratio)));
+  Result<QImage> preview = [&] {
+    const WaitCursor wait;  // a large photo's preview takes a good part of a second
+    return PreviewOfHeldPicture(picture, atLeast);
+  }();
+  if (!preview) return preview.Error();
+  frmChooseSquare dialog(preview.Value(), picture.size, start, parent, shape);
+  return Asked(dialog, parent);
 }
 
 }  // namespace tessilo

@@ -1,6 +1,8 @@
 #pragma once
 // "Choose Square...": the picture taken, scaled to fit the window, with a square on it that the
-// user moves and resizes; Enter (or OK) takes the square, Escape (or Cancel) changes nothing.
+// user moves and resizes (drawn from a preview at about the screen's size: the square is always
+// in the picture's own pixels, so a preview changes nothing about it); Enter (or OK) takes the
+// square, Escape (or Cancel) changes nothing.
 //
 // Mouse: drag inside the square to move it, drag a corner to resize it (the opposite corner
 // stays), the wheel grows or shrinks it about its centre. Keys: the arrows move it, + and -
@@ -18,8 +20,9 @@
 #include <optional>
 
 #include "core/intake/picture_fit.h"
+#include "core/model/failure.h"
 #include "core/mural/mural.h"
-#include "media/picture/picture_intake.h"  // ToPictureRect
+#include "media/picture/picture_intake.h"  // HeldPicture, ToPictureRect
 
 class QLabel;
 class QDialogButtonBox;
@@ -30,8 +33,11 @@ namespace tessilo {
 class SquareCanvas : public QWidget {
   Q_OBJECT
  public:
+  // `preview` is drawn over the whole canvas; the square is in pixels of a picture of
+  // `pictureSize`, whatever the preview's size.
   // `shape`: the proportions of the rectangle (columns : rows); 1 x 1 for a square.
-  SquareCanvas(const QImage& picture, QWidget* parent, const MuralShape& shape = {1, 1});
+  SquareCanvas(const QImage& preview, QSize pictureSize, QWidget* parent,
+               const MuralShape& shape = {1, 1});
 
   // The square in picture pixels.
   QRect Square() const { return square_; }
@@ -39,6 +45,8 @@ class SquareCanvas : public QWidget {
   void SetSquare(const QRect& wanted);
   // Screen pixels per picture pixel.
   double Scale() const { return scale_; }
+  // The size of the preview drawn (the picture's own when it is drawn from the picture).
+  QSize PreviewSize() const { return preview_.size(); }
   // Where a picture point is drawn, in this widget's coordinates.
   QPointF OnScreen(const QPointF& picturePoint) const;
 
@@ -64,7 +72,8 @@ class SquareCanvas : public QWidget {
   int MostSide() const;
   void Grow(int by);  // about the centre; negative shrinks
 
-  QImage picture_;
+  QImage preview_;
+  QSize picture_;
   MuralShape shape_;
   double scale_ = 1.0;
   QRect square_;
@@ -77,8 +86,13 @@ class frmChooseSquare : public QDialog {
   Q_OBJECT
  public:
   // `start` in picture pixels (an empty one: the largest centred square).
-  frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr,
-                  const MuralShape& shape = {1, 1});
+  frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr);
+  // The same over a picture of `pictureSize` shown by `preview` (any size).
+  frmChooseSquare(const QImage& preview, QSize pictureSize, const QRect& start,
+                  QWidget* parent = nullptr, const MuralShape& shape = {1, 1});
+  // The canvas's size for a picture of `pictureSize`, in screen pixels: a preview at least this
+  // large (times the screen's pixel ratio) looks as sharp as the picture itself.
+  static QSize CanvasSize(QSize pictureSize);
   QRect Square() const { return picSquare->Square(); }
 
  private:
@@ -92,8 +106,13 @@ class frmChooseSquare : public QDialog {
 // Opens the dialog (window-modal to `parent`) and waits: the square taken, or nothing when the
 // user cancelled. For the main window's "Choose Square..." and re-reduction of the held picture.
 std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const QRect& start);
+// The same over a held picture, shown from its preview (PreviewOfHeldPicture) for the parent's
+// screen, decoded under the wait cursor before the dialog opens; the preview's failure (a file
+// cut or damaged) instead of the dialog.
+Result<std::optional<QRect>> ChooseSquareOf(QWidget* parent, const HeldPicture& picture,
+                                            const QRect& start);
 // The same for a rectangle of a mural's proportions ("Choose Rectangle").
-std::optional<QRect> ChooseRectangle(QWidget* parent, const QImage& picture, const QRect& start,
-                                     const MuralShape& shape);
+Result<std::optional<QRect>> ChooseRectangleOf(QWidget* parent, const HeldPicture& picture,
+                                               const QRect& start, const MuralShape& shape);
 
 }  // namespace tessilo

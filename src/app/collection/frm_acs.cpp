@@ -1,11 +1,15 @@
 #include "app/collection/frm_acs.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPointer>
+#include <QUrl>
 
 #include "app/collection/entry_list_model.h"
 #include "app/collection/saving.h"
@@ -19,8 +23,11 @@
 #include "app/widgets/place.h"
 #include "app/widgets/push_button.h"
 #include "core/collection/entries.h"
+#include "core/design_colours/design_colours.h"
+#include "core/games/new_leaf/design.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
+#include "media/file/failure_text.h"
 #include "media/file/read_file.h"
 #include "media/picture/qt_colour.h"
 
@@ -61,6 +68,13 @@ frmACS::frmACS(Workspace& ws, Services& services, CdlgEx& dialog)
   MayReplaceCollection = [this] {
     return SavedOrDiscarded(ws_, services_, dialog_, kSaveBeforeLoadingQuestion);
   };
+  ColoursOf = [this](DesignGame game, ColourTable<std::int32_t>&) {
+    return game == ws_.GameInUse ? &ws_.PaletteColor : nullptr;
+  };
+  TakeLoaded = [](std::vector<DesignEntry> entries, const QString&) {
+    return std::optional<LoadedEntries>(LoadedEntries{std::move(entries), false});
+  };
+  setAcceptDrops(true);
   CloseOnEscape(this);
   BuildLayout();
   ShowModified();
@@ -70,7 +84,7 @@ void frmACS::BuildLayout() {
   setFixedSize(kWidth, kHeight);
 
   lstNames = Place(new NameList(this), "lstNames", 8, 8, 185, 251);
-  lines_ = new EntryListModel(ws_.Collection, lstNames);
+  lines_ = new EntryListModel(ws_.Collection, ws_.GameInUse, lstNames);
   lstNames->setModel(lines_);
   lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one name in one font: measuring one is enough, which keeps a refill of
@@ -106,6 +120,7 @@ void frmACS::BuildLayout() {
   lblStatus = Place(new QLabel(this), "lblStatus", 280, 304, 165, 62);
   lblStatus->setWordWrap(true);
   lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  BuildQrButtons();
   ShowWhatTheButtonsNeed();
   ClearPreview();
   picACS->Present();
@@ -146,8 +161,34 @@ void frmACS::BuildLayout() {
   addAction(guideKey);
 }
 
+namespace {
+
+QString DroppedFile(const QMimeData& data) {
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+void frmACS::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmACS::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drag has ended, as the main window's drops: a message inside the drop would hold
+  // the program the drag came from.
+  QMetaObject::invokeMethod(
+      this, [this, path] { emit FileDropped(path); }, Qt::QueuedConnection);
+}
+
 void frmACS::FillList() {
   lines_->Refill();
+  ShowQrButtons();
 }
 
 int frmACS::SelectedIndex() const {
@@ -168,11 +209,29 @@ void frmACS::ShowSelectedEntry() {
   const int i = SelectedIndex();
   if (i < 0) return;
   const DesignEntry& entry = ws_.Collection.Entry(i);
-  txtName->setText(ShownName(entry.Name));
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      picACS->SetPixel(c - 1, r - 1,
-                       DrawnColour(ws_.PaletteColor, CellColour(entry.Data, r, c), entry.Palette));
+  txtName->setMaxLength(entry.Game == DesignGame::GameCube
+                            ? kNameLength
+                            : static_cast<int>(EntryTitleLimit(entry.Game)));
+  txtName->setText(ShownName(entry));
+  if (entry.Game == DesignGame::NewLeaf) {
+    // In its own colours.
+    Grid cells;
+    UnpackData(entry.Data, cells);
+    picACS->SetPicture(PictureOf(ColoursOfEntry(entry, ws_.PaletteColor), cells));
+    picACS->Present();
+    return;
+  }
+  // In its own game's colours, never another's: blank for a game whose colours are not known.
+  ColourTable<std::int32_t> other;
+  const ColourTable<std::int32_t>* colours = ColoursOf(entry.Game, other);
+  if (colours == nullptr) {
+    ClearPreview();
+  } else {
+    for (int r = 1; r <= kSide; ++r) {
+      for (int c = 1; c <= kSide; ++c) {
+        picACS->SetPixel(c - 1, r - 1,
+                         DrawnColour(*colours, CellColour(entry.Data, r, c), entry.Palette));
+      }
     }
   }
   picACS->Present();
@@ -185,9 +244,29 @@ void frmACS::ClearPreview() {
 void frmACS::cmdChangeName_Click() {
   const int i = SelectedIndex();
   if (i < 0) return;
-  ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  if (const DesignEntry& entry = ws_.Collection.Entry(i); entry.Game == DesignGame::NewLeaf) {
+    if (!RetitleNewLeafEntry(i)) return;
+  } else if (entry.Game != DesignGame::GameCube) {
+    ws_.Collection.Retitle(i, TitleFromText(txtName->text(), EntryTitleLimit(entry.Game)));
+  } else {
+    ws_.Collection.Rename(i, NameFromText(txtName->text()));
+  }
   FillList();
   Select(i);
+}
+
+bool frmACS::RetitleNewLeafEntry(int i) {
+  const std::string title =
+      txtName->text().trimmed().normalized(QString::NormalizationForm_C).toStdString();
+  const Result<void> holds = new_leaf::CheckName(title, new_leaf::kTitleCharacters, "The title");
+  if (!holds) {
+    services_.messages.Show(Sentence(holds.Error()) + QStringLiteral(" The name is unchanged."));
+    return false;
+  }
+  EntryTitle stored{};
+  std::copy(title.begin(), title.end(), stored.begin());
+  ws_.Collection.Retitle(i, stored);
+  return true;
 }
 
 void frmACS::cmdMoveUp_Click() {
@@ -252,7 +331,7 @@ void frmACS::cmdLoad_Click() {
   if (!MayReplaceCollection() || !self) return;
   cmdSave->setEnabled(false);
   dialog_.CancelError = false;
-  dialog_.Filter = kCollectionFilter;
+  dialog_.Filter = kAnyCollectionFilter;
   dialog_.InitDir = services_.folders.StartFolder(Folders::Kind::Collections);
   dialog_.ShowOpen();
   if (!self) return;
@@ -282,11 +361,21 @@ void frmACS::LoadCollectionFile(const QString& path) {
   // The preview is blank once the file was opened, whatever its content.
   ClearPreview();
   picACS->Present();
-  Result<std::vector<DesignEntry>> read = ReadCollectionFrom(file);
-  if (!read || !ws_.Collection.ReplaceAll(std::move(read).Value())) {
+  Result<std::vector<DesignEntry>> read = ReadAnyCollectionFrom(file);
+  if (!read || read.Value().size() > static_cast<std::size_t>(kMaxEntries)) {
     services_.messages.Show(kNotValidMessage);
     return;
   }
+  QPointer<frmACS> self(this);
+  std::optional<LoadedEntries> taken = TakeLoaded(std::move(read).Value(), path);
+  if (!self || !taken) return;
+  if (taken->matched) {
+    // Not what the file holds: saved only under a name chosen for it.
+    ws_.Collection.MarkSaved({});
+    ws_.Collection.ReplaceAll(std::move(taken->entries));
+    return;
+  }
+  ws_.Collection.ReplaceAll(std::move(taken->entries));
   ws_.Collection.MarkSaved(path.toStdString());
   services_.options.KeepRecentFile(path);
 }

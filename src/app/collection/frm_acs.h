@@ -7,6 +7,10 @@
 // opening an entry in the Design View is a signal, and what is asked before a load replaces
 // the collection is handed in (MayReplaceCollection).
 //
+// Entries may be of several games (DesignEntry::Game): "&Load ACS" reads both forms of
+// collection file (".acs", ".acsx"), the preview draws an entry in its own game's colours
+// (ColoursOf), never another's, and the list marks an entry of another game than the one in use.
+//
 // The list's selected position is the index of the selected entry (-1: none). Any change of
 // the selection, by mouse, keyboard or the window's own code, shows that entry: its name
 // without surrounding blanks in txtName, its design in picACS.
@@ -14,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/model/workspace.h"
 
@@ -59,6 +65,20 @@ class frmACS : public QWidget {
   // unsaved changes, whether to save them (Save, Discard, Cancel; SavedOrDiscarded).
   std::function<bool()> MayReplaceCollection;
 
+  // The colour table an entry of `game` is drawn in (the preview), or null for none (the
+  // preview stays blank); `other` may hold it. At first: the loaded colours for the game in use.
+  std::function<const ColourTable<std::int32_t>*(DesignGame game, ColourTable<std::int32_t>& other)>
+      ColoursOf;
+  // The entries of a file just read, before they replace the collection (a collection of
+  // other games asked about: other_game_flow.h); nothing: the load is cancelled, all as it was.
+  // `matched`: they are not what the file holds, and the collection then has no file of its own.
+  struct LoadedEntries {
+    std::vector<DesignEntry> entries;
+    bool matched = false;
+  };
+  std::function<std::optional<LoadedEntries>(std::vector<DesignEntry> entries, const QString& path)>
+      TakeLoaded;
+
   // File > Open Collection...: "&Load ACS", which first asks MayReplaceCollection.
   void ChooseAndLoad() { cmdLoad_Click(); }
   // Loads the collection file at `path` as "&Load ACS" loads the one chosen in its dialog (a
@@ -66,6 +86,9 @@ class frmACS : public QWidget {
   void LoadFile(const QString& path);
 
  signals:
+  // A local file dropped on the window (the first of several), once the drop has returned: a
+  // game's design file to add to the collection, any other file to open as a dropped one.
+  void FileDropped(const QString& path);
   // "Design &View" (or a double-click) on entry `index`: it is to be opened in the Design View.
   void EntryOpenRequested(int index);
   // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
@@ -74,10 +97,20 @@ class frmACS : public QWidget {
   // "Open as &Mural" with entry `index` selected: the mural its tile belongs to ("Cat 1-2") is
   // to be opened in the Mural window.
   void MuralOpenRequested(int index);
+  // "&QR Code…" with entry `index` selected (a 3DS design, or a part of one): its code is to be
+  // shown. "QR S&heet…": a sheet of the codes of every 3DS design the collection holds.
+  void QrCodeRequested(int index);
+  void QrSheetRequested();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The handlers of the buttons.
   void cmdChangeName_Click();
+  // A 3DS entry's title from txtName, refused (saying why) where the game cannot hold it.
+  bool RetitleNewLeafEntry(int i);
   void cmdMoveUp_Click();
   void cmdMoveDown_Click();
   void cmdRemove_Click();
@@ -106,6 +139,12 @@ class frmACS : public QWidget {
   QLabel* lblStatus = nullptr;
 
   void BuildLayout();
+  // The 3DS game's two buttons (frm_acs_qr.cpp), right of "Design &View" and "Copy &Guide…",
+  // shown only while the collection holds a design of that game.
+  QPushButton* cmdQrCode = nullptr;
+  QPushButton* cmdQrSheet = nullptr;
+  void BuildQrButtons();
+  void ShowQrButtons();
   void ShowSelectedEntry();
   // The tooltips of "Design &View" and "Copy &Guide…" say what they need while nothing is
   // selected, and what they do once an entry is; a selection clears the status line.

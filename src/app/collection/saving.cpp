@@ -21,7 +21,7 @@ namespace {
 // that is missing or no collection loses nothing this can count, and is replaced.
 bool KeepsWhatTheFileHolds(DesignCollection& collection, Services& services, const QString& path) {
   if (!QFileInfo(path).isFile()) return true;
-  const Result<std::vector<DesignEntry>> file = ReadCollectionFile(path);
+  const Result<std::vector<DesignEntry>> file = ReadAnyCollectionFile(path);
   if (!file) return true;
   const std::vector<DesignEntry> missing =
       DesignsNotHeld(file.Value(), collection.Entries().first(collection.Count()));
@@ -69,19 +69,37 @@ bool WriteTo(DesignCollection& collection, Services& services, const QString& pa
 
 }  // namespace
 
+namespace {
+
+bool HeldInAcsx(const DesignCollection& collection) {
+  return FormFor(collection.Entries().first(collection.Count())) == CollectionForm::Acsx;
+}
+
+// `path` with the ending of the form the collection is kept in: a collection of other games'
+// designs in ".acsx" (".acs" would show them in the GameCube's colours), "name.acs" becoming
+// "name.acsx".
+QString PathOfItsForm(const DesignCollection& collection, const QString& path) {
+  if (!HeldInAcsx(collection) || NamesAcsxFile(path.toStdString())) return path;
+  if (path.endsWith(QStringLiteral(".acs"), Qt::CaseInsensitive)) return path + QLatin1Char('x');
+  return path + QStringLiteral(".acsx");
+}
+
+}  // namespace
+
 bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
   DesignCollection& collection = ws.Collection;
+  const bool acsx = HeldInAcsx(collection);
   const QString own = QString::fromStdString(collection.FileName());
   dialog.CancelError = false;
-  dialog.Filter = kCollectionFilter;
-  dialog.FileName = own;
+  dialog.Filter = acsx ? kSeveralGamesFilter : kCollectionFilter;
+  dialog.FileName = PathOfItsForm(collection, own);
   dialog.InitDir = own.isEmpty() ? services.folders.StartFolder(Folders::Kind::Collections)
                                  : QFileInfo(own).absolutePath();
-  dialog.DefaultExt = QStringLiteral("acs");
+  dialog.DefaultExt = acsx ? QStringLiteral("acsx") : QStringLiteral("acs");
   dialog.ShowSave();
   // The one dialog object serves the picture dialog too, which must not add ".acs".
   dialog.DefaultExt.clear();
-  const QString path = dialog.FileName;
+  const QString path = PathOfItsForm(collection, dialog.FileName);
   if (path.isEmpty()) return false;
   services.folders.Remember(Folders::Kind::Collections, path);
   return WriteTo(collection, services, path);
@@ -89,7 +107,10 @@ bool SaveCollection(Workspace& ws, Services& services, CdlgEx& dialog) {
 
 bool SaveCollectionToItsFile(Workspace& ws, Services& services, CdlgEx& dialog) {
   const QString own = QString::fromStdString(ws.Collection.FileName());
-  if (own.isEmpty()) return SaveCollection(ws, services, dialog);
+  // A ".acs" file cannot hold the designs of other games: they go into a file of their own.
+  if (own.isEmpty() || PathOfItsForm(ws.Collection, own) != own) {
+    return SaveCollection(ws, services, dialog);
+  }
   return WriteTo(ws.Collection, services, own);
 }
 

@@ -53,11 +53,35 @@ bool GameFlow::Choose(std::size_t index) {
     windows_.DesignClosed();
     ws_.Collection.Clear();
   }
+  Switched(index);
+  return true;
+}
+
+const Game* GameFlow::GameOf(DesignGame game) const {
+  for (std::size_t i = 0; i < kGames.size(); ++i) {
+    if (kGames[i] == game) return games_[i];
+  }
+  return nullptr;
+}
+
+bool GameFlow::SwitchFor(DesignGame game) {
+  if (game == ws_.GameInUse) return true;
+  std::size_t index = 0;
+  while (index < kGames.size() && kGames[index] != game) ++index;
+  if (index == kGames.size() || !keeping_.KeptOrDiscarded()) return false;
+  if (CurrentDesign(ws_).Exists()) {
+    CurrentDesign(ws_).Close();
+    windows_.DesignClosed();
+  }
+  Switched(index);
+  return true;
+}
+
+void GameFlow::Switched(std::size_t index) {
   ws_.GameInUse = kGames[index];
   ws_.ColorValid.Fill(kUsable);
   windows_.ShowGame();
-  services_.options.KeepGameWord(GameText(game.Word()));
-  return true;
+  services_.options.KeepGameWord(GameText(games_[index]->Word()));
 }
 
 bool GameFlow::MayOpenGameCubeFile(const QString& files) {

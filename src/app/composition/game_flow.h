@@ -20,6 +20,7 @@
 #include <span>
 
 #include "core/games/gamecube/game.h"
+#include "core/games/new_leaf/game.h"
 #include "core/games/wild_world/game.h"
 #include "core/model/design_entry.h"
 
@@ -71,20 +72,32 @@ class GameFlow {
   // opened: while it is in use; else a message says why not (kGameCubeFileMessage, `files`
   // "Game saves" or "Collections").
   bool MayOpenGameCubeFile(const QString& files);
+  // The game object of `game` among Games(); null for a game the menu does not offer.
+  const Game* GameOf(DesignGame game) const;
+  // The switch a user chose in the question about a design or collection of another game
+  // (other_game_flow.h), so not asked again: the changed design is asked about (keeping it keeps
+  // it as a design of the game before), then the design closes; the collection stays, for its
+  // entries know their game and show in its colours. False, nothing changed, on Cancel there or
+  // for a game not offered; true also when `game` is in use already.
+  bool SwitchFor(DesignGame game);
   // Right after the start: the game remembered from an earlier run chosen (a word of no game:
   // nothing).
   void ChooseRemembered();
 
  private:
+  // Game `index` in use, as after a switch: every colour usable, the windows told, remembered.
+  void Switched(std::size_t index);
   Workspace& ws_;
   Services& services_;
   KeepFlow& keeping_;
   GameWindows& windows_;
   gamecube::GameCubeGame gameCube_;
   wild_world::WildWorldGame wildWorld_;
-  std::array<const Game*, 2> games_{&gameCube_, &wildWorld_};
+  new_leaf::NewLeafGame newLeaf_;
+  std::array<const Game*, 3> games_{&gameCube_, &wildWorld_, &newLeaf_};
   // The same games as entries name them.
-  static constexpr std::array kGames = {DesignGame::GameCube, DesignGame::WildWorld};
+  static constexpr std::array kGames = {DesignGame::GameCube, DesignGame::WildWorld,
+                                        DesignGame::NewLeaf};
 };
 
 }  // namespace tessilo

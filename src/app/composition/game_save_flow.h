@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
+#include "app/composition/game_flow.h"
 #include "app/game_save/dlg_put_design.h"
 #include "app/game_save/open_save.h"
 #include "core/gamesave/slots.h"
@@ -34,5 +36,25 @@ std::optional<OpenedTown> ChooseSaveToShow(Services& services);
 // The save at `path` and its town to show (OpenTownOfSave: the only one, or the one the user
 // chooses); nothing, said in a message, when it cannot be used.
 std::optional<OpenedTown> ReadSaveToShow(Services& services, const QString& path);
+
+// A save to show: the GameCube game's (read by its own code, as ever) or another game's (read
+// through its Game interface).
+using SaveToShow = std::variant<OpenedTown, OpenedGameTown>;
+
+// %1 the file (SaveFileWords), %2 its game, %3 the game in use.
+inline const QString kOtherGameSaveQuestion = QStringLiteral(
+    "%1 is a save of %2, and %3 is in use: a design's colour numbers mean other colours in each "
+    "game. Switch to %2 to open it?");
+
+// The save at `path` to show, read as the game whose save it is (GameOfSave, by its content):
+// the GameCube game's through ReadSaveToShow, another's through OpenTownOfGameSave. A save of
+// a game other than the one in use asks first (kOtherGameSaveQuestion) and switches through
+// `games` (GameFlow::Choose, which may ask in its turn); No there, or at any question of the
+// switch, opens nothing. A file that no game reads says why, as ReadSaveToShow does, and asks
+// nothing.
+std::optional<SaveToShow> ReadAnySaveToShow(Services& services, GameFlow& games,
+                                            const QString& path);
+// File > Open Game Save...: its dialog, then ReadAnySaveToShow.
+std::optional<SaveToShow> ChooseAnySaveToShow(Services& services, GameFlow& games);
 
 }  // namespace tessilo

@@ -11,7 +11,7 @@ namespace tessilo {
 
 void KeepFlow::ShowEntryNotice(QWidget* noticeOn, const QString& what, int index) {
   windows_.ShowNotice(noticeOn, QStringLiteral("%1 \"%2\", design %3 of the collection")
-                                    .arg(what, ShownName(ws_.Collection.Entry(index).Name))
+                                    .arg(what, ShownName(ws_.Collection.Entry(index)))
                                     .arg(index + 1));
 }
 
@@ -25,10 +25,6 @@ bool KeepFlow::Open(const DesignLoader& load) {
 }
 
 bool KeepFlow::Keep(QWidget* noticeOn) {
-  if (ws_.GameInUse != DesignGame::GameCube) {
-    services_.messages.Show(kKeepOtherGameMessage.arg(GameText(DesignGameName(ws_.GameInUse))));
-    return false;
-  }
   if (!CurrentDesign(ws_).Keep(services_.random)) {
     services_.messages.Show(
         Sentence(QString::fromStdString(FullCollectionReason())) +
@@ -67,7 +63,7 @@ void KeepFlow::UpdateEntry(QWidget* noticeOn) {
                                "Write the design in the Design View over \"%1\", design %2 of the "
                                "collection?\nThe entry keeps its name; its design and palette are "
                                "replaced.")
-                               .arg(ShownName(ws_.Collection.Entry(entry).Name))
+                               .arg(ShownName(ws_.Collection.Entry(entry)))
                                .arg(entry + 1);
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;

@@ -23,11 +23,6 @@ struct Services;
 inline const QString kNoDesignToKeepMessage = QStringLiteral(
     "There is no design to keep yet. Convert a picture and click one of the 16 results, or "
     "open a design in the collection window.");
-// A collection holds the GameCube game's designs alone so far (its file would show any other's
-// numbers in the GameCube's colours); %1 the game in use.
-inline const QString kKeepOtherGameMessage = QStringLiteral(
-    "A design of %1 cannot be kept in the collection yet: the collection holds designs of the "
-    "GameCube game only. Choose GameCube in the Game menu to keep designs.");
 // The question asked before a changed design would be dropped (another design opened, the
 // program ended, a collection loaded over it), with Keep (QMessageBox::Save captioned
 // "&Keep"), Discard and Cancel.
@@ -53,8 +48,8 @@ class KeepFlow {
   // Keeps the design as a new entry at the end of the collection (CurrentDesign::Keep) and
   // refills the list; nothing is selected. A notice names the entry and its number (Kept as
   // "temp 3 5 1 9 2", design 4 of the collection) where DesignWindows::ShowNotice puts it. A
-  // full collection is refused with a message, and so is a design of another game than the
-  // GameCube's (kKeepOtherGameMessage). True when the design was kept.
+  // full collection is refused with a message. The entry is of the game in use
+  // (CurrentDesign::Keep). True when the design was kept.
   bool Keep(QWidget* noticeOn = nullptr);
   // Keep from a menu: before any design was opened, a message says there is none.
   void KeepIfAny(QWidget* noticeOn);

@@ -58,9 +58,16 @@ MuralTarget GameCubeTarget(OpenedGameSave opened, std::size_t town) {
   return target;
 }
 
+// The Game Save window, while it shows a save of `game` (null: the GameCube's own).
+bool ShowsSaveOf(WindowHub& hub, const Game* game) {
+  return hub.GameSave && !hub.GameSave->Closed() && hub.GameSave->GameShown() == game &&
+         !(game == nullptr ? hub.GameSave->Opened().path : hub.GameSave->GameOpened().path)
+              .isEmpty();
+}
+
 // The GameCube's save: the Game Save window's, else one chosen.
 std::optional<MuralTarget> ChooseGameCubeTarget(WindowHub& hub) {
-  if (hub.GameSave && !hub.GameSave->Opened().path.isEmpty()) {
+  if (ShowsSaveOf(hub, nullptr)) {
     return GameCubeTarget(hub.GameSave->Opened(), hub.GameSave->TownIndex());
   }
   std::optional<OpenedTown> opened = ChooseSaveToShow(hub.services);
@@ -68,8 +75,28 @@ std::optional<MuralTarget> ChooseGameCubeTarget(WindowHub& hub) {
   return GameCubeTarget(std::move(opened->opened), opened->town);
 }
 
-// Another game's save, chosen in a file dialog and read through its Game.
+MuralTarget GameTarget(const Game& game, OpenedGameSaveListing opened, std::size_t townIndex) {
+  MuralTarget target;
+  const GameTown& town = opened.listing.towns[townIndex];
+  target.path = opened.path;
+  target.words = SaveWords(opened.path, Text(town.label));
+  for (const GameSlot& slot : town.designSlots) {
+    target.saveSlots.push_back({Text(slot.name),
+                                slot.design.blank ? QString() : Text(slot.design.title),
+                                slot.design.blank});
+  }
+  target.town = townIndex;
+  target.game = &game;
+  target.listing = std::move(opened);
+  return target;
+}
+
+// Another game's save: the Game Save window's, else one chosen in a file dialog, read
+// through its Game.
 std::optional<MuralTarget> ChooseGameTarget(WindowHub& hub, const Game& game) {
+  if (ShowsSaveOf(hub, &game)) {
+    return GameTarget(game, hub.GameSave->GameOpened(), hub.GameSave->TownIndex());
+  }
   Services& services = hub.services;
   FileDialogRequest request;
   request.kind = FileDialogRequest::Kind::Open;
@@ -88,18 +115,7 @@ std::optional<MuralTarget> ChooseGameTarget(WindowHub& hub, const Game& game) {
                                .arg(SaveFileWords(*path), ReasonClause(opened.Error())));
     return std::nullopt;
   }
-  MuralTarget target;
-  const GameTown& town = opened.Value().listing.towns.front();
-  target.path = *path;
-  target.words = SaveWords(*path, Text(town.label));
-  for (const GameSlot& slot : town.designSlots) {
-    target.saveSlots.push_back({Text(slot.name),
-                                slot.design.blank ? QString() : Text(slot.design.title),
-                                slot.design.blank});
-  }
-  target.game = &game;
-  target.listing = std::move(opened).Value();
-  return target;
+  return GameTarget(game, std::move(opened).Value(), 0);
 }
 
 // Where the plan starts: the first blank slot, else the first.
@@ -136,8 +152,8 @@ bool PutMuralIntoSave(WindowHub& hub) {
     }
     return WriteMuralIntoSave(
         writer, *target->game, *target->listing,
-        MuralGameWrites(*target->game, mural, *plan, 0, target->listing->listing.towns.front(),
-                        window->Name()));
+        MuralGameWrites(*target->game, mural, *plan, target->town,
+                        target->listing->listing.towns[target->town], window->Name()));
   };
   const Result<SlotWritten> written = write();
   if (!written) {
@@ -152,7 +168,11 @@ bool PutMuralIntoSave(WindowHub& hub) {
         target->saveSlots[static_cast<std::size_t>(tile.slot - 1)].name;
   }
   window->ShowSlots(names);
-  if (hub.GameSave && hub.GameSave->Opened().path == target->path) hub.GameSave->cmdReload_Click();
+  if (ShowsSaveOf(hub, target->game) &&
+      (target->game == nullptr ? hub.GameSave->Opened().path : hub.GameSave->GameOpened().path) ==
+          target->path) {
+    hub.GameSave->cmdReload_Click();
+  }
   QString text = QStringLiteral("The mural's %1 tiles are in %2, slots %3 to %4")
                      .arg(plan->tiles.size())
                      .arg(QuotedPath(target->path), names.front(), names.back());

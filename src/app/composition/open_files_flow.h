@@ -15,14 +15,20 @@ namespace tessilo {
 struct FileOpeners {
   std::function<void(const QString&)> collection;
   std::function<void(const QString&)> gameSave;
+  // A game's design file ("hat.acww") into the Design View, for the files `takesDesignFile`
+  // names one of (by their ending); without it none is.
+  std::function<void(const QString&)> designFile = nullptr;
+  std::function<bool(const QString&)> takesDesignFile = nullptr;
   std::function<void(const QString&)> picture;
+  // A 3DS design file (".acnl"): into the Design View, a pro design's parts into the collection.
+  std::function<void(const QString&)> newLeafDesign;
 };
 
 // Opens one file by its role.
 void OpenFile(const FileOpeners& openers, const QString& path);
-// Opens the first collection file, then the first picture, then the first game save of
-// `paths`; the others are left alone (there is one collection, one source picture and one Game
-// Save window).
+// Opens the first collection file, then the first picture, then the first game save, then the
+// first design file (a game's, or a 3DS design) of `paths`; the others are left alone (there is
+// one collection, one source picture, one Game Save window and one Design View).
 void OpenFiles(const FileOpeners& openers, const QStringList& paths);
 
 }  // namespace tessilo

@@ -31,7 +31,8 @@ struct Offer {
   // Offers the orphan's collection; true when it was restored. One declined, or with nothing
   // in it to restore, is discarded.
   bool Collection(RecoveryFile::Orphan& orphan) {
-    Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.path);
+    // Of either form: one holding designs of other games is written ".acsx".
+    Result<std::vector<DesignEntry>> read = ReadAnyCollectionFile(orphan.path);
     if (!read) {
       RecoveryFile::Discard(orphan, RecoveryFile::Part::Collection);
       return false;
@@ -56,12 +57,14 @@ struct Offer {
 
   // Offers the orphan's design; true when it was opened in the Design View.
   bool Design(RecoveryFile::Orphan& orphan) {
-    Result<std::vector<DesignEntry>> read = ReadCollectionFile(orphan.designPath);
+    Result<std::vector<DesignEntry>> read = ReadAnyCollectionFile(orphan.designPath);
     if (!read || read.Value().size() != 1) {
       RecoveryFile::Discard(orphan, RecoveryFile::Part::Design);
       return false;
     }
     const DesignEntry design = read.Value().front();
+    // Made in another game's colours: left for a start in that game, never shown in these.
+    if (design.Game != ws.GameInUse) return false;
     if (!Accepted(QStringLiteral("Tessilo ended while the Design View held a changed design "
                                  "that was not kept in the collection.\nLast changed: %1.\n\n"
                                  "Open it in the Design View? \"No\" discards it.")

@@ -12,6 +12,9 @@
 #include "app/collection/frm_acs.h"
 #include "app/collection/saving.h"
 #include "app/composition/mural_flow.h"
+#include "app/composition/new_leaf_files.h"
+#include "app/composition/other_game_flow.h"
+#include "app/composition/qr_flow.h"
 #include "app/composition/recovery_flow.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/credits/frm_thanks.h"
@@ -25,6 +28,8 @@
 #include "app/mural/dlg_make_mural.h"
 #include "app/mural/frm_mural.h"
 #include "app/palette_viewer/frm_palette.h"
+#include "app/qr_code/dlg_names.h"
+#include "app/qr_code/frm_qr_code.h"
 #include "app/widgets/bring_to_front.h"
 #include "app/widgets/notice.h"
 #include "app/widgets/window_place.h"
@@ -47,12 +52,14 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       Keeping(workspace, services_, CommonDialog, *this),
       Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
-  main_->SquareOfPicture = ChooseSquare;
-  main_->RectangleOfPicture = ChooseRectangle;
+  main_->SquareOfPicture = ChooseSquareOf;
+  main_->RectangleOfPicture = ChooseRectangleOf;
   main_->OfferGames(Gaming.Games());
+  OfferDesignFiles(*this);
   main_->MuralOfPicture = AskMuralOrder;
   main_->OpenWindows = [this] { return OpenWindows(); };
   WireMain();
+  WireQrCodes(*this);
   main_->Startup();
   // Chosen after the start, which stays as it is without the option.
   if (services.options.ForTheGame()) main_->ChooseForTheGame();
@@ -85,7 +92,13 @@ void WindowHub::WireMain() {
   QObject::connect(main, &frmMain::ResultOpenRequested, main, [this, main](int index) {
     main->Trapped([this, index] {
       OpenInDesignView(*this, [this, index](CurrentDesign& design) {
-        design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+        if (ws.GameInUse == DesignGame::NewLeaf) {
+          design.OpenOwnResult(DesignOfPalette(ws.CandidateDesigns, index),
+                               ws.CandidateOwnColours[static_cast<std::size_t>(index - 1)],
+                               NewLeafTitleOfPicture(Main().ConvertedPictureFile()));
+        } else {
+          design.OpenResult(index, DesignOfPalette(ws.CandidateDesigns, index));
+        }
       });
       return Result<void>();
     });
@@ -111,6 +124,8 @@ void WindowHub::WireMain() {
   answer(&frmMain::HelpRequested, ShowHelp);
   answer(&frmMain::OpenGameSaveRequested, ChooseAndOpenGameSave);
   answer(&frmMain::GameSaveWindowRequested, ShowGameSaveWindow);
+  answer(&frmMain::OpenDesignFileRequested, ChooseAndOpenDesignFile);
+  answer(&frmMain::ExportDesignFileRequested, ExportDesignFile);
   QObject::connect(main, &frmMain::GameRequested, main,
                    [this](int index) { Gaming.Choose(static_cast<std::size_t>(index)); });
   QObject::connect(main, &frmMain::RecentFileRequested, main,
@@ -132,7 +147,7 @@ QList<QWidget*> WindowHub::OpenWindows() const {
   QList<QWidget*> open;
   for (QWidget* window : std::initializer_list<QWidget*>{
            DesignView.data(), Collection.data(), PaletteViewer.data(), CopyGuide.data(),
-           GameSave.data(), Help.data(), Thanks.data()}) {
+           GameSave.data(), Help.data(), Thanks.data(), QrCode.data()}) {
     if (window != nullptr && window->isVisible()) open << window;
   }
   if (DesignView && DesignView->Closing()) open.removeAll(DesignView.data());
@@ -147,6 +162,8 @@ void WindowHub::CloseOthers() {
   delete Help.data();
   delete CopyGuide.data();
   delete GameSave.data();
+  delete Names.data();
+  delete QrCode.data();
   if (MuralWindow) MuralWindow->Discard();  // asked about before, where it matters
   delete MuralWindow.data();
 }
@@ -194,17 +211,15 @@ void ShowDesignView(WindowHub& hub) {
 void ShowCollectionWindow(WindowHub& hub) {
   if (!hub.Collection) {
     hub.Collection = new frmACS(hub.ws, hub.services, hub.CommonDialog);
-    QObject::connect(
-        hub.Collection, &frmACS::EntryOpenRequested, hub.Collection, [&hub](int index) {
-          OpenInDesignView(hub, [index](CurrentDesign& design) { design.OpenEntry(index); });
-        });
+    // Entries of every game, each in its own colours; one of another game asks as it opens.
+    WireCollectionGames(hub, *hub.Collection);
     // The design first: keeping it changes the collection, which may then be saved.
     hub.Collection->MayReplaceCollection = [&hub] {
-      return hub.Gaming.MayOpenGameCubeFile(kCollections) &&
-             hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
+      return hub.Keeping.MayDropCollection(kSaveBeforeLoadingQuestion);
     };
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
+    WireCollectionQrCodes(hub);
     QObject::connect(hub.Collection, &frmACS::MuralOpenRequested, hub.Collection,
                      [&hub](int index) { OpenMuralOfEntry(hub, index); });
     PlaceBeside(hub.Collection, &hub.Main());
@@ -252,6 +267,7 @@ void WindowHub::ShowGame() {
   if (CopyGuide) CopyGuide->close();
   if (GameSave) GameSave->close();
   Main().ShowGame(Gaming.InUse());
+  ShowDesignFileGame(*this);
   if (PaletteViewer) PaletteViewer->ShowFilled();
   if (Collection) Collection->ShowModified();
   RefreshEntryList(*this);
@@ -318,6 +334,8 @@ void DrawDesignView(WindowHub& hub) {
                      [&hub, view] { CopyChart(ChartSourceOf(hub), view->ChosenChartLook()); });
     QObject::connect(view, &frmTemplate::SavePictureRequested, view,
                      [&hub] { SaveDesignPicture(ChartSourceOf(hub)); });
+    QObject::connect(view, &frmTemplate::ExportDesignFileRequested, view,
+                     [&hub] { ExportDesignFile(hub); });
     QObject::connect(view, &frmTemplate::CopyGuideRequested, view,
                      [&hub] { ShowCopyGuideOfDesign(hub); });
     QObject::connect(view, &frmTemplate::Tidied, view,
@@ -329,6 +347,7 @@ void DrawDesignView(WindowHub& hub) {
     view->SetContrastingNumbers(hub.services.options.ContrastingNumbers().value_or(false));
     QObject::connect(view, &frmTemplate::ContrastingNumbersChanged, view,
                      [&hub](bool on) { hub.services.options.KeepContrastingNumbers(on); });
+    WireQrCodes(hub, view);
     hub.DesignView = view;
   }
   hub.DesignView->Draw(options, &hub.Main());
@@ -369,7 +388,7 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
-  ShowCopyGuide(hub, MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName));
+  ShowCopyGuide(hub, GuideDesignShown(ws));
 }
 
 void ShowCopyGuideOfMural(WindowHub& hub, GuideMural mural, int tile) {
@@ -378,9 +397,12 @@ void ShowCopyGuideOfMural(WindowHub& hub, GuideMural mural, int tile) {
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
   const DesignEntry& entry = hub.ws.Collection.Entry(index);
+  if (!OfTheGameInUse(hub, entry)) return;
   Grid cells;
   UnpackData(entry.Data, cells);
-  ShowCopyGuide(hub, MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
+  ShowCopyGuide(hub, entry.Game == DesignGame::NewLeaf
+                         ? GuideDesignOfEntry(entry, hub.ws)
+                         : MakeGuideDesign(cells, entry.Palette, hub.ws, entry.Name));
 }
 
 bool MayEndProgram(WindowHub& hub) {
@@ -394,7 +416,10 @@ FileOpeners WindowHub::Openers() {
                 if (Collection) Collection->LoadFile(path);
               },
           .gameSave = [this](const QString& path) { OpenGameSaveFile(*this, path); },
-          .picture = [this](const QString& path) { Main().OpenPictureFile(path); }};
+          .designFile = [this](const QString& path) { OpenDesignFile(*this, path); },
+          .takesDesignFile = [this](const QString& path) { return IsDesignFileName(*this, path); },
+          .picture = [this](const QString& path) { Main().OpenPictureFile(path); },
+          .newLeafDesign = [this](const QString& path) { OpenNewLeafDesignFile(*this, path); }};
 }
 
 void OpenFile(WindowHub& hub, const QString& path) {
@@ -428,10 +453,23 @@ bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design) {
 
 namespace {
 
+// Shows `save` in `window`, whichever game's it is.
+void ShowSaveIn(frmGameSave& window, SaveToShow save) {
+  if (auto* own = std::get_if<OpenedTown>(&save)) {
+    window.ShowSave(std::move(own->opened), own->town);
+  } else {
+    auto& other = std::get<OpenedGameTown>(save);
+    window.ShowGameSave(*other.game, std::move(other.opened), other.town);
+  }
+}
+
 // Shows `opened` in the Game Save window, made and wired on first use.
-void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
+void ShowInGameSaveWindow(WindowHub& hub, SaveToShow opened) {
+  // Closed by a switch of games on the way here: gone now, so that its end hides nothing of the
+  // window made in its place.
+  if (hub.GameSave && hub.GameSave->Closed()) delete hub.GameSave.data();
   if (hub.GameSave) {
-    hub.GameSave->ShowSave(std::move(opened.opened), opened.town);
+    ShowSaveIn(*hub.GameSave, std::move(opened));
     BringToFront(hub.GameSave);
     return;
   }
@@ -451,7 +489,7 @@ void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
                    [&hub] { RefreshEntryList(hub); });
   hub.Main().FollowGameSave(window);
   hub.GameSave = window;
-  window->ShowSave(std::move(opened.opened), opened.town);
+  ShowSaveIn(*window, std::move(opened));
   PlaceBeside(window, &hub.Main());
   BringToFront(hub.GameSave);
 }
@@ -459,15 +497,13 @@ void ShowInGameSaveWindow(WindowHub& hub, OpenedTown opened) {
 }  // namespace
 
 void ChooseAndOpenGameSave(WindowHub& hub) {
-  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
-  if (std::optional<OpenedTown> opened = ChooseSaveToShow(hub.services)) {
+  if (std::optional<SaveToShow> opened = ChooseAnySaveToShow(hub.services, hub.Gaming)) {
     ShowInGameSaveWindow(hub, std::move(*opened));
   }
 }
 
 void OpenGameSaveFile(WindowHub& hub, const QString& path) {
-  if (!hub.Gaming.MayOpenGameCubeFile(kGameSaves)) return;
-  if (std::optional<OpenedTown> opened = ReadSaveToShow(hub.services, path)) {
+  if (std::optional<SaveToShow> opened = ReadAnySaveToShow(hub.services, hub.Gaming, path)) {
     hub.services.options.KeepRecentFile(path);
     ShowInGameSaveWindow(hub, std::move(*opened));
   }

@@ -43,6 +43,8 @@ class frmCopyGuide;
 struct GuideMural;
 class frmGameSave;
 class frmMural;
+class frmQrCode;
+class dlgNames;
 class RecoveryFile;
 class MuralRecovery;
 class CurrentDesign;
@@ -72,6 +74,9 @@ class WindowHub final : public DesignWindows, public GameWindows {
   QPointer<frmCopyGuide> CopyGuide;
   QPointer<frmGameSave> GameSave;
   QPointer<frmMural> MuralWindow;
+  // The 3DS game's QR Code window and names dialog (qr_flow.h).
+  QPointer<frmQrCode> QrCode;
+  QPointer<dlgNames> Names;
   // The tile of the Mural window's mural the Design View shows (mural_flow.h); none while it
   // shows any other design.
   std::optional<int> MuralTile;
@@ -173,8 +178,9 @@ bool KeepCurrentDesign(WindowHub& hub, QWidget* noticeOn = nullptr);
 // when the program may end.
 bool MayEndProgram(WindowHub& hub);
 // OpenFile and OpenFiles (open_files_flow.h) by the hub's windows: a collection file through
-// the collection window (shown), a game save through OpenGameSaveFile, a picture into the main
-// window's source thumbnail.
+// the collection window (shown), a game save through OpenGameSaveFile, a game's design file into
+// the Design View (OpenDesignFile, other_game_flow.h), a picture into the main window's source
+// thumbnail.
 void OpenFile(WindowHub& hub, const QString& path);
 void OpenFiles(WindowHub& hub, const QStringList& paths);
 // An item of File > Open Recent: the file opened as OpenFile opens it; one that is no longer
@@ -187,13 +193,13 @@ QString MissingRecentFileMessage(const QString& path);
 // about a changed design.
 bool OpenDesignInDesignView(WindowHub& hub, const DesignEntry& design);
 
-// File > Open Game Save...: its dialog, then as OpenGameSaveFile (ChooseSaveToShow).
+// File > Open Game Save...: its dialog, then as OpenGameSaveFile (ChooseAnySaveToShow).
 void ChooseAndOpenGameSave(WindowHub& hub);
-// Reads the save at `path` (ReadSaveToShow of game_save_flow.h: its town, the only one or the
-// one the user chooses) and shows it in the Game Save window (while the GameCube game is in
-// use: GameFlow::MayOpenGameCubeFile), made on first use (its Window menu item shows while it
-// is open) or showing this save in place of another. A file that cannot be used opens nothing
-// and says why.
+// Reads the save at `path` as its own game's (ReadAnySaveToShow of game_save_flow.h: a save of
+// another game than the one in use offers to switch; its town, the only one or the one the user
+// chooses) and shows it in the Game Save window, made on first use (its Window menu item shows
+// while it is open) or showing this save in place of another. A file that cannot be used opens
+// nothing and says why.
 void OpenGameSaveFile(WindowHub& hub, const QString& path);
 // Window > Game Save: brings the open Game Save window to the front.
 void ShowGameSaveWindow(WindowHub& hub);

@@ -22,9 +22,11 @@
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "app/widgets/window_place.h"
+#include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/guide_look.h"
 #include "core/design/editing.h"
+#include "core/design_colours/design_colours.h"
 #include "core/model/workspace.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/file/code_page.h"
@@ -64,7 +66,36 @@ GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
           ws.PaletteColor,
           GameText(ws.LoadedColourSetName),
           name ? ShownName(*name) : QString(),
-          GameEnding(ws)};
+          GameEnding(ws),
+          QString()};
+}
+
+namespace {
+
+// `design` in colours of its own: palette 1 of their table, named by its title.
+GuideDesign InOwnColours(GuideDesign design, const DesignColours& colours, int part,
+                         const EntryTitle& title) {
+  design.palette = colours.palette;
+  design.paletteColour = colours.table;
+  design.paletteLabel = QString::fromStdString(OwnColoursLabel(part));
+  const std::string_view text = TitleText(title);
+  design.designName = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return design;
+}
+
+}  // namespace
+
+GuideDesign GuideDesignShown(const Workspace& ws) {
+  GuideDesign design = MakeGuideDesign(ws.DesignGrid, ws.DesignPalette, ws, ws.DesignName);
+  if (ws.DesignGameShown != DesignGame::NewLeaf) return design;
+  return InOwnColours(std::move(design), ShownColours(ws), ws.DesignPart, ws.DesignTitle);
+}
+
+GuideDesign GuideDesignOfEntry(const DesignEntry& entry, const Workspace& ws) {
+  Grid cells;
+  UnpackData(entry.Data, cells);
+  return InOwnColours(MakeGuideDesign(cells, entry.Palette, ws, std::nullopt),
+                      ColoursOfEntry(entry, ws.PaletteColor), entry.Part, entry.Title);
 }
 
 frmCopyGuide::frmCopyGuide(Services& services, QWidget* parent)
@@ -348,11 +379,16 @@ void frmCopyGuide::OpenDesign(const GuideDesign& design) {
   }
   Canvas->Show(progress_.get(), colours);
   picGameColumn->SetColours(colours);
-  lblGame->setText(QStringLiteral("In the game: choose palette %1.").arg(design.palette));
+  lblGame->setText(design.paletteLabel.isEmpty()
+                       ? QStringLiteral("In the game: choose palette %1.").arg(design.palette)
+                       : QStringLiteral("In the game: give the design the legend's colours."));
   lblDesign->setText(design.designName.isEmpty() ? QStringLiteral("Untitled design")
                                                  : design.designName);
-  lblPalette->setText(
-      QStringLiteral("Palette %1 \u00b7 %2").arg(design.palette).arg(design_.colourSetName));
+  lblPalette->setText(QStringLiteral("%1 \u00b7 %2")
+                          .arg(design.paletteLabel.isEmpty()
+                                   ? QStringLiteral("Palette %1").arg(design.palette)
+                                   : design.paletteLabel,
+                               design_.colourSetName));
   for (int k = 1; k <= kColours; ++k) Legend[k]->setChecked(progress_->Highlight() == k);
   Canvas->update();
   ShowProgress();

@@ -67,6 +67,9 @@ struct GuideDesign {
   QString colourSetName;
   QString designName;  // empty: a design that has none
   QString gameEnding;  // after the window's title: the game in use (GameEnding)
+  // A design with colours of its own (palette 1 of `paletteColour`): what is said in place of
+  // "Palette N" (OwnColoursLabel); empty for a design in a palette of a set.
+  QString paletteLabel;
 };
 
 // A design of the program as the Copy Guide shows it: in the colour set loaded into the
@@ -74,6 +77,10 @@ struct GuideDesign {
 // if any.
 GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
                             const std::optional<EntryName>& name);
+// The design the Design View shows, in its own colours where it has them (design_colours.h);
+// and a collection entry of the 3DS game in its own colours.
+GuideDesign GuideDesignShown(const Workspace& ws);
+GuideDesign GuideDesignOfEntry(const DesignEntry& entry, const Workspace& ws);
 
 // A mural walked tile by tile: each tile as the guide shows a design, with its place ("1-2").
 struct GuideMural {

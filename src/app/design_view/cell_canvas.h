@@ -50,6 +50,8 @@ struct CellLabel {
   bool Bordered = false;  // a single black line inside the edge
   QString ToolTip;
   bool Visible = true;
+  // A transparent cell: a checkerboard of two squares a side in place of BackColour.
+  bool Checkered = false;
   friend bool operator==(const CellLabel&, const CellLabel&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "app/design_view/frm_template.h"
+#include "core/design_colours/design_colours.h"
 #include "media/chart/chart_painter.h"
 #include "media/chart/design_charts.h"
 #include "media/file/code_page.h"
@@ -20,6 +21,11 @@ const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
 
 // A file name made of the design's name.
 QString SuggestedName(const Workspace& ws, const QString& fallback) {
+  if (ws.DesignGameShown == DesignGame::NewLeaf) {
+    const std::string_view title = TitleText(ws.DesignTitle);
+    return FileNameOf(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                      fallback);
+  }
   return FileNameOf(ws.DesignName ? ShownName(*ws.DesignName) : QString(), fallback);
 }
 
@@ -75,8 +81,14 @@ bool MayReplacePages(Services& services, const QStringList& pages) {
 
 ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
   const Workspace& ws = source.ws;
-  ChartContent content = ChartOfDesign(ws.DesignGrid, ws.DesignPalette, ws.PaletteColor,
-                                       source.colourSet, ws.DesignName);
+  const DesignColours colours = ShownColours(ws);
+  ChartContent content =
+      ChartOfDesign(ws.DesignGrid, colours.palette, colours.table, source.colourSet, ws.DesignName);
+  content.transparentZero = colours.transparentZero;
+  if (ws.DesignGameShown == DesignGame::NewLeaf) {
+    content.paletteLabel = OwnColoursLabel(ws.DesignPart);
+    content.designName = std::string(TitleText(ws.DesignTitle));
+  }
   // The set loaded may be another game's, which no ColourSet names.
   if (!ws.LoadedColourSetName.empty()) content.setName = std::string(ws.LoadedColourSetName);
   if (const frmTemplate* view = source.view) {

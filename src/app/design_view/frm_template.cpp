@@ -1,11 +1,13 @@
 #include "app/design_view/frm_template.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -156,6 +158,7 @@ frmTemplate::frmTemplate(Workspace& ws, RandomSource& random, PaintOptionsSource
     PinControls();
   });
   BuildControls();
+  BuildQrCodeMenu();
   ShowDesignState();
 }
 
@@ -172,6 +175,7 @@ void frmTemplate::BuildControls() {
   BuildTools(sizes);
   BuildChartTools(sizes);
   BuildKeepTools(sizes);
+  AddDesignFileKey();
   // Only the background passes presses and double-clicks on to the window.
   for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child != lblToolTipText && child != Canvas && child != backdrop_) {
@@ -235,6 +239,11 @@ void frmTemplate::BuildPaletteBox() {
   // The window's load: list position k - 1 stands for palette k.
   cmbPalette->clear();
   for (int p = 1; p <= kPalettes; ++p) cmbPalette->addItem(QStringLiteral("Palette %1").arg(p));
+  txtOwnColours = Named(new QLineEdit(client_), "txtOwnColours");
+  txtOwnColours->setReadOnly(true);
+  txtOwnColours->setFrame(false);
+  txtOwnColours->setFocusPolicy(Qt::NoFocus);
+  txtOwnColours->hide();
   connect(cmbPalette, &QComboBox::activated, this, [this](int index) {
     CurrentDesign(ws_).SetPalette(index + 1);
     emit DrawingRequested();
@@ -374,6 +383,7 @@ void frmTemplate::ShowDesignState() {
       ws_);
   if (windowTitle() != title) setWindowTitle(title);
   cmdUpdateEntry->setEnabled(CurrentDesign(ws_).Entry() >= 0);
+  ShowQrCodeMenu();
 }
 
 void frmTemplate::Edit(const std::function<void()>& tool) {
@@ -458,6 +468,14 @@ void frmTemplate::closeEvent(QCloseEvent* event) {
 void frmTemplate::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(backColour_));
+}
+
+void frmTemplate::AddDesignFileKey() {
+  auto* key = new QAction(this);
+  key->setObjectName(QStringLiteral("keyExportDesignFile"));
+  key->setShortcut(kExportDesignFileKey);
+  connect(key, &QAction::triggered, this, &frmTemplate::ExportDesignFileRequested);
+  addAction(key);
 }
 
 }  // namespace tessilo

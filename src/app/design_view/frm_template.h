@@ -56,6 +56,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenuBar;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -159,6 +161,8 @@ class frmTemplate : public QWidget {
   void ExportChartRequested();
   void CopyChartRequested();
   void SavePictureRequested();
+  // Ctrl+Shift+E: the design to be written as the game's design file.
+  void ExportDesignFileRequested();
   // "Copy Guide…": the window wants the design shown in the Copy Guide.
   void CopyGuideRequested();
   // "&Tidy Lone Cells" is done: it changed `changed` cells (0: there was no lone cell), to be
@@ -168,6 +172,8 @@ class frmTemplate : public QWidget {
   void ChartInColourChanged(bool inColour);
   // The user ticked or unticked "Contrasting numbers".
   void ContrastingNumbersChanged(bool on);
+  // File > QR Code…: the design's QR code is to be shown (a 3DS design only).
+  void QrCodeRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -182,6 +188,9 @@ class frmTemplate : public QWidget {
   QWidget* frmSelectedColor = nullptr;
   std::array<QRadioButton*, 16> optColor{};
   QComboBox* cmbPalette = nullptr;
+  // In the palette box's place while the design has colours of its own (the 3DS game's): a
+  // read-only line without a frame that says so.
+  QLineEdit* txtOwnColours = nullptr;
   PixelSurface* picTureDT = nullptr;
   PixelSurface* picTureDT2 = nullptr;
   PixelSurface* picTureDT3 = nullptr;
@@ -226,6 +235,15 @@ class frmTemplate : public QWidget {
   void BuildTools(const DesignViewControls& sizes);
   void BuildChartTools(const DesignViewControls& sizes);
   void BuildKeepTools(const DesignViewControls& sizes);
+  // Ctrl+Shift+E: ExportDesignFileRequested, as the main window's File > Export Design File...
+  void AddDesignFileKey();
+  // The menu bar of the 3DS game's File > QR Code… (frm_template_qr.cpp): shown only while the
+  // design is the 3DS game's, so that the other games' window is as it was; its height is
+  // added to the window's.
+  QMenuBar* mnuDesign = nullptr;
+  void BuildQrCodeMenu();
+  void ShowQrCodeMenu();
+  int QrCodeMenuHeight() const;
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes
 
@@ -286,6 +304,11 @@ class frmTemplate : public QWidget {
 // A look applied to a cell label (value: the cell's stored value, its tooltip). What the look
 // leaves unset the label keeps.
 void ApplyLook(const CellLook& look, int value, CellLabel& cell);
+// A transparent cell of a design with colours of its own: a checkerboard, no number, no border.
+void ShowTransparent(CellLabel& cell);
+// What stands in the palette box's place for such a design ("Own colours", "Part 2 of 4"; the
+// tooltip says the rest); `part` 1..4 of a pro design, 0 none.
+QString OwnColoursCaption(int part);
 
 // The undo copy (CurrentDesign::KeepUndoCopy); enables "&Undo" of an open Design View.
 void SaveUndo(Workspace& ws, frmTemplate* view);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include "core/colour/colour_sets.h"
 #include "core/design/cell_look.h"
 #include "core/design/editing.h"
+#include "core/design_colours/design_colours.h"
 #include "core/model/workspace.h"
 #include "media/chart/cell_text.h"
 #include "media/picture/qt_colour.h"
@@ -30,7 +32,19 @@ void Place(QWidget* widget, const LayoutRect& exact) {
 
 }  // namespace
 
+void ShowTransparent(CellLabel& cell) {
+  cell.Checkered = true;
+  cell.Caption.clear();
+  cell.Bordered = false;
+  cell.ToolTip = QStringLiteral("0 (transparent)");
+}
+
+QString OwnColoursCaption(int part) {
+  return part >= 1 ? QStringLiteral("Part %1 of 4").arg(part) : QStringLiteral("Own colours");
+}
+
 void ApplyLook(const CellLook& look, int value, CellLabel& cell) {
+  cell.Checkered = false;
   cell.BackColour = look.Fill;
   if (look.NumberColour) cell.ForeColour = *look.NumberColour;
   if (look.Bordered) cell.Bordered = *look.Bordered;
@@ -59,8 +73,10 @@ void frmTemplate::Draw(const DesignViewOptions& options, const QWidget* openBesi
   if (client != client_->size()) acrossAtEnd_ = true;
   client_->resize(client);
   gridRight_ = PixelEdge(layout.Cell({kSide, kSide}).Left + layout.Side);
-  resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside),
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+  const QSize bar(0, QrCodeMenuHeight());
+  resize(ScrollingClientSize(client, AvailableClientSize(this, openBeside) - bar,
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)) +
+         bar);
   ShowDrawn(openBeside);
   QScrollBar* across = scroller_->horizontalScrollBar();
   if (acrossAtEnd_) across->setValue(across->maximum());
@@ -102,9 +118,10 @@ void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions&
   const CellLookOptions lookOptions{CellLookRule::FullDrawing, options.PrinterFriendly,
                                     options.Numbers, options.CellFontSize};
   const bool contrast = chkContrast->isChecked();
+  const DesignColours colours = ShownColours(ws_);
   const auto lookOf = [&](int k) {
     const CellLook look =
-        LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+        LookOfCell(colours.table, colours.palette, k, ColourShown(k), lookOptions);
     return contrast ? WithContrastingNumber(look, options.CellSide) : look;
   };
   // In one drawing every cell of a colour number looks alike.
@@ -117,6 +134,7 @@ void frmTemplate::DrawCells(const DesignLayout& layout, const DesignViewOptions&
     CellLabel cell = lblCell(n);
     cell.Geometry = ToQRectF(layout.Cell(address));
     ApplyLook(look, k, cell);
+    if (colours.transparentZero && k == 0) ShowTransparent(cell);
     // A printer-friendly cell turns the window white.
     if (look.Case == CellCase::PrinterFriendly) SetBackColour(kWhite);
     Canvas->SetCell(n, cell);
@@ -140,8 +158,7 @@ void frmTemplate::DrawLittleImages(const DesignLayout& layout, LittleImageLayout
     images[static_cast<std::size_t>(i)]->setVisible(i < LittleImagesShown(shown));
   }
   // Whatever the show/hide boxes and "Printer Friendly" say; hidden images keep their pixels.
-  const PackedPicture picture =
-      DesignPictureOf(ws_.PaletteColor, ws_.DesignGrid, ws_.DesignPalette);
+  const PackedPicture picture = PictureOf(ShownColours(ws_), ws_.DesignGrid);
   ForEachCell([&](CellAddress cell) { SetLittlePixels(cell, picture(cell), shown); });
   for (std::size_t i = 0; i < images.size(); ++i) {
     images[i]->Present();
@@ -152,6 +169,20 @@ void frmTemplate::DrawLittleImages(const DesignLayout& layout, LittleImageLayout
 void frmTemplate::DrawPaletteBox(const DesignLayout& layout) {
   // Setting the displayed text is not a pick.
   Place(cmbPalette, layout.PaletteBox);
+  Place(txtOwnColours, layout.PaletteBox);
+  // A design with colours of its own has no palette to pick: its colours are the legend's.
+  const bool own = CurrentDesign(ws_).HasOwnColours();
+  cmbPalette->setVisible(!own);
+  txtOwnColours->setVisible(own);
+  if (own) {
+    txtOwnColours->setFont(cmbPalette->font());
+    txtOwnColours->setText(OwnColoursCaption(ws_.DesignPart));
+    txtOwnColours->setCursorPosition(0);
+    txtOwnColours->setToolTip(
+        QStringLiteral("%1, chosen from the game's 159: the legend shows them")
+            .arg(QString::fromStdString(OwnColoursLabel(ws_.DesignPart))));
+    return;
+  }
   const int palette = ws_.DesignPalette;
   if (palette >= 1 && palette <= kPalettes) {
     cmbPalette->setCurrentIndex(palette - 1);
@@ -162,10 +193,11 @@ void frmTemplate::DrawPaletteBox(const DesignLayout& layout) {
 }
 
 void frmTemplate::DrawLegend(const DesignLayout& layout, const DesignViewOptions& options) {
+  const DesignColours shown = ShownColours(ws_);
   for (int k = 1; k <= kColours; ++k) {
     QLabel* label = lblColors[k];
     const CellLook look =
-        LookOfLegend(ws_.PaletteColor, ws_.DesignPalette, k, options.Numbers, options.CellFontSize);
+        LookOfLegend(shown.table, shown.palette, k, options.Numbers, options.CellFontSize);
     Place(label, layout.Legend(k));
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, ToQColor(look.Fill));

@@ -13,6 +13,7 @@
 #include "core/design/current_design.h"
 #include "core/design/editing.h"
 #include "core/design/tidy.h"
+#include "core/design_colours/design_colours.h"
 #include "core/model/random_source.h"
 #include "core/model/workspace.h"
 
@@ -72,12 +73,16 @@ void frmTemplate::RedrawCell(CellAddress address) {
   lookOptions.Rule = CellLookRule::Repaint;
   lookOptions.Numbers = now.Numbers;
   CellLabel cell = lblCell(n);
-  CellLook look = LookOfCell(ws_.PaletteColor, ws_.DesignPalette, k, ColourShown(k), lookOptions);
+  const DesignColours colours = ShownColours(ws_);
+  CellLook look = LookOfCell(colours.table, colours.palette, k, ColourShown(k), lookOptions);
   if (chkContrast->isChecked()) look = WithContrastingNumber(look, std::nullopt);
   ApplyLook(look, k, cell);
+  const bool transparent = colours.transparentZero && k == 0;
+  if (transparent) ShowTransparent(cell);
   Canvas->SetCell(n, cell);
 
-  SetLittlePixels(address, DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette), now.LittleImages);
+  SetLittlePixels(address, transparent ? TransparentPixel(address) : colours.Colour(k),
+                  now.LittleImages);
   for (PixelSurface* little : LittleImages()) little->Present();
 }
 
@@ -152,7 +157,7 @@ void frmTemplate::cmdMirrorVertical_Click() {
 void frmTemplate::cmdTidy_Click() {
   TidyPalette palette{};
   for (int k = 1; k <= kColours; ++k) {
-    palette[k - 1] = DrawnColour(ws_.PaletteColor, k, ws_.DesignPalette);
+    palette[k - 1] = ShownColour(ws_, k);
   }
   std::size_t painted = 0;
   Edit([&] {

@@ -21,6 +21,10 @@ const QString kGameKey = QStringLiteral("Options/Game");
 const QString kForTheGameKey = QStringLiteral("Options/ForTheGame");
 const QString kForTheGameOfferedKey = QStringLiteral("Options/ForTheGameOffered");
 const QString kRecentFilesKey = QStringLiteral("Files/Recent");
+const QString kCreatorKey = QStringLiteral("NewLeaf/Creator");
+const QString kCreatorIdKey = QStringLiteral("NewLeaf/CreatorId");
+const QString kTownKey = QStringLiteral("NewLeaf/Town");
+const QString kTownIdKey = QStringLiteral("NewLeaf/TownId");
 
 // The settings' words for the fits; the command line's words do not name a chosen square.
 constexpr std::array<std::pair<PictureFit, const char*>, 3> kFitWords = {{
@@ -168,6 +172,35 @@ void RememberedOptions::DropRecentFile(const QString& path) {
   QStringList files = RecentFiles();
   files.removeAll(path);
   settings_->setValue(kRecentFilesKey, files);
+  settings_->sync();
+}
+
+namespace {
+
+std::optional<std::uint16_t> Id(const std::optional<QString>& word) {
+  bool number = false;
+  const uint id = word.value_or(QString()).toUInt(&number);
+  if (!number || id > 0xFFFF) return std::nullopt;
+  return static_cast<std::uint16_t>(id);
+}
+
+}  // namespace
+
+std::optional<new_leaf::Player> RememberedOptions::NewLeafPlayer() const {
+  const std::optional<QString> creator = Word(kCreatorKey), town = Word(kTownKey);
+  const std::optional<std::uint16_t> creatorId = Id(Word(kCreatorIdKey)),
+                                     townId = Id(Word(kTownIdKey));
+  if (!creator || !town || !creatorId || !townId) return std::nullopt;
+  new_leaf::Player player{creator->toStdString(), *creatorId, town->toStdString(), *townId};
+  if (!new_leaf::CheckPlayer(player)) return std::nullopt;
+  return player;
+}
+
+void RememberedOptions::KeepNewLeafPlayer(const new_leaf::Player& player) {
+  settings_->setValue(kCreatorKey, QString::fromStdString(player.creatorName));
+  settings_->setValue(kCreatorIdKey, QString::number(player.creatorId));
+  settings_->setValue(kTownKey, QString::fromStdString(player.townName));
+  settings_->setValue(kTownIdKey, QString::number(player.townId));
   settings_->sync();
 }
 

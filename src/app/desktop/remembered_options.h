@@ -3,7 +3,8 @@
 // runs and given back at the next start: the picture fit of the Picture menu, the Convert
 // menu's colour cap ("At Most N Colours") and "Tidy Lone Cells", the Game menu's game, the
 // chart's "In colour" and "Contrasting numbers" of the Design View, the Copy Guide's zoom, "For
-// the Game" and the files of File > Open Recent. What the start sets (the colour set
+// the Game", the files of File > Open Recent and the 3DS game's names (Game > Your Names…).
+// What the start sets (the colour set
 // "Brasswick's New", the Design View Options, "Center it") is never kept. Kept in the user's
 // settings (~/.config/Tessilo/Tessilo.conf, beside the dialogs' folders, see QtFolders), or in
 // the given file (tests).
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/games/new_leaf/design_entries.h"
 #include "core/intake/picture_fit.h"
 
 class QSettings;
@@ -75,6 +77,11 @@ class RememberedOptions {
   // `path` first; the oldest beyond kRecentFiles drops out.
   void KeepRecentFile(const QString& path);
   void DropRecentFile(const QString& path);
+
+  // The 3DS game's creator and town, names and ids, written into every code and design file;
+  // nothing until the user gave them (or when a name kept is one the game cannot hold).
+  std::optional<new_leaf::Player> NewLeafPlayer() const;
+  void KeepNewLeafPlayer(const new_leaf::Player& player);
 
  private:
   std::optional<QString> Word(const QString& key) const;

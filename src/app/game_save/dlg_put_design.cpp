@@ -12,8 +12,10 @@
 
 #include "app/game_save/design_picture.h"
 #include "app/widgets/named.h"
+#include "core/convert/game_match.h"
 #include "core/gamesave/collection_name.h"
 #include "core/gamesave/game_charset.h"
+#include "media/file/failure_text.h"
 #include "media/gamesave/design_name.h"
 
 namespace tessilo {
@@ -61,6 +63,17 @@ QString NameProblem(const QString& text) {
   return problems.join(QLatin1Char(' '));
 }
 
+QString TitleProblem(const Game& game, const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty() || trimmed.compare(kBlankWord, Qt::CaseInsensitive) == 0) {
+    return NameProblem(text);
+  }
+  if (Result<void> checked = game.CheckTitle(ComposedUtf8(text)); !checked) {
+    return Sentence(checked.Error());
+  }
+  return {};
+}
+
 QString PictureNameText(const QString& path) {
   return QString::fromStdString(TrimmedGameText(DesignNameOfPicture(path)));
 }
@@ -73,11 +86,24 @@ dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const
                            const SlotDesign& current, std::vector<DesignOffer> offers,
                            QWidget* parent)
     : QDialog(parent), paletteColour_(paletteColour), offers_(std::move(offers)) {
+  Build(slotName, {current.cells, current.palette,
+                   QString::fromStdString(TrimmedGameText(current.name)), IsBlank(current)});
+}
+
+dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const QString& slotName,
+                           const GameDesign& current, const Game& game,
+                           std::vector<DesignOffer> offers, QWidget* parent)
+    : QDialog(parent), paletteColour_(paletteColour), offers_(std::move(offers)), game_(&game) {
+  Build(slotName,
+        {current.cells, current.palette, QString::fromStdString(current.title), current.blank});
+}
+
+void dlgPutDesign::Build(const QString& slotName, const SlotNow& current) {
   setObjectName(QStringLiteral("dlgPutDesign"));
   setWindowTitle(QStringLiteral("Put Design into Slot %1").arg(slotName));
   BuildDesigns(slotName, current);
   BuildName();
-  BuildSigns();
+  if (game_ == nullptr) BuildSigns();
   LayOut();
   connect(cmbSource, &QComboBox::currentIndexChanged, this, [this] { ShowOffer(); });
   connect(txtName, &QLineEdit::textChanged, this, [this] { CheckName(); });
@@ -88,15 +114,14 @@ dlgPutDesign::dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const
   txtName->selectAll();
 }
 
-void dlgPutDesign::BuildDesigns(const QString& slotName, const SlotDesign& current) {
+void dlgPutDesign::BuildDesigns(const QString& slotName, const SlotNow& current) {
   lblCurrent =
       Named(new QLabel(QStringLiteral("Now in slot %1:").arg(slotName), this), "lblCurrent");
   picCurrent = Named(new QLabel(this), "picCurrent");
   picCurrent->setPixmap(
       Enlarged(DesignPicture(paletteColour_, current.cells, current.palette), kScale));
-  const QString currentName = QString::fromStdString(TrimmedGameText(current.name));
   lblCurrentDesign = Named(
-      new QLabel(IsBlank(current) ? kBlankWord : DesignWords(currentName, current.palette), this),
+      new QLabel(current.blank ? kBlankWord : DesignWords(current.name, current.palette), this),
       "lblCurrentDesign");
   lblNew = Named(new QLabel(QStringLiteral("To put there:"), this), "lblNew");
   cmbSource = Named(new QComboBox(this), "cmbSource");
@@ -172,6 +197,10 @@ QString dlgPutDesign::TypedName() const {
   return txtName->text();
 }
 
+std::string dlgPutDesign::ChosenTitle() const {
+  return ComposedUtf8(txtName->text());
+}
+
 void dlgPutDesign::Resume(int offer, const QString& typed) {
   cmbSource->setCurrentIndex(std::clamp(offer, 0, cmbSource->count() - 1));
   txtName->setText(typed);
@@ -182,20 +211,27 @@ void dlgPutDesign::ShowOffer() {
   const DesignEntry& design = Chosen().design;
   picNew->setPixmap(Enlarged(DesignPicture(paletteColour_, design.Data, design.Palette), kScale));
   lblNewDesign->setText(QStringLiteral("palette %1").arg(design.Palette));
-  txtName->setText(Chosen().name.isEmpty() ? GameNameText(design.Name) : Chosen().name);
+  const QString own =
+      game_ == nullptr ? GameNameText(design.Name)
+                       : QString::fromStdString(EntryNameText(design)).remove(QChar(0)).trimmed();
+  txtName->setText(Chosen().name.isEmpty() ? own : Chosen().name);
   CheckName();
 }
 
 void dlgPutDesign::CheckName() {
-  const QString problem = NameProblem(txtName->text());
+  const QString problem =
+      game_ == nullptr ? NameProblem(txtName->text()) : TitleProblem(*game_, txtName->text());
   cmdPut->setEnabled(problem.isEmpty());
   QPalette colours = palette();
   if (!problem.isEmpty()) colours.setColor(QPalette::WindowText, kProblemColour);
   lblNameCheck->setPalette(colours);
   if (problem.isEmpty()) {
+    const QString composed = QString::fromStdString(ComposedUtf8(txtName->text()));
     lblNameCheck->setText(QStringLiteral("%1 of %2 characters")
-                              .arg(EncodeGameText(ComposedUtf8(txtName->text())).codes.size())
-                              .arg(kDesignNameLength));
+                              .arg(game_ == nullptr
+                                       ? EncodeGameText(ComposedUtf8(txtName->text())).codes.size()
+                                       : static_cast<std::size_t>(composed.toUcs4().size()))
+                              .arg(game_ == nullptr ? kDesignNameLength : game_->TitleLength()));
   } else {
     lblNameCheck->setText(problem);
   }

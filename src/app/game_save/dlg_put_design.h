@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/games/game.h"
 #include "core/gamesave/design_record.h"
 #include "core/model/design_entry.h"
 #include "core/model/tables.h"
@@ -38,6 +40,11 @@ struct DesignOffer {
 // lists show an empty slot, in any case, blanks around it aside) are refused.
 QString NameProblem(const QString& text);
 
+// NameProblem for a title of `game` (a save read through its Game interface): empty and "blank"
+// refused as there, then whatever Game::CheckTitle refuses (a character it lacks or whose code is
+// disputed, too many characters), as a sentence.
+QString TitleProblem(const Game& game, const QString& text);
+
 // The name box's text for a design's name from a picture at `path` (DesignNameOfPicture).
 QString PictureNameText(const QString& path);
 // The name box's text for a design's name: the collection name's characters, each the game
@@ -55,13 +62,21 @@ class dlgPutDesign : public QDialog {
                const SlotDesign& current, std::vector<DesignOffer> offers,
                QWidget* parent = nullptr);
 
+  // The same for a slot of a save read through `game`'s interface (which outlives the dialog):
+  // the name is checked by TitleProblem and counted in characters; the GameCube's signs are not
+  // offered.
+  dlgPutDesign(const ColourTable<std::int32_t>& paletteColour, const QString& slotName,
+               const GameDesign& current, const Game& game, std::vector<DesignOffer> offers,
+               QWidget* parent = nullptr);
+
   // The offer chosen, and the name typed as the game stores it (valid while NameProblem of
   // the text is empty, which OK requires).
   int ChosenOffer() const;
   const DesignOffer& Chosen() const { return offers_[static_cast<std::size_t>(ChosenOffer())]; }
   GameName ChosenName() const;
-  // The name box's text as the user left it.
+  // The name box's text as the user left it; and composed, as a title of another game is written.
   QString TypedName() const;
+  std::string ChosenTitle() const;
   // Chooses offer `offer` and puts `typed` in the name box, as the user left them when the
   // dialog last closed (the question after it was answered No).
   void Resume(int offer, const QString& typed);
@@ -84,7 +99,15 @@ class dlgPutDesign : public QDialog {
   QDialogButtonBox* buttons = nullptr;
   QPushButton* cmdPut = nullptr;
 
-  void BuildDesigns(const QString& slotName, const SlotDesign& current);
+  // What the slot holds now: its cells and palette, its name as shown, whether it is blank.
+  struct SlotNow {
+    const EntryData& cells;
+    int palette = 1;
+    QString name;
+    bool blank = false;
+  };
+  void Build(const QString& slotName, const SlotNow& current);
+  void BuildDesigns(const QString& slotName, const SlotNow& current);
   void BuildName();  // the name box, its check line and the buttons
   void BuildSigns();
   void LayOut();
@@ -93,6 +116,7 @@ class dlgPutDesign : public QDialog {
 
   const ColourTable<std::int32_t>& paletteColour_;
   std::vector<DesignOffer> offers_;
+  const Game* game_ = nullptr;  // null: the GameCube game's names
 };
 
 }  // namespace tessilo

@@ -16,6 +16,7 @@
 #include "app/desktop/services.h"
 #include "app/game_save/design_picture.h"
 #include "app/game_save/open_save.h"
+#include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "core/colour/colour_sets.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr int kSlotRole = Qt::UserRole;         // the index of its slot in designSlots
 constexpr int kBlankRole = Qt::UserRole + 1;    // whether it is marked blank
 constexpr int kPictureRole = Qt::UserRole + 2;  // the 32 x 32 picture shown
+constexpr int kNameRole = Qt::UserRole + 3;     // the slot's name (SlotName)
 
 QString Text(const std::string& utf8) {
   return QString::fromStdString(utf8);
@@ -91,6 +93,11 @@ frmGameSave::frmGameSave(Workspace& ws, Services& services, DesignOffers offers)
 }
 
 frmGameSave::~frmGameSave() = default;
+
+void frmGameSave::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  QWidget::closeEvent(event);
+}
 
 void frmGameSave::BuildLayout() {
   auto* column = new QVBoxLayout(this);
@@ -172,13 +179,12 @@ const TownSave& frmGameSave::Town() const {
 }
 
 void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
-  if (opened.path != opened_.path) beforeLastWrite_.reset();
+  if (opened.path != PathShown()) beforeLastWrite_.reset();
+  game_ = nullptr;
+  listing_ = {};
   opened_ = std::move(opened);
   town_ = town;
   const TownSave& save = Town();
-  const QString townName = Text(TrimmedGameText(save.townName));
-  setWindowTitle(QStringLiteral("Game Save: %1").arg(townName));
-  lblTown->setText(townName);
   QStringList players;
   for (int p = 1; p <= kPlayers; ++p) {
     if (save.players[p - 1].present) {
@@ -186,7 +192,6 @@ void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
           Text(TrimmedGameText(save.players[p - 1].name)));
     }
   }
-  lblPlayers->setText(QStringLiteral("Players: %1").arg(players.join(QStringLiteral(", "))));
   QString form = QStringLiteral("%1, %2").arg(Text(std::string(SaveFormName(opened_.save.form))),
                                               Text(opened_.save.towns[town_].file.entry.gameCode));
   if (opened_.save.towns.size() > 1) {
@@ -198,17 +203,33 @@ void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
         "\nIts second save copy differs from the first (the game was saving): "
         "a change replaces it with the first.");
   }
-  lblFile->setText(file);
-  lblStatus->clear();
+  ShowHeader(Text(TrimmedGameText(save.townName)), players.join(QStringLiteral(", ")), file);
   BuildGroups();
+  ShowFirstBlank();
+}
+
+void frmGameSave::ShowHeader(const QString& townName, const QString& players, const QString& file) {
+  setWindowTitle(InGame(QStringLiteral("Game Save: %1").arg(townName), ws_));
+  lblTown->setText(townName);
+  lblPlayers->setText(QStringLiteral("Players: %1").arg(players));
+  lblFile->setText(file);
+  lblEmulator->setText(
+      QStringLiteral("Close %1 before you change this save. While the emulator runs, it keeps the "
+                     "%2 in memory and later writes it back, over any design written here.")
+          .arg(EmulatorWords(),
+               game_ == nullptr ? QStringLiteral("memory card") : QStringLiteral("save")));
+  lblStatus->clear();
+}
+
+void frmGameSave::ShowFirstBlank() {
   // A blank slot is where a design goes without loss; the first slot when there is none.
-  const std::vector<SlotId> shown = ShownSlots();
+  const QStringList shown = ShownSlotNames();
   const auto blank = std::find_if(shown.begin(), shown.end(),
-                                  [this](const SlotId& id) { return MarkedBlank(id); });
+                                  [this](const QString& name) { return MarkedBlankNamed(name); });
   if (blank != shown.end()) {
-    Select({*blank});
+    SelectNamed({*blank});
   } else if (!shown.empty()) {
-    Select({shown.front()});
+    SelectNamed({shown.front()});
   }
   Watch();
 
@@ -222,20 +243,36 @@ void frmGameSave::ShowSave(OpenedGameSave opened, std::size_t town) {
   resize(std::max(width, this->width()), std::max(height, 300));
 }
 
-void frmGameSave::BuildGroups() {
+const QString& frmGameSave::PathShown() const {
+  return game_ == nullptr ? opened_.path : listing_.path;
+}
+
+const std::vector<std::uint8_t>& frmGameSave::BytesShown() const {
+  return game_ == nullptr ? opened_.bytes : listing_.bytes;
+}
+
+QString frmGameSave::EmulatorWords() const {
+  return game_ == nullptr ? QStringLiteral("Dolphin")
+                          : QStringLiteral("the emulator (melonDS or DeSmuME)");
+}
+
+void frmGameSave::ClearGroups() {
   for (QLabel* heading : lblGroups) delete heading;
   for (SlotList* grid : Grids) delete grid;
   lblGroups.clear();
   Grids.clear();
   while (QLayoutItem* item = groupLayout_->takeAt(0)) delete item;
+}
 
+void frmGameSave::BuildGroups() {
+  ClearGroups();
   const TownSave& save = Town();
   const auto slotsWhere = [&save](auto keep) {
-    std::vector<SlotId> ids;
-    for (const TownSlot& slot : save.designSlots) {
-      if (keep(slot.id)) ids.push_back(slot.id);
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < save.designSlots.size(); ++i) {
+      if (keep(save.designSlots[i].id)) indices.push_back(static_cast<int>(i));
     }
-    return ids;
+    return indices;
   };
   for (int p = 1; p <= kPlayers; ++p) {
     if (!save.players[p - 1].present) continue;
@@ -267,7 +304,7 @@ void frmGameSave::BuildGroups() {
 }
 
 void frmGameSave::AddGroup(const QString& heading, const char* name, int index,
-                           const std::vector<SlotId>& ids) {
+                           const std::vector<int>& indices) {
   auto* label = new QLabel(heading, groups_);
   QFont bold = label->font();
   bold.setBold(true);
@@ -293,16 +330,14 @@ void frmGameSave::AddGroup(const QString& heading, const char* name, int index,
   grid->setGridSize(cell);
   grid->setSpacing(0);
   // Room for every line, so that the grid never scrolls inside the window's scrolling column.
-  const int rows = (static_cast<int>(ids.size()) + kColumns - 1) / kColumns;
+  const int rows = (static_cast<int>(indices.size()) + kColumns - 1) / kColumns;
   const int margin = 2 * grid->frameWidth() + 8;
   grid->setFixedSize(kColumns * cell.width() + margin, rows * cell.height() + margin);
 
-  const TownSave& save = Town();
-  for (const SlotId& id : ids) {
-    const auto at = std::find_if(save.designSlots.begin(), save.designSlots.end(),
-                                 [&id](const TownSlot& slot) { return slot.id == id; });
+  for (const int at : indices) {
     auto* item = new QListWidgetItem(grid);
-    item->setData(kSlotRole, static_cast<int>(at - save.designSlots.begin()));
+    item->setData(kSlotRole, at);
+    item->setData(kNameRole, LookOf(item).name);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     item->setSizeHint(cell - QSize(4, 4));
     ShowSlot(item);
@@ -326,9 +361,9 @@ QSize frmGameSave::CellSize(const QFont& font) const {
   const QFontMetrics metrics(font);
   int widest =
       std::max(kSide * kScale, metrics.averageCharWidth() * static_cast<int>(kDesignNameLength));
-  for (const TownSlot& slot : Town().designSlots) {
-    widest = std::max({widest, metrics.horizontalAdvance(Name(slot.id)),
-                       metrics.horizontalAdvance(DesignName(slot.design))});
+  for (const SlotLook& slot : Looks()) {
+    widest = std::max(
+        {widest, metrics.horizontalAdvance(slot.name), metrics.horizontalAdvance(slot.title)});
   }
   return {widest + 16, kSide * kScale + 3 * metrics.lineSpacing() + 16};
 }
@@ -338,19 +373,46 @@ const TownSlot* frmGameSave::SlotOf(const QListWidgetItem* item) const {
   return &Town().designSlots[static_cast<std::size_t>(item->data(kSlotRole).toInt())];
 }
 
+frmGameSave::SlotLook frmGameSave::LookOf(const QListWidgetItem* item) const {
+  const auto at = static_cast<std::size_t>(item->data(kSlotRole).toInt());
+  if (game_ != nullptr) {
+    const GameSlot& slot = GameTownShown().designSlots[at];
+    // A blank slot's title bytes are no title.
+    return {Text(slot.name), slot.design.blank ? QString() : Text(slot.design.title),
+            slot.design.palette, &slot.design.cells, slot.design.blank};
+  }
+  const TownSlot& slot = Town().designSlots[at];
+  return {Name(slot.id), DesignName(slot.design), slot.design.palette, &slot.design.cells,
+          IsBlank(slot.design)};
+}
+
+std::vector<frmGameSave::SlotLook> frmGameSave::Looks() const {
+  std::vector<SlotLook> looks;
+  if (game_ != nullptr) {
+    for (const GameSlot& slot : GameTownShown().designSlots) {
+      looks.push_back({Text(slot.name), slot.design.blank ? QString() : Text(slot.design.title),
+                       slot.design.palette, &slot.design.cells, slot.design.blank});
+    }
+    return looks;
+  }
+  for (const TownSlot& slot : Town().designSlots) {
+    looks.push_back({Name(slot.id), DesignName(slot.design), slot.design.palette,
+                     &slot.design.cells, IsBlank(slot.design)});
+  }
+  return looks;
+}
+
 void frmGameSave::ShowSlot(QListWidgetItem* item) const {
-  const TownSlot& slot = *SlotOf(item);
-  const SlotDesign& design = slot.design;
-  const bool blank = IsBlank(design);
+  const SlotLook slot = LookOf(item);
+  const bool blank = slot.blank;
   item->setData(kBlankRole, blank);
-  item->setText(blank ? QStringLiteral("%1\nblank").arg(Name(slot.id))
-                      : QStringLiteral("%1\n%2\npalette %3")
-                            .arg(Name(slot.id), DesignName(design))
-                            .arg(design.palette));
-  item->setToolTip(blank ? QStringLiteral("Slot %1: blank").arg(Name(slot.id))
+  item->setText(
+      blank ? QStringLiteral("%1\nblank").arg(slot.name)
+            : QStringLiteral("%1\n%2\npalette %3").arg(slot.name, slot.title).arg(slot.palette));
+  item->setToolTip(blank ? QStringLiteral("Slot %1: blank").arg(slot.name)
                          : QStringLiteral("Slot %1: \"%2\", palette %3")
-                               .arg(Name(slot.id), DesignName(design))
-                               .arg(design.palette));
+                               .arg(slot.name, slot.title)
+                               .arg(slot.palette));
   DrawSlot(item);
 }
 
@@ -358,11 +420,12 @@ void frmGameSave::DrawSlot(QListWidgetItem* item) const {
   // A slot's design was made in the game, so it shows in the game's own colours whatever set
   // the conversions use.
   static const ColourTables kGameColours = TablesOfColourSet(ColourSet::GameData);
-  const SlotDesign& design = SlotOf(item)->design;
+  const SlotLook slot = LookOf(item);
   const QImage picture =
-      IsBlank(design)
+      slot.blank
           ? BlankPicture(palette().color(QPalette::Window), palette().color(QPalette::Mid))
-          : DesignPicture(kGameColours.PaletteColor, design.cells, design.palette);
+          : DesignPicture(game_ == nullptr ? kGameColours.PaletteColor : gameColours_.PaletteColor,
+                          *slot.cells, slot.palette);
   item->setData(kPictureRole, picture);
   // The same pixels when selected: the style would tint them, and the colours are the point.
   const QPixmap shown = Enlarged(picture, kScale);
@@ -377,6 +440,7 @@ void frmGameSave::ShowStatus(const QString& text) {
 
 std::vector<SlotId> frmGameSave::ShownSlots() const {
   std::vector<SlotId> ids;
+  if (game_ != nullptr) return ids;
   for (const SlotList* grid : Grids) {
     for (int i = 0; i < grid->count(); ++i) ids.push_back(SlotOf(grid->item(i))->id);
   }
@@ -385,6 +449,7 @@ std::vector<SlotId> frmGameSave::ShownSlots() const {
 
 std::vector<SlotId> frmGameSave::SelectedSlots() const {
   std::vector<SlotId> ids;
+  if (game_ != nullptr) return ids;
   for (const SlotList* grid : Grids) {
     for (int i = 0; i < grid->count(); ++i) {
       if (grid->item(i)->isSelected()) ids.push_back(SlotOf(grid->item(i))->id);
@@ -394,10 +459,34 @@ std::vector<SlotId> frmGameSave::SelectedSlots() const {
 }
 
 void frmGameSave::Select(const std::vector<SlotId>& ids) {
+  QStringList names;
+  for (const SlotId& slot : ids) names << Name(slot);
+  SelectNamed(names);
+}
+
+QStringList frmGameSave::ShownSlotNames() const {
+  QStringList names;
+  for (const SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) names << grid->item(i)->data(kNameRole).toString();
+  }
+  return names;
+}
+
+QStringList frmGameSave::SelectedSlotNames() const {
+  QStringList names;
+  for (const SlotList* grid : Grids) {
+    for (int i = 0; i < grid->count(); ++i) {
+      if (grid->item(i)->isSelected()) names << grid->item(i)->data(kNameRole).toString();
+    }
+  }
+  return names;
+}
+
+void frmGameSave::SelectNamed(const QStringList& names) {
   for (SlotList* grid : Grids) grid->clearSelection();
   bool first = true;
-  for (const SlotId& slot : ids) {
-    QListWidgetItem* item = Item(slot);
+  for (const QString& slot : names) {
+    QListWidgetItem* item = ItemNamed(slot);
     if (item == nullptr) continue;
     if (first) {
       item->listWidget()->setCurrentItem(item, QItemSelectionModel::NoUpdate);
@@ -410,26 +499,38 @@ void frmGameSave::Select(const std::vector<SlotId>& ids) {
 }
 
 QListWidgetItem* frmGameSave::Item(const SlotId& slot) const {
+  return ItemNamed(Name(slot));
+}
+
+QListWidgetItem* frmGameSave::ItemNamed(const QString& name) const {
   for (const SlotList* grid : Grids) {
     for (int i = 0; i < grid->count(); ++i) {
-      if (SlotOf(grid->item(i))->id == slot) return grid->item(i);
+      if (grid->item(i)->data(kNameRole).toString() == name) return grid->item(i);
     }
   }
   return nullptr;
 }
 
 QImage frmGameSave::Thumbnail(const SlotId& slot) const {
-  const QListWidgetItem* item = Item(slot);
+  return ThumbnailNamed(Name(slot));
+}
+
+QImage frmGameSave::ThumbnailNamed(const QString& name) const {
+  const QListWidgetItem* item = ItemNamed(name);
   return item == nullptr ? QImage() : item->data(kPictureRole).value<QImage>();
 }
 
 bool frmGameSave::MarkedBlank(const SlotId& slot) const {
-  const QListWidgetItem* item = Item(slot);
+  return MarkedBlankNamed(Name(slot));
+}
+
+bool frmGameSave::MarkedBlankNamed(const QString& name) const {
+  const QListWidgetItem* item = ItemNamed(name);
   return item != nullptr && item->data(kBlankRole).toBool();
 }
 
 void frmGameSave::ShowButtons() {
-  const std::size_t selected = SelectedSlots().size();
+  const auto selected = static_cast<std::size_t>(SelectedSlotNames().size());
   cmdDesignView->setEnabled(selected == 1);
   cmdAddToCollection->setEnabled(selected >= 1);
   cmdPutDesign->setEnabled(selected == 1);
@@ -437,6 +538,13 @@ void frmGameSave::ShowButtons() {
 }
 
 void frmGameSave::cmdDesignView_Click() {
+  if (game_ != nullptr) {
+    const QStringList named = SelectedSlotNames();
+    if (named.size() != 1) return;
+    lblStatus->setText(QStringLiteral("Slot %1 is open in the Design View.").arg(named.front()));
+    emit DesignOpened(EntryOfSlot(GameSlotNamed(named.front())->design));
+    return;
+  }
   const std::vector<SlotId> selected = SelectedSlots();
   if (selected.size() != 1) return;
   const TownSlot* slot = Town().Slot(selected.front());
@@ -449,21 +557,27 @@ void frmGameSave::cmdAddToCollection_Click() {
   QStringList changed;
   int blanks = 0;
   bool full = false;
-  for (const SlotId& id : SelectedSlots()) {
-    const SlotDesign& design = Town().Slot(id)->design;
-    if (IsBlank(design)) {
+  for (const QString& name : SelectedSlotNames()) {
+    if (MarkedBlankNamed(name)) {
       ++blanks;
       continue;
     }
-    const CollectionEntryFromSlot entry = CollectionEntryOf(design);
+    // Another game's title goes into the entry as it stands; a GameCube name into the
+    // collection's code page, which may lack some of its characters.
+    const SlotDesign* design = game_ == nullptr
+                                   ? &Town().Slot(ParseSlotName(name.toStdString()).Value())->design
+                                   : nullptr;
+    const CollectionEntryFromSlot entry =
+        design == nullptr ? CollectionEntryFromSlot{EntryOfSlot(GameSlotNamed(name)->design), false}
+                          : CollectionEntryOf(*design);
     if (!ws_.Collection.Append(entry.entry)) {
       full = true;
       break;
     }
-    added << Name(id);
+    added << name;
     if (entry.nameChanged) {
       changed << QStringLiteral("%1: \"%2\" became \"%3\"")
-                     .arg(Name(id), DesignName(design), ShownName(entry.entry.Name));
+                     .arg(name, DesignName(*design), ShownName(entry.entry.Name));
     }
   }
   QString status = added.isEmpty() ? QStringLiteral("Nothing was added to the collection.")
@@ -491,23 +605,34 @@ void frmGameSave::cmdAddToCollection_Click() {
   }
 }
 
-void frmGameSave::cmdPutDesign_Click() {
-  const std::vector<SlotId> selected = SelectedSlots();
-  if (selected.size() != 1) return;
-  const SlotId slot = selected.front();
+std::vector<DesignOffer> frmGameSave::OffersForSave() const {
   std::vector<DesignOffer> offers = offers_ ? offers_() : std::vector<DesignOffer>();
+  const DesignGame own = game_ == nullptr ? DesignGame::GameCube : EntryOfSlot({}).Game;
+  std::erase_if(offers, [own](const DesignOffer& offer) { return offer.design.Game != own; });
+  return offers;
+}
+
+void frmGameSave::cmdPutDesign_Click() {
+  const QStringList selected = SelectedSlotNames();
+  if (selected.size() != 1) return;
+  const QString slot = selected.front();
+  std::vector<DesignOffer> offers = OffersForSave();
   if (offers.empty()) {
     services_.messages.Show(
         QStringLiteral("There is no design to put into slot %1. Open one in the Design View (a "
                        "result, a collection entry or a slot), or select an entry in the "
                        "collection window.")
-            .arg(Name(slot)));
+            .arg(slot) +
+        (offers_ && !offers_().empty()
+             ? QStringLiteral(" The designs there are are of another game than this save's: "
+                              "their colour numbers mean other colours in it.")
+             : QString()));
     return;
   }
   // Said before anything is chosen: a file that cannot take the design now.
-  if (Result<void> changeable = CheckChangeable(opened_.path, opened_.bytes); !changeable) {
+  if (Result<void> changeable = CheckChangeable(PathShown(), BytesShown()); !changeable) {
     Refused(QStringLiteral("No design can be put into slot %1 of %2 now")
-                .arg(Name(slot), QuotedPath(opened_.path)),
+                .arg(slot, QuotedPath(PathShown())),
             changeable.Error(), false);
     return;
   }
@@ -517,15 +642,25 @@ void frmGameSave::cmdPutDesign_Click() {
   std::optional<std::pair<int, QString>> resumed;
   for (;;) {
     QPointer<dlgPutDesign> dialog =
-        new dlgPutDesign(ws_.PaletteColor, Name(slot), Town().Slot(slot)->design, offers, this);
+        game_ == nullptr
+            ? new dlgPutDesign(ws_.PaletteColor, slot,
+                               Town().Slot(ParseSlotName(slot.toStdString()).Value())->design,
+                               offers, this)
+            : new dlgPutDesign(gameColours_.PaletteColor, slot, GameSlotNamed(slot)->design, *game_,
+                               offers, this);
     if (resumed) dialog->Resume(resumed->first, resumed->second);
     const int answer = dialog->exec();
     if (!self || !dialog) return;
     const DesignOffer offer = dialog->Chosen();
     const GameName name = dialog->ChosenName();
+    const std::string title = dialog->ChosenTitle();
     resumed.emplace(dialog->ChosenOffer(), dialog->TypedName());
     delete dialog.data();
-    if (answer != QDialog::Accepted || PutDesign(slot, offer, name) || !self) return;
+    if (answer != QDialog::Accepted) return;
+    const bool done = game_ == nullptr
+                          ? PutDesign(ParseSlotName(slot.toStdString()).Value(), offer, name)
+                          : PutGameDesign(slot, offer, title);
+    if (done || !self) return;
   }
 }
 
@@ -541,8 +676,9 @@ void frmGameSave::Refused(const QString& what, const Failure& failure, bool advi
       break;
     case FailureKind::Corrupt:
       toDo = QStringLiteral(
-          " Close Dolphin and any other program that may use the file, then try again; Restore "
-          "a Copy puts back a copy kept of it.");
+                 " Close %1 and any other program that may use the file, then try again; "
+                 "Restore a Copy puts back a copy kept of it.")
+                 .arg(EmulatorWords());
       break;
     default:
       toDo = QStringLiteral(" Open the file again (File > Open Game Save) once it can be read.");
@@ -552,71 +688,77 @@ void frmGameSave::Refused(const QString& what, const Failure& failure, bool advi
 }
 
 bool frmGameSave::PutDesign(const SlotId& slot, const DesignOffer& offer, const GameName& name) {
-  const QString townName = Text(TrimmedGameText(Town().townName));
   const SlotWrite write{town_, slot, DesignOfEntry(offer.design, name)};
-  const auto refused = [&](const Failure& failure) {
-    Refused(QStringLiteral("The design was not put into slot %1 of %2")
-                .arg(Name(slot), QuotedPath(opened_.path)),
-            failure);
-  };
   // The write's own checks first, on the bytes shown, so that nothing is asked in vain.
   if (const Result<void> checked = CheckSlotPut(opened_, write); !checked) {
-    refused(checked.Error());
+    RefusedPut(Name(slot), checked.Error());
     return true;
   }
-  const SlotDesign& now = Town().Slot(slot)->design;
-  const QString kept = writer_.BackupOf(opened_.path);
+  return PutChecked(Name(slot), Text(TrimmedGameText(Town().townName)), DesignName(write.design),
+                    write.design.palette, [&] { return PutIntoSlot(writer_, opened_, write); });
+}
+
+void frmGameSave::RefusedPut(const QString& slot, const Failure& failure) {
+  Refused(QStringLiteral("The design was not put into slot %1 of %2")
+              .arg(slot, QuotedPath(PathShown())),
+          failure);
+}
+
+bool frmGameSave::PutChecked(const QString& slot, const QString& townName, const QString& title,
+                             int palette, const std::function<Result<SlotWritten>()>& write) {
+  const QString kept = writer_.BackupOf(PathShown());
   const QString details =
-      QStringLiteral("New: \"%1\", palette %2\n\nFile: %3\n%4\n\nClose Dolphin first.")
-          .arg(DesignName(write.design))
-          .arg(write.design.palette)
-          .arg(NativePath(opened_.path),
+      QStringLiteral("New: \"%1\", palette %2\n\nFile: %3\n%4\n\nClose %5 first.")
+          .arg(title)
+          .arg(palette)
+          .arg(NativePath(PathShown()),
                kept.isEmpty()
                    ? QStringLiteral("Before the change, Tessilo keeps a copy of the file as it "
                                     "is now in %1.")
                          .arg(NativePath(SaveBackupFolder(services_.dataFolder)))
                    : QStringLiteral("The copy of the file as it was before the first change "
                                     "stays in %1.")
-                         .arg(NativePath(kept)));
+                         .arg(NativePath(kept)),
+               EmulatorWords());
   // A design the slot holds is named, and No is the default: Enter loses nothing.
-  const bool blank = IsBlank(now);
+  const SlotLook now = LookOf(ItemNamed(slot));
   const QString question =
-      blank ? QStringLiteral("Replace the design in slot %1 of %2?\n\nNow: blank\n%3")
-                  .arg(Name(slot), townName, details)
-            : QStringLiteral(
-                  "Replace \"%1\"? It will be gone from the game; a copy of the save "
-                  "is kept.\n\nSlot %2 of %3 now: \"%1\", palette %4\n%5")
-                  .arg(DesignName(now), Name(slot), townName)
-                  .arg(now.palette)
-                  .arg(details);
+      now.blank ? QStringLiteral("Replace the design in slot %1 of %2?\n\nNow: blank\n%3")
+                      .arg(slot, townName, details)
+                : QStringLiteral(
+                      "Replace \"%1\"? It will be gone from the game; a copy of the save "
+                      "is kept.\n\nSlot %2 of %3 now: \"%1\", palette %4\n%5")
+                      .arg(now.title, slot, townName)
+                      .arg(now.palette)
+                      .arg(details);
   if (services_.messages.Ask(question, QMessageBox::Yes | QMessageBox::No, {},
-                             blank ? QMessageBox::Yes : QMessageBox::No) != QMessageBox::Yes) {
+                             now.blank ? QMessageBox::Yes : QMessageBox::No) != QMessageBox::Yes) {
     return false;
   }
-  const std::vector<std::uint8_t> before = opened_.bytes;
-  const Result<SlotWritten> written = PutIntoSlot(writer_, opened_, write);
+  const std::vector<std::uint8_t> before = BytesShown();
+  const Result<SlotWritten> written = write();
   if (!written) {
-    refused(written.Error());
+    RefusedPut(slot, written.Error());
     return true;
   }
   beforeLastWrite_ = before;
-  lastWrite_ = QStringLiteral("\"%1\" went into slot %2").arg(DesignName(write.design), Name(slot));
+  lastWrite_ = QStringLiteral("\"%1\" went into slot %2").arg(title, slot);
   QString said = QStringLiteral(
                      "Slot %1 of %2 now holds \"%3\" (palette %4), in %5.\n\nThe copy "
                      "of the file as it was before its first change is kept in %6.")
-                     .arg(Name(slot), townName, DesignName(write.design))
-                     .arg(write.design.palette)
-                     .arg(NativePath(opened_.path), NativePath(written.Value().backup));
+                     .arg(slot, townName, title)
+                     .arg(palette)
+                     .arg(NativePath(PathShown()), NativePath(written.Value().backup));
   for (const QString& note : written.Value().notes) said += QLatin1Char('\n') + note;
   ReadAgain();
-  Select({slot});
-  lblStatus->setText(
-      QStringLiteral("\"%1\" was written into slot %2.").arg(DesignName(write.design), Name(slot)));
+  SelectNamed({slot});
+  lblStatus->setText(QStringLiteral("\"%1\" was written into slot %2.").arg(title, slot));
   services_.messages.Show(said);
   return true;
 }
 
 bool frmGameSave::ReadAgain() {
+  if (game_ != nullptr) return ReadGameAgain();
   Result<OpenedGameSave> read = OpenGameSave(opened_.path);
   if (!read || town_ >= read.Value().save.towns.size() ||
       !read.Value().save.towns[town_].Usable()) {

@@ -19,6 +19,14 @@
 // so each file gets one kept copy, before its first change. Every message goes through
 // Services.
 //
+// A save of another game (the DS game's) is shown through its Game interface (ShowGameSave):
+// its town, players and slots as the game lists them (P:N, sisters:N, flag), in the game's
+// colours; Open in Design View and Add to Collection give entries of that game; a put goes
+// through the game's plan and check and the same safe writer; Reload, Undo Last Write and
+// Restore a Copy work as for a GameCube save. Such a save has no card storage and no town of
+// several on one card; a second copy that differs is not replaced by a write but refuses it
+// (the game's reason, said in the window).
+//
 // The slots stand in one grid of thumbnails per group (each present player's 8, the Able
 // Sisters' 8, card storage's 96, 8 to a row), in one scrolling column. A selection may span the
 // groups: a click (or arrow key) alone selects in its group and clears the others, Ctrl and
@@ -27,14 +35,18 @@
 #include <QImage>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/game_save/dlg_put_design.h"
+#include "core/colour/colour_sets.h"
+#include "core/games/game.h"
 #include "core/gamesave/slots.h"
 #include "core/model/workspace.h"
+#include "media/games/game_files.h"
 #include "media/gamesave/game_save_file.h"
 
 class QFileSystemWatcher;
@@ -80,16 +92,28 @@ class frmGameSave : public QWidget {
   // Shows town `town` of the save, in place of what the window showed; the first blank slot
   // (else the first slot) is selected.
   void ShowSave(OpenedGameSave opened, std::size_t town);
+  // Shows town `town` of a save of `game` (which outlives the window) as the game lists it, in
+  // place of what the window showed; the first blank slot (else the first) is selected.
+  void ShowGameSave(const Game& game, OpenedGameSaveListing opened, std::size_t town);
+  // The game whose interface reads the save shown; null for a GameCube save (read by its own
+  // code: Opened, Town). And a save of another game as it was read.
+  const Game* GameShown() const { return game_; }
+  const OpenedGameSaveListing& GameOpened() const { return listing_; }
+
   // The save shown and its town.
   const OpenedGameSave& Opened() const { return opened_; }
   std::size_t TownIndex() const { return town_; }
   const TownSave& Town() const;
 
+  // Whether the window was closed (it deletes itself soon after): a save to show needs another.
+  bool Closed() const { return closed_; }
+
   // Says `text` in the status line, in place of what the last action did (a request the window
   // sent out that came to nothing).
   void ShowStatus(const QString& text);
 
-  // The slots shown, in the order of their groups; the selected ones, in the same order.
+  // The slots shown, in the order of their groups; the selected ones, in the same order. Those
+  // of a GameCube save only (none while another game's is shown: the ...Named ones below).
   std::vector<SlotId> ShownSlots() const;
   std::vector<SlotId> SelectedSlots() const;
   // Selects exactly these slots (and makes the first current).
@@ -100,6 +124,13 @@ class frmGameSave : public QWidget {
   QImage Thumbnail(const SlotId& slot) const;
   // Whether the thumbnail marks the slot as blank.
   bool MarkedBlank(const SlotId& slot) const;
+  // The same by the slots' names (SlotName; "P:N", "sisters:N", "flag"), for a save of any game.
+  QStringList ShownSlotNames() const;
+  QStringList SelectedSlotNames() const;
+  void SelectNamed(const QStringList& names);
+  QListWidgetItem* ItemNamed(const QString& name) const;
+  QImage ThumbnailNamed(const QString& name) const;
+  bool MarkedBlankNamed(const QString& name) const;
 
   // The buttons' handlers, callable as a click would.
   void cmdDesignView_Click();
@@ -115,6 +146,9 @@ class frmGameSave : public QWidget {
   void DesignOpened(const DesignEntry& design);
   // Designs were added to the collection.
   void CollectionChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Controls, each carrying its name as its object name (tests find them so). The grids are
@@ -135,10 +169,51 @@ class frmGameSave : public QWidget {
   QPushButton* cmdRestore = nullptr;
   QLabel* lblStatus = nullptr;  // what the last action did
 
+  // A slot as its thumbnail and caption show it, from whichever save is shown.
+  struct SlotLook {
+    QString name;
+    QString title;
+    int palette = 1;
+    const EntryData* cells = nullptr;
+    bool blank = false;
+  };
+
   void BuildLayout();
   void BuildGroups();
+  void BuildGameGroups();
+  // A grid of the slots at `indices` of the town's slots.
   void AddGroup(const QString& heading, const char* name, int index,
-                const std::vector<SlotId>& ids);
+                const std::vector<int>& indices);
+  // What the window shows above the grids, and what it shows a slot as.
+  void ShowHeader(const QString& townName, const QString& players, const QString& file);
+  void ShowFirstBlank();
+  SlotLook LookOf(const QListWidgetItem* item) const;
+  std::vector<SlotLook> Looks() const;
+  // The file shown and its bytes as read, whichever game's.
+  const QString& PathShown() const;
+  const std::vector<std::uint8_t>& BytesShown() const;
+  // How the window names the emulator to close: "Dolphin", or the DS emulators.
+  QString EmulatorWords() const;
+  // The designs that can go into a slot of the save shown: those of its game.
+  std::vector<DesignOffer> OffersForSave() const;
+  // The entry a slot of another game's save gives the Design View and the collection.
+  DesignEntry EntryOfSlot(const GameDesign& design) const;
+  const GameTown& GameTownShown() const;
+  const GameSlot* GameSlotNamed(const QString& name) const;
+  bool PutGameDesign(const QString& slot, const DesignOffer& offer, const std::string& title);
+  // The question before a design (`title`, `palette`) replaces what slot `slot` holds now, then
+  // `write` and what it did said; false when the question was answered No.
+  bool PutChecked(const QString& slot, const QString& townName, const QString& title, int palette,
+                  const std::function<Result<SlotWritten>()>& write);
+  void RefusedPut(const QString& slot, const Failure& failure);
+  void ClearGroups();
+  // The save read again as its game reads it; false when it cannot be.
+  bool ReadGameAgain();
+  // Reads the file shown again as its game reads it and shows it; what is wrong when it cannot
+  // (a phrase), the window then as it was.
+  std::optional<QString> ShowFileAgain();
+  // What a kept copy holds other than the town shown, for Restore a Copy.
+  QString ChangesOfCopy(const QString& copyPath) const;
   void ShowButtons();
   // The room of one slot in a grid: its thumbnail above three lines of caption.
   QSize CellSize(const QFont& font) const;
@@ -168,12 +243,16 @@ class frmGameSave : public QWidget {
   Workspace& ws_;
   Services& services_;
   DesignOffers offers_;
+  const Game* game_ = nullptr;  // the game of listing_; null while a GameCube save is shown
+  OpenedGameSaveListing listing_;
+  ColourTables gameColours_;  // game_'s own colours
   OpenedGameSave opened_;
   std::size_t town_ = 0;
   GameSaveWriter writer_;
   // The file as it was before the window's last write into it, and what that write was.
   std::optional<std::vector<std::uint8_t>> beforeLastWrite_;
   QString lastWrite_;
+  bool closed_ = false;
   QFileSystemWatcher* watcher_ = nullptr;
   QWidget* groups_ = nullptr;
   QVBoxLayout* groupLayout_ = nullptr;

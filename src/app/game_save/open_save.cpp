@@ -57,4 +57,41 @@ std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path
   return opened;
 }
 
+std::optional<OpenedGameTown> OpenTownOfGameSave(Services& services, const Game& game,
+                                                 const QString& path) {
+  Result<OpenedGameSaveListing> read = OpenSaveOf(game, path);
+  if (!read) {
+    services.messages.Show(QStringLiteral("%1 cannot be opened as a game save: %2.")
+                               .arg(SaveFileWords(path), FileReasonClause(read.Error())));
+    return std::nullopt;
+  }
+  OpenedGameTown opened{&game, std::move(read).Value(), 0};
+  const std::vector<GameTown>& towns = opened.opened.listing.towns;
+  if (towns.size() > 1) {
+    QStringList items;
+    for (std::size_t i = 0; i < towns.size(); ++i) {
+      items << QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(towns[i].label));
+    }
+    const std::optional<int> chosen =
+        services.choices.Choose(QStringLiteral("%1 holds %2 town saves. Which town do you open?")
+                                    .arg(SaveFileWords(path))
+                                    .arg(towns.size()),
+                                items);
+    if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= towns.size()) {
+      return std::nullopt;
+    }
+    opened.town = static_cast<std::size_t>(*chosen);
+  }
+  const GameTown& town = towns[opened.town];
+  if (town.designSlots.empty()) {
+    services.messages.Show(
+        QStringLiteral("%1: town %2 cannot be used: %3.")
+            .arg(SaveFileWords(path))
+            .arg(opened.town + 1)
+            .arg(town.problem ? ReasonClause(*town.problem) : QStringLiteral("it holds no slot")));
+    return std::nullopt;
+  }
+  return opened;
+}
+
 }  // namespace tessilo

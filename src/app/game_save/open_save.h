@@ -8,20 +8,23 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/games/game.h"
 #include "media/file/native_path.h"
+#include "media/games/game_files.h"
 #include "media/gamesave/game_save_file.h"
 
 namespace tessilo {
 
 struct Services;
 
-// The dialog's filters: the four forms together, each alone, and all files.
+// The dialog's filters: the forms together, each alone, and all files.
 inline const QStringList kGameSaveFilters = {
-    QStringLiteral("Game saves (*.gci *.raw *.gcp *.gcs *.sav)"),
+    QStringLiteral("Game saves (*.gci *.raw *.gcp *.gcs *.sav *.dsv)"),
     QStringLiteral("Dolphin GCI folder files (*.gci)"),
     QStringLiteral("Memory card images (*.raw *.gcp)"),
     QStringLiteral("GameShark exports (*.gcs)"),
     QStringLiteral("MaxDrive exports (*.sav)"),
+    QStringLiteral("DS saves (*.sav *.dsv)"),
     QStringLiteral("All files (*)"),
 };
 
@@ -41,6 +44,19 @@ struct OpenedTown {
 // is no save the program can use, and a chosen town that cannot be used, are said in a message
 // naming the file and the reason; nothing is opened then.
 std::optional<OpenedTown> OpenTownOfSave(Services& services, const QString& path);
+
+// A save of a game other than the GameCube read through its Game interface, and the town of it
+// to show. `game` is one of GameFlow's, which outlive every window.
+struct OpenedGameTown {
+  const Game* game = nullptr;
+  OpenedGameSaveListing opened;
+  std::size_t town = 0;
+};
+
+// OpenTownOfSave for a save of `game`: read with OpenSaveOf, its town the only one or the one
+// the user chooses; a town the game cannot read is said in a message, and nothing is opened.
+std::optional<OpenedGameTown> OpenTownOfGameSave(Services& services, const Game& game,
+                                                 const QString& path);
 
 // How messages about a save name it: "The file \"PATH\"" (QuotedPath).
 QString SaveFileWords(const QString& path);

@@ -95,6 +95,7 @@ void frmMain::BuildLayout(QWidget* area) {
   // In the table's order, which is also the order Tab takes.
   BuildHeading(area);
   BuildThumbnails(area);
+  BuildNewLeafHeadings(area);
   BuildConversions(area);
   BuildColourSets(area);
   BuildSmallImages(area);
@@ -298,7 +299,9 @@ void frmMain::RepaintResults() {
 }
 
 void frmMain::DrawResult(int p, const CandidateTable& designs) {
-  picTureD[p]->SetPicture(DesignPictureOf(ws_.PaletteColor, DesignOfPalette(designs, p), p));
+  const DesignColours colours = ResultColours(p);
+  picTureD[p]->SetPicture(
+      DesignPictureOf(colours.table, DesignOfPalette(designs, p), colours.palette));
 }
 
 void frmMain::ShowBest(const PaletteRanking& ranking) {

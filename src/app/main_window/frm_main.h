@@ -36,10 +36,12 @@
 #include "core/convert/conversion_method.h"
 #include "core/convert/conversion_options.h"
 #include "core/design/design_view_options.h"
+#include "core/design_colours/design_colours.h"
 #include "core/games/game.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
 #include "core/mural/mural_order.h"
+#include "media/picture/picture_intake.h"
 
 class QAction;
 class QActionGroup;
@@ -140,26 +142,35 @@ class frmMain : public QMainWindow {
   void TakePicture(const QImage& picture);
 
   // Asked for the square of a picture larger than 32 x 32 under "Choose Square...": the square
-  // taken, in picture pixels from `start` (an empty one: the centred square), or nothing when
-  // the user cancelled. WindowHub hands in the Choose Square dialog (ChooseSquare); without
-  // one nothing is chosen.
-  using SquareChooser = std::function<std::optional<QRect>(QWidget* parent, const QImage& picture,
-                                                           const QRect& start)>;
+  // taken, in picture pixels from `start` (an empty one: the centred square), nothing when the
+  // user cancelled, or the failure of the held picture's preview. WindowHub hands in the
+  // Choose Square dialog (ChooseSquareOf); without one nothing is chosen.
+  using SquareChooser = std::function<Result<std::optional<QRect>>(
+      QWidget* parent, const HeldPicture& picture, const QRect& start)>;
   SquareChooser SquareOfPicture;
   // The same for a mural's rectangle of its proportions (Make Mural…'s chosen rectangle);
-  // WindowHub hands in ChooseRectangle.
-  using RectangleChooser = std::function<std::optional<QRect>(
-      QWidget* parent, const QImage& picture, const QRect& start, const MuralShape& shape)>;
+  // WindowHub hands in ChooseRectangleOf.
+  using RectangleChooser = std::function<Result<std::optional<QRect>>(
+      QWidget* parent, const HeldPicture& picture, const QRect& start, const MuralShape& shape)>;
   RectangleChooser RectangleOfPicture;
 
   // The Game menu (frm_main_game.cpp), before Colors: an item for each of `games`, the game in
   // use (the first until ShowGame) checked; an item asks for its game by GameRequested.
   void OfferGames(std::span<const Game* const> games);
+  // The 3DS game's items (frm_main_qr.cpp), after OfferGames: File > Open QR Code… below Open
+  // Game Save…, and Game > Your Names… below the games.
+  void OfferQrCodeItems();
   // The game in use is another: its item checked, the title names it, its start set loaded
   // (LoadColorSet for the GameCube game; another game's sets are the Colors menu's items, the
   // four option buttons disabled and the frame's caption naming the set), the 16 results back
   // to the start's (colour 15, no ranking, no conversion done).
   void ShowGame(const Game& game);
+  // File > Open Design File... and File > Export Design File... (frm_main_design_files.cpp),
+  // after Open Game Save...; asked for by their signals. Export is enabled while the game in use
+  // has design files (ShowDesignFileGame `exports`, told as the game changes); its tooltip `tip`
+  // says what it does or why it is disabled.
+  void OfferDesignFiles();
+  void ShowDesignFileGame(bool exports, const QString& tip);
   // Asked under Picture > Make Mural… for the mural's shape, palettes, fit and name, starting
   // from the order asked last; nothing when the user cancelled. WindowHub hands in the Make
   // Mural dialog (AskMuralOrder); without one nothing is made.
@@ -210,8 +221,12 @@ class frmMain : public QMainWindow {
   void SaveCollectionAsRequested();  // File > Save Collection As...: "&Save ACS"
   void PaletteViewerRequested();     // "Show &Palette Form", Window > Palette Viewer
   void OpenGameSaveRequested();      // File > Open Game Save...
+  void OpenDesignFileRequested();    // File > Open Design File...
+  void ExportDesignFileRequested();  // File > Export Design File...
   void RecentFileRequested(const QString& path);  // an item of File > Open Recent
   void GameSaveWindowRequested();                 // Window > Game Save
+  void OpenQrCodeRequested();                     // File > Open QR Code...
+  void NamesRequested();                          // Game > Your Names...
   // Another colour set is in the colour table: what shows designs in its colours repaints.
   void ColourSetLoaded();
   // Game menu: game `index` of those offered (OfferGames) is to be the game in use.
@@ -287,8 +302,10 @@ class frmMain : public QMainWindow {
   QAction* mnuSaveCollection = nullptr;
   QAction* mnuSaveCollectionAs = nullptr;
   QAction* mnuOpenGameSave = nullptr;
-  QAction* mnuKeepDesign = nullptr;   // also Ctrl+K: the Design View's "&Keep Design"
-  QAction* mnuUpdateEntry = nullptr;  // enabled while the design comes from an entry
+  QAction* mnuOpenDesignFile = nullptr;    // frm_main_design_files.cpp
+  QAction* mnuExportDesignFile = nullptr;  // enabled while the game in use has design files
+  QAction* mnuKeepDesign = nullptr;        // also Ctrl+K: the Design View's "&Keep Design"
+  QAction* mnuUpdateEntry = nullptr;       // enabled while the design comes from an entry
   QAction* mnuQuit = nullptr;
   // How a picture larger than 32 x 32 is fitted (frm_main_fit.cpp): one of three, checked.
   QMenu* mnuPicture = nullptr;
@@ -381,6 +398,15 @@ class frmMain : public QMainWindow {
   // frm_main_convert.cpp).
   void DrawResult(int p, const CandidateTable& designs);
   void ShowResultNow(int p, const CandidateTable& designs);
+  // The 3DS game's places (frm_main_new_leaf.cpp): the headings of its rows and columns, shown
+  // with the places' own labels while it is in use; its conversion, which fills all 16 places
+  // whatever the item pressed; and the colours result p is drawn in (its own for that game).
+  void BuildNewLeafHeadings(QWidget* area);
+  void ShowNewLeafPlaces(bool shown);
+  void ConvertNewLeaf(ConversionMethod method);
+  DesignColours ResultColours(int p) const;
+  std::array<QLabel*, 4> lblColourCount{};  // "lblColourCount(1..4)": 15, 12, 9, 6
+  std::array<QLabel*, 4> lblPlaceMethod{};  // "lblPlaceMethod(1..4)": the rows' conversions
   // lblBest names the ranking's two palettes, and their result boxes are framed.
   void ShowBest(const PaletteRanking& ranking);
   // The four conversions' items made checkable, to mark the one which made the results
@@ -404,13 +430,13 @@ class frmMain : public QMainWindow {
   bool fittedOnce_ = false;
   QMetaObject::Connection screenArea_;  // to the available area of the window's screen
   void FitOwnScreen();
-  // The picture taken last, at its own size (the roles of imgBegin and picBegin); null before
-  // the first intake.
-  QImage heldPicture_;
+  // The picture taken last, at its own size (the roles of imgBegin and picBegin): a file's
+  // bytes, or a picture given as data; none before the first intake.
+  HeldPicture heldPicture_;
 
   // Picture intake (frm_main_intake.cpp). A failure's reason is the second message of the trap.
   void ShowStartPicture();
-  void ReduceHeldPicture();
+  Result<void> ReduceHeldPicture();
   Result<void> TakePictureFile(const QString& path);
   Result<void> TakePictureData(QImage picture, const char* missing);
 
@@ -419,11 +445,12 @@ class frmMain : public QMainWindow {
   void ChooseFit(PictureFit fit);
   // The fit's item checked; Choose Square... enabled only with a large picture to crop.
   void ShowFit();
-  // Makes `picture` the held one; with Choose Square and a large picture, only once the user
-  // has chosen its square (false: cancelled, nothing changed).
-  bool HoldPicture(QImage picture);
+  // Makes `picture` the held one and shows it reduced; with Choose Square and a large picture,
+  // only once the user has chosen its square (false: cancelled, nothing changed). A failure of
+  // its reduction or its preview (a file cut or damaged) changes nothing either.
+  Result<bool> HoldPicture(HeldPicture picture);
   bool HoldsLargePicture() const;
-  std::optional<QRect> AskSquare(const QImage& picture, const QRect& start);
+  Result<std::optional<QRect>> AskSquare(const HeldPicture& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
   std::optional<MuralOrder> lastMural_;  // the order asked last, where the next one starts
   QRect chosenMuralRectangle_;           // the rectangle chosen last for a mural
@@ -432,6 +459,14 @@ class frmMain : public QMainWindow {
   // The Design View Options as their boxes say now (FollowDesignViewOptions).
   DesignViewOptions designViewOptions_;
 };
+
+// Make Mural… while the 3DS game is in use.
+inline const QString kNoMuralInNewLeaf = QStringLiteral(
+    "Murals are made in the palettes of the GameCube and DS games; New Leaf (3DS QR codes) "
+    "does not make them yet. Choose another game in the Game menu to make one.");
+
+// The label of the 3DS game's place p (1..16): its conversion and colour count ("Closest · 15").
+QString NewLeafPlaceLabel(int place);
 
 // Corrects an option box: a value below minimum or above maximum is replaced by that bound,
 // written as a whole number; any other text, also one without a number, is left alone.

@@ -44,6 +44,7 @@ void frmMain::ShowResultNow(int p, const CandidateTable& designs) {
 }
 
 void frmMain::Convert(ConversionMethod method) {
+  if (ws_.GameInUse == DesignGame::NewLeaf) return ConvertNewLeaf(method);
   Workspace& ws = ws_;
   const PackedPicture source = source_;
   const PictureConversion conversion = ConvertPicture(

@@ -8,12 +8,14 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <optional>
 
 #include "app/desktop/remembered_options.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/named.h"
+#include "app/widgets/wait_cursor.h"
 
 namespace tessilo {
 
@@ -48,11 +50,11 @@ void frmMain::BuildFitMenu() {
 }
 
 bool frmMain::HoldsLargePicture() const {
-  return IsLargerThanDesign(heldPicture_.width(), heldPicture_.height());
+  return IsLargerThanDesign(heldPicture_.size.width(), heldPicture_.size.height());
 }
 
-std::optional<QRect> frmMain::AskSquare(const QImage& picture, const QRect& start) {
-  if (!SquareOfPicture) return std::nullopt;
+Result<std::optional<QRect>> frmMain::AskSquare(const HeldPicture& picture, const QRect& start) {
+  if (!SquareOfPicture) return std::optional<QRect>();
   return SquareOfPicture(this, picture, start);
 }
 
@@ -63,33 +65,47 @@ void frmMain::ShowFit() {
 }
 
 void frmMain::ChooseFit(PictureFit fit) {
-  if (fit == PictureFit::ChooseSquare) {
-    std::optional<QRect> square;
-    if (HoldsLargePicture()) square = AskSquare(heldPicture_, chosenSquare_);
-    if (!square) {
-      ShowFit();  // the item checked before comes back
-      return;
+  Trapped([&]() -> Result<void> {
+    if (fit == PictureFit::ChooseSquare) {
+      Result<std::optional<QRect>> square = std::optional<QRect>();
+      if (HoldsLargePicture()) square = AskSquare(heldPicture_, chosenSquare_);
+      if (!square || !square.Value()) {
+        ShowFit();  // the item checked before comes back
+        if (!square) return square.Error();
+        return {};
+      }
+      chosenSquare_ = *square.Value();
     }
-    chosenSquare_ = *square;
-  }
-  fit_ = fit;
-  services_.options.KeepFit(fit);
-  ShowFit();
-  if (HoldsLargePicture()) ReduceHeldPicture();
+    fit_ = fit;
+    services_.options.KeepFit(fit);
+    ShowFit();
+    if (HoldsLargePicture()) return ReduceHeldPicture();
+    return {};
+  });
 }
 
-bool frmMain::HoldPicture(QImage picture) {
+Result<bool> frmMain::HoldPicture(HeldPicture picture) {
   QRect square;
-  if (fit_ == PictureFit::ChooseSquare && IsLargerThanDesign(picture.width(), picture.height())) {
+  if (fit_ == PictureFit::ChooseSquare &&
+      IsLargerThanDesign(picture.size.width(), picture.size.height())) {
     // A picture of the same size as the last one (the same camera) starts from its square.
-    const QRect start = picture.size() == heldPicture_.size() ? chosenSquare_ : QRect();
-    const std::optional<QRect> chosen = AskSquare(picture, start);
-    if (!chosen) return false;
-    square = *chosen;
+    const QRect start = picture.size == heldPicture_.size ? chosenSquare_ : QRect();
+    const Result<std::optional<QRect>> chosen = AskSquare(picture, start);
+    if (!chosen) return chosen.Error();
+    if (!chosen.Value()) return false;
+    square = *chosen.Value();
   }
+  const Result<PackedPicture> reduced = [&] {
+    const WaitCursor wait;  // a large photo takes a good part of a second
+    return tessilo::ReduceHeldPicture(picture, optStretch->isChecked(), fit_,
+                                      ToPictureRect(square));
+  }();
+  if (!reduced) return reduced.Error();
   heldPicture_ = std::move(picture);
   chosenSquare_ = square;
   ShowFit();
+  ShowSource(reduced.Value());
+  ShowWhoseResults();
   return true;
 }
 

@@ -51,6 +51,7 @@ void frmMain::ShowGame(const Game& game) {
   ShowGameChoice();
   setWindowTitle(InGame(QStringLiteral("Tessilo"), ws_));
   ForgetResults();
+  ShowNewLeafPlaces(ws_.GameInUse == DesignGame::NewLeaf);
   // The GameCube's sets have their items and option buttons; another game's sets are items of
   // their own, and the buttons, which name the GameCube's measured sets, are disabled.
   for (QAction* item : mnuColorSets->actions()) item->setVisible(gameCube);
@@ -89,6 +90,7 @@ void frmMain::LoadGameColourSet(const GameColourSet& set, QAction* item) {
 
 void frmMain::ForgetResults() {
   ws_.CandidateDesigns.Fill(kStartColour);
+  ws_.CandidateOwnColours = {};
   ws_.ConversionDone = false;
   lblBest->setText(QString());
   for (int p = 1; p <= kPalettes; ++p) Frames[p]->SetBest(false);

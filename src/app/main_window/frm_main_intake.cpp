@@ -53,7 +53,7 @@ Result<void> frmMain::SourceMouseDown(int button) {
   if (button == kRightButton) {
     return TakePictureData(services_.clipboard.Image(), "the clipboard holds no picture");
   }
-  if (!heldPicture_.isNull()) ReduceHeldPicture();
+  if (!heldPicture_.IsNull()) return ReduceHeldPicture();
   return {};
 }
 
@@ -65,38 +65,52 @@ void frmMain::TakePicture(const QImage& picture) {
   Trapped([&] { return TakePictureData(picture, "the dropped data holds no picture"); });
 }
 
+namespace {
+
+Failure NotTakenIn(const QString& path, const Failure& why) {
+  Failure failure = FailureOf(
+      why.kind,
+      QStringLiteral("%1 could not be taken in.\n%2").arg(QuotedPath(path), Sentence(why)));
+  failure.bare = why.bare;  // its sentence ends as the decoder's does
+  return failure;
+}
+
+}  // namespace
+
+// A file is held as its bytes and read again for each reduction (HoldPictureFile): its first
+// reduction, or its preview for Choose Square, refuses a file cut or damaged before anything
+// changes.
 Result<void> frmMain::TakePictureFile(const QString& path) {
-  Result<QImage> decoded = [&] {
-    const WaitCursor wait;  // a large photo takes a good part of a second
-    return DecodePictureFile(services_.decoder, path);
+  Result<HeldPicture> held = [&] {
+    const WaitCursor wait;
+    return HoldPictureFile(services_.decoder, path);
   }();
-  if (!decoded) {
-    Failure failure =
-        FailureOf(decoded.Error().kind, QStringLiteral("%1 could not be taken in.\n%2")
-                                            .arg(QuotedPath(path), Sentence(decoded.Error())));
-    failure.bare = decoded.Error().bare;  // its sentence ends as the decoder's does
-    return failure;
-  }
-  if (HoldPicture(std::move(decoded).Value())) {
-    heldPictureFile_ = path;
-    ReduceHeldPicture();
-  }
+  if (!held) return NotTakenIn(path, held.Error());
+  const Result<bool> taken = HoldPicture(std::move(held).Value());
+  if (!taken) return NotTakenIn(path, taken.Error());
+  if (taken.Value()) heldPictureFile_ = path;
   return {};
 }
 
+// A picture given as data has no file to read again: its pixels are held.
 Result<void> frmMain::TakePictureData(QImage picture, const char* missing) {
   if (picture.isNull()) return Failure{FailureKind::Invalid, missing};
-  if (HoldPicture(OpaqueRgb32(std::move(picture)))) {
-    heldPictureFile_.clear();
-    ReduceHeldPicture();
-  }
+  const Result<bool> taken = HoldPicture(HoldPictureData(std::move(picture)));
+  if (!taken) return taken.Error();
+  if (taken.Value()) heldPictureFile_.clear();
   return {};
 }
 
-void frmMain::ReduceHeldPicture() {
-  ShowSource(ReduceTakenPicture(heldPicture_, optStretch->isChecked(), fit_,
-                                ToPictureRect(chosenSquare_)));
+Result<void> frmMain::ReduceHeldPicture() {
+  const Result<PackedPicture> reduced = [&] {
+    const WaitCursor wait;
+    return tessilo::ReduceHeldPicture(heldPicture_, optStretch->isChecked(), fit_,
+                                      ToPictureRect(chosenSquare_));
+  }();
+  if (!reduced) return reduced.Error();
+  ShowSource(reduced.Value());
   ShowWhoseResults();
+  return {};
 }
 
 void frmMain::ShowSource(const PackedPicture& source) {

@@ -8,6 +8,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/wait_cursor.h"
 #include "core/model/workspace.h"
+#include "media/file/failure_text.h"
 #include "media/picture/picture_intake.h"
 
 namespace tessilo {
@@ -21,7 +22,12 @@ const QString kNoPictureForMural = QStringLiteral(
 }  // namespace
 
 void frmMain::MakeMural() {
-  if (heldPicture_.isNull()) {
+  // A mural's tiles share the palettes of a set; the 3DS game's designs have colours of their own.
+  if (ws_.GameInUse == DesignGame::NewLeaf) {
+    services_.messages.Show(kNoMuralInNewLeaf);
+    return;
+  }
+  if (heldPicture_.IsNull()) {
     services_.messages.Show(kNoPictureForMural);
     return;
   }
@@ -36,24 +42,33 @@ void frmMain::MakeMural() {
     // The rectangle chosen last starts the next while it lies in the picture (the dialog makes
     // it the mural's proportions).
     const QRect from = chosenMuralRectangle_.isValid() &&
-                               chosenMuralRectangle_.right() < heldPicture_.width() &&
-                               chosenMuralRectangle_.bottom() < heldPicture_.height()
+                               chosenMuralRectangle_.right() < heldPicture_.size.width() &&
+                               chosenMuralRectangle_.bottom() < heldPicture_.size.height()
                            ? chosenMuralRectangle_
                            : QRect();
-    const std::optional<QRect> rectangle =
+    const Result<std::optional<QRect>> rectangle =
         RectangleOfPicture ? RectangleOfPicture(this, heldPicture_, from, order->shape)
-                           : std::nullopt;
-    if (!rectangle) return;
-    chosenMuralRectangle_ = *rectangle;
-    chosen = ToPictureRect(*rectangle);
+                           : std::optional<QRect>();
+    if (!rectangle) {
+      services_.messages.Show(Sentence(rectangle.Error()));
+      return;
+    }
+    if (!rectangle.Value()) return;
+    chosenMuralRectangle_ = *rectangle.Value();
+    chosen = ToPictureRect(*rectangle.Value());
   }
   MadeMural made;
   made.order = *order;
   made.method = shownMethod_.value_or(ConversionMethod::Perceptual);
   {
     const WaitCursor wait;
-    made.source = MuralOfTakenPicture(heldPicture_, order->shape, optStretch->isChecked(),
-                                      order->fit, chosen);
+    Result<MuralPicture> source =
+        MuralOfHeldPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit, chosen);
+    if (!source) {
+      services_.messages.Show(Sentence(source.Error()));
+      return;
+    }
+    made.source = std::move(source).Value();
     MuralSettings settings;
     settings.method = made.method;
     settings.options = CurrentConversionOptions();

@@ -20,11 +20,15 @@ class PictureDecoder;
 bool IsCollectionFileName(const QString& path);
 
 // Whether the file at `path` is taken for a game save: LooksLikeSaveFile (save_forms.h) of its
-// name and first bytes, which are read here (a file that cannot be opened is none).
+// name and first bytes, which are read here (a file that cannot be opened is none), or the DS
+// game's LooksLikeSave of its name and size.
 bool IsGameSaveFile(const QString& path);
 
-// What a file from outside is opened as.
-enum class FileRole { Picture, Collection, GameSave };
+// What a file from outside is opened as: a ".acs" or ".acsx" name a collection, a ".acnl" (by its
+// name in any case) a 3DS design (another game's design file is told by
+// FileOpeners::takesDesignFile before this is asked).
+enum class FileRole { Picture, Collection, GameSave, NewLeafDesign };
+bool IsNewLeafDesignFileName(const QString& path);
 FileRole RoleOfFile(const QString& path);
 
 // The files named by the program's arguments after its own name, Qt's options already taken

@@ -14,6 +14,7 @@
 #include "app/widgets/push_button.h"
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
+#include "core/games/new_leaf/game.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -166,6 +167,30 @@ frmPalette::frmPalette(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   }
 }
 
+namespace {
+
+// The 3DS game's 159 colours stand in the table in its picker's order (new_leaf/game.h): a
+// place that holds none is not shown, and each colour's tooltip names its place in the picker
+// and its index byte.
+void NewLeafSwatch(const Workspace& ws, int c, int p, SwatchArray::Swatch& swatch) {
+  if (ws.GameInUse != DesignGame::NewLeaf) return;
+  const std::optional<std::uint8_t> index = new_leaf::IndexAtTablePlace(c, p);
+  swatch.visible = index.has_value();
+  if (!index) return;
+  const new_leaf::PickerPlace place = new_leaf::PickerPlaceOf(*index);
+  swatch.toolTip = QStringLiteral("%1, colour %2, index byte %3, RGB value (%4,%5,%6)")
+                       .arg(place.block == new_leaf::kGreyBlock
+                                ? QStringLiteral("Greys")
+                                : QStringLiteral("Hue block %1").arg(place.block + 1))
+                       .arg(place.position)
+                       .arg(QString::number(*index, 16).toUpper().rightJustified(2, u'0'))
+                       .arg(ws.PaletteRed(c, p))
+                       .arg(ws.PaletteGreen(c, p))
+                       .arg(ws.PaletteBlue(c, p));
+}
+
+}  // namespace
+
 void frmPalette::FillSwatches() {
   const Workspace& ws = ws_;
   // A freshly made viewer holds only the template.
@@ -190,6 +215,7 @@ void frmPalette::FillSwatches() {
                            .arg(ws.PaletteRed(c, p))
                            .arg(ws.PaletteGreen(c, p))
                            .arg(ws.PaletteBlue(c, p));
+      NewLeafSwatch(ws, c, p, swatch);
       const bool usable = IsUsable(ws.ColorValid(c, p));
       swatch.caption = usable ? QString() : kExcludedCaption;
       swatch.bordered = !usable;

@@ -21,4 +21,7 @@ void ClickOnKeys(QWidget* window, QAbstractButton* button, const QList<QKeySeque
 // none (Qt's generic theme has no Save As and no Quit).
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback);
 
+// File > Export Design File..., in the main window and the Design View alike.
+inline const QKeySequence kExportDesignFileKey{Qt::CTRL | Qt::SHIFT | Qt::Key_E};
+
 }  // namespace tessilo

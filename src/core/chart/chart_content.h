@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/design/little_images.h"
 #include "core/model/cell_address.h"
@@ -38,6 +39,10 @@ struct ChartContent {
   // What the subtitle says in place of "Palette N" (a design with colours of its own); empty:
   // the palette's number.
   std::string paletteLabel;
+  // The design's QR code (the 3DS game's), printed in place of the little image: its modules
+  // row by row, true for dark, `codeSide` a side without the quiet zone; 0: none.
+  int codeSide = 0;
+  std::vector<bool> codeModules;
 
   bool PaletteKnown() const { return palette >= 1 && palette <= kPalettes; }
   // Colour k (1..15) of the design's palette; only while the palette is known.

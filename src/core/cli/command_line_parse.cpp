@@ -7,6 +7,7 @@
 
 #include "core/acs/acs_file.h"
 #include "core/games/gamecube/game.h"
+#include "core/games/new_leaf/design.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/slots.h"
 #include "core/model/ascii_case.h"
@@ -153,6 +154,23 @@ Failure Wrong(std::string reason) {
   return {FailureKind::Invalid, std::move(reason)};
 }
 
+// --creator's and --creator-town's NAME[:ID]: a name the 3DS game holds, then an id 0..65535
+// after the last colon (a colon with no number after it belongs to the name).
+Result<CommandLine::NamedId> NamedIdOf(std::string_view option, std::string_view value,
+                                       std::string_view what) {
+  CommandLine::NamedId named{std::string(value), 0};
+  if (const std::size_t colon = value.rfind(':'); colon != std::string_view::npos) {
+    if (const std::optional<int> id = WholeNumber(value.substr(colon + 1), 0, 0xFFFF)) {
+      named = {std::string(value.substr(0, colon)), static_cast<std::uint16_t>(*id)};
+    }
+  }
+  if (const Result<void> held = new_leaf::CheckName(named.name, new_leaf::kNameCharacters, what);
+      !held) {
+    return Wrong(std::string(option) + ": " + held.Error().reason);
+  }
+  return named;
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);
@@ -197,7 +215,7 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
   return {};
 }
 
-const std::array<OptionSpec, 24> kOptions = {{
+const std::array<OptionSpec, 27> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -377,6 +395,24 @@ const std::array<OptionSpec, 24> kOptions = {{
        return {};
      },
      nullptr, true, false},
+    {"--creator", "NAME[:ID]", kChartForms, 0,
+     "the creator's name and id written into the design's code and file (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       Result<CommandLine::NamedId> named = NamedIdOf("--creator", value, "the creator's name");
+       if (!named) return named.Error();
+       line.creator = std::move(named).Value();
+       return {};
+     },
+     nullptr, true, false},
+    {"--creator-town", "NAME[:ID]", kChartForms, 0,
+     "the creator's town and its id, written as --creator is (new-leaf)",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       Result<CommandLine::NamedId> named = NamedIdOf("--creator-town", value, "the town's name");
+       if (!named) return named.Error();
+       line.creatorTown = std::move(named).Value();
+       return {};
+     },
+     nullptr, true, false},
     {"--read-codes", "PICTURE", kReadCodes, kReadCodes,
      "list the designs of the picture's QR codes (new-leaf)",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -389,6 +425,15 @@ const std::array<OptionSpec, 24> kOptions = {{
      "the Nth design of the picture's QR codes (N-1 .. N-4: a pro design's parts)",
      [](CommandLine& line, std::string_view value) { return StoreCode(line, value); }, nullptr,
      false, false},
+    {"--part", "P", kChartDesignFile, 0,
+     "part P (1..4) of a pro design's .acnl; without it a PDF chart holds all four parts",
+     [](CommandLine& line, std::string_view value) -> Result<void> {
+       const std::optional<int> part = WholeNumber(value, 1, new_leaf::kProParts);
+       if (!part) return Wrong("--part: not a pro design's part (1 to 4): " + Quoted(value));
+       line.part = *part;
+       return {};
+     },
+     nullptr, false, false},
     {"--mural", "RxC", kPictureForms, 0,
      "the picture as a mural of R x C designs (1..8 each way), converted as a whole: the chart "
      "is the mural sheet (for a PNG one picture a page: OUT, then OUT-2 ...), the picture 32C x "

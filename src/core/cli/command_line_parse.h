@@ -15,6 +15,7 @@
 //           [--fit FIT] [--colours N] [--tidy] [--palette N|best] PICTURE
 //   tessilo --read-codes PICTURE
 //   tessilo --chart OUT [--picture PNG] --code N|N-P PICTURE
+//   tessilo --chart OUT [--picture PNG] [--part P] DESIGN.acnl
 //   tessilo --into-save SAVE --slot FIRST [--town N] [--name NAME] [--set SET] [--method METHOD]
 //           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] [--free-first]
 //           PICTURE
@@ -92,9 +93,18 @@ struct CommandLine {
   std::string slotName;           // --slot as given; a DS slot ("flag") has no `slot`
   std::string designPath;         // --design: ends in .acww or .acnl; empty: none
   std::string qrPath;             // --qr: ends in .png; empty: none
-  bool designFileInput = false;   // the input ends in .acww or .acnl
-  std::optional<int> code;        // --code N: the Nth design of the picture's codes, 1-based
-  int codePart = 0;               // --code N-P: part P (1..4) of a pro design; 0: the design
+  // --creator NAME[:ID] and --creator-town NAME[:ID]: the names and ids written into a 3DS
+  // design's code and file (each a name the game holds; the id 0..65535, 0 when not given).
+  struct NamedId {
+    std::string name;
+    std::uint16_t id = 0;
+  };
+  std::optional<NamedId> creator;
+  std::optional<NamedId> creatorTown;
+  bool designFileInput = false;  // the input ends in .acww or .acnl
+  std::optional<int> code;       // --code N: the Nth design of the picture's codes, 1-based
+  int codePart = 0;              // --code N-P: part P (1..4) of a pro design; 0: the design
+  int part = 0;  // --part P: part P (1..4) of a pro design file; 0: the design (every part)
   // --mural RxC: the picture as a mural of R x C tiles, each tile's palette by --tiles.
   std::optional<MuralShape> mural;
   TileChoice tiles = TileChoice::Joint;

@@ -1,8 +1,14 @@
 #include "core/collection/entries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
+
+#include "core/acs/code_page.h"
+#include "core/model/utf8.h"
 
 namespace tessilo {
 
@@ -64,16 +70,48 @@ DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const G
   return entry;
 }
 
+DesignEntry EntryOfGame(DesignGame game, const EntryName& name, std::int16_t palette,
+                        const Grid& grid) {
+  DesignEntry entry = EntryFromDesign(name, palette, grid);
+  entry.Game = game;
+  if (game == DesignGame::GameCube) return entry;
+  entry.Name = {};
+  const auto last = std::find_if(name.rbegin(), name.rend(), [](char c) { return c != ' '; });
+  const auto first = std::find_if(name.begin(), last.base(), [](char c) { return c != ' '; });
+  std::u32string characters;
+  for (auto byte = first; byte != last.base(); ++byte) {
+    characters.push_back(CodePageToUnicode(static_cast<unsigned char>(*byte)));
+  }
+  // 16 characters of the code page take at most 48 bytes of UTF-8.
+  const std::string title = EncodeUtf8(characters);
+  std::copy(title.begin(), title.end(), entry.Title.begin());
+  return entry;
+}
+
+EntryName NameOfTitle(const EntryTitle& title) {
+  const auto end = std::find(title.begin(), title.end(), '\0');
+  std::string bytes;
+  for (const char32_t c : DecodeUtf8(std::string_view(title.data(), end))) {
+    const int byte = UnicodeToCodePage(c);
+    bytes.push_back(static_cast<char>(byte < 0 ? '?' : byte));
+  }
+  return PaddedName(bytes);
+}
+
 std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
                                         std::span<const DesignEntry> held) {
-  using Design = std::pair<std::int16_t, EntryData>;
+  // The same numbers are another design in another game (or with other own colours).
+  using Design = std::tuple<DesignGame, std::int16_t, OwnColours, EntryData>;
+  const auto design = [](const DesignEntry& entry) {
+    return Design(entry.Game, entry.Palette, entry.Colours, entry.Data);
+  };
   // Each design held, as many times as it is held: a file with two of one design and a
   // collection with one loses one.
   std::map<Design, int> times;
-  for (const DesignEntry& entry : held) ++times[Design(entry.Palette, entry.Data)];
+  for (const DesignEntry& entry : held) ++times[design(entry)];
   std::vector<DesignEntry> missing;
   for (const DesignEntry& entry : file) {
-    const auto found = times.find(Design(entry.Palette, entry.Data));
+    const auto found = times.find(design(entry));
     if (found != times.end() && found->second > 0) {
       --found->second;
     } else {

@@ -45,10 +45,18 @@ EntryName KeptEntryName(const std::array<int, 5>& digits);
 
 // The entry of a design: the name, the palette and the grid packed.
 DesignEntry EntryFromDesign(const EntryName& name, std::int16_t palette, const Grid& grid);
+// The same of a design of `game`: a GameCube entry as EntryFromDesign; another game's holds the
+// name without its padding blanks, as UTF-8, as its Title (16 characters fit every game's
+// title) and an empty Name.
+DesignEntry EntryOfGame(DesignGame game, const EntryName& name, std::int16_t palette,
+                        const Grid& grid);
+// A title as the code page name the design shown holds (CurrentDesign::Name): its first 16
+// characters, each the code page lacks as "?", padded with blanks; EntryOfGame takes it back.
+EntryName NameOfTitle(const EntryTitle& title);
 
-// The entries of `file` whose design (palette and cells, whatever the name) `held` lacks, in
-// file order: what replacing that file with `held` would lose. A design is held as often as
-// `held` has it, so a file's second copy of a design held once is lost too. O(n log n).
+// The entries of `file` whose design (game, palette, own colours and cells, whatever the name)
+// `held` lacks, in file order: what replacing that file with `held` would lose. A design is held as
+// often as `held` has it, so a file's second copy of a design held once is lost too. O(n log n).
 std::vector<DesignEntry> DesignsNotHeld(std::span<const DesignEntry> file,
                                         std::span<const DesignEntry> held);
 

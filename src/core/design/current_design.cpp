@@ -1,6 +1,8 @@
 #include "core/design/current_design.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/collection/entries.h"
 
@@ -11,11 +13,37 @@ int CurrentDesign::Entry() const {
 }
 
 DesignEntry CurrentDesign::AsEntry() const {
-  return EntryFromDesign(ws_.DesignName.value_or(PaddedName("")), ws_.DesignPalette,
-                         ws_.DesignGrid);
+  if (!HasOwnColours()) {
+    return EntryOfGame(ws_.GameInUse, ws_.DesignName.value_or(PaddedName("")), ws_.DesignPalette,
+                       ws_.DesignGrid);
+  }
+  DesignEntry entry = EntryFromDesign(EntryName{}, ws_.DesignPalette, ws_.DesignGrid);
+  entry.Game = ws_.DesignGameShown;
+  entry.Colours = ws_.DesignOwnColours;
+  entry.Title = ws_.DesignTitle;
+  entry.Part = ws_.DesignPart;
+  entry.Kind = ws_.DesignKind;
+  return entry;
 }
 
+namespace {
+
+// What a design has beyond its cells and palette: its game and a 3DS design's own fields.
+void SetGameFields(Workspace& ws, const DesignEntry& design) {
+  ws.DesignGameShown = design.Game;
+  ws.DesignOwnColours = design.Colours;
+  ws.DesignTitle = design.Title;
+  ws.DesignPart = design.Part;
+  ws.DesignKind = design.Kind;
+}
+
+// A normal design of the 3DS game, as the game stores its kind.
+constexpr std::uint8_t kNormalDesignKind = 9;
+
+}  // namespace
+
 void CurrentDesign::OpenResult(int palette, const Grid& cells) {
+  SetGameFields(ws_, DesignEntry{});
   ws_.DesignPalette = static_cast<std::int16_t>(palette);
   ws_.DesignGrid = cells;
   ws_.DesignName.reset();
@@ -23,9 +51,25 @@ void CurrentDesign::OpenResult(int palette, const Grid& cells) {
   ws_.Collection.FollowEntry(-1);
 }
 
+void CurrentDesign::OpenOwnResult(const Grid& cells, const OwnColours& colours,
+                                  std::string_view title) {
+  DesignEntry own;
+  std::copy_n(title.begin(), std::min(title.size(), own.Title.size() - 1), own.Title.begin());
+  own.Game = DesignGame::NewLeaf;
+  own.Kind = kNormalDesignKind;
+  own.Colours = colours;
+  SetGameFields(ws_, own);
+  ws_.DesignPalette = 0;
+  ws_.DesignGrid = cells;
+  ws_.DesignName.reset();
+  ws_.DesignChanged = false;
+  ws_.Collection.FollowEntry(-1);
+}
+
 void CurrentDesign::Opened(const DesignEntry& design) {
-  ws_.DesignPalette = design.Palette;
-  ws_.DesignName = design.Name;
+  SetGameFields(ws_, design);
+  ws_.DesignPalette = design.Game == DesignGame::NewLeaf ? std::int16_t{0} : design.Palette;
+  ws_.DesignName = design.Game == DesignGame::WildWorld ? NameOfTitle(design.Title) : design.Name;
   UnpackData(design.Data, ws_.DesignGrid);
   ws_.DesignChanged = false;
 }
@@ -43,7 +87,7 @@ void CurrentDesign::OpenDesign(const DesignEntry& design) {
 
 void CurrentDesign::OpenRecovered(const DesignEntry& design) {
   OpenDesign(design);
-  if (design.Name == PaddedName("")) ws_.DesignName.reset();
+  if (ws_.DesignName == PaddedName("")) ws_.DesignName.reset();
   ws_.DesignChanged = true;
   ++ws_.DesignEdits;
 }
@@ -136,7 +180,7 @@ DesignEdit CurrentDesign::Undo() {
 }
 
 bool CurrentDesign::SetPalette(int palette) {
-  if (ws_.DesignPalette == palette) return false;
+  if (HasOwnColours() || ws_.DesignPalette == palette) return false;
   ws_.DesignPalette = static_cast<std::int16_t>(palette);
   return true;
 }
@@ -146,14 +190,27 @@ bool CurrentDesign::Keep(RandomSource& random) {
   std::array<int, 5> digits{};
   for (int& digit : digits) digit = KeptNameDigit(random.Next());
   const EntryName name = KeptEntryName(digits);
-  if (!ws_.Collection.Append(EntryFromDesign(name, ws_.DesignPalette, ws_.DesignGrid))) {
-    return false;
+  DesignEntry kept = AsEntry();
+  if (HasOwnColours()) {
+    if (kept.Title == EntryTitle{}) {
+      const std::string_view drawn(name.data(), name.size());
+      std::copy(drawn.begin(),
+                drawn.begin() + static_cast<std::ptrdiff_t>(drawn.find_last_not_of(' ') + 1),
+                kept.Title.begin());
+    }
+  } else {
+    kept = EntryOfGame(ws_.GameInUse, name, ws_.DesignPalette, ws_.DesignGrid);
   }
+  if (!ws_.Collection.Append(kept)) return false;
   // A design of no entry is tied to the one it became, by its name, so that further edits can go
   // back over it; one opened from an entry stays with that entry.
   if (ws_.Collection.FollowedEntry() < 0) {
     ws_.Collection.FollowEntry(ws_.Collection.LastEntry());
-    ws_.DesignName = name;
+    if (HasOwnColours()) {
+      ws_.DesignTitle = kept.Title;
+    } else {
+      ws_.DesignName = name;
+    }
   }
   ws_.DesignChanged = false;
   return true;
@@ -162,7 +219,11 @@ bool CurrentDesign::Keep(RandomSource& random) {
 bool CurrentDesign::UpdateEntry() {
   const int entry = Entry();
   if (entry < 0) return false;
-  ws_.Collection.ReplaceDesign(entry, ws_.DesignPalette, PackGrid(ws_.DesignGrid));
+  if (HasOwnColours()) {
+    ws_.Collection.ReplaceDesign(entry, AsEntry());
+  } else {
+    ws_.Collection.ReplaceDesign(entry, ws_.DesignPalette, PackGrid(ws_.DesignGrid));
+  }
   ws_.DesignChanged = false;
   return true;
 }
@@ -174,6 +235,7 @@ bool CurrentDesign::Discard() {
 }
 
 void CurrentDesign::Close() {
+  SetGameFields(ws_, DesignEntry{});
   ws_.DesignPalette = 0;
   ws_.DesignName.reset();
   ws_.DesignChanged = false;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/design/editing.h"
@@ -40,8 +41,13 @@ class CurrentDesign {
  public:
   explicit CurrentDesign(Workspace& ws) : ws_(ws) {}
 
-  // Palette 0 until a design was first opened: there is none to show.
-  bool Exists() const { return ws_.DesignPalette != 0; }
+  // Palette 0 until a design was first opened: there is none to show; a design with colours of
+  // its own (the 3DS game's) has palette 0 and exists all the same.
+  bool Exists() const { return ws_.DesignPalette != 0 || HasOwnColours(); }
+  // Whether the design is the 3DS game's: its numbers mean its own 15 colours
+  // (Workspace::DesignOwnColours), 0 a transparent cell, and there is no palette to pick.
+  bool HasOwnColours() const { return ws_.DesignGameShown == DesignGame::NewLeaf; }
+  DesignGame Game() const { return ws_.DesignGameShown; }
   const Grid& Cells() const { return ws_.DesignGrid; }
   std::int16_t Palette() const { return ws_.DesignPalette; }
   const std::optional<EntryName>& Name() const { return ws_.DesignName; }
@@ -49,13 +55,20 @@ class CurrentDesign {
   std::uint64_t Edits() const { return ws_.DesignEdits; }
   // The collection entry it was opened from; -1 for none (or that entry was removed since).
   int Entry() const;
-  // The design as an entry: its name (blanks for none), its palette, its cells packed.
+  // The design as an entry: a 3DS design with its own colours, title, part and kind (and a Name
+  // of zeros); any other an entry of the game in use (EntryOfGame): its name (blanks for none),
+  // its palette, its cells packed. The design shown is always of the game in use: a switch
+  // closes it, and a design of another game is switched to or matched anew before it is opened.
   DesignEntry AsEntry() const;
 
-  // Opening. Each replaces the cells, the palette and the name; the design is then unchanged
+  // Opening. Each replaces the cells, the palette and the name (another game's title as
+  // NameOfTitle makes it); the design is then unchanged
   // and from no entry, but for the exceptions said. UndoGrid and SelectedColor are left alone.
   // Result `palette` of the conversion: its cells, no name.
   void OpenResult(int palette, const Grid& cells);
+  // A result of the 3DS game's conversion: its cells in `colours`, a normal design titled
+  // `title` (UTF-8 the game can hold; empty for none).
+  void OpenOwnResult(const Grid& cells, const OwnColours& colours, std::string_view title = {});
   // Entry `index` of the collection, which the design then follows; nothing at all when
   // index < 0.
   void OpenEntry(int index);
@@ -83,17 +96,19 @@ class CurrentDesign {
   // Paints the undo copy back, column by column.
   DesignEdit Undo();
   // Shows the same cells in palette `palette`; not a change (see above). True when the palette
-  // is another.
+  // is another; never for a design with colours of its own.
   bool SetPalette(int palette);
 
   // Keeping. Appends the design at the end of the collection under a name of five digits drawn
-  // from `random` (KeptEntryName). A design that follows no entry then follows this one and takes
-  // its name (so that UpdateEntry writes later edits back over it); one opened from an entry
-  // keeps following that. False, with nothing drawn and nothing changed, when the collection is
-  // full.
+  // from `random` (KeptEntryName), as an entry of the game in use (EntryOfGame). A design that
+  // follows no entry then follows this one and takes its name (so that UpdateEntry writes later
+  // edits back over it); one opened from an entry keeps following that. False, with nothing drawn
+  // and nothing changed, when the collection is full. A 3DS design is kept with its own colours;
+  // without a title, the drawn name becomes its title (Title, as the game's entries are named).
   bool Keep(RandomSource& random);
-  // Writes the cells and palette over the entry the design follows, which keeps its name; false,
-  // with nothing changed, when it follows none.
+  // Writes the cells and palette over the entry the design follows, which keeps its name (a 3DS
+  // design its own colours, part and kind too); false, with nothing changed, when it follows
+  // none.
   bool UpdateEntry();
   // Lets the edits go: the design stays as it is, unchanged from now on. True when it was
   // changed.

@@ -91,6 +91,12 @@ void DesignCollection::Rename(int i, const EntryName& name) {
   Changed();
 }
 
+void DesignCollection::Retitle(int i, const EntryTitle& title) {
+  if (Entry(i).Title == title) return;
+  Own()[static_cast<std::size_t>(i)].Title = title;
+  Changed();
+}
+
 void DesignCollection::ReplaceDesign(int i, std::int16_t palette, const EntryData& data) {
   const DesignEntry& held = Entry(i);
   if (held.Palette == palette && held.Data == data) return;

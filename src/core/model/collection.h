@@ -69,6 +69,8 @@ class DesignCollection {
   // Exchanges the complete records a and b (name, palette and data).
   void SwapEntries(int a, int b);
   void Rename(int i, const EntryName& name);
+  // The other games' name (DesignEntry::Title) of entry i; one change, unless it held it.
+  void Retitle(int i, const EntryTitle& title);
   // Entry i takes `palette` and `data` and keeps its name (and its game: the caller hands it a
   // design of the entry's game). One change, unless it held them.
   void ReplaceDesign(int i, std::int16_t palette, const EntryData& data);

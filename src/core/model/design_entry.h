@@ -60,6 +60,12 @@ constexpr std::size_t EntryTitleLimit(DesignGame game) {
 // The parts of a New Leaf pro design.
 constexpr int kProParts = 4;
 
+// A Title's text: its bytes up to the first 0.
+inline std::string_view TitleText(const EntryTitle& title) {
+  const std::string_view all(title.data(), title.size());
+  return all.substr(0, all.find('\0'));
+}
+
 struct DesignEntry {
   // Single-byte code page characters, blank-padded, no terminator.
   EntryName Name{};

@@ -3,6 +3,7 @@
 // handed to each window; nothing of it is global. Initial values are those the program has
 // before its start-up sequence runs (see frmMain::Startup), which sets the rest.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -45,6 +46,16 @@ struct Workspace {
   // The name of the collection entry the design was opened from, as stored then, kept while
   // the design is edited; none for a design opened from a result. Printed on its chart.
   std::optional<EntryName> DesignName;
+  // The game the design shown is of, and what a design of the 3DS game holds beyond its cells:
+  // its own colours (colour N of the design is DesignOwnColours[N - 1], an index byte into the
+  // game's 159), its title (UTF-8, as DesignEntry::Title), the part of a pro design and its
+  // kind. DesignPalette is 0 for such a design. The GameCube game, and nothing beyond the cells,
+  // for any other design. Read through design_colours.h for the colour of a number.
+  DesignGame DesignGameShown = DesignGame::GameCube;
+  OwnColours DesignOwnColours{};
+  EntryTitle DesignTitle{};
+  std::uint8_t DesignPart = 0;
+  std::uint8_t DesignKind = 0;
   // Whether the design holds edits that no collection entry holds: set by every edit that
   // changes a cell, cleared when a design is opened or the design is kept.
   // DesignEdits counts those edits, so that a copy of the design can tell it is out of date.
@@ -60,6 +71,9 @@ struct Workspace {
   // before: a cell with no usable colour keeps its number from there.
   CandidateTable CandidateDesigns;
   Table1<double, kPalettes> PaletteError;
+  // For the 3DS game, the own colours of each result (index p - 1), chosen with its cells;
+  // entries past the colours chosen repeat the first. All 0 for the other games.
+  std::array<OwnColours, kPalettes> CandidateOwnColours{};
   // Set by every conversion; before the first, opening a result only shows a message.
   bool ConversionDone = false;
 };

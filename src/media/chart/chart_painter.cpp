@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <span>
 
 #include "core/colour/colour_arithmetic.h"
 #include "core/colour/colour_sets.h"
@@ -29,9 +30,6 @@ constexpr double kHairlineMm = 0.2;
 constexpr double kEdgeAirMm = 1.0;
 constexpr std::int32_t kUnusedInk = PackRgb(140, 140, 140);
 constexpr int kPdfDpi = 1200;
-// A transparent cell's checkerboard: two squares a side of these two greys.
-constexpr std::int32_t kCheckerLight = PackRgb(255, 255, 255);
-constexpr std::int32_t kCheckerDark = PackRgb(204, 204, 204);
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -209,6 +207,21 @@ void PaintLittleImage(PagePainter& page, const ChartContent& content, const Char
   page.Frame(box, kBlack);
 }
 
+// The design's code where the little image stands, as tall as the legend with its heading, with
+// a quiet zone of four modules.
+void PaintCode(PagePainter& page, const ChartContent& content, const ChartLayout& layout) {
+  const double side = layout.littleImage.Bottom() - layout.legendHeading.Top;
+  const ChartRect box{layout.littleImage.Right() - side, layout.legendHeading.Top, side, side};
+  page.Fill(box, kWhite);
+  const double module = side / (content.codeSide + 8);
+  for (int y = 0; y < content.codeSide; ++y) {
+    for (int x = 0; x < content.codeSide; ++x) {
+      if (!content.codeModules[static_cast<std::size_t>(y * content.codeSide + x)]) continue;
+      page.Fill({box.Left + (x + 4) * module, box.Top + (y + 4) * module, module, module}, kBlack);
+    }
+  }
+}
+
 }  // namespace
 
 PaperSize LocalePaper(const QLocale& locale) {
@@ -242,16 +255,32 @@ void PaintChart(QPainter& painter, const ChartContent& content, const ChartLayou
 
   PaintGrid(page, content, layout);
   PaintLegend(page, content, layout);
-  PaintLittleImage(page, content, layout);
+  if (content.codeSide > 0) {
+    PaintCode(page, content, layout);
+  } else {
+    PaintLittleImage(page, content, layout);
+  }
 }
 
-bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content) {
+namespace {
+
+// The charts one a page, across the whole sheet.
+bool PaintChartsOn(QPagedPaintDevice& device, std::span<const ChartContent> pages) {
   const QRectF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter);
   const ChartLayout layout = LayOutChart({sheet.width(), sheet.height()});
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  PaintChart(painter, content, layout, device.logicalDpiX() / kMmPerInch);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    PaintChart(painter, pages[i], layout, device.logicalDpiX() / kMmPerInch);
+  }
   return painter.end();
+}
+
+}  // namespace
+
+bool PaintChartOn(QPagedPaintDevice& device, const ChartContent& content) {
+  return PaintChartsOn(device, std::span<const ChartContent>(&content, 1));
 }
 
 QString ChartDocumentTitle(const ChartContent& content) {
@@ -280,6 +309,12 @@ Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
                             const QString& title) {
   return PagesPdf(paper, title,
                   [&content](QPagedPaintDevice& device) { return PaintChartOn(device, content); });
+}
+
+Result<QByteArray> ChartsPdf(const std::vector<ChartContent>& pages, const PaperSize& paper,
+                             const QString& title) {
+  return PagesPdf(paper, title,
+                  [&pages](QPagedPaintDevice& device) { return PaintChartsOn(device, pages); });
 }
 
 QImage PageImage(const PaperSize& paper, int dotsPerInch,

@@ -12,10 +12,13 @@
 #include <QPageSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "core/chart/chart_content.h"
 #include "core/chart/chart_layout.h"
+#include "core/design_colours/design_colours.h"
 #include "core/model/failure.h"
+#include "core/model/packed_colour.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -24,6 +27,9 @@ namespace tessilo {
 
 // The resolution of a chart as a picture (PNG, clipboard): a 5.5 mm cell is 32 pixels.
 constexpr int kChartImageDpi = 150;
+
+// A transparent cell's checkerboard: two squares a side of kCheckerLight and kCheckerDark
+// (core/design_colours/design_colours.h).
 
 // The locale's paper: Letter where the measurement system is the US one, A4 elsewhere.
 PaperSize LocalePaper(const QLocale& locale);
@@ -56,6 +62,11 @@ QImage PageImage(const PaperSize& paper, int dotsPerInch,
 // in PngBytes) give the reason "it could not be drawn".
 Result<QByteArray> ChartPdf(const ChartContent& content, const PaperSize& paper,
                             const QString& title);
+
+// Several charts as one PDF document, one a page in their order (a pro design's four parts);
+// its title is `title`. The same failures as ChartPdf.
+Result<QByteArray> ChartsPdf(const std::vector<ChartContent>& pages, const PaperSize& paper,
+                             const QString& title);
 
 // The chart as a picture at `dotsPerInch` (which the picture records).
 QImage ChartImage(const ChartContent& content, const PaperSize& paper,

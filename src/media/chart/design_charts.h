@@ -9,6 +9,8 @@
 
 #include "core/chart/chart_content.h"
 #include "core/colour/colour_sets.h"
+#include "core/games/new_leaf/design.h"
+#include "core/games/new_leaf/design_entries.h"
 #include "core/gamesave/design_record.h"
 #include "core/model/design_entry.h"
 #include "core/model/tables.h"
@@ -26,5 +28,13 @@ ChartContent ChartOfEntry(const DesignEntry& entry, ColourSet set);
 // A slot's design in colour set `set`'s own table, named as the game shows it (without its
 // trailing blanks).
 ChartContent ChartOfSlot(const SlotDesign& design, ColourSet set);
+
+// Part `part` (0-based) of a 3DS design in its own 15 colours, transparent cells as such; a
+// normal design's chart carries its QR code (printed where the little image stands). No code
+// when the design cannot be written (a name the game cannot hold).
+ChartContent ChartOfNewLeafDesign(const new_leaf::Design& design, std::size_t part = 0);
+// A 3DS entry's chart: a normal design's with its code, which carries `player`'s names; a pro
+// design's part without one (its code is four, in the QR Code window and the sheet).
+ChartContent ChartOfNewLeafEntry(const DesignEntry& entry, const new_leaf::Player& player);
 
 }  // namespace tessilo

@@ -1,6 +1,7 @@
 #include "media/file/code_page.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace tessilo {
 
@@ -21,6 +22,12 @@ QString NameText(const EntryName& name) {
   return text;
 }
 
+QString ShownName(const DesignEntry& entry) {
+  if (entry.Game == DesignGame::GameCube) return ShownName(entry.Name);
+  const std::string_view title = TitleText(entry.Title);
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
 QString ShownName(const EntryName& name) {
   const QString text = NameText(name);
   qsizetype first = 0;
@@ -39,6 +46,22 @@ EntryName NameFromText(const QString& text) {
     name[static_cast<std::size_t>(i)] = byte < 0 ? kUnheld : static_cast<char>(byte);
   }
   return name;
+}
+
+EntryTitle TitleFromText(const QString& text, std::size_t limit) {
+  const QList<uint> characters = text.normalized(QString::NormalizationForm_C).toUcs4();
+  const QByteArray bytes =
+      QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                        std::min(characters.size(), static_cast<qsizetype>(limit)))
+          .toUtf8();
+  EntryTitle title{};
+  // A 0 ends a title: none inside.
+  std::size_t at = 0;
+  for (const char byte : bytes) {
+    if (byte == '\0' || at == title.size()) break;
+    title[at++] = byte;
+  }
+  return title;
 }
 
 }  // namespace tessilo

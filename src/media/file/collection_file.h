@@ -24,6 +24,12 @@ inline const QString kAcsxCollectionFilter = QStringLiteral(
     "Collection of several games (*.acsx)|*.acsx|Animal Crossing Simple file (*.acs)|*.acs|"
     "All files|*.*");
 
+// The open dialog's: both forms at once, then each, then all files.
+inline const QString kAnyCollectionFilter = QStringLiteral(
+    "Collection files (*.acs;*.acsx)|*.acs;*.acsx|"
+    "Animal Crossing Simple file, GameCube designs (*.acs)|*.acs|"
+    "Collection of several games (*.acsx)|*.acsx|All files|*.*");
+
 // Reads the ".acs" collection file at `path` as ReadCollection reads its bytes, straight into
 // the records: GameCube entries only, as ever (a file of several games is refused, as every
 // ".acs" reader refuses it). Only a plain file is opened, and without blocking

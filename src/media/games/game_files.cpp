@@ -1,6 +1,8 @@
 #include "media/games/game_files.h"
 
 #include <QFile>
+#include <algorithm>
+#include <string>
 
 #include "media/file/failure_text.h"
 #include "media/file/read_file.h"
@@ -28,6 +30,20 @@ Result<std::vector<std::uint8_t>> ReadDesignFileBytes(const QString& path) {
 
 }  // namespace
 
+std::size_t GameOfSave(std::span<const Game* const> games, const QString& fileName,
+                       std::span<const std::uint8_t> bytes) {
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    if (games[i]->ReadSave(bytes)) return i;
+  }
+  const std::string name = fileName.toStdString();
+  const std::span<const std::uint8_t> start =
+      bytes.first(std::min(bytes.size(), kGameSaveSniffBytes));
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    if (games[i]->LooksLikeSave(name, bytes.size(), start)) return i;
+  }
+  return 0;
+}
+
 Result<OpenedGameSaveListing> OpenSaveOf(const Game& game, const QString& path) {
   Result<std::vector<std::uint8_t>> bytes = ReadSaveFileBytes(path);
   if (!bytes) return bytes.Error();
@@ -44,6 +60,18 @@ Result<SlotWritten> WriteSlotOf(GameSaveWriter& writer, const Game& game, const 
         return game.VerifyWrite(before, after, write);
       }};
   return writer.WriteChange(path, change, shown);
+}
+
+Result<SlotWritten> PutCopyBackOf(GameSaveWriter& writer, const Game& game, const QString& path,
+                                  std::span<const std::uint8_t> bytes,
+                                  std::span<const std::uint8_t> shown) {
+  return writer.PutCopyBack(path, bytes, shown,
+                            [&game](std::span<const std::uint8_t> copy) -> Result<void> {
+                              if (Result<GameSaveListing> read = game.ReadSave(copy); !read) {
+                                return read.Error();
+                              }
+                              return {};
+                            });
 }
 
 Result<GameDesign> ReadDesignFileOf(const Game& game, const QString& path) {

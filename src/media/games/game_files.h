@@ -7,6 +7,7 @@
 // back; nothing here can see it.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,6 +24,13 @@ struct OpenedGameSaveListing {
   GameSaveListing listing;
 };
 
+// Which of `games` the save `bytes` (of the file named `fileName`) is read as, told by its
+// content: the first game that reads it; when none does, the first that takes it for one of its
+// saves (Game::LooksLikeSave), whose reader then says what is wrong; else the first game. Cost:
+// a read of the file's bytes by each game at most (well under a millisecond for the DS game).
+std::size_t GameOfSave(std::span<const Game* const> games, const QString& fileName,
+                       std::span<const std::uint8_t> bytes);
+
 // Reads the save at `path` (ReadSaveFileBytes) and lists it as `game` reads it.
 Result<OpenedGameSaveListing> OpenSaveOf(const Game& game, const QString& path);
 
@@ -31,6 +39,12 @@ Result<OpenedGameSaveListing> OpenSaveOf(const Game& game, const QString& path);
 Result<SlotWritten> WriteSlotOf(GameSaveWriter& writer, const Game& game, const QString& path,
                                 const GameSlotWrite& write,
                                 std::span<const std::uint8_t> shown = {});
+
+// Puts `bytes`, a kept copy of the save at `path`, back in its place with `writer`
+// (GameSaveWriter::PutCopyBack), refused when `game` cannot read them.
+Result<SlotWritten> PutCopyBackOf(GameSaveWriter& writer, const Game& game, const QString& path,
+                                  std::span<const std::uint8_t> bytes,
+                                  std::span<const std::uint8_t> shown);
 
 // The design file at `path` as `game` reads it; a file above 64 KiB is refused unread (TooLarge).
 Result<GameDesign> ReadDesignFileOf(const Game& game, const QString& path);

@@ -363,6 +363,16 @@ Result<SlotWritten> GameSaveWriter::WriteChange(const QString& path, const SaveC
 Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
                                                 std::span<const std::uint8_t> bytes,
                                                 std::span<const std::uint8_t> shown) {
+  return PutCopyBack(path, bytes, shown, [](std::span<const std::uint8_t> copy) -> Result<void> {
+    if (Result<GameSave> read = ReadGameSave(copy); !read) return read.Error();
+    return {};
+  });
+}
+
+Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
+                                                std::span<const std::uint8_t> bytes,
+                                                std::span<const std::uint8_t> shown,
+                                                const SaveCheck& readable) {
   Result<std::vector<std::uint8_t>> read = ReadSaveFileBytes(path);
   if (!read) return read.Error();
   const std::vector<std::uint8_t>& before = read.Value();
@@ -370,7 +380,7 @@ Result<SlotWritten> GameSaveWriter::PutCopyBack(const QString& path,
     return FailureOf(FailureKind::Invalid,
                      ChangedSinceOpened() + QStringLiteral("; press Reload, then try again"));
   }
-  if (Result<GameSave> copy = ReadGameSave(bytes); !copy) {
+  if (Result<void> copy = readable(bytes); !copy) {
     return FailureOf(FailureKind::Corrupt,
                      QStringLiteral("the copy is no save that can be read (%1)")
                          .arg(ReasonClause(copy.Error())));

@@ -130,6 +130,11 @@ class GameSaveWriter {
   // holds `shown`; read back and put back as WriteSlot's. `backup` is the copy kept now.
   Result<SlotWritten> PutCopyBack(const QString& path, std::span<const std::uint8_t> bytes,
                                   std::span<const std::uint8_t> shown);
+  // The same for any game's save: `readable` says why `bytes` is no save of the file's game
+  // (the GameCube game's check is ReadGameSave).
+  using SaveCheck = std::function<Result<void>(std::span<const std::uint8_t> bytes)>;
+  Result<SlotWritten> PutCopyBack(const QString& path, std::span<const std::uint8_t> bytes,
+                                  std::span<const std::uint8_t> shown, const SaveCheck& readable);
 
   // The copy kept of `path` by this writer, or an empty text.
   QString BackupOf(const QString& path) const;

@@ -192,4 +192,12 @@ Result<HeldRows> ReadGifRows(QIODevice& device, qint64 maxPixels, const RowsWant
   return std::move(screen.held);
 }
 
+Result<HeldRows> ReadGifRowsWithAlpha(QIODevice& device, qint64 maxPixels,
+                                      const RowsWanted& wanted) {
+  Screen screen;
+  screen.wanted = &wanted;
+  if (Result<void> decoded = Decode(device, maxPixels, screen); !decoded) return decoded.Error();
+  return std::move(screen.held);
+}
+
 }  // namespace tessilo

@@ -6,8 +6,11 @@
 // skipped through the 64 KiB input buffer and never saved (no jpeg_save_markers). libjpeg's
 // own memory is row buffers and, for a file of several scans (progressive), the whole
 // picture's coefficients, 128 bytes an 8 x 8 block of each component, touched only as the scans
-// reach them. max_memory_to_use could not tighten that: without a backing store (Debian's
-// build) libjpeg-turbo does not consult it.
+// reach them. Nothing in libjpeg-turbo 2.1 avoids that: max_memory_to_use only makes it page
+// them out to a backing store, which Debian's build lacks ("Backing store not supported");
+// buffered-image mode and a reduced scale keep the same coefficients; and a refinement scan
+// reads every block's earlier coefficients to parse its bits, so none can be dropped.
+#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
@@ -57,6 +60,10 @@ struct Jpeg {
   HeldRows held;
   std::vector<std::uint32_t*> rowOf;
   std::vector<std::uint32_t> spare;  // rows decoded but not kept
+  // With leastWidth set, the whole picture at the smallest of libjpeg's scales 1/2, 1/4, 1/8
+  // that is at least leastWidth x leastHeight (ReadJpegScaled).
+  int leastWidth = 0;
+  int leastHeight = 0;
 };
 
 Jpeg& Of(j_common_ptr info) {
@@ -98,8 +105,21 @@ void OnMessage(j_common_ptr info, int level) {
 void InitSource(j_decompress_ptr) {}
 void TermSource(j_decompress_ptr) {}
 
+// A picture held in memory (a QBuffer) is read where it lies, in one piece, rather than copied
+// into the input buffer a chunk at a time; false for any other device, or at its end.
+bool FillFromMemory(j_decompress_ptr info, QIODevice& device) {
+  auto* const buffer = qobject_cast<QBuffer*>(&device);
+  if (buffer == nullptr || buffer->pos() >= buffer->size()) return false;
+  const qint64 at = buffer->pos();
+  info->src->next_input_byte = reinterpret_cast<const JOCTET*>(buffer->data().constData()) + at;
+  info->src->bytes_in_buffer = static_cast<std::size_t>(buffer->size() - at);
+  buffer->seek(buffer->size());
+  return true;
+}
+
 boolean FillInput(j_decompress_ptr info) {
   Jpeg& jpeg = Of(reinterpret_cast<j_common_ptr>(info));
+  if (FillFromMemory(info, *jpeg.device)) return TRUE;
   const qint64 got = jpeg.device->read(reinterpret_cast<char*>(jpeg.buffer), kChunk);
   if (got < 0) ERREXIT(info, JERR_FILE_READ);
   if (got == 0) WARNMS(info, JWRN_JPEG_EOF);  // ends the decode: see OnMessage
@@ -144,6 +164,22 @@ bool SkipsExactly(j_decompress_ptr info) {
     if (!fancy) return false;
   }
   return true;
+}
+
+// The smallest scale 1/8, 1/4 or 1/2 (or none) at which the picture is at least
+// leastWidth x leastHeight; libjpeg then does the inverse DCT at that size.
+void ScaleDown(j_decompress_ptr info, int leastWidth, int leastHeight) {
+  for (const unsigned denominator : {8u, 4u, 2u}) {
+    const auto scaled = [denominator](JDIMENSION side) {
+      return (side + denominator - 1) / denominator;
+    };
+    if (scaled(info->image_width) >= JDIMENSION(leastWidth) &&
+        scaled(info->image_height) >= JDIMENSION(leastHeight)) {
+      info->scale_num = 1;
+      info->scale_denom = denominator;
+      return;
+    }
+  }
 }
 
 // Reads row `row` into `out`, 4 bytes a pixel in Format_RGB32, skipping the rows before it, or
@@ -197,6 +233,7 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
+  if (jpeg.leastWidth > 0) ScaleDown(&info, jpeg.leastWidth, jpeg.leastHeight);
   jpeg_start_decompress(&info);
   const JDIMENSION width = info.output_width;
   const JDIMENSION height = info.output_height;
@@ -241,6 +278,16 @@ Result<void> Decode(Jpeg& jpeg, qint64 maxPixels) {
 Result<QImage> ReadJpeg(QIODevice& device, qint64 maxPixels) {
   const auto jpeg = std::make_unique<Jpeg>();
   jpeg->device = &device;
+  if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
+  return std::move(jpeg->image);
+}
+
+Result<QImage> ReadJpegScaled(QIODevice& device, qint64 maxPixels, int leastWidth,
+                              int leastHeight) {
+  const auto jpeg = std::make_unique<Jpeg>();
+  jpeg->device = &device;
+  jpeg->leastWidth = std::max(1, leastWidth);
+  jpeg->leastHeight = std::max(1, leastHeight);
   if (Result<void> decoded = Decode(*jpeg, maxPixels); !decoded) return decoded.Error();
   return std::move(jpeg->image);
 }

@@ -1,7 +1,9 @@
 #include "media/picture/picture_decoder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <vector>
 
 #include "media/file/failure_text.h"
 #include "media/file/read_file.h"
@@ -45,6 +47,50 @@ Result<QImage> QtPictureDecoder::Decode(const QString& path) {
   QFile file;
   if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
   return Read(file);
+}
+
+namespace {
+
+// The size a JPEG's, PNG's or GIF's header gives, through Qt's reader; where it gives none, the
+// size or the refusal of the library reader, which then reads the whole file.
+Result<QSize> SizeOfBytes(const QByteArray& bytes, RowsReader reader) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const QSize header = QImageReader(&buffer).size();
+  if (!header.isEmpty()) return header;
+  buffer.seek(0);
+  const Result<HeldRows> rows =
+      reader(buffer, QtPictureDecoder::kMaxPixels, [](int, int) { return std::vector<int>(); });
+  if (!rows) return rows.Error();
+  return QSize(rows.Value().width, rows.Value().height);
+}
+
+}  // namespace
+
+Result<HeldPicture> QtPictureDecoder::Hold(const QString& path) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  HeldPicture held;
+  const RowsReader reader = RowsReaderFor(file);
+  if (reader == nullptr) {
+    Result<QImage> decoded = Read(file);
+    if (!decoded) return decoded.Error();
+    held.pixels = std::move(decoded).Value();
+    held.size = held.pixels.size();
+    return held;
+  }
+  held.bytes = file.readAll();
+  if (held.bytes.size() < file.size()) {
+    if (file.error() != QFileDevice::NoError) {
+      return LibraryFailure(FailureKind::Unreadable, file.errorString());
+    }
+    return Failure{FailureKind::TooLarge, "there is not enough memory to read the file"};
+  }
+  const Result<QSize> size = SizeOfBytes(held.bytes, reader);
+  if (!size) return size.Error();
+  held.size = size.Value();
+  return held;
 }
 
 Result<QImage> QtPictureDecoder::Read(QIODevice& device) const {

@@ -2,7 +2,9 @@
 // The picture decoder the windows and the command line read pictures through, and the real one
 // over Qt's readers and the libraries of picture_readers.h.
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,18 @@ class QIODevice;
 
 namespace tessilo {
 
+// A picture taken in and held for what needs it whole later (another fit, the picture reduced
+// again, Choose Square, a mural): a JPEG, PNG or GIF file as its bytes on disk, read again
+// through the row readers each time, so that holding a 50-megapixel photo costs its file's size
+// rather than 200 MB of pixels; any other picture (another format, a picture given as data) as
+// its pixels. Copies share their bytes or pixels.
+struct HeldPicture {
+  QByteArray bytes;  // a JPEG, PNG or GIF file as it is on disk
+  QImage pixels;     // otherwise: Format_RGB32, opaque
+  QSize size;        // the picture's; empty while none is held
+  bool IsNull() const { return size.isEmpty(); }
+};
+
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
@@ -19,6 +33,11 @@ class PictureDecoder {
   virtual Result<QImage> Decode(const QString& path) = 0;
   // The same from an open device at its start: picture bytes from a drop or the clipboard.
   virtual Result<QImage> Read(QIODevice& device) const = 0;
+  // The picture file at `path` held for later reductions (HoldPictureFile, picture_intake.h):
+  // a JPEG, PNG or GIF as its bytes, read whole, with the size its header gives (its data is
+  // not checked yet); any other format decoded whole, as Decode does. Decode's failures, and
+  // TooLarge when there is no memory for the bytes.
+  virtual Result<HeldPicture> Hold(const QString& path) = 0;
   // The file name extensions of every format it reads, lower case, without the dot.
   virtual QStringList Extensions() const = 0;
 };
@@ -52,6 +71,7 @@ class QtPictureDecoder final : public PictureDecoder {
   // Those of Qt's readers (and so of any image plugin installed) and of the three above.
   QStringList Extensions() const override;
   Result<QImage> Read(QIODevice& device) const override;
+  Result<HeldPicture> Hold(const QString& path) override;
 
  private:
   qint64 maxPixels_;

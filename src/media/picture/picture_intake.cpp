@@ -1,6 +1,8 @@
 #include "media/picture/picture_intake.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <algorithm>
 
 #include "core/mural/mural_fit.h"
 #include "media/file/read_file.h"
@@ -9,15 +11,24 @@
 
 namespace tessilo {
 
-Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path) {
-  Result<QImage> decoded = decoder.Decode(path);
-  const char* const notAPicture = "the file is not a picture";
+namespace {
+
+const char* const kNotAPicture = "the file is not a picture";
+
+// A decoder's picture made opaque, or its failure with a reason that is never empty.
+Result<QImage> OpaqueOrWhyNot(Result<QImage> decoded) {
   if (!decoded) {
     if (!decoded.Error().reason.empty()) return decoded;
-    return Failure{decoded.Error().kind, notAPicture};
+    return Failure{decoded.Error().kind, kNotAPicture};
   }
-  if (decoded.Value().isNull()) return Failure{FailureKind::Invalid, notAPicture};
+  if (decoded.Value().isNull()) return Failure{FailureKind::Invalid, kNotAPicture};
   return OpaqueRgb32(std::move(decoded).Value());
+}
+
+}  // namespace
+
+Result<QImage> DecodePictureFile(PictureDecoder& decoder, const QString& path) {
+  return OpaqueOrWhyNot(decoder.Decode(path));
 }
 
 namespace {
@@ -49,21 +60,159 @@ PictureRect ToPictureRect(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+namespace {
+
+// The fitted reduction of the picture on `device` (at its start), through `reader`.
+Result<PackedPicture> ReduceRows(QIODevice& device, RowsReader reader, bool stretch, PictureFit fit,
+                                 const PictureRect& chosen) {
+  const RowsWanted wanted = [&](int width, int height) {
+    return RowsReduced(width, height, fit, stretch, chosen);
+  };
+  const Result<HeldRows> held = reader(device, QtPictureDecoder::kMaxPixels, wanted);
+  if (!held) return held.Error();
+  return ReduceFitted(held.Value().View(), fit, stretch, chosen);
+}
+
+// Reads the held bytes; the buffer never writes them, so they are not copied.
+class HeldBytes {
+ public:
+  explicit HeldBytes(const QByteArray& bytes) {
+    buffer_.setData(bytes);
+    buffer_.open(QIODevice::ReadOnly);
+  }
+  QBuffer& Device() { return buffer_; }
+
+ private:
+  QBuffer buffer_;
+};
+
+// The whole decode of a picture held as bytes, opaque.
+Result<QImage> WholeOfBytes(const QByteArray& bytes) {
+  HeldBytes held(bytes);
+  const PictureReader reader = ReaderFor(held.Device());
+  if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
+  Result<QImage> decoded = reader(held.Device(), QtPictureDecoder::kMaxPixels);
+  if (!decoded) return decoded;
+  return OpaqueRgb32(std::move(decoded).Value());
+}
+
+// A PNG's or GIF's picture sampled at every step-th row and column.
+Result<QImage> SampledOfBytes(const QByteArray& bytes, RowsReader reader, QSize size, int step) {
+  const RowsWanted everyStep = [step](int, int height) {
+    std::vector<int> rows;
+    for (int y = 0; y < height; y += step) rows.push_back(y);
+    return rows;
+  };
+  HeldBytes held(bytes);
+  const Result<HeldRows> rows = reader(held.Device(), QtPictureDecoder::kMaxPixels, everyStep);
+  if (!rows) return rows.Error();
+  const HeldRows& kept = rows.Value();
+  if (kept.width != size.width() || kept.height != size.height()) {
+    return CorruptFailure();  // its header told another size
+  }
+  QImage sampled((kept.width + step - 1) / step, (kept.height + step - 1) / step,
+                 QImage::Format_RGB32);
+  if (sampled.isNull()) return NoMemoryFailure(sampled.width(), sampled.height());
+  for (int y = 0; y < sampled.height(); ++y) {
+    const std::uint32_t* in = kept.rows[std::size_t(y) * std::size_t(step)];
+    auto* out = reinterpret_cast<std::uint32_t*>(sampled.scanLine(y));
+    for (int x = 0; x < sampled.width(); ++x) out[x] = in[std::size_t(x) * std::size_t(step)];
+  }
+  return sampled;
+}
+
+}  // namespace
+
 Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
                                         PictureFit fit, const PictureRect& chosen) {
   QFile file;
   if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
   if (const RowsReader reader = RowsReaderFor(file); reader != nullptr) {
-    const RowsWanted wanted = [&](int width, int height) {
-      return RowsReduced(width, height, fit, stretch, chosen);
-    };
-    const Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, wanted);
-    if (!held) return held.Error();
-    return ReduceFitted(held.Value().View(), fit, stretch, chosen);
+    return ReduceRows(file, reader, stretch, fit, chosen);
   }
   const Result<QImage> decoded = DecodePictureFile(decoder, path);
   if (!decoded) return decoded.Error();
   return ReduceTakenPicture(decoded.Value(), stretch, fit, chosen);
+}
+
+Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decoder,
+                                                           const QString& path, bool stretch,
+                                                           PictureFit fit,
+                                                           const PictureRect& chosen) {
+  QFile file;
+  if (Result<void> opened = OpenRegularFile(path, file); !opened) return opened.Error();
+  const RowsReader reader = RowsReaderWithAlphaFor(file);
+  if (reader == nullptr) {
+    file.close();
+    Result<PackedPicture> opaque = ReducePictureFile(decoder, path, stretch, fit, chosen);
+    if (!opaque) return opaque.Error();
+    return PictureWithTransparency{opaque.Value(), {}};
+  }
+  const RowsWanted wanted = [&](int width, int height) {
+    return RowsReduced(width, height, fit, stretch, chosen);
+  };
+  Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, wanted);
+  if (!held) return held.Error();
+  HeldRows& rows = held.Value();
+  PictureWithTransparency reduced;
+  reduced.transparent = TransparentCellsFitted(rows.View(), fit, stretch, chosen);
+  // Every held row lies in `pixels`, one after another: laid on white all at once.
+  LayOnWhite(rows.pixels.data(), static_cast<int>(rows.pixels.size()));
+  reduced.picture = ReduceFitted(rows.View(), fit, stretch, chosen);
+  return reduced;
+}
+
+Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path) {
+  Result<HeldPicture> held = decoder.Hold(path);
+  if (!held) {
+    if (!held.Error().reason.empty()) return held;
+    return Failure{held.Error().kind, kNotAPicture};
+  }
+  if (!held.Value().bytes.isEmpty()) {
+    if (held.Value().IsNull()) return Failure{FailureKind::Invalid, kNotAPicture};
+    return held;
+  }
+  Result<QImage> pixels = OpaqueOrWhyNot(std::move(held.Value().pixels));
+  if (!pixels) return pixels.Error();
+  return HoldPictureData(std::move(pixels).Value());
+}
+
+HeldPicture HoldPictureData(QImage picture) {
+  HeldPicture held;
+  held.pixels = OpaqueRgb32(std::move(picture));
+  held.size = held.pixels.size();
+  return held;
+}
+
+Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch, PictureFit fit,
+                                        const PictureRect& chosen) {
+  if (held.bytes.isEmpty()) return ReduceTakenPicture(held.pixels, stretch, fit, chosen);
+  HeldBytes bytes(held.bytes);
+  const RowsReader reader = RowsReaderFor(bytes.Device());
+  if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
+  return ReduceRows(bytes.Device(), reader, stretch, fit, chosen);
+}
+
+Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,
+                                        bool stretch, PictureFit fit, const PictureRect& chosen) {
+  if (held.bytes.isEmpty()) return MuralOfTakenPicture(held.pixels, shape, stretch, fit, chosen);
+  const Result<QImage> whole = WholeOfBytes(held.bytes);
+  if (!whole) return whole.Error();
+  return MuralOfTakenPicture(whole.Value(), shape, stretch, fit, chosen);
+}
+
+Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast) {
+  if (held.bytes.isEmpty()) return held.pixels;
+  HeldBytes bytes(held.bytes);
+  const RowsReader reader = RowsReaderFor(bytes.Device());
+  if (reader == ReadJpegRows) {
+    return ReadJpegScaled(bytes.Device(), QtPictureDecoder::kMaxPixels, atLeast.width(),
+                          atLeast.height());
+  }
+  if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
+  const int step = std::max(1, std::min(held.size.width() / std::max(1, atLeast.width()),
+                                        held.size.height() / std::max(1, atLeast.height())));
+  return SampledOfBytes(held.bytes, reader, held.size, step);
 }
 
 }  // namespace tessilo

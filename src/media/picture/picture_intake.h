@@ -2,11 +2,14 @@
 // Picture intake shared by the main window and the command line, so that both take a picture
 // in exactly alike: the same decoder and the same reduction to the 32 x 32 source picture.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "core/intake/picture_fit.h"
+#include "core/intake/transparency.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
 #include "core/mural/mural.h"
@@ -39,5 +42,39 @@ PictureRect ToPictureRect(const QRect& rect);
 Result<PackedPicture> ReducePictureFile(PictureDecoder& decoder, const QString& path, bool stretch,
                                         PictureFit fit = PictureFit::Stretch,
                                         const PictureRect& chosen = {});
+
+// The file's picture reduced as ReducePictureFile reduces it (the same colours, laid on white),
+// with its transparent cells (core/intake/transparency.h) for a game whose designs have them.
+// A PNG's alpha and tRNS and a GIF's transparent colour are read through the row readers; any
+// other picture (JPEG, BMP, ...) comes as ReducePictureFile gives it, with no transparent cell.
+Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decoder,
+                                                           const QString& path, bool stretch,
+                                                           PictureFit fit = PictureFit::Stretch,
+                                                           const PictureRect& chosen = {});
+
+// The picture file at `path` held (the decoder's Hold), its failures with a reason that is
+// never empty and its pixels, if any, opaque. The data past a JPEG's, PNG's or GIF's header is
+// checked by its first reduction or preview, which refuse a file cut or damaged anywhere as
+// DecodePictureFile does; take it in only after one of them has succeeded.
+Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path);
+// A picture given as data (the clipboard, a drop) held as its pixels, made opaque.
+HeldPicture HoldPictureData(QImage picture);
+
+// The held picture reduced: exactly ReduceTakenPicture of its whole decode, failures of its
+// bytes included (a JPEG, PNG or GIF has only its sample rows decoded, as ReducePictureFile).
+Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch,
+                                        PictureFit fit = PictureFit::Stretch,
+                                        const PictureRect& chosen = {});
+// The held picture fitted to a mural's shape: MuralOfTakenPicture of its whole decode, which a
+// picture held as bytes has for as long as this runs.
+Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,
+                                        bool stretch, PictureFit fit,
+                                        const PictureRect& chosen = {});
+// The held picture for the screen, at least `atLeast` (or whole, when it is smaller): a JPEG
+// decoded at libjpeg's smallest scale (1/8, 1/4, 1/2) that is so large, a PNG or a GIF sampled
+// every k-th row and column (every row still decoded; the rows kept take k times less than the
+// picture), pixels held as they are. Only for showing: a square chosen on it is in the held
+// picture's own pixels (held.size). The failures of the picture's bytes.
+Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast);
 
 }  // namespace tessilo

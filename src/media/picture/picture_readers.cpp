@@ -26,6 +26,13 @@ RowsReader RowsReaderFor(QIODevice& device) {
   return nullptr;
 }
 
+RowsReader RowsReaderWithAlphaFor(QIODevice& device) {
+  const PictureReader reader = ReaderFor(device);
+  if (reader == ReadPng) return ReadPngRowsWithAlpha;
+  if (reader == ReadGif) return ReadGifRowsWithAlpha;
+  return nullptr;
+}
+
 void HoldRows(HeldRows& held, const RowsWanted& wanted, int width, int height,
               std::vector<std::uint32_t*>& rowOf) {
   std::vector<int> rows = wanted(width, height);

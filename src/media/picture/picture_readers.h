@@ -66,10 +66,27 @@ Result<HeldRows> ReadJpegRows(QIODevice& device, qint64 maxPixels, const RowsWan
 Result<HeldRows> ReadPngRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
 Result<HeldRows> ReadGifRows(QIODevice& device, qint64 maxPixels, const RowsWanted& wanted);
 
+// A JPEG's whole picture at the smallest of libjpeg's scales 1/8, 1/4, 1/2 (or whole) that is
+// at least leastWidth x leastHeight: a preview, which costs the pixels of that scale and reads
+// and checks the whole file as ReadJpeg does (a progressive file still holds every
+// coefficient). Its pixels are libjpeg's reduced inverse DCT, close to the whole picture's
+// scaled down but not equal to them.
+Result<QImage> ReadJpegScaled(QIODevice& device, qint64 maxPixels, int leastWidth, int leastHeight);
+
 using RowsReader = Result<HeldRows> (*)(QIODevice& device, qint64 maxPixels,
                                         const RowsWanted& wanted);
 // The reader of wanted rows for the file's first bytes, or nullptr for a format read whole.
 RowsReader RowsReaderFor(QIODevice& device);
+
+// The same for a picture whose transparency is kept (the 3DS game's transparent cells): the
+// held rows in Format_ARGB32, not premultiplied and not laid on white (an opaque PNG's alpha
+// is FF, a GIF's transparent pixels 00000000). Only PNG and GIF have such readers;
+// RowsReaderWithAlphaFor gives nullptr for any other format.
+Result<HeldRows> ReadPngRowsWithAlpha(QIODevice& device, qint64 maxPixels,
+                                      const RowsWanted& wanted);
+Result<HeldRows> ReadGifRowsWithAlpha(QIODevice& device, qint64 maxPixels,
+                                      const RowsWanted& wanted);
+RowsReader RowsReaderWithAlphaFor(QIODevice& device);
 
 using PictureReader = Result<QImage> (*)(QIODevice& device, qint64 maxPixels);
 // The reader above for the file's first bytes (whatever its name says), or nullptr for any

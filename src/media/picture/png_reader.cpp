@@ -36,6 +36,7 @@ struct Png {
   QImage image;
   // Only the rows these name are kept, into `held`, at rowOf (null for the others).
   const RowsWanted* wanted = nullptr;
+  bool keepAlpha = false;  // the held rows left in Format_ARGB32, not laid on white
   HeldRows held;
   std::vector<std::uint32_t*> rowOf;
   std::vector<std::uint32_t> spare;
@@ -114,7 +115,7 @@ Result<void> Decode(Png& state, qint64 maxPixels) {
         png_read_row(state.png, reinterpret_cast<png_bytep>(row), nullptr);
       }
     }
-    if (alpha) {
+    if (alpha && !state.keepAlpha) {
       for (std::uint32_t* row : state.rowOf) {
         if (row != nullptr) LayOnWhite(row, int(width));
       }
@@ -151,6 +152,16 @@ Result<HeldRows> ReadPngRows(QIODevice& device, qint64 maxPixels, const RowsWant
   const auto state = std::make_unique<Png>();
   state->device = &device;
   state->wanted = &wanted;
+  if (Result<void> decoded = Decode(*state, maxPixels); !decoded) return decoded.Error();
+  return std::move(state->held);
+}
+
+Result<HeldRows> ReadPngRowsWithAlpha(QIODevice& device, qint64 maxPixels,
+                                      const RowsWanted& wanted) {
+  const auto state = std::make_unique<Png>();
+  state->device = &device;
+  state->wanted = &wanted;
+  state->keepAlpha = true;
   if (Result<void> decoded = Decode(*state, maxPixels); !decoded) return decoded.Error();
   return std::move(state->held);
 }

@@ -85,6 +85,11 @@ Result<QImage> ProbedDecoder::Decode(const QString& path) {
   return real.Decode(path);
 }
 
+Result<HeldPicture> ProbedDecoder::Hold(const QString& path) {
+  if (onDecode) onDecode(path);
+  return real.Hold(path);
+}
+
 FakeServices::FakeServices(const QString& settingsFile)
     : options(settingsFile.isEmpty() ? data.filePath(QStringLiteral("settings.conf"))
                                      : settingsFile),

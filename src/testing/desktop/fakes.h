@@ -80,12 +80,13 @@ class MemoryClipboard final : public Clipboard {
   int clears = 0;
 };
 
-// The real decoder (it never blocks), with a hook that runs inside Decode before it decodes: what
-// the window shows while a picture decodes.
+// The real decoder (it never blocks), with a hook that runs inside Decode and Hold before they
+// read the file: what the window shows while a picture is taken in.
 class ProbedDecoder final : public PictureDecoder {
  public:
   Result<QImage> Decode(const QString& path) override;
   Result<QImage> Read(QIODevice& device) const override { return real.Read(device); }
+  Result<HeldPicture> Hold(const QString& path) override;
   QStringList Extensions() const override { return real.Extensions(); }
   QtPictureDecoder real;
   std::function<void(const QString&)> onDecode;

@@ -102,7 +102,10 @@ TEST_F(CollectionFile, DialogsUseTheFilterAndCarryTheChosenName) {
   EXPECT_EQ(requests[1].kind, FileDialogRequest::Kind::Open);
   const QStringList filters = CdlgEx::NameFilters(
       QStringLiteral("Animal Crossing Simple file (*.acs)|*.acs|All files|*.*"));
-  for (const FileDialogRequest& request : requests) EXPECT_EQ(request.nameFilters, filters);
+  // The open dialog offers both forms (a collection of several games too).
+  EXPECT_EQ(requests[0].nameFilters, filters);
+  EXPECT_EQ(requests[1].nameFilters, CdlgEx::NameFilters(kAnyCollectionFilter));
+  EXPECT_EQ(requests[2].nameFilters, filters);
   // The file just loaded is the pre-filled name of the save dialog.
   EXPECT_EQ(requests[2].fileName, Path("first.acs"));
 }

@@ -3,6 +3,7 @@
 // start through the program.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,9 @@
 #include "app/collection/window_fixture.h"
 #include "app/composition/window_hub.h"
 #include "app/design_view/frm_template.h"
+#include "app/main_window/frm_main.h"
 #include "core/acs/acs_file.h"
+#include "core/design/current_design.h"
 #include "media/recovery/recovery.h"
 #include "support/collection_fixtures.h"
 #include "support/test_support.h"
@@ -388,6 +391,45 @@ TEST_F(RecoveryOffer, TheDesignPaintedBeforeACrashComesBackAtTheNextStart) {
   EXPECT_EQ(program_.ws.DesignPalette, 6);
   EXPECT_FALSE(program_.ws.DesignName.has_value()) << "a result has no name";
   EXPECT_TRUE(program_.ws.DesignChanged);
+}
+
+// A crash while the DS game was in use: its designs come back as its own (the recovery file is
+// ".acsx"); its changed design is offered at a start in the DS game, never shown in the
+// GameCube's colours.
+TEST_F(RecoveryOffer, TheDsGamesDesignsComeBackAsItsOwn) {
+  Program crashed;
+  testing::ByName<QAction>(crashed.Main(), "mnuGame(wild-world)")->trigger();
+  testing::ByName<QPushButton>(crashed.Main(), "cmdClosest")->click();
+  crashed.Main().ThumbnailMouseDown(3, kLeftButton);
+  testing::ByName<QAction>(crashed.Main(), "mnuKeepDesign")->trigger();
+  ASSERT_EQ(crashed.ws.Collection.Entry(0).Game, DesignGame::WildWorld);
+  QTest::mouseClick(testing::ByName<QPushButton>(crashed.hub->DesignView, "cmdMirrorHorizontal"),
+                    Qt::LeftButton);
+  ASSERT_TRUE(crashed.ws.DesignChanged);
+  crashed.hub->Recovery->Flush();
+  ASSERT_TRUE(QFile::copy(crashed.hub->Recovery->Path(), Orphan("collection-9-9.acs")));
+  ASSERT_TRUE(QFile::copy(crashed.hub->Recovery->DesignPath(), Orphan("collection-9-9.design")));
+
+  // The GameCube game in use: the collection comes back, the DS design waits.
+  program_.fakes.messages.answers = {QMessageBox::Yes};
+  OfferRecovery(*program_.hub);
+  ASSERT_EQ(program_.fakes.messages.asked.size(), 1u);
+  ASSERT_EQ(program_.ws.Collection.Count(), 1);
+  EXPECT_EQ(program_.ws.Collection.Entry(0), crashed.ws.Collection.Entry(0));
+  EXPECT_FALSE(CurrentDesign(program_.ws).Exists());
+  EXPECT_TRUE(QFile::exists(Orphan("collection-9-9.design")));
+
+  Program inDs;
+  testing::ByName<QAction>(inDs.Main(), "mnuGame(wild-world)")->trigger();
+  const QString folder = QDir(inDs.fakes.data.path()).filePath(QStringLiteral("recovery"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(
+      QFile::copy(Orphan("collection-9-9.design"), QDir(folder).filePath("collection-8-8.design")));
+  inDs.fakes.messages.answers = {QMessageBox::Yes};
+  OfferRecovery(*inDs.hub);
+  EXPECT_EQ(inDs.ws.DesignGrid, crashed.ws.DesignGrid);
+  EXPECT_EQ(inDs.ws.DesignPalette, 3);
+  EXPECT_TRUE(inDs.ws.DesignChanged);
 }
 
 TEST_F(RecoveryOffer, NothingLeftNothingAsked) {

@@ -206,12 +206,19 @@ TEST(OpenFilesFlow, TheFirstOfEachKindOpensCollectionThenPictureThenSave) {
   const FileOpeners openers{
       .collection = [&](const QString& path) { opened.push_back("collection " + path); },
       .gameSave = [&](const QString& path) { opened.push_back("save " + path); },
-      .picture = [&](const QString& path) { opened.push_back("picture " + path); }};
+      .picture = [&](const QString& path) { opened.push_back("picture " + path); },
+      .newLeafDesign = [&](const QString& path) { opened.push_back("3DS design " + path); }};
   OpenFiles(openers, {picture, otherCollection, otherPicture, collection});
   EXPECT_EQ(opened, (std::vector<QString>{"collection " + otherCollection, "picture " + picture}));
   opened.clear();
   OpenFile(openers, collection);
   EXPECT_EQ(opened, (std::vector<QString>{"collection " + collection}));
+  // A 3DS design file, by its name in any case, after the others.
+  const QString design = file("e.ACNL", QByteArray("not read here"));
+  const QString otherDesign = file("f.acnl", QByteArray("not read here"));
+  opened.clear();
+  OpenFiles(openers, {design, picture, otherDesign});
+  EXPECT_EQ(opened, (std::vector<QString>{"picture " + picture, "3DS design " + design}));
 }
 
 }  // namespace

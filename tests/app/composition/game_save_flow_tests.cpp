@@ -52,5 +52,21 @@ TEST(GameSaveFlow, OffersTheDesignViewsDesignAndTheSelectedEntry) {
   EXPECT_EQ(both[1].design, ws.Collection.Entry(0));
 }
 
+// The Design View's design is of the game in use: its numbers mean that game's colours. One of
+// the DS game opened from a slot has no collection name (all 0), so it is offered unnamed, with
+// the picture's name when it was converted.
+TEST(GameSaveFlow, TheDesignViewsDesignIsOfTheGameInUse) {
+  Workspace ws;
+  ws.DesignPalette = 4;
+  EXPECT_EQ(DesignOffersOf(ws, -1)[0].design.Game, DesignGame::GameCube);
+  ws.GameInUse = DesignGame::WildWorld;
+  ws.DesignName = EntryName{};
+  const std::vector<DesignOffer> offers = DesignOffersOf(ws, -1, QStringLiteral("/p/cat.png"));
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].design.Game, DesignGame::WildWorld);
+  EXPECT_EQ(offers[0].source, QStringLiteral("The design in the Design View"));
+  EXPECT_EQ(offers[0].name, QStringLiteral("cat.png"));
+}
+
 }  // namespace
 }  // namespace tessilo

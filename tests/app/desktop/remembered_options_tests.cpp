@@ -115,6 +115,20 @@ void ExpectTheStartsOwn(frmMain& main) {
   EXPECT_FALSE(testing::ByName<QCheckBox>(main, "chkPrinterFriendly")->isChecked());
 }
 
+TEST_F(Remembered, TheThreeDsNamesComeBackAsKeptAndANameTheGameCannotHoldAsNothing) {
+  EXPECT_FALSE(RememberedOptions(SettingsFile()).NewLeafPlayer());
+  const new_leaf::Player mia{"Mia", 65535, "\u00c5s", 0};
+  RememberedOptions(SettingsFile()).KeepNewLeafPlayer(mia);
+  EXPECT_EQ(RememberedOptions(SettingsFile()).NewLeafPlayer(), mia) << "read by the next run";
+  for (const auto& [key, value] :
+       {std::pair{"NewLeaf/Creator", "Bartholomew"}, std::pair{"NewLeaf/TownId", "65536"},
+        std::pair{"NewLeaf/CreatorId", "-1"}}) {
+    RememberedOptions(SettingsFile()).KeepNewLeafPlayer(mia);
+    QSettings(SettingsFile(), QSettings::IniFormat).setValue(QLatin1String(key), value);
+    EXPECT_FALSE(RememberedOptions(SettingsFile()).NewLeafPlayer()) << key << " " << value;
+  }
+}
+
 TEST_F(Remembered, ThePictureFitComesBackAtTheNextStart) {
   {
     Program first(SettingsFile());

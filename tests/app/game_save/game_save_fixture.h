@@ -145,6 +145,15 @@ class GameSaveWindowTest : public ::testing::Test {
     OpenGameSaveFile(Hub(), path);
     return Hub().GameSave.data();
   }
+  // Open, then waits until the window shows; the window, or null.
+  frmGameSave* OpenExposed(const QString& path) {
+    frmGameSave* window = Open(path);
+    EXPECT_NE(window, nullptr);
+    if (window != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    return window;
+  }
   // The town as the file holds it now.
   static TownSave TownIn(const QString& path, std::size_t town = 0) {
     const Result<OpenedGameSave> read = OpenGameSave(path);

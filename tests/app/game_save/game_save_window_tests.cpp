@@ -297,12 +297,7 @@ class MadeUpSaveWindow : public GameSaveWindowTest {
   frmGameSave* OpenMadeUp(const std::vector<std::uint8_t>& data) {
     path = MadeUpGci(QStringLiteral("made.gci"), data);
     original = Bytes(path);
-    frmGameSave* window = Open(path);
-    EXPECT_NE(window, nullptr);
-    if (window != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    return window;
+    return OpenExposed(path);
   }
   // A click on a slot's line, with keys held.
   static void Click(frmGameSave* window, const SlotId& slot, Qt::KeyboardModifiers keys = {}) {
@@ -664,7 +659,7 @@ TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollow
   EXPECT_EQ(request.title, QStringLiteral("Open Game Save"));
   EXPECT_EQ(request.startFolder, QStringLiteral("/home/someone/GC"));
   EXPECT_EQ(request.nameFilters.first(),
-            QStringLiteral("Game saves (*.gci *.raw *.gcp *.gcs *.sav)"));
+            QStringLiteral("Game saves (*.gci *.raw *.gcp *.gcs *.sav *.dsv)"));
   EXPECT_EQ(request.nameFilters.last(), QStringLiteral("All files (*)"));
   ASSERT_EQ(Fakes().folders.remembered.size(), 1u);
   EXPECT_EQ(Fakes().folders.remembered[0], std::make_pair(Folders::Kind::GameSaves, file));
@@ -694,7 +689,8 @@ TEST_F(MadeUpSaveWindow, FileOpenGameSaveStartsInItsFolderAndTheWindowMenuFollow
 }
 
 // A save of the GameCube game shows its designs in its colours only: choosing the DS game closes
-// the window, and while the DS game is in use a save is not opened, saying why.
+// the window, and while the DS game is in use a save is not opened unless the user switches back
+// (asked first, from the file's menu item as from a file named).
 TEST_F(GameSaveWindowTest, ClosesWhenAnotherGameIsChosenAndOpensOnlyInTheGameCubeGame) {
   const QString path = MadeUpGci();
   ASSERT_NE(Open(path), nullptr);
@@ -703,12 +699,18 @@ TEST_F(GameSaveWindowTest, ClosesWhenAnotherGameIsChosenAndOpensOnlyInTheGameCub
   EXPECT_FALSE(Hub().GameSave);
   EXPECT_FALSE(testing::ByName<QAction>(Main(), "mnuGameSave")->isVisible());
 
+  Fakes().messages.answers = {QMessageBox::No};
   EXPECT_EQ(Open(path), nullptr);
-  ASSERT_FALSE(Fakes().messages.shown.empty());
-  EXPECT_EQ(Fakes().messages.shown.back(), kGameCubeFileMessage.arg(kGameSaves, "Wild World (DS)"));
+  ASSERT_EQ(Fakes().messages.asked.size(), 1u);
+  EXPECT_EQ(Fakes().messages.asked.back().text,
+            kOtherGameSaveQuestion.arg(SaveFileWords(path), "GameCube", "Wild World (DS)"));
+  Fakes().dialogs.answers = {path};
+  Fakes().messages.answers = {QMessageBox::No};
   testing::ByName<QAction>(Main(), "mnuOpenGameSave")->trigger();
-  EXPECT_TRUE(Fakes().dialogs.requests.empty()) << "no dialog for a save that cannot be opened";
-  EXPECT_EQ(Fakes().messages.shown.size(), 2u);
+  EXPECT_EQ(Fakes().messages.asked.size(), 2u);
+  EXPECT_FALSE(Hub().GameSave);
+  EXPECT_TRUE(Fakes().messages.shown.empty()) << "asked, not refused";
+  EXPECT_EQ(ws().GameInUse, DesignGame::WildWorld);
 
   testing::ByName<QAction>(Main(), "mnuGame(gamecube)")->trigger();
   EXPECT_NE(Open(path), nullptr);

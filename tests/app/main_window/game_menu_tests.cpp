@@ -27,6 +27,7 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/games/wild_world/colours.h"
+#include "media/file/code_page.h"
 #include "media/picture/qt_colour.h"
 #include "support/conversion_fixtures.h"
 #include "support/test_support.h"
@@ -324,32 +325,28 @@ TEST(GameMenu, ASwitchAdmitsEveryColourAgain) {
   EXPECT_EQ(program.ws.ColorValid(3, 4), kUsable);
 }
 
-// The collection holds GameCube designs alone so far: while the DS game is in use nothing is kept
-// into it and no collection file is opened, each saying why.
-TEST(GameMenu, TheDsGameKeepsNothingAndOpensNoCollectionSayingWhy) {
+// While the DS game is in use a design is kept as one of its own, and the collection's files
+// open (other_games_tests.cpp holds the rest).
+TEST(GameMenu, TheDsGameKeepsItsOwnDesignsAndOpensCollections) {
   Program program;
   Choose(program, "wild-world");
   testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
   program.Main().ThumbnailMouseDown(5, kLeftButton);
   ASSERT_TRUE(program.hub->DesignView);
   testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
-  EXPECT_EQ(program.ws.Collection.Count(), 0);
-  ASSERT_FALSE(program.fakes.messages.shown.empty());
-  EXPECT_EQ(program.fakes.messages.shown.back(), kKeepOtherGameMessage.arg("Wild World (DS)"));
+  ASSERT_EQ(program.ws.Collection.Count(), 1);
+  const DesignEntry& kept = program.ws.Collection.Entry(0);
+  EXPECT_EQ(kept.Game, DesignGame::WildWorld);
+  EXPECT_EQ(kept.Name, EntryName{});
+  EXPECT_EQ(ShownName(kept), ShownName(*program.ws.DesignName));
+  EXPECT_TRUE(ShownName(kept).startsWith(QStringLiteral("temp ")));
+  EXPECT_EQ(kept.Palette, 5);
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
 
+  program.fakes.messages.answers = {QMessageBox::Discard};
   testing::ByName<QAction>(program.Main(), "mnuOpenCollection")->trigger();
-  EXPECT_TRUE(program.fakes.dialogs.requests.empty());
-  EXPECT_EQ(program.fakes.messages.shown.back(),
-            kGameCubeFileMessage.arg(kCollections, "Wild World (DS)"));
-
-  // Back in the GameCube game (the design shown is asked about first), both work again.
-  program.fakes.messages.answers = {QMessageBox::Yes};
-  Choose(program, "gamecube");
-  testing::ByName<QPushButton>(program.Main(), "cmdClosest")->click();
-  program.Main().ThumbnailMouseDown(5, kLeftButton);
-  testing::ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
-  EXPECT_EQ(program.ws.Collection.Count(), 1);
-  EXPECT_EQ(program.ws.Collection.Entry(0).Game, DesignGame::GameCube);
+  EXPECT_EQ(program.fakes.dialogs.requests.size(), 1u);
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
 }
 
 }  // namespace

@@ -21,11 +21,13 @@
 #include "app/collection/frm_acs.h"
 #include "app/credits/frm_thanks.h"
 #include "app/design_view/frm_template.h"
+#include "app/dialogs/cdlg_ex.h"
 #include "app/help/frm_help.h"
 #include "app/main_window/frm_main.h"
 #include "app/palette_viewer/frm_palette.h"
 #include "app/widgets/pixel_surface.h"
 #include "media/file/code_page.h"
+#include "media/file/collection_file.h"
 #include "support/test_support.h"
 #include "testing/desktop/controls.h"
 
@@ -80,6 +82,9 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
         {testing::ByName<QAction>(m, "mnuSaveCollection"), "&Save Collection"},
         {testing::ByName<QAction>(m, "mnuSaveCollectionAs"), "Save Collection &As\u2026"},
         {testing::ByName<QAction>(m, "mnuOpenGameSave"), "Open &Game Save\u2026"},
+        {testing::ByName<QAction>(m, "mnuOpenQrCode"), "Ope&n QR Code\u2026"},
+        {testing::ByName<QAction>(m, "mnuOpenDesignFile"), "Open &Design File\u2026"},
+        {testing::ByName<QAction>(m, "mnuExportDesignFile"), "&Export Design File\u2026"},
         {testing::ByName<QAction>(m, "mnuKeepDesign"), "&Keep Design"},
         {testing::ByName<QAction>(m, "mnuUpdateEntry"), "&Update Entry"},
         {testing::ByName<QAction>(m, "mnuQuit"), "&Quit"}}},
@@ -92,7 +97,9 @@ TEST_F(MainMenu, ItemsStandInTheirMenusWithTheirKeys) {
       {testing::ByName<QMenu>(m, "mnuGame"),
        "&Game",
        {{testing::ByName<QAction>(m, "mnuGame(gamecube)"), "&GameCube"},
-        {testing::ByName<QAction>(m, "mnuGame(wild-world)"), "&Wild World (DS)"}}},
+        {testing::ByName<QAction>(m, "mnuGame(wild-world)"), "&Wild World (DS)"},
+        {testing::ByName<QAction>(m, "mnuGame(new-leaf)"), "&New Leaf (3DS QR codes)"},
+        {testing::ByName<QAction>(m, "mnuNames"), "Your Na&mes\u2026"}}},
       {testing::ByName<QMenu>(m, "mnuColors"),
        "C&olors",
        {{testing::ByName<QAction>(m, "mnuFernhollow"), "&Fernhollow"},
@@ -392,7 +399,10 @@ TEST_F(MainMenu, CollectionItemsRunTheCollectionWindowsLoadAndSave) {
   testing::ByName<QAction>(Main(), "mnuOpenCollection")->trigger();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[2].kind, FileDialogRequest::Kind::Open);
-  EXPECT_EQ(requests[2].nameFilters, requests[0].nameFilters);
+  // The open dialog offers both forms of collection file; the save dialog of GameCube designs
+  // ".acs" alone.
+  EXPECT_EQ(requests[2].nameFilters, CdlgEx::NameFilters(kAnyCollectionFilter));
+  EXPECT_EQ(requests[0].nameFilters, CdlgEx::NameFilters(kCollectionFilter));
   EXPECT_EQ(program.ws.Collection.Count(), 3);
   // What was opened is listed in the collection window.
   ASSERT_TRUE(program.hub->Collection);

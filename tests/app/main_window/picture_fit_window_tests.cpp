@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/intake/picture_fit.h"
+#include "media/file/native_path.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
 #include "testing/desktop/controls.h"
@@ -52,6 +55,7 @@ struct SquareAnswer {
       ++opened;
       started = dialog->Square();
       shown = testing::ByName<SquareCanvas>(dialog, "picSquare")->size();
+      preview = testing::ByName<SquareCanvas>(dialog, "picSquare")->PreviewSize();
       for (const Qt::Key key : this->keys)
         QTest::keyClick(testing::ByName<SquareCanvas>(dialog, "picSquare"), key);
       if (dialog->isVisible()) {  // the keys did not close it: do not hang the test
@@ -71,6 +75,7 @@ struct SquareAnswer {
   int leftOpen = 0;
   std::optional<QRect> started;
   QSize shown;
+  QSize preview;
 };
 
 class PictureFitWindow : public ::testing::Test {
@@ -238,6 +243,87 @@ TEST_F(PictureFitWindow, WhileChooseSquareIsTheFitEachLargePictureAsksForItsSqua
   }
   EXPECT_EQ(Source(), Reduced(Picture(20, 7), PictureFit::Stretch));
   EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+// A picture file is held as its bytes and reduced again from them: every fit, the middle press
+// and Choose Square give the whole decode's source, and Choose Square shows a preview of about
+// the canvas's size whose square is in the picture's own pixels.
+TEST_F(PictureFitWindow, APictureFileGivesTheWholeDecodesSourceForEveryFitAndSquare) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QImage large = Picture(2600, 1000);  // drawn at 640 x 246: a key step is 5 pixels
+  const struct {
+    const char* format;
+    QSize preview;
+  } files[] = {{"jpg", {650, 250}}, {"png", {650, 250}}};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.format);
+    const QString path = dir.filePath(QStringLiteral("large.") + QLatin1String(file.format));
+    ASSERT_TRUE(large.save(path, file.format, 90));
+    const Result<QImage> whole = DecodePictureFile(program.fakes.decoder, path);
+    ASSERT_TRUE(whole);
+    testing::ByName<QAction>(Main(), "mnuStretch")->trigger();
+    Main().OpenPictureFile(path);
+    EXPECT_EQ(Source(), Reduced(whole.Value(), PictureFit::Stretch));
+    testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger();
+    EXPECT_EQ(Source(), Reduced(whole.Value(), PictureFit::CropToSquare));
+    QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
+    EXPECT_EQ(Source(), Reduced(whole.Value(), PictureFit::CropToSquare));
+
+    const std::vector<Qt::Key> keys = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Plus, Qt::Key_Return};
+    // The square the same keys choose over the whole picture.
+    frmChooseSquare overWhole(whole.Value(), QRect());
+    for (const Qt::Key key : keys) {
+      QTest::keyClick(testing::ByName<SquareCanvas>(&overWhole, "picSquare"), key);
+    }
+    const QRect square = overWhole.Square();
+    EXPECT_EQ(square, QRect(805, 0, 1000, 1000));  // moved 10, then grown and held inside
+    {
+      SquareAnswer answer(keys);
+      testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
+      ASSERT_EQ(answer.Opened(), 1);
+      EXPECT_EQ(answer.shown, QSize(640, 246));
+      EXPECT_EQ(answer.preview, file.preview);
+    }
+    EXPECT_EQ(Source(), Reduced(whole.Value(), PictureFit::ChooseSquare, false, square));
+    QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
+    EXPECT_EQ(Source(), Reduced(whole.Value(), PictureFit::ChooseSquare, false, square));
+    // Stretch it / Center it and Stretch again, from the bytes held.
+    testing::ByName<QRadioButton>(Main(), "optStretch")->click();
+    testing::ByName<QAction>(Main(), "mnuStretch")->trigger();
+    EXPECT_EQ(Source(), Reduced(whole.Value(), PictureFit::Stretch, true));
+    testing::ByName<QRadioButton>(Main(), "optCenter")->click();
+  }
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+// A file cut short is refused before its square is asked for, and nothing changes.
+TEST_F(PictureFitWindow, ACutFileIsRefusedBeforeItsSquareIsAsked) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Paste(wide);
+  {
+    SquareAnswer answer({Qt::Key_Return});
+    testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
+  }
+  const PackedPicture taken = Source();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(tall.save(&buffer, "jpg", 90));
+  const QString path =
+      testing::WriteFile(dir, QStringLiteral("cut.jpg"), bytes.left(bytes.size() / 2));
+  {
+    SquareAnswer answer({Qt::Key_Return});
+    Main().OpenPictureFile(path);
+    EXPECT_EQ(answer.Opened(), 0);
+  }
+  ASSERT_EQ(program.fakes.messages.shown.size(), 2u);
+  EXPECT_EQ(program.fakes.messages.shown[1],
+            QuotedPath(path) + QStringLiteral(" could not be taken in.\nThe file is cut short."));
+  EXPECT_EQ(Source(), taken);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
+  EXPECT_EQ(Source(), taken);
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ TEST_F(MuralWindow, AChosenRectangleOfTheMuralsShapeIsAskedAndTheMuralFittedToIt
   order.fit = PictureFit::ChooseSquare;
   std::vector<MuralShape> asked;
   std::optional<QRect> answer = QRect(10, 4, 60, 40);
-  Main().RectangleOfPicture = [&](QWidget*, const QImage&, const QRect&, const MuralShape& shape) {
+  Main().RectangleOfPicture = [&](QWidget*, const HeldPicture&, const QRect&,
+                                  const MuralShape& shape) -> Result<std::optional<QRect>> {
     asked.push_back(shape);
     return answer;
   };
@@ -211,7 +212,7 @@ TEST_F(MuralWindow, AChosenRectangleOfTheMuralsShapeIsAskedAndTheMuralFittedToIt
 TEST(ChooseRectangle, KeepsTheMuralsProportionsWhereverItIsMovedOrResized) {
   QImage picture(300, 200, QImage::Format_RGB32);
   picture.fill(Qt::gray);
-  SquareCanvas canvas(picture, nullptr, MuralShape{2, 3});  // 3 wide, 2 high
+  SquareCanvas canvas(picture, picture.size(), nullptr, MuralShape{2, 3});  // 3 wide, 2 high
   EXPECT_EQ(canvas.Square(), QRect(0, 0, 300, 200)) << "the largest centred rectangle";
   canvas.SetSquare(QRect(50, 50, 90, 90));
   EXPECT_EQ(canvas.Square(), QRect(50, 50, 90, 60));
@@ -229,7 +230,7 @@ TEST(ChooseRectangle, KeepsTheMuralsProportionsWhereverItIsMovedOrResized) {
   canvas.SetSquare(QRect(0, 0, 10, 10));  // held to both sides 32 at least
   EXPECT_EQ(canvas.Square().height(), 32);
   EXPECT_EQ(canvas.Square().width(), 48);
-  frmChooseSquare dialog(picture, {}, nullptr, MuralShape{2, 3});
+  frmChooseSquare dialog(picture, picture.size(), {}, nullptr, MuralShape{2, 3});
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose Rectangle"));
 }
 

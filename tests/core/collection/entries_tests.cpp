@@ -71,6 +71,9 @@ TEST(DesignsNotHeld, AreTheFileDesignsNoEntryHasWhateverTheirNames) {
   renamedCat.Name = PaddedName("my cat");
   DesignEntry catInOtherPalette = cat;
   catInOtherPalette.Palette = 4;
+  // The same numbers in the DS game's colours are another design.
+  DesignEntry catOfTheDs = cat;
+  catOfTheDs.Game = DesignGame::WildWorld;
   struct Case {
     const char* what;
     std::vector<DesignEntry> file, held;
@@ -84,6 +87,7 @@ TEST(DesignsNotHeld, AreTheFileDesignsNoEntryHasWhateverTheirNames) {
       {"two gone", {door, cat, dog}, {cat}, {"door", "dog"}},
       {"renamed is held", {cat}, {renamedCat}, {}},
       {"another palette is not", {cat}, {catInOtherPalette}, {"cat"}},
+      {"another game is not", {cat}, {catOfTheDs}, {"cat"}},
       {"a second copy held once", {cat, renamedCat, dog}, {cat, dog}, {"my cat"}},
       {"both copies held", {cat, renamedCat}, {renamedCat, cat}, {}},
   };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -195,6 +197,46 @@ TEST(CurrentDesign, KeepingUpdatingAndDiscardingClearTheMark) {
     EXPECT_TRUE(shown.design.Changed());
     EXPECT_EQ(shown.ws.Collection.Changes(), changes);
   }
+}
+
+// The design shown is of the game in use: kept, it is an entry of that game, its name the other
+// games' title; a DS entry opened shows its title as the name, and goes back to it as an entry.
+TEST(CurrentDesign, ADesignOfAnotherGameIsKeptAndOpenedWithItsTitle) {
+  Workspace ws;
+  ws.GameInUse = DesignGame::WildWorld;
+  CurrentDesign design(ws);
+  Grid cells;
+  UnpackData(SampleEntries(1)[0].Data, cells);
+  design.OpenResult(4, cells);
+  ScriptedRandom random({0.0f, 0.2f, 0.4f, 0.6f, 0.8f});
+  ASSERT_TRUE(design.Keep(random));
+  const DesignEntry& kept = ws.Collection.Entry(0);
+  EXPECT_EQ(kept.Game, DesignGame::WildWorld);
+  EXPECT_EQ(kept.Name, EntryName{});
+  EXPECT_EQ(std::string(kept.Title.data()), "temp 1 2 4 6 8");
+  EXPECT_EQ(kept.Palette, 4);
+  EXPECT_EQ(design.AsEntry(), kept);
+
+  // A title of the code page's letters comes back whole; one it lacks as "?".
+  const struct {
+    const char* title;
+    const char* name;
+  } cases[] = {{"H\xc3\xbct", "H\xfct"}, {"\xe2\x98\x85 star", "? star"}, {"", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    DesignEntry entry = kept;
+    entry.Title = {};
+    std::copy_n(c.title, std::strlen(c.title), entry.Title.begin());
+    design.OpenDesign(entry);
+    EXPECT_EQ(design.Name(), PaddedName(c.name));
+    if (std::string(c.name).find('?') == std::string::npos) {
+      EXPECT_EQ(design.AsEntry(), entry);
+    }
+  }
+  // A GameCube entry is as ever: its name as stored.
+  ws.GameInUse = DesignGame::GameCube;
+  design.OpenDesign(SampleEntries(1)[0]);
+  EXPECT_EQ(design.AsEntry(), SampleEntries(1)[0]);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -39,21 +42,22 @@ struct Encoding {
   Colours colours = Colours::YCbCr;
 };
 
-// Smooth colours with detail in both directions, so that every row differs.
-std::vector<JSAMPLE> Samples(int width, int height, int channels) {
+// Smooth colours with detail in both directions, so that every row differs; or gradients alone.
+std::vector<JSAMPLE> Samples(int width, int height, int channels, bool detail) {
   std::vector<JSAMPLE> samples(std::size_t(width) * height * channels);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       for (int c = 0; c < channels; ++c) {
         samples[(std::size_t(y) * width + x) * channels + c] =
-            JSAMPLE((x * (3 + c) + y * (5 - c) + (x * y) % (31 + c)) % 256);
+            detail ? JSAMPLE((x * (3 + c) + y * (5 - c) + (x * y) % (31 + c)) % 256)
+                   : JSAMPLE((x * (c + 1) * 255 / width + y * (3 - c) * 255 / height) / 4);
       }
     }
   }
   return samples;
 }
 
-QByteArray EncodedJpeg(int width, int height, const Encoding& encoding) {
+QByteArray EncodedJpeg(int width, int height, const Encoding& encoding, bool detail = true) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -79,7 +83,7 @@ QByteArray EncodedJpeg(int width, int height, const Encoding& encoding) {
   info.restart_in_rows = encoding.restartRows;
   if (encoding.progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
-  const std::vector<JSAMPLE> samples = Samples(width, height, channels);
+  const std::vector<JSAMPLE> samples = Samples(width, height, channels, detail);
   while (info.next_scanline < info.image_height) {
     JSAMPROW row =
         const_cast<JSAMPROW>(samples.data() + std::size_t(info.next_scanline) * width * channels);
@@ -165,22 +169,53 @@ TEST(SampledIntake, HeldRowsAreTheWholeDecodesRows) {
   }
 }
 
-// The file's design by ReducePictureFile is the whole decode's, for every fit, stretched or not.
-void ExpectTheWholeDecodesDesigns(const QTemporaryDir& dir, const QByteArray& bytes) {
+// The windows' way: the file held as its bytes, then reduced from them; the first failure.
+Result<PackedPicture> HeldAndReduced(PictureDecoder& decoder, const QString& path, bool stretch,
+                                     PictureFit fit, const PictureRect& chosen = {}) {
+  const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+  if (!held) return held.Error();
+  return ReduceHeldPicture(held.Value(), stretch, fit, chosen);
+}
+
+// The file's design by ReducePictureFile, and held as the windows hold it, is the whole
+// decode's, for every fit, stretched or not.
+void ExpectTheWholeDecodesDesigns(const QString& path,
+                                  const std::vector<PictureRect>& chosenSquares) {
   QtPictureDecoder decoder;
-  const PictureRect chosen{40, 25, 300, 300};
-  const QString path = testing::WriteFile(dir, QStringLiteral("picture"), bytes);
   const Result<QImage> whole = DecodePictureFile(decoder, path);
   ASSERT_TRUE(whole) << whole.Error().reason;
-  for (const PictureFit fit :
-       {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
-    for (const bool stretch : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << "fit " << int(fit) << (stretch ? ", stretched" : ""));
-      const Result<PackedPicture> reduced = ReducePictureFile(decoder, path, stretch, fit, chosen);
-      ASSERT_TRUE(reduced) << reduced.Error().reason;
-      EXPECT_EQ(reduced.Value(), ReduceTakenPicture(whole.Value(), stretch, fit, chosen));
+  const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+  ASSERT_TRUE(held) << held.Error().reason;
+  EXPECT_EQ(held.Value().size, whole.Value().size());
+  for (const PictureRect& chosen : chosenSquares) {
+    for (const PictureFit fit :
+         {PictureFit::Stretch, PictureFit::CropToSquare, PictureFit::ChooseSquare}) {
+      for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "fit " << int(fit) << (stretch ? ", stretched" : "")
+                                          << ", square at " << chosen.x << ", " << chosen.y);
+        const PackedPicture expected = ReduceTakenPicture(whole.Value(), stretch, fit, chosen);
+        const Result<PackedPicture> reduced =
+            ReducePictureFile(decoder, path, stretch, fit, chosen);
+        ASSERT_TRUE(reduced) << reduced.Error().reason;
+        EXPECT_EQ(reduced.Value(), expected);
+        const Result<PackedPicture> again = ReduceHeldPicture(held.Value(), stretch, fit, chosen);
+        ASSERT_TRUE(again) << again.Error().reason;
+        EXPECT_EQ(again.Value(), expected);
+      }
     }
   }
+  // A mural of it, decoded whole from the bytes held.
+  const MuralShape shape{2, 3};
+  const Result<MuralPicture> mural =
+      MuralOfHeldPicture(held.Value(), shape, false, PictureFit::CropToSquare);
+  ASSERT_TRUE(mural) << mural.Error().reason;
+  EXPECT_EQ(mural.Value(),
+            MuralOfTakenPicture(whole.Value(), shape, false, PictureFit::CropToSquare));
+}
+
+void ExpectTheWholeDecodesDesigns(const QTemporaryDir& dir, const QByteArray& bytes) {
+  const QString path = testing::WriteFile(dir, QStringLiteral("picture"), bytes);
+  ExpectTheWholeDecodesDesigns(path, {{40, 25, 300, 300}});
 }
 
 TEST(SampledIntake, AJpegsDesignIsTheWholeDecodesForEveryFit) {
@@ -356,7 +391,136 @@ TEST(SampledIntake, CutAndDamagedFilesAreRefusedAsByTheWholeDecode) {
       ASSERT_FALSE(reduced);
       EXPECT_EQ(reduced.Error().kind, whole.Error().kind);
       EXPECT_EQ(reduced.Error().reason, whole.Error().reason);
+      // The windows' way: refused by the first reduction, or by Choose Square's preview.
+      const Result<PackedPicture> held =
+          HeldAndReduced(decoder, path, false, PictureFit::CropToSquare);
+      ASSERT_FALSE(held);
+      EXPECT_EQ(held.Error().kind, whole.Error().kind);
+      EXPECT_EQ(held.Error().reason, whole.Error().reason);
+      const Result<HeldPicture> bytesHeld = HoldPictureFile(decoder, path);
+      if (!bytesHeld) continue;  // refused at its header, as above
+      const Result<QImage> preview = PreviewOfHeldPicture(bytesHeld.Value(), QSize(20, 100));
+      ASSERT_FALSE(preview);
+      EXPECT_EQ(preview.Error().kind, whole.Error().kind);
+      EXPECT_EQ(preview.Error().reason, whole.Error().reason);
     }
+  }
+}
+
+// How far a preview at 1/d of the picture lies from the mean of each d x d block of the whole
+// decode, which libjpeg's reduced inverse DCT gives but for rounding: the mean difference of
+// the channels, 0..255.
+double DistanceFromBlockMeans(const QImage& preview, const QImage& whole) {
+  const int d = (whole.width() + preview.width() - 1) / preview.width();
+  double sum = 0;
+  for (int y = 0; y < preview.height(); ++y) {
+    for (int x = 0; x < preview.width(); ++x) {
+      int mean[3] = {}, n = 0;
+      for (int wy = y * d; wy < std::min(whole.height(), (y + 1) * d); ++wy) {
+        for (int wx = x * d; wx < std::min(whole.width(), (x + 1) * d); ++wx) {
+          const QRgb p = whole.pixel(wx, wy);
+          mean[0] += qRed(p), mean[1] += qGreen(p), mean[2] += qBlue(p), ++n;
+        }
+      }
+      const QRgb p = preview.pixel(x, y);
+      sum += std::abs(qRed(p) - mean[0] / n) + std::abs(qGreen(p) - mean[1] / n) +
+             std::abs(qBlue(p) - mean[2] / n);
+    }
+  }
+  return sum / (3.0 * preview.width() * preview.height());
+}
+
+// Choose Square's preview: a JPEG at libjpeg's smallest scale that is at least the size asked
+// (its pixels close to the whole picture's), a PNG or a GIF every k-th pixel of the whole
+// decode, and a small picture whole.
+TEST(SampledIntake, ThePreviewIsAtLeastTheSizeAskedAndShowsThePicture) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPictureDecoder decoder;
+  const struct {
+    QSize atLeast;
+    QSize jpegPreview;  // of a 613 x 457 picture
+  } sizes[] = {{{60, 40}, {77, 58}},     {{77, 58}, {77, 58}},     {{78, 40}, {154, 115}},
+               {{200, 200}, {307, 229}}, {{400, 200}, {613, 457}}, {{1000, 1000}, {613, 457}}};
+  for (const Encoding& encoding : kEncodings) {
+    const QString path = testing::WriteFile(dir, QStringLiteral("picture.jpg"),
+                                            EncodedJpeg(613, 457, encoding, false));
+    const Result<QImage> whole = DecodePictureFile(decoder, path);
+    ASSERT_TRUE(whole) << whole.Error().reason;
+    const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+    ASSERT_TRUE(held) << held.Error().reason;
+    ASSERT_FALSE(held.Value().bytes.isEmpty());
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(::testing::Message() << encoding.name << ", at least " << size.atLeast.width()
+                                        << " x " << size.atLeast.height());
+      const Result<QImage> preview = PreviewOfHeldPicture(held.Value(), size.atLeast);
+      ASSERT_TRUE(preview) << preview.Error().reason;
+      EXPECT_EQ(preview.Value().size(), size.jpegPreview);
+      EXPECT_EQ(preview.Value().format(), QImage::Format_RGB32);
+      EXPECT_LT(DistanceFromBlockMeans(preview.Value(), whole.Value()), 2.0);
+    }
+  }
+  const QImage picture = Translucent(613, 457);
+  const std::pair<const char*, QByteArray> sampled[] = {
+      {"png", QtPng(picture)},
+      {"interlaced png", InterlacedPng(picture)},
+      {"gif", EncodedGif(613, 457, 11, 9, false)},
+  };
+  for (const auto& [name, bytes] : sampled) {
+    const QString path = testing::WriteFile(dir, QStringLiteral("picture"), bytes);
+    const Result<QImage> whole = DecodePictureFile(decoder, path);
+    ASSERT_TRUE(whole) << whole.Error().reason;
+    const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+    ASSERT_TRUE(held) << held.Error().reason;
+    for (const int step : {1, 2, 5}) {
+      SCOPED_TRACE(::testing::Message() << name << ", every " << step);
+      const Result<QImage> preview =
+          PreviewOfHeldPicture(held.Value(), QSize(613 / step, 457 / step));
+      ASSERT_TRUE(preview) << preview.Error().reason;
+      ASSERT_EQ(preview.Value().size(), QSize((613 + step - 1) / step, (457 + step - 1) / step));
+      for (int y = 0; y < preview.Value().height(); ++y) {
+        for (int x = 0; x < preview.Value().width(); ++x) {
+          ASSERT_EQ(preview.Value().pixel(x, y), whole.Value().pixel(x * step, y * step))
+              << x << ", " << y;
+        }
+      }
+    }
+  }
+  const QString small = testing::WriteFile(dir, QStringLiteral("small.bmp"), [] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Translucent(40, 30).convertToFormat(QImage::Format_RGB32).save(&buffer, "bmp");
+    return bytes;
+  }());
+  const Result<HeldPicture> pixels = HoldPictureFile(decoder, small);
+  ASSERT_TRUE(pixels) << pixels.Error().reason;
+  EXPECT_TRUE(pixels.Value().bytes.isEmpty());  // no row reader: its pixels are held
+  const Result<QImage> whole = PreviewOfHeldPicture(pixels.Value(), QSize(10, 10));
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole.Value(), DecodePictureFile(decoder, small).Value());
+}
+
+// The real photographs (scripts/fetch-photos), held and reduced as the windows do, and through
+// ReducePictureFile, against the whole decode: every fit, and squares at the corners and inside.
+TEST(SampledIntake, TheRealPhotographsGiveTheWholeDecodesDesigns) {
+  const QDir photos(QStringLiteral(TESSILO_PHOTOS));
+  const QStringList names = {"astronaut.png", "chelsea.png", "coffee.png", "motorcycle_left.png",
+                             "rocket.jpg"};
+  for (const QString& name : names) {
+    if (!photos.exists(name)) {
+      GTEST_SKIP() << "no " << qPrintable(photos.filePath(name))
+                   << ": scripts/fetch-photos fetches the real photographs";
+    }
+  }
+  for (const QString& name : names) {
+    SCOPED_TRACE(qPrintable(name));
+    const QImage whole(photos.filePath(name));
+    const int side = std::min(whole.width(), whole.height());
+    ExpectTheWholeDecodesDesigns(photos.filePath(name),
+                                 {{0, 0, 33, 33},
+                                  {whole.width() - side, whole.height() - side, side, side},
+                                  {17, 29, side / 2 + 1, side / 2 + 1}});
   }
 }
 

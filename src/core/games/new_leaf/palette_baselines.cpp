@@ -55,8 +55,15 @@ std::int32_t PackedOfPlace(int place) {
 }  // namespace
 
 SourceColours DistinctColours(const PackedPicture& source) {
+  return DistinctColours(source, TransparentCells{});
+}
+
+SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut) {
   SourceColours distinct;
-  std::vector<std::int32_t> sorted(source.begin(), source.end());
+  std::vector<std::int32_t> sorted;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (!leftOut[i]) sorted.push_back(source[i]);
+  }
   std::sort(sorted.begin(), sorted.end());
   for (const std::int32_t c : sorted) {
     if (distinct.colours.empty() || distinct.colours.back() != c) {
@@ -186,12 +193,11 @@ std::vector<int> MedianCutPalette(const PackedPicture& source, const UsableGameC
 }
 
 std::vector<int> KMeansPalette(const PackedPicture& source, const UsableGameColours& usable,
-                               int count) {
+                               int count, ColourSpace space) {
   const SourceColours distinct = DistinctColours(source);
-  const std::vector<Point> points = PointsOf(distinct, ColourSpace::Lab);
+  const std::vector<Point> points = PointsOf(distinct, space);
   return NearestGameColours(
-      KMeans(points, distinct.cells, MedianCut(points, distinct.cells, count)), ColourSpace::Lab,
-      usable);
+      KMeans(points, distinct.cells, MedianCut(points, distinct.cells, count)), space, usable);
 }
 
 }  // namespace tessilo::new_leaf

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/games/new_leaf/colours.h"
+#include "core/intake/transparency.h"
 #include "core/model/packed_colour.h"
 
 namespace tessilo::new_leaf {
@@ -26,6 +27,8 @@ struct SourceColours {
   std::vector<int> cells;
 };
 SourceColours DistinctColours(const PackedPicture& source);
+// The same leaving out the cells marked in `leftOut` (a picture's transparent cells).
+SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut);
 
 // Where colours are measured and mixed: RGB components 0..255, or CIELAB (D65).
 enum class ColourSpace { Rgb, Lab };
@@ -47,11 +50,12 @@ std::vector<Point> KMeans(const std::vector<Point>& points, const std::vector<in
 std::vector<int> NearestGameColours(const std::vector<Point>& means, ColourSpace space,
                                     const UsableGameColours& usable);
 
-// The two baselines whole: median cut in RGB, each mean's nearest game colour in RGB (the web
-// tools' way); k-means in CIELAB from median cut there, each mean's nearest by CIEDE2000.
+// The baselines whole: median cut in RGB, each mean's nearest game colour in RGB (the web
+// tools' way); k-means from median cut in `space`, each mean's nearest game colour there (in
+// RGB as the web tools measure; in CIELAB by CIEDE2000, the stronger).
 std::vector<int> MedianCutPalette(const PackedPicture& source, const UsableGameColours& usable,
                                   int count);
 std::vector<int> KMeansPalette(const PackedPicture& source, const UsableGameColours& usable,
-                               int count);
+                               int count, ColourSpace space = ColourSpace::Lab);
 
 }  // namespace tessilo::new_leaf

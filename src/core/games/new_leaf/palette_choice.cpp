@@ -325,9 +325,11 @@ ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours
   return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure, count);
 }
 
-NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameColours& usable,
-                                RandomSource& random, int threads) {
-  const SourceColours distinct = DistinctColours(source);
+namespace {
+
+NewLeafPlaces PlacesOf(const PackedPicture& source, const TransparentCells& transparent,
+                       const UsableGameColours& usable, RandomSource& random, int threads) {
+  const SourceColours distinct = DistinctColours(source, transparent);
   const Costs rgb = CostsOf(distinct, usable, ChoiceMeasure::Rgb, threads);
   const Costs perceptual = CostsOf(distinct, usable, ChoiceMeasure::Ciede2000, threads);
   // The eight choices: the two measures at the four counts.
@@ -387,14 +389,33 @@ NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameCol
       entries.push_back(LabFromPacked(PackedOfPlace(ColourPlace(index))));
     }
     double sum = 0.0;
+    int opaque = 0;
     ForEachCell([&](CellAddress cell) {
+      if (transparent(cell)) {
+        place.design(cell.Row, cell.Column) = 0;
+        return;
+      }
+      ++opaque;
       const short n = place.design(cell.Row, cell.Column);
       sum +=
           entries.empty() ? kDeltaEBound : Ciede2000(LabFromPacked(source(cell)), entries[n - 1]);
     });
-    place.meanDifference = sum / kCells;
+    place.meanDifference = opaque == 0 ? 0.0 : sum / opaque;
   });
   return places;
+}
+
+}  // namespace
+
+NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameColours& usable,
+                                RandomSource& random, int threads) {
+  return PlacesOf(source, TransparentCells{}, usable, random, threads);
+}
+
+NewLeafPlaces ConvertForNewLeaf(const PictureWithTransparency& picture,
+                                const UsableGameColours& usable, RandomSource& random,
+                                int threads) {
+  return PlacesOf(picture.picture, picture.transparent, usable, random, threads);
 }
 
 std::array<int, kColourCounts.size()> BestPlaces(const NewLeafPlaces& places) {

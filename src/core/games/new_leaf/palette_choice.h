@@ -25,6 +25,7 @@
 #include "core/convert/conversion.h"
 #include "core/convert/conversion_method.h"
 #include "core/games/new_leaf/colours.h"
+#include "core/intake/transparency.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
 #include "core/model/tables.h"
@@ -72,6 +73,16 @@ using NewLeafPlaces = std::array<NewLeafPlace, kPalettes>;
 // semi-random conversion only.
 NewLeafPlaces ConvertForNewLeaf(const PackedPicture& source, const UsableGameColours& usable,
                                 RandomSource& random, int threads = 0);
+
+// The same for a picture with transparent cells (the picture's own, core/intake/
+// transparency.h): the palettes are chosen for its other cells alone, and in every place's
+// design its transparent cells are 0 (no colour; the game stores them as 15). The conversions
+// run over the whole picture as laid on white, so `error` still counts those cells (and the
+// diffusion carries their errors on); meanDifference is the mean over the other cells (0 when
+// every cell is transparent). A picture with none gives exactly the places above.
+NewLeafPlaces ConvertForNewLeaf(const PictureWithTransparency& picture,
+                                const UsableGameColours& usable, RandomSource& random,
+                                int threads = 0);
 
 // For each colour count of kColourCounts, the place (1..16) of least meanDifference among
 // that count's four; of equal ones the lower place.

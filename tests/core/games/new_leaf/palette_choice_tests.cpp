@@ -149,6 +149,8 @@ TEST(NewLeafPaletteChoice, NeverCostsMoreThanTheBaselinesAndComesInPickerOrder) 
     ASSERT_EQ(rgb.places.size(), static_cast<std::size_t>(count));
     EXPECT_LE(rgb.cost,
               PaletteCost(source, MedianCutPalette(source, all, count), ChoiceMeasure::Rgb));
+    EXPECT_LE(rgb.cost, PaletteCost(source, KMeansPalette(source, all, count, ColourSpace::Rgb),
+                                    ChoiceMeasure::Rgb));
     EXPECT_LE(lab.cost,
               PaletteCost(source, KMeansPalette(source, all, count), ChoiceMeasure::Ciede2000));
     const auto rank = [&](int place) {
@@ -231,6 +233,58 @@ TEST(NewLeafPlaces, EachConversionRunsOverItsOwnChoiceAndCountsItsOwnError) {
     EXPECT_EQ(oneThread[p].design, places[p].design);
     EXPECT_EQ(oneThread[p].error, places[p].error);
   }
+}
+
+TEST(NewLeafPlaces, TransparentCellsStayTransparentAndChooseNoColour) {
+  // Stripes of six game colours, white none of them, over the bottom half; the top half
+  // transparent, laid on white as the intake leaves it.
+  const std::vector<int> six = {ColourPlace(0x04), ColourPlace(0x22), ColourPlace(0x73),
+                                ColourPlace(0x9F), ColourPlace(0xB4), ColourPlace(0xF6)};
+  PictureWithTransparency picture{StripesOf(six), {}};
+  ForEachCell([&](CellAddress cell) {
+    if (cell.Y() >= kSide / 2) return;
+    picture.picture(cell) = kWhite;
+    picture.transparent(cell) = true;
+  });
+  ClockSeededRandom random(5);
+  const NewLeafPlaces places = ConvertForNewLeaf(picture, UsableGameColours{}, random);
+  for (int p = 1; p <= kPalettes; ++p) {
+    const NewLeafPlace& place = places[p - 1];
+    ForEachCell([&](CellAddress cell) {
+      const short n = place.design(cell.Row, cell.Column);
+      if (picture.transparent(cell)) {
+        ASSERT_EQ(n, 0) << p;
+      } else {
+        ASSERT_TRUE(n >= 1 && n <= place.colours) << p;
+      }
+    });
+    // At six colours the choice is the six, exactly: the white of the transparent half
+    // pulled no entry to it; the mean is over the other cells.
+    if (place.colours == 6 && place.method != ConversionMethod::Diffusion) {
+      std::set<int> chosen;
+      for (const std::uint8_t index : place.palette) chosen.insert(ColourPlace(index));
+      EXPECT_EQ(chosen, std::set<int>(six.begin(), six.end())) << p;
+      EXPECT_EQ(place.meanDifference, 0.0) << p;
+    }
+  }
+  // Without transparent cells, the places of the picture alone.
+  const PackedPicture source = Ramps();
+  ClockSeededRandom first(9), second(9);
+  const NewLeafPlaces plain = ConvertForNewLeaf(source, UsableGameColours{}, first);
+  const NewLeafPlaces none =
+      ConvertForNewLeaf(PictureWithTransparency{source, {}}, UsableGameColours{}, second);
+  for (int p = 0; p < kPalettes; ++p) {
+    EXPECT_EQ(none[p].palette, plain[p].palette) << p;
+    EXPECT_EQ(none[p].design, plain[p].design) << p;
+    EXPECT_EQ(none[p].meanDifference, plain[p].meanDifference) << p;
+  }
+  // Every cell transparent: no colour chosen, every cell 0.
+  PictureWithTransparency clear{source, {}};
+  clear.transparent.fill(true);
+  const NewLeafPlaces empty = ConvertForNewLeaf(clear, UsableGameColours{}, random);
+  EXPECT_TRUE(empty[0].palette.empty());
+  EXPECT_EQ(empty[0].design(1, 1), 0);
+  EXPECT_EQ(empty[0].meanDifference, 0.0);
 }
 
 }  // namespace

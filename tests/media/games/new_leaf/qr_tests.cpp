@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <qrencode.h>
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
@@ -14,7 +11,9 @@
 #include "media/games/new_leaf/qr_read.h"
 #include "media/games/new_leaf/qr_write.h"
 #include "media/picture/png_writer.h"
+#include "support/code_pictures.h"
 #include "support/new_leaf_design.h"
+#include "support/zxing_decode.h"
 
 namespace tessilo::new_leaf {
 namespace {
@@ -22,31 +21,10 @@ namespace {
 const std::filesystem::path kData = TESSILO_NEWLEAF_DATA;
 using Bytes = std::vector<std::uint8_t>;
 
-// The second, independent decoder: ZXing-C++, every QR code of the picture with its place in
-// a structured append sequence (-1 for a code alone) and the sequence's id.
-struct Decoded {
-  Bytes bytes;
-  int index = -1;
-  int size = -1;
-  std::string id;
-  std::string level;  // of the error correction
-};
-std::vector<Decoded> ZxingDecode(const QImage& picture) {
-  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
-  std::vector<Decoded> decoded;
-  for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
-    if (!r.isValid()) continue;
-    decoded.push_back({Bytes(r.bytes().begin(), r.bytes().end()), r.sequenceIndex(),
-                       r.sequenceSize(), r.sequenceId(), r.ecLevel()});
-  }
-  std::sort(decoded.begin(), decoded.end(),
-            [](const Decoded& a, const Decoded& b) { return a.index < b.index; });
-  return decoded;
-}
+using testing::Decoded;
+using testing::SideBySide;
+using testing::TextCode;
+using testing::ZxingDecode;
 
 TEST(NewLeafQrWrite, ANormalDesignIsOneCodeOfVersion19ThatZxingReadsToItsBytes) {
   const Design design = SampleDesign(1, 1);
@@ -123,39 +101,13 @@ TEST(NewLeafQrWrite, RefusesWhatIsNoDesign) {
   EXPECT_EQ(picture.Error().reason, "the title can hold at most 20 characters; it has 21");
 }
 
-// `pictures` side by side on white, with a margin.
-QImage SideBySide(const std::vector<QImage>& pictures) {
-  int width = 40, height = 0;
-  for (const QImage& p : pictures) {
-    width += p.width() + 40;
-    height = std::max(height, p.height());
-  }
-  QImage sheet(width, height + 80, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter painter(&sheet);
-  int x = 40;
-  for (const QImage& p : pictures) {
-    painter.drawImage(x, 40, p);
-    x += p.width() + 40;
-  }
-  return sheet;
-}
-
-QImage OtherCode(const char* text) {
-  QRcode* code = QRcode_encodeString8bit(text, 0, QR_ECLEVEL_M);
-  QrModules modules{code->version, code->width, {}};
-  for (int i = 0; i < code->width * code->width; ++i) modules.dark.push_back(code->data[i] & 1);
-  QRcode_free(code);
-  return CodePicture(modules);
-}
-
 TEST(NewLeafQrRead, SeveralCodesInOnePictureGiveSeveralDesignsAndOtherCodesSaySo) {
   const Design normal = SampleDesign(1, 4);
   const Design pro = SampleDesign(kProParts, 5);
   // The pro design's codes out of their order: 2, 0, 3, 1.
   const std::vector<QrModules> proCodes = DesignCodes(WriteDesign(pro).Value()).Value();
   const QImage picture =
-      SideBySide({DesignCodePicture(normal).Value(), OtherCode("hello"), CodePicture(proCodes[2]),
+      SideBySide({DesignCodePicture(normal).Value(), TextCode("hello"), CodePicture(proCodes[2]),
                   CodePicture(proCodes[0]), CodePicture(proCodes[3]), CodePicture(proCodes[1])});
   const std::vector<CodeReading> readings = ReadDesignCodes(picture);
   ASSERT_EQ(readings.size(), 3u);

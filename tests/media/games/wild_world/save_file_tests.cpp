@@ -8,11 +8,13 @@
 #include <QTemporaryDir>
 
 #include "core/collection/entries.h"
+#include "core/games/gamecube/game.h"
 #include "core/games/wild_world/game.h"
 #include "media/games/game_files.h"
 #include "media/games/wild_world/save_file.h"
 #include "support/ds_data.h"
 #include "support/grid_sketch.h"
+#include "testing/core/game_save_builder.h"
 #include "testing/core/wild_world_save_builder.h"
 
 namespace tessilo::wild_world {
@@ -155,6 +157,43 @@ TEST_F(WildWorldSaveFileTest, TheGameInterfaceListsAndWritesTheSameWay) {
   EXPECT_EQ(flag.design.title, "Our flag");
   EXPECT_EQ(flag.design.maker, "Player 2 of Duckland");
   EXPECT_EQ(Backups().size(), 1);
+}
+
+// Which game a save is of is told by its content: the game that reads it, else the one that
+// takes it for its save by name and size (whose reader then says what is wrong), else the first.
+TEST_F(WildWorldSaveFileTest, ASaveIsToldByItsContentAsTheGameThatReadsIt) {
+  const gamecube::GameCubeGame gameCube;
+  const WildWorldGame wildWorld;
+  const std::array<const Game*, 2> games = {&gameCube, &wildWorld};
+  EXPECT_EQ(GameOfSave(games, save, original), 1u);
+  EXPECT_EQ(GameOfSave(games, QStringLiteral("town.bin"), MakeFlash()), 1u) << "any name";
+  std::vector<std::uint8_t> broken = MakeFlash();
+  broken[0x40] ^= 0x5A;
+  EXPECT_EQ(GameOfSave(games, QStringLiteral("town.sav"), broken), 1u);
+  EXPECT_EQ(GameOfSave(games, QStringLiteral("town.bin"), broken), 0u);
+  EXPECT_EQ(GameOfSave(games, QStringLiteral("town.gci"),
+                       tessilo::GciOf(tessilo::MakeEntry(), tessilo::MakeTownData())),
+            0u);
+}
+
+// A kept copy goes back only when the game reads it; the file as it was is kept first.
+TEST_F(WildWorldSaveFileTest, AKeptCopyIsPutBackWhenTheGameReadsIt) {
+  const WildWorldGame game;
+  GameSaveWriter writer(backups, FixedTime());
+  ASSERT_TRUE(WriteSlotOf(writer, game, save, {0, "1:2", "bee", 4, PackGrid(Sketch(5)), 0}));
+  const QByteArray written = FileBytes(save);
+  const std::vector<std::uint8_t> now(written.begin(), written.end());
+  std::vector<std::uint8_t> broken = original;
+  broken[0x40] ^= 0x5A;
+  const Result<SlotWritten> refused = PutCopyBackOf(writer, game, save, broken, now);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.Error().reason.find("the copy is no save that can be read"), std::string::npos)
+      << refused.Error().reason;
+  EXPECT_EQ(FileBytes(save), written);
+
+  ASSERT_TRUE(PutCopyBackOf(writer, game, save, original, now));
+  EXPECT_EQ(FileBytes(save), Bytes(original));
+  EXPECT_EQ(Backups().size(), 2) << "the original, and the file as it was written";
 }
 
 TEST_F(WildWorldSaveFileTest, DesignFilesAreWrittenAndReadOnDisk) {
