@@ -625,6 +625,20 @@ TEST_F(MuralIntoSave, WithTheDsGameInUseADsSaveTakesTheTilesThroughTheGame) {
   }
   EXPECT_EQ(Backups().size(), 1);
   EXPECT_EQ(Window().Slots(), (std::vector<QString>{"1:2", "1:3"}));
+
+  // The DS save the Game Save window shows is taken without a file dialog, and shown again.
+  OpenGameSaveFile(hub, save);
+  ASSERT_TRUE(hub.GameSave);
+  ASSERT_EQ(hub.GameSave->GameShown(), &hub.Gaming.InUse());
+  const std::size_t dialogs = program.fakes.dialogs.requests.size();
+  IntoSaveAnswer again([&](dlgMuralIntoSave& dialog) { plan = PlanLines(dialog); }, true);
+  PressPut();
+  ASSERT_EQ(again.opened, 1);
+  EXPECT_EQ(program.fakes.dialogs.requests.size(), dialogs) << "no file dialog";
+  ASSERT_EQ(plan.size(), 2);
+  EXPECT_EQ(plan[0], QStringLiteral("1-1 \u2192 1:4")) << "the first blank slot now";
+  const std::vector<GameSlot>& shown = hub.GameSave->GameOpened().listing.towns[0].designSlots;
+  EXPECT_EQ(shown[3].design.title, "Cat 1-1") << "the window shows the file as it is now";
 }
 
 TEST_F(MuralWindow, APngSheetIsOnePictureAPageAndFilesOfThePagesAreAskedAbout) {
