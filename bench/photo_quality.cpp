@@ -659,7 +659,7 @@ int RunMurals(const QString& folder, double breakWeight) {
       "palette; \"=\" where every tile's best is one and the same palette, so that the three "
       "choices are one.\n\n",
       breakWeight);
-  int wins = 0, ties = 0, cases = 0, least = 0;
+  int wins = 0, ties = 0, cases = 0, least = 0, moved = 0;
   double farthest = 0.0;  // the diffusion's whole scan against its tiles alone, relative
   for (const NamedTables& set : sets) {
     const StartUpTables& tables = set.tables;
@@ -677,15 +677,18 @@ int RunMurals(const QString& folder, double breakWeight) {
         ClockSeededRandom random(kSeed);
         const std::vector<TileAlone> tiles = ConvertTilesAlone(inputs, settings, random);
         const TileChoiceProblem problem = MuralChoiceProblem(inputs, settings, tiles);
-        const double reached = ChoiceEnergy(problem, JointChoice(problem));
+        const std::vector<int> optimum = JointChoice(problem);
+        const double reached = ChoiceEnergy(problem, optimum);
         least += reached <= LeastEnergyOfThreeByThree(problem) * (1.0 + 1e-12) ? 1 : 0;
         double own[3] = {}, total[3] = {}, border[3] = {};
         std::vector<int> palettes[3];
         std::printf("| %s | %s |", qPrintable(photos[f]), kVariants[m].name);
         for (int c = 0; c < 3; ++c) {
-          palettes[c] = ChooseTilePalettes(choices[c], problem);
+          // The conversion the windows and the command line make, the joint choice's included.
+          settings.choice = choices[c];
           const MuralConversion mural =
-              ConvertMuralIn(inputs, settings, tiles, palettes[c], random);
+              ConvertMuralChosen(inputs, settings, tiles, problem, random);
+          palettes[c] = mural.mural.palettes;
           const MuralPicture shown = ShownMural(mural.mural, tables.colours.PaletteColor);
           own[c] = mural.error / std::sqrt(static_cast<double>(source.values.size()));
           if (settings.method == ConversionMethod::Diffusion) {
@@ -704,6 +707,7 @@ int RunMurals(const QString& folder, double breakWeight) {
           std::printf(" %.2f / %.2f / %.2f |", own[c], total[c], border[c]);
         }
         const bool same = palettes[0] == palettes[1] && palettes[1] == palettes[2];
+        moved += palettes[2] != optimum ? 1 : 0;
         const bool beats = border[2] < border[1] && own[2] < own[0];
         wins += beats ? 1 : 0;
         ties += same ? 1 : 0;
@@ -724,10 +728,11 @@ int RunMurals(const QString& folder, double breakWeight) {
   }
   std::printf(
       "The joint choice beats both in %d of %d cases; in %d the three choices are one. Its "
-      "search reaches the least energy there is (an exact search over every choice) in %d. The "
+      "search reaches the least energy there is (an exact search over every choice) in %d; in %d "
+      "that optimum was an end and a choice between the ends took its place. The "
       "diffusion's error over the whole mural lies within %.1f %% of its tiles' converted "
       "alone, the choice's estimate.\n",
-      wins, cases, ties, least, 100.0 * farthest);
+      wins, cases, ties, least, moved, 100.0 * farthest);
   return RunNewLeafMurals(photos, sources);
 }
 

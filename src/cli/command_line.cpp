@@ -124,26 +124,36 @@ int WriteOutputs(const CommandLine& line, const TakenDesign& design) {
 
 // Reads the input once; what went wrong comes from that one read. The design is the one
 // TakeDesign takes: of a slot, a collection entry, a design file, a code or a picture.
-// The mural sheet (--chart) and the whole mural as one picture (--picture), none of them the
-// input, written all or none.
+// The mural sheet (--chart: a PDF, or a PNG a page numbered from the name given) and the whole
+// mural as one picture (--picture), none of them the input, written all or none.
 int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
   const QString input = PathOf(line.inputPath);
-  for (const std::string* path : {&line.chartPath, &line.picturePath}) {
-    if (!path->empty() && SameFile(PathOf(*path), input)) {
-      return Report(ArgumentsFailure(QStringLiteral("%1 is the input; the output must go elsewhere")
-                                         .arg(QuotedPath(PathOf(*path)))));
+  const bool png = ChartFormatOf(line.chartPath) != ChartFormat::Pdf;
+  QStringList paths = {PathOf(line.chartPath)};
+  if (!line.picturePath.empty()) paths << PathOf(line.picturePath);
+  for (int page = 2; png && page <= sheet.mural.shape.Tiles() + 1; ++page) {
+    paths << MuralPagePath(PathOf(line.chartPath), page);
+  }
+  for (const QString& path : paths) {
+    if (SameFile(path, input)) {
+      return Report(ArgumentsFailure(
+          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
     }
   }
   const PaperSize paper = LocalePaper(QLocale::system());
   std::vector<Output> outputs;
-  const auto add = [&outputs](const std::string& path, Result<QByteArray> bytes) {
-    outputs.push_back({PathOf(path), std::move(bytes), StagedFile(PathOf(path))});
+  const auto add = [&outputs](const QString& path, Result<QByteArray> bytes) {
+    outputs.push_back({path, std::move(bytes), StagedFile(path)});
   };
-  add(line.chartPath, ChartFormatOf(line.chartPath) == ChartFormat::Pdf
-                          ? MuralSheetPdf(sheet, paper)
-                          : PngBytes(MuralPageImage(sheet, paper)));
+  add(PathOf(line.chartPath),
+      png ? PngBytes(MuralPageImage(sheet, paper)) : MuralSheetPdf(sheet, paper));
+  for (int page = 2; png && page <= sheet.mural.shape.Tiles() + 1; ++page) {
+    add(MuralPagePath(PathOf(line.chartPath), page),
+        PngBytes(MuralTilePageImage(sheet, page, paper)));
+  }
   if (!line.picturePath.empty()) {
-    add(line.picturePath, PngBytes(MuralImage(ShownMural(sheet.mural, sheet.paletteColour))));
+    add(PathOf(line.picturePath),
+        PngBytes(MuralImage(ShownMural(sheet.mural, sheet.paletteColour))));
   }
   for (const Output& output : outputs) {
     if (!output.bytes) {

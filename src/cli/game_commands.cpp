@@ -7,6 +7,7 @@
 
 #include "cli/command_inputs.h"
 #include "cli/command_line.h"
+#include "cli/mural_commands.h"
 #include "cli/save_commands.h"
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
@@ -19,12 +20,14 @@
 #include "core/games/wild_world/save.h"
 #include "core/model/ascii_case.h"
 #include "core/model/random_source.h"
+#include "core/mural/slot_plan.h"
 #include "media/chart/chart_painter.h"
 #include "media/chart/design_charts.h"
 #include "media/file/data_folder.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
 #include "media/games/game_files.h"
+#include "media/games/mural_into_save.h"
 #include "media/games/new_leaf/design_file.h"
 #include "media/games/new_leaf/qr_read.h"
 #include "media/games/new_leaf/qr_write.h"
@@ -491,6 +494,37 @@ int ListGameSave(const CommandLine& line) {
   return kExitWritten;
 }
 
+// --into-save with --mural into a DS save: the tiles laid row by row onto the slots from --slot
+// on (in the order --list-save lists them), written in one change as the GameCube's are.
+int IntoWildWorldMural(const CommandLine& line, const ChosenSlot& chosen) {
+  const QString path = PathOf(line.savePath);
+  const GameTown& town = chosen.opened.listing.towns.front();
+  const std::vector<SlotState> states = SlotStatesOf(town);
+  int first = 0;
+  for (std::size_t i = 0; i < town.designSlots.size(); ++i) {
+    if (town.designSlots[i].name == chosen.slot) first = static_cast<int>(i) + 1;
+  }
+  const Result<MuralSlotPlan> plan = PlanMuralSlots(*line.mural, states, first, line.freeFirst);
+  if (!plan) {
+    return Report(
+        MuralDoesNotFit(line, chosen.slot, path, static_cast<int>(states.size()) - first + 1));
+  }
+  const Result<MuralSheet> made = MuralOfPicture(line, *WildWorldSet(line).colours);
+  if (!made) return Report(made.Error());
+  const std::vector<GameSlotWrite> writes = MuralGameWrites(
+      kWildWorld, made.Value().mural, plan.Value(), 0, town, MuralBaseName(line, made.Value()));
+  GameSaveWriter writer(SaveBackupFolder(DataFolder()));
+  const Result<SlotWritten> written = WriteMuralIntoSave(writer, kWildWorld, chosen.opened, writes);
+  if (!written) return Report(WriteRefused(path, written.Error()));
+  std::vector<TileWritten> tiles;
+  for (std::size_t t = 0; t < writes.size(); ++t) {
+    tiles.push_back(
+        {writes[t].slot, writes[t].title, writes[t].palette, plan.Value().tiles[t].overwrites});
+  }
+  PrintMuralWritten(tiles, path, written.Value());
+  return kExitWritten;
+}
+
 int IntoGameSave(const CommandLine& line) {
   const QString path = PathOf(line.savePath);
   if (const Result<void> apart = SaveIsNotTheInput(line); !apart) return Report(apart.Error());
@@ -509,6 +543,7 @@ int IntoGameSave(const CommandLine& line) {
   }
   Result<ChosenSlot> chosen = OpenWildWorldSlot(line);
   if (!chosen) return Report(chosen.Error());
+  if (line.mural && !line.collectionInput) return IntoWildWorldMural(line, chosen.Value());
   if (line.collectionInput) {
     return Report(
         ArgumentsFailure(QStringLiteral("%1 is a collection of %2 designs; %3 is a save of %4")

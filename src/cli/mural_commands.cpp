@@ -18,6 +18,7 @@
 #include "media/chart/new_leaf_mural_sheet.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
+#include "media/gamesave/design_name.h"
 #include "media/picture/picture_intake.h"
 
 namespace tessilo {
@@ -31,13 +32,6 @@ const GameColourSet* WildWorldMuralSet(const CommandLine& line) {
   return &game.ColourSets()[line.gameSet];
 }
 
-// The colour tables a mural of a fixed-palette game is converted in: the DS game's set, or
-// the GameCube's --set.
-StartUpTables MuralTablesOf(const CommandLine& line) {
-  const GameColourSet* ds = WildWorldMuralSet(line);
-  return ds != nullptr ? StartUpTablesOf(*ds->colours) : StartUpTablesOf(line.set);
-}
-
 std::string MuralSetName(const CommandLine& line) {
   const GameColourSet* ds = WildWorldMuralSet(line);
   return ds != nullptr ? std::string(ds->name) : std::string();
@@ -46,11 +40,17 @@ std::string MuralSetName(const CommandLine& line) {
 }  // namespace
 
 Result<MuralSheet> MuralOfPicture(const CommandLine& line) {
+  // A mural of the DS game is converted in its set, or else in the GameCube's --set.
+  const GameColourSet* ds = WildWorldMuralSet(line);
+  return MuralOfPicture(line, ds != nullptr ? *ds->colours : ColourSetTable(line.set));
+}
+
+Result<MuralSheet> MuralOfPicture(const CommandLine& line, const SetTable& set) {
   const Result<QImage> decoded = PictureOf(line);
   if (!decoded) return decoded.Error();
   const MuralPicture source =
       MuralOfTakenPicture(decoded.Value(), *line.mural, /*stretch=*/false, line.fit);
-  const StartUpTables tables = MuralTablesOf(line);
+  const StartUpTables tables = StartUpTablesOf(set);
   MuralSettings settings;
   settings.method = line.method;
   settings.options = line.options;
@@ -159,6 +159,39 @@ Result<std::vector<MuralOutput>> NewLeafMuralOutputs(const CommandLine& line) {
                           : PngBytes(CodeSheetImage(codes.Value()))});
   }
   return outputs;
+}
+
+std::string MuralBaseName(const CommandLine& line, const MuralSheet& sheet) {
+  return line.name ? ComposedUtf8(QString::fromLocal8Bit(*line.name)) : sheet.name;
+}
+
+Failure MuralDoesNotFit(const CommandLine& line, const std::string& slot, const QString& path,
+                        int available) {
+  // The plan's own reason counts its slots by place; the user names them as --list-save does.
+  return ArgumentsFailure(
+      QStringLiteral("--mural %1x%2 needs %3 slots, and from --slot %4 on %5 holds %6 "
+                     "(in the order --list-save lists them)")
+          .arg(line.mural->rows)
+          .arg(line.mural->columns)
+          .arg(line.mural->Tiles())
+          .arg(QString::fromStdString(slot), QuotedPath(path))
+          .arg(available));
+}
+
+void PrintMuralWritten(const std::vector<TileWritten>& tiles, const QString& path,
+                       const SlotWritten& written) {
+  for (const TileWritten& tile : tiles) {
+    PrintLine(QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)%5")
+                  .arg(QString::fromStdString(tile.slot), QuotedPath(path),
+                       QString::fromStdString(tile.title))
+                  .arg(tile.palette)
+                  .arg(tile.overwrote ? QStringLiteral(", over a design") : QString())
+                  .toStdString());
+  }
+  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
+                .arg(QuotedPath(written.backup))
+                .toStdString());
+  for (const QString& note : written.notes) PrintLine(note.toStdString());
 }
 
 }  // namespace tessilo

@@ -18,6 +18,7 @@
 #include "media/file/data_folder.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
+#include "media/games/mural_into_save.h"
 #include "media/gamesave/design_name.h"
 #include "media/gamesave/game_save_file.h"
 
@@ -151,34 +152,6 @@ Result<SlotDesign> DesignToPut(const CommandLine& line) {
   return DesignOfGrid(made.Value().grid, made.Value().palette, name.Value());
 }
 
-// Several slot writes as one change: planned one after the other, each step checked against
-// the bytes before it, the last against the file as read back.
-SaveChange ChangeOfWrites(const std::vector<SlotWrite>& writes) {
-  return {[&writes](std::span<const std::uint8_t> before) -> Result<std::vector<std::uint8_t>> {
-            std::vector<std::uint8_t> bytes(before.begin(), before.end());
-            for (const SlotWrite& write : writes) {
-              Result<std::vector<std::uint8_t>> next = PlanSlotWrite(bytes, write);
-              if (!next) return next.Error();
-              bytes = std::move(next).Value();
-            }
-            return bytes;
-          },
-          [&writes](std::span<const std::uint8_t> before,
-                    std::span<const std::uint8_t> after) -> Result<void> {
-            std::vector<std::uint8_t> bytes(before.begin(), before.end());
-            for (std::size_t i = 0; i < writes.size(); ++i) {
-              if (i + 1 == writes.size()) return VerifySlotWrite(bytes, after, writes[i]);
-              Result<std::vector<std::uint8_t>> next = PlanSlotWrite(bytes, writes[i]);
-              if (!next) return next.Error();
-              if (Result<void> same = VerifySlotWrite(bytes, next.Value(), writes[i]); !same) {
-                return same;
-              }
-              bytes = std::move(next).Value();
-            }
-            return {};
-          }};
-}
-
 // --into-save with --mural: the tiles laid row by row onto the town's slots from --slot on
 // (PlanMuralSlots, in the order --list-save lists them), and written in one change.
 int IntoSaveMural(const CommandLine& line) {
@@ -188,59 +161,29 @@ int IntoSaveMural(const CommandLine& line) {
   Chosen& save = chosen.Value();
   if (const Result<void> slot = ChooseSlot(save, line); !slot) return Report(slot.Error());
   const std::vector<TownSlot>& townSlots = save.opened.save.towns[save.town].save.designSlots;
-  std::vector<SlotState> states;
+  const std::vector<SlotState> states = SlotStatesOf(townSlots);
   int first = 0;
   for (std::size_t i = 0; i < townSlots.size(); ++i) {
-    states.push_back({static_cast<int>(i) + 1, IsBlank(townSlots[i].design)});
     if (townSlots[i].id == *line.slot) first = static_cast<int>(i) + 1;
   }
-  const Result<MuralSlotPlan> plan = PlanMuralSlots(*line.mural, states, first, false);
+  const Result<MuralSlotPlan> plan = PlanMuralSlots(*line.mural, states, first, line.freeFirst);
   if (!plan) {
-    // The plan's own reason counts its slots by place; the user names them as --list-save does.
-    return Report(ArgumentsFailure(
-        QStringLiteral("--mural %1x%2 needs %3 slots, and from --slot %4 on %5 holds %6 "
-                       "(in the order --list-save lists them)")
-            .arg(line.mural->rows)
-            .arg(line.mural->columns)
-            .arg(line.mural->Tiles())
-            .arg(Text(SlotName(*line.slot)), QuotedPath(path))
-            .arg(static_cast<int>(states.size()) - first + 1)));
+    return Report(MuralDoesNotFit(line, SlotName(*line.slot), path,
+                                  static_cast<int>(states.size()) - first + 1));
   }
   const Result<MuralSheet> made = MuralOfPicture(line);
   if (!made) return Report(made.Error());
-  const Mural& mural = made.Value().mural;
-  const std::string base =
-      line.name ? ComposedUtf8(QString::fromLocal8Bit(*line.name)) : made.Value().name;
-  std::vector<SlotWrite> writes;
-  for (const PlannedTile& tile : plan.Value().tiles) {
-    const int i = TileIndex(mural.shape, tile.place);
-    const GameName name =
-        DesignNameReplacing(TileName(base, tile.place, static_cast<int>(kDesignNameLength)));
-    writes.push_back({save.town, townSlots[static_cast<std::size_t>(tile.slot - 1)].id,
-                      DesignOfGrid(mural.designs[i], mural.palettes[i], name)});
-  }
-  for (const SlotWrite& write : writes) {
-    if (const Result<void> checked = CheckSlotPut(save.opened, write); !checked) {
-      return Report(WriteRefused(path, checked.Error()));
-    }
-  }
+  const std::vector<SlotWrite> writes = MuralSlotWrites(
+      made.Value().mural, plan.Value(), save.town, townSlots, MuralBaseName(line, made.Value()));
   GameSaveWriter writer(SaveBackupFolder(DataFolder()));
-  const Result<SlotWritten> written =
-      writer.WriteChange(path, ChangeOfWrites(writes), save.opened.bytes);
+  const Result<SlotWritten> written = WriteMuralIntoSave(writer, save.opened, writes);
   if (!written) return Report(WriteRefused(path, written.Error()));
+  std::vector<TileWritten> tiles;
   for (std::size_t t = 0; t < writes.size(); ++t) {
-    PrintLine(
-        QStringLiteral("slot %1 of %2 now holds \"%3\" (palette %4)%5")
-            .arg(Text(SlotName(writes[t].slot)), QuotedPath(path),
-                 Text(TrimmedGameText(writes[t].design.name)))
-            .arg(writes[t].design.palette)
-            .arg(plan.Value().tiles[t].overwrites ? QStringLiteral(", over a design") : QString())
-            .toStdString());
+    tiles.push_back({SlotName(writes[t].slot), TrimmedGameText(writes[t].design.name),
+                     writes[t].design.palette, plan.Value().tiles[t].overwrites});
   }
-  PrintLine(QStringLiteral("the copy of the file as it was is kept in %1")
-                .arg(QuotedPath(written.Value().backup))
-                .toStdString());
-  for (const QString& note : written.Value().notes) PrintLine(note.toStdString());
+  PrintMuralWritten(tiles, path, written.Value());
   return kExitWritten;
 }
 

@@ -208,6 +208,56 @@ TEST_F(GameCommands, APictureGoesIntoADsSlotInTheDsColoursAndChartsBack) {
             QImage(QString::fromStdString(Path("flag.png"))));
 }
 
+// A mural into a DS save: its tiles row by row from --slot on in one write (one kept copy),
+// or onto the blank slots first with --free-first (a made-up town's even slots are blank).
+TEST_F(GameCommands, AMuralGoesIntoADsSaveInOneWriteFreeSlotsFirstWhereAsked) {
+  const std::string picture = Picture("lake.png");
+  struct Case {
+    std::vector<std::string> more;
+    std::vector<std::string> targets;
+    std::vector<bool> over;
+  };
+  const Case cases[] = {
+      {{}, {"1:1", "1:2", "1:3", "1:4"}, {true, false, true, false}},
+      {{"--free-first"}, {"1:2", "1:4", "1:6", "1:8"}, {false, false, false, false}},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    const std::string save =
+        Write("town" + std::to_string(++run) + ".dsv", wild_world::DsvOf(wild_world::MakeFlash()));
+    std::vector<std::string> arguments = {"--into-save", save, "--slot", "1:1", "--mural", "2x2"};
+    arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+    arguments.push_back(picture);
+    const Ran ran = Tessilo(arguments);
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::vector<std::string> lines = Lines(ran.out);
+    ASSERT_GE(lines.size(), 5u) << ran.out;
+    for (std::size_t t = 0; t < 4; ++t) {
+      EXPECT_EQ(lines[t].rfind("slot " + c.targets[t] + " of ", 0), 0u) << lines[t];
+      const std::string place = std::to_string(t / 2 + 1) + "-" + std::to_string(t % 2 + 1);
+      EXPECT_NE(lines[t].find("\"lake " + place + "\""), std::string::npos) << lines[t];
+      EXPECT_EQ(lines[t].find(", over a design") != std::string::npos, c.over[t]) << lines[t];
+    }
+    const Ran listed = Tessilo({"--list-save", save});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    for (std::size_t t = 0; t < 4; ++t) {
+      const std::size_t at = listed.out.find("\n" + c.targets[t] + "\t");
+      ASSERT_NE(at, std::string::npos) << c.targets[t];
+      const std::string line = listed.out.substr(at + 1, listed.out.find('\n', at + 1) - at - 1);
+      const std::string place = std::to_string(t / 2 + 1) + "-" + std::to_string(t % 2 + 1);
+      EXPECT_NE(line.find("\tlake " + place), std::string::npos) << line;
+    }
+  }
+  EXPECT_EQ(QDir(dir.filePath("data/Tessilo/save-backups")).entryList(QDir::Files).size(), 2)
+      << "one kept copy a mural";
+  // Too few targets from --slot on: refused, nothing written. The flag is the last slot.
+  const std::string save = Write("full.sav", wild_world::MakeFlash());
+  const Bytes before = Read(save);
+  ExpectRefused({"--into-save", save, "--slot", "flag", "--mural", "1x2", picture}, 2,
+                "--mural 1x2 needs 2 slots, and from --slot flag on");
+  EXPECT_EQ(Read(save), before);
+}
+
 TEST_F(GameCommands, WhatDoesNotFitADsSaveIsRefusedNamingTheProblem) {
   const std::string save = Write("town.sav", wild_world::MakeFlash({0x4D2E, "Testtown", 2}));
   Bytes damaged = wild_world::MakeFlash();

@@ -14,6 +14,7 @@
 
 #include "app/widgets/named.h"
 #include "app/widgets/wait_cursor.h"
+#include "core/mural/mural_fit.h"
 
 namespace tessilo {
 
@@ -39,8 +40,13 @@ QSize frmChooseSquare::CanvasSize(QSize pictureSize) {
           std::max(1, static_cast<int>(std::lround(std::max(1, pictureSize.height()) * scale)))};
 }
 
-SquareCanvas::SquareCanvas(const QImage& preview, QSize pictureSize, QWidget* parent)
-    : QWidget(parent), preview_(preview), picture_(pictureSize), scale_(ScaleOf(pictureSize)) {
+SquareCanvas::SquareCanvas(const QImage& preview, QSize pictureSize, QWidget* parent,
+                           const MuralShape& shape)
+    : QWidget(parent),
+      preview_(preview),
+      picture_(pictureSize),
+      shape_(shape),
+      scale_(ScaleOf(pictureSize)) {
   setFixedSize(frmChooseSquare::CanvasSize(pictureSize));
   setFocusPolicy(Qt::StrongFocus);
   SetSquare({});
@@ -63,16 +69,34 @@ int SquareCanvas::Step() const {
   return std::max(1, static_cast<int>(std::ceil(1.0 / scale_)));
 }
 
+int SquareCanvas::HeightOf(int width) const {
+  if (shape_.rows == shape_.columns) return width;
+  return std::max(
+      1, static_cast<int>(std::lround(static_cast<double>(width) * shape_.rows / shape_.columns)));
+}
+
+// The widest the rectangle can be inside the picture.
+int SquareCanvas::MostSide() const {
+  if (shape_.rows == shape_.columns) return std::min(picture_.width(), picture_.height());
+  int most = std::min(picture_.width(), picture_.height() * shape_.columns / shape_.rows);
+  while (most > 1 && HeightOf(most) > picture_.height()) --most;
+  return most;
+}
+
 int SquareCanvas::LeastSide() const {
-  return std::min(kLeastSide, std::min(picture_.width(), picture_.height()));
+  // Both sides at least kLeastSide, where the picture allows.
+  const int least = shape_.columns >= shape_.rows
+                        ? (kLeastSide * shape_.columns + shape_.rows - 1) / shape_.rows
+                        : kLeastSide;
+  return std::min(least, MostSide());
 }
 
 void SquareCanvas::Place(int x, int y, int side) {
-  const int most = std::min(picture_.width(), picture_.height());
-  side = std::clamp(side, std::max(1, LeastSide()), std::max(1, most));
+  side = std::clamp(side, std::max(1, LeastSide()), std::max(1, MostSide()));
+  const int height = HeightOf(side);
   x = std::clamp(x, 0, std::max(0, picture_.width() - side));
-  y = std::clamp(y, 0, std::max(0, picture_.height() - side));
-  const QRect placed(x, y, side, side);
+  y = std::clamp(y, 0, std::max(0, picture_.height() - height));
+  const QRect placed(x, y, side, height);
   if (placed == square_) return;
   square_ = placed;
   update();
@@ -81,17 +105,22 @@ void SquareCanvas::Place(int x, int y, int side) {
 
 void SquareCanvas::SetSquare(const QRect& wanted) {
   if (wanted.width() < 1 || wanted.height() < 1) {
-    const PictureRect c = CentredSquare(picture_.width(), picture_.height());
+    const PictureRect c = shape_.rows == shape_.columns
+                              ? CentredSquare(picture_.width(), picture_.height())
+                              : CentredMuralRectangle(picture_.width(), picture_.height(), shape_);
     Place(c.x, c.y, c.width);
     return;
   }
-  Place(wanted.x(), wanted.y(), std::min(wanted.width(), wanted.height()));
+  // The widest rectangle of the proportions inside the one wanted.
+  int side = wanted.width();
+  while (side > 1 && HeightOf(side) > wanted.height()) --side;
+  Place(wanted.x(), wanted.y(), side);
 }
 
 void SquareCanvas::Grow(int by) {
   // Odd growth keeps the centre as near as whole pixels allow.
   const int side = square_.width() + by;
-  Place(square_.x() - by / 2, square_.y() - by / 2, side);
+  Place(square_.x() - by / 2, square_.y() - (HeightOf(side) - square_.height()) / 2, side);
 }
 
 void SquareCanvas::paintEvent(QPaintEvent*) {
@@ -148,12 +177,17 @@ void SquareCanvas::mouseMoveEvent(QMouseEvent* event) {
     const double dy = at.y() - anchor_.y();
     const int sx = dx < 0 ? -1 : 1;
     const int sy = dy < 0 ? -1 : 1;
-    const int room = std::min(sx > 0 ? picture_.width() - anchor_.x() : anchor_.x(),
-                              sy > 0 ? picture_.height() - anchor_.y() : anchor_.y());
-    const int side = std::clamp(static_cast<int>(std::lround(std::max(std::abs(dx), std::abs(dy)))),
-                                LeastSide(), std::max(LeastSide(), room));
-    Place(sx > 0 ? anchor_.x() : anchor_.x() - side, sy > 0 ? anchor_.y() : anchor_.y() - side,
-          side);
+    // Widths: the height's room and the mouse's height made widths by the proportions.
+    const double across = static_cast<double>(shape_.columns) / shape_.rows;
+    const int roomDown = sy > 0 ? picture_.height() - anchor_.y() : anchor_.y();
+    int room = std::min(sx > 0 ? picture_.width() - anchor_.x() : anchor_.x(),
+                        static_cast<int>(std::floor(roomDown * across)));
+    while (room > 1 && HeightOf(room) > roomDown) --room;
+    const int side =
+        std::clamp(static_cast<int>(std::lround(std::max(std::abs(dx), std::abs(dy) * across))),
+                   LeastSide(), std::max(LeastSide(), room));
+    Place(sx > 0 ? anchor_.x() : anchor_.x() - side,
+          sy > 0 ? anchor_.y() : anchor_.y() - HeightOf(side), side);
   }
 }
 
@@ -201,15 +235,17 @@ frmChooseSquare::frmChooseSquare(const QImage& picture, const QRect& start, QWid
     : frmChooseSquare(picture, picture.size(), start, parent) {}
 
 frmChooseSquare::frmChooseSquare(const QImage& preview, QSize pictureSize, const QRect& start,
-                                 QWidget* parent)
+                                 QWidget* parent, const MuralShape& shape)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Choose Square"));
-  picSquare = Named(new SquareCanvas(preview, pictureSize, this), "picSquare");
+  const bool square = shape.rows == shape.columns;
+  setWindowTitle(square ? QStringLiteral("Choose Square") : QStringLiteral("Choose Rectangle"));
+  picSquare = Named(new SquareCanvas(preview, pictureSize, this, shape), "picSquare");
   picSquare->SetSquare(start);
   lblHint = Named(
-      new QLabel(QStringLiteral("Drag the square to move it, a corner or the wheel to resize it. "
+      new QLabel(QStringLiteral("Drag the %1 to move it, a corner or the wheel to resize it. "
                                 "Arrow keys move it; + and - or Shift+arrows resize it. Enter "
-                                "takes it, Escape cancels."),
+                                "takes it, Escape cancels.")
+                     .arg(square ? QStringLiteral("square") : QStringLiteral("rectangle")),
                  this),
       "lblHint");
   lblHint->setWordWrap(true);
@@ -244,6 +280,11 @@ std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const 
 
 Result<std::optional<QRect>> ChooseSquareOf(QWidget* parent, const HeldPicture& picture,
                                             const QRect& start) {
+  return ChooseRectangleOf(parent, picture, start, {1, 1});
+}
+
+Result<std::optional<QRect>> ChooseRectangleOf(QWidget* parent, const HeldPicture& picture,
+                                               const QRect& start, const MuralShape& shape) {
   const double ratio = parent != nullptr ? parent->devicePixelRatioF() : 1.0;
   const QSize canvas = frmChooseSquare::CanvasSize(picture.size);
   const QSize atLeast(static_cast<int>(std::ceil(canvas.width() * ratio)),
@@ -253,7 +294,7 @@ Result<std::optional<QRect>> ChooseSquareOf(QWidget* parent, const HeldPicture& 
     return PreviewOfHeldPicture(picture, atLeast);
   }();
   if (!preview) return preview.Error();
-  frmChooseSquare dialog(preview.Value(), picture.size, start, parent);
+  frmChooseSquare dialog(preview.Value(), picture.size, start, parent, shape);
   return Asked(dialog, parent);
 }
 

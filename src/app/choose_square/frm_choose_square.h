@@ -9,6 +9,10 @@
 // or Shift with the arrows (Right/Down grow, Left/Up shrink) resize it about its centre; a key
 // step is one screen pixel of the scaled picture. The square always lies inside the picture
 // and is at least 32 pixels on a side (or the picture's shorter side, when that is less).
+//
+// For a mural the same dialog chooses a rectangle of the mural's proportions (columns : rows,
+// "Choose Rectangle"): its width is what is moved and resized, its height follows, and each
+// side is at least 32 pixels where the picture allows. A square is the proportions 1 : 1.
 
 #include <QDialog>
 #include <QImage>
@@ -17,6 +21,7 @@
 
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
+#include "core/mural/mural.h"
 #include "media/picture/picture_intake.h"  // HeldPicture, ToPictureRect
 
 class QLabel;
@@ -30,7 +35,9 @@ class SquareCanvas : public QWidget {
  public:
   // `preview` is drawn over the whole canvas; the square is in pixels of a picture of
   // `pictureSize`, whatever the preview's size.
-  SquareCanvas(const QImage& preview, QSize pictureSize, QWidget* parent);
+  // `shape`: the proportions of the rectangle (columns : rows); 1 x 1 for a square.
+  SquareCanvas(const QImage& preview, QSize pictureSize, QWidget* parent,
+               const MuralShape& shape = {1, 1});
 
   // The square in picture pixels.
   QRect Square() const { return square_; }
@@ -60,11 +67,14 @@ class SquareCanvas : public QWidget {
   QRectF SquareOnScreen() const;  // the square where it is drawn
   int Step() const;
   int LeastSide() const;
-  void Place(int x, int y, int side);
+  void Place(int x, int y, int side);  // `side`: the width; the height follows (HeightOf)
+  int HeightOf(int width) const;
+  int MostSide() const;
   void Grow(int by);  // about the centre; negative shrinks
 
   QImage preview_;
   QSize picture_;
+  MuralShape shape_;
   double scale_ = 1.0;
   QRect square_;
   Drag drag_ = Drag::None;
@@ -79,7 +89,7 @@ class frmChooseSquare : public QDialog {
   frmChooseSquare(const QImage& picture, const QRect& start, QWidget* parent = nullptr);
   // The same over a picture of `pictureSize` shown by `preview` (any size).
   frmChooseSquare(const QImage& preview, QSize pictureSize, const QRect& start,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const MuralShape& shape = {1, 1});
   // The canvas's size for a picture of `pictureSize`, in screen pixels: a preview at least this
   // large (times the screen's pixel ratio) looks as sharp as the picture itself.
   static QSize CanvasSize(QSize pictureSize);
@@ -101,5 +111,8 @@ std::optional<QRect> ChooseSquare(QWidget* parent, const QImage& picture, const 
 // cut or damaged) instead of the dialog.
 Result<std::optional<QRect>> ChooseSquareOf(QWidget* parent, const HeldPicture& picture,
                                             const QRect& start);
+// The same for a rectangle of a mural's proportions ("Choose Rectangle").
+Result<std::optional<QRect>> ChooseRectangleOf(QWidget* parent, const HeldPicture& picture,
+                                               const QRect& start, const MuralShape& shape);
 
 }  // namespace tessilo

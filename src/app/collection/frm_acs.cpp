@@ -110,6 +110,12 @@ void frmACS::BuildLayout() {
       Place(new PushButton(QStringLiteral("&Remove Image"), this), "cmdRemove", 192, 336, 81, 33);
   cmdCopyGuide = Place(new PushButton(QStringLiteral("Copy &Guide\u2026"), this), "cmdCopyGuide",
                        280, 184, 81, 33);
+  // Below Copy Guide: the column right of it holds the 3DS game's code buttons.
+  cmdOpenMural = Place(new PushButton(QStringLiteral("Open as &Mural"), this), "cmdOpenMural", 280,
+                       224, 81, 33);
+  cmdOpenMural->setToolTip(
+      QStringLiteral("Open the mural whose tile is selected (kept as \"Cat 1-1\" \u2026) in the "
+                     "Mural window"));
   // Says what the two buttons need while nothing is selected (ShowWhatTheButtonsNeed).
   lblStatus = Place(new QLabel(this), "lblStatus", 280, 304, 165, 62);
   lblStatus->setWordWrap(true);
@@ -138,6 +144,13 @@ void frmACS::BuildLayout() {
   connect(cmdCopyGuide, &QPushButton::clicked, this, [this] {
     if (const int i = SelectedIndex(); i >= 0) {
       emit CopyGuideRequested(i);
+    } else {
+      lblStatus->setText(kSelectFirstStatus);
+    }
+  });
+  connect(cmdOpenMural, &QPushButton::clicked, this, [this] {
+    if (const int i = SelectedIndex(); i >= 0) {
+      emit MuralOpenRequested(i);
     } else {
       lblStatus->setText(kSelectFirstStatus);
     }

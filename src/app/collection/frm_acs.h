@@ -94,6 +94,9 @@ class frmACS : public QWidget {
   // "Copy &Guide…" with entry `index` selected: it is to be shown in the Copy Guide. The
   // Design View's design is left alone.
   void CopyGuideRequested(int index);
+  // "Open as &Mural" with entry `index` selected: the mural its tile belongs to ("Cat 1-2") is
+  // to be opened in the Mural window.
+  void MuralOpenRequested(int index);
   // "&QR Code…" with entry `index` selected (a 3DS design, or a part of one): its code is to be
   // shown. "QR S&heet…": a sheet of the codes of every 3DS design the collection holds.
   void QrCodeRequested(int index);
@@ -130,6 +133,7 @@ class frmACS : public QWidget {
   QPushButton* cmdRemove = nullptr;
   // Under "Design &View": the selected entry in the Copy Guide (also Ctrl+G).
   QPushButton* cmdCopyGuide = nullptr;
+  QPushButton* cmdOpenMural = nullptr;
   // The status line, right of "&Remove Image": what a button pressed needs. Empty at first, and
   // again once an entry is selected.
   QLabel* lblStatus = nullptr;

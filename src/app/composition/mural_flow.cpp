@@ -1,6 +1,8 @@
 #include "app/composition/mural_flow.h"
 
+#include "app/composition/mural_save_flow.h"
 #include "app/composition/window_hub.h"
+#include "app/copy_guide/frm_copy_guide.h"
 #include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
@@ -12,7 +14,10 @@
 #include "core/design/current_design.h"
 #include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
+#include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
+#include "media/file/shown_date.h"
+#include "media/recovery/mural_recovery.h"
 
 namespace tessilo {
 
@@ -32,12 +37,57 @@ void LetTileGo(WindowHub& hub) {
   if (hub.MuralWindow) hub.MuralWindow->SetOpenTile(-1);
 }
 
+std::vector<std::string> SlotNamesOf(const std::vector<QString>& shown) {
+  std::vector<std::string> names;
+  for (const QString& name : shown) names.push_back(name.toStdString());
+  return names;
+}
+
+// The mural of `tiles`, its entries given by index, without a picture (a source of no tiles
+// says so: its seams cannot be measured).
+template <typename EntryAt>
+MadeMural MuralOfTiles(const TilesOfMural& tiles, EntryAt entryAt) {
+  MadeMural made;
+  made.order.shape = tiles.shape;
+  made.order.name = tiles.name;
+  made.source.shape = {0, 0};
+  made.source.values.clear();
+  Mural& mural = made.conversion.mural;
+  mural.shape = tiles.shape;
+  for (const int i : tiles.indices) {
+    const DesignEntry& entry = entryAt(i);
+    Grid grid;
+    UnpackData(entry.Data, grid);
+    mural.designs.push_back(grid);
+    mural.palettes.push_back(entry.Palette);
+  }
+  return made;
+}
+
+// The recovery file follows the mural: its tiles while it is changed, nothing once it is not.
+void FollowMuralRecovery(WindowHub& hub) {
+  if (!hub.MuralRecovering) return;
+  if (hub.MuralWindow && hub.MuralWindow->Changed()) {
+    // A failed write leaves the mural as it is; the question before it is dropped still stands.
+    (void)hub.MuralRecovering->Keep(
+        MuralEntries(hub.MuralWindow->CurrentMural(), hub.MuralWindow->Name()));
+  } else {
+    hub.MuralRecovering->Drop();
+  }
+}
+
 MuralSheet SheetOf(WindowHub& hub) {
+  // Another game's set is named as the colour table holds it.
+  const std::string setName = hub.ws.GameInUse == DesignGame::GameCube
+                                  ? std::string()
+                                  : std::string(hub.ws.LoadedColourSetName);
   return {hub.MuralWindow->CurrentMural(),
           hub.ws.PaletteColor,
           hub.Main().CurrentColourSet(),
           hub.MuralWindow->Name(),
-          {}};
+          {},
+          SlotNamesOf(hub.MuralWindow->Slots()),
+          setName};
 }
 
 }  // namespace
@@ -64,6 +114,11 @@ void ShowMural(WindowHub& hub, const MadeMural& made) {
                      [&hub] { PrintMuralSheet(hub); });
     QObject::connect(window, &frmMural::ExportSheetRequested, window,
                      [&hub] { ExportMuralSheet(hub); });
+    QObject::connect(window, &frmMural::IntoSaveRequested, window,
+                     [&hub] { PutMuralIntoSave(hub); });
+    QObject::connect(window, &frmMural::MuralChanged, window, [&hub] { FollowMuralRecovery(hub); });
+    QObject::connect(window, &frmMural::CopyGuideRequested, window,
+                     [&hub] { CopyMuralInTheGuide(hub); });
     QObject::connect(window, &QObject::destroyed, &hub.Main(), [&hub] { hub.MuralTile.reset(); });
     hub.MuralWindow = window;
     PlaceBeside(window, &hub.Main());
@@ -142,12 +197,98 @@ void ExportMuralSheet(WindowHub& hub) {
   const MuralSheet sheet = SheetOf(hub);
   const PaperSize paper = LocalePaper(QLocale::system());
   const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
-  ExportChartDocument(hub.services,
-                      {.what = QStringLiteral("The mural sheet"),
-                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
-                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
-                       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
-                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+  ExportChartDocument(
+      hub.services,
+      {.what = QStringLiteral("The mural sheet"),
+       .dialogTitle = QStringLiteral("Save Mural Sheet"),
+       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
+       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
+       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); },
+       .morePngPaths =
+           [&](const QString& first) {
+             QStringList pages;
+             for (int page = 2; page <= sheet.mural.shape.Tiles() + 1; ++page) {
+               pages << MuralPagePath(first, page);
+             }
+             return pages;
+           },
+       .morePng =
+           [&](int index) { return PngBytes(MuralTilePageImage(sheet, index + 2, paper)); }});
+}
+
+bool OpenMuralOfEntry(WindowHub& hub, int index) {
+  const DesignCollection& collection = hub.ws.Collection;
+  std::vector<std::string> names;
+  for (int i = 0; i < collection.Count(); ++i) {
+    names.push_back(ShownName(collection.Entry(i).Name).toStdString());
+  }
+  const std::optional<TilesOfMural> tiles = FindMuralTiles(names, index);
+  if (!tiles) {
+    hub.services.messages.Show(
+        QStringLiteral("\"%1\" is no tile of a whole mural. A mural's tiles are named by their "
+                       "places (\"Cat 1-1\", \"Cat 1-2\" \u2026), one after the other, every "
+                       "place once, as Keep Mural keeps them.")
+            .arg(index >= 0 && index < collection.Count() ? QString::fromStdString(names[index])
+                                                          : QString()));
+    return false;
+  }
+  const MadeMural made = MuralOfTiles(
+      *tiles, [&collection](int i) -> const DesignEntry& { return collection.Entry(i); });
+  ShowMural(hub, made);
+  return hub.MuralWindow && hub.MuralWindow->CurrentMural() == made.conversion.mural;
+}
+
+void OfferMuralRecovery(WindowHub& hub) {
+  std::vector<MuralRecovery::Orphan> orphans = MuralRecovery::FindOrphans(hub.services.dataFolder);
+  bool restored = false;
+  for (MuralRecovery::Orphan& orphan : orphans) {
+    if (restored) break;  // the others wait for the next start
+    const Result<std::vector<DesignEntry>> entries = ReadAnyCollectionFile(orphan.path);
+    std::vector<std::string> names;
+    if (entries) {
+      for (const DesignEntry& entry : entries.Value()) {
+        names.push_back(ShownName(entry.Name).toStdString());
+      }
+    }
+    const std::optional<TilesOfMural> tiles =
+        names.empty() ? std::nullopt : FindMuralTiles(names, 0);
+    if (!tiles || tiles->indices.size() != names.size()) {
+      MuralRecovery::Discard(orphan);  // nothing in it to restore
+      continue;
+    }
+    const QString question = kRestoreMuralQuestion.arg(
+        QString::fromStdString(tiles->name),
+        QStringLiteral("%1 \u00d7 %2").arg(tiles->shape.rows).arg(tiles->shape.columns),
+        ShownDateTime(orphan.written));
+    if (hub.services.messages.Ask(question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes) {
+      MuralRecovery::Discard(orphan);
+      continue;
+    }
+    const std::vector<DesignEntry>& held = entries.Value();
+    ShowMural(hub, MuralOfTiles(*tiles, [&held](int i) -> const DesignEntry& {
+                return held[static_cast<std::size_t>(i)];
+              }));
+    if (!hub.MuralWindow) continue;
+    hub.MuralWindow->MarkChanged();  // this run's recovery file holds it now
+    MuralRecovery::Discard(orphan);
+    restored = true;
+  }
+}
+
+void CopyMuralInTheGuide(WindowHub& hub) {
+  if (!hub.MuralWindow) return;
+  const Mural& mural = hub.MuralWindow->CurrentMural();
+  GuideMural walk;
+  walk.name = QString::fromStdString(hub.MuralWindow->Name());
+  for (int i = 0; i < mural.shape.Tiles(); ++i) {
+    const TilePlace place = PlaceOfTile(mural.shape, i);
+    const std::string name = TileName(hub.MuralWindow->Name(), place, kNameLength);
+    walk.tiles.push_back(MakeGuideDesign(mural.designs[i], mural.palettes[i], hub.ws,
+                                         NameFromText(QString::fromStdString(name))));
+    walk.places.push_back(QStringLiteral("%1-%2").arg(place.Row).arg(place.Column));
+  }
+  ShowCopyGuideOfMural(hub, std::move(walk), hub.MuralTile.value_or(0));
 }
 
 bool MuralKeptOrDiscarded(WindowHub& hub) {
@@ -160,6 +301,7 @@ bool MuralKeptOrDiscarded(WindowHub& hub) {
       break;
     case QMessageBox::Discard:
       hub.MuralWindow->Discard();
+      if (hub.MuralRecovering) hub.MuralRecovering->Drop();
       break;
     default:
       return false;

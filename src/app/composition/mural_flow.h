@@ -42,9 +42,26 @@ void TakeMuralTileEdit(WindowHub& hub);
 // when the collection has no room for all of them. True when kept.
 bool KeepMural(WindowHub& hub);
 // The mural sheet (media/chart/mural_sheet.h) of the mural shown, in the colour set of the main
-// window: printed through the print seam, or saved as a PDF or a PNG of its first page.
+// window: printed through the print seam, or saved as a PDF or as PNG pictures, one a page
+// (MuralPagePath).
 void PrintMuralSheet(WindowHub& hub);
 void ExportMuralSheet(WindowHub& hub);
+// The collection window's "Open as Mural": the tiles of entry `index`'s mural (FindMuralTiles
+// over the entries' names as shown) opened in the Mural window as ShowMural shows one, without
+// a picture (its seams then cannot be measured); a message says why when the entry is no tile
+// of a whole mural. False when nothing was opened.
+bool OpenMuralOfEntry(WindowHub& hub, int index);
+// The question at start for a changed mural an ended run left (MuralRecovery's files), newest
+// first until one is restored: restored, it shows in the Mural window, changed; declined, or
+// unreadable, its file is removed. %1 the mural's name, %2 its rows and columns, %3 when.
+inline const QString kRestoreMuralQuestion = QStringLiteral(
+    "The mural \"%1\" (%2) was changed and not kept when Tessilo ended on %3.\n\nRestore it? "
+    "\"No\" discards it.");
+void OfferMuralRecovery(WindowHub& hub);
+// The Mural window's "Copy Guide…": the Copy Guide walks the mural tile by tile (each named by
+// its place, in the colours of the game in use), from the tile open in the Design View or the
+// first.
+void CopyMuralInTheGuide(WindowHub& hub);
 // With the mural changed, asks kKeepChangedMuralQuestion (Keep, Discard, Cancel). True when
 // going on loses nothing unasked; the tile in the Design View is then let go.
 bool MuralKeptOrDiscarded(WindowHub& hub);

@@ -40,6 +40,7 @@
 #include "media/file/collection_file.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
+#include "media/recovery/mural_recovery.h"
 #include "media/recovery/recovery.h"
 
 namespace tessilo {
@@ -52,6 +53,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
       Gaming(workspace, services_, Keeping, *this) {
   main_ = std::make_unique<frmMain>(ws, services, CommonDialog);
   main_->SquareOfPicture = ChooseSquareOf;
+  main_->RectangleOfPicture = ChooseRectangleOf;
   main_->OfferGames(Gaming.Games());
   OfferDesignFiles(*this);
   main_->MuralOfPicture = AskMuralOrder;
@@ -63,6 +65,7 @@ WindowHub::WindowHub(Workspace& workspace, Services& services_)
   if (services.options.ForTheGame()) main_->ChooseForTheGame();
   Recovery = std::make_unique<RecoveryFile>(ws.Collection, services.dataFolder);
   Recovery->SetDesignSource(UnkeptDesignOf(ws));
+  MuralRecovering = std::make_unique<MuralRecovery>(services.dataFolder);
   ws.Collection.SetChangeListener([this] {
     Recovery->CollectionChanged();
     if (Collection) Collection->ShowModified();
@@ -217,6 +220,8 @@ void ShowCollectionWindow(WindowHub& hub) {
     QObject::connect(hub.Collection, &frmACS::CopyGuideRequested, hub.Collection,
                      [&hub](int index) { ShowCopyGuideOfEntry(hub, index); });
     WireCollectionQrCodes(hub);
+    QObject::connect(hub.Collection, &frmACS::MuralOpenRequested, hub.Collection,
+                     [&hub](int index) { OpenMuralOfEntry(hub, index); });
     PlaceBeside(hub.Collection, &hub.Main());
   }
   BringToFront(hub.Collection);
@@ -359,7 +364,8 @@ QString TidiedMessage(int changed) {
 
 namespace {
 
-void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
+// The Copy Guide, made beside the main window on first use, in front.
+frmCopyGuide& CopyGuideInFront(WindowHub& hub) {
   if (!hub.CopyGuide) {
     hub.CopyGuide = new frmCopyGuide(hub.services);
     // The zoom as it was last left, also in an earlier run.
@@ -371,7 +377,11 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
     PlaceBeside(hub.CopyGuide, &hub.Main());
   }
   BringToFront(hub.CopyGuide);
-  hub.CopyGuide->Open(design);
+  return *hub.CopyGuide;
+}
+
+void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
+  CopyGuideInFront(hub).Open(design);
 }
 
 }  // namespace
@@ -379,6 +389,10 @@ void ShowCopyGuide(WindowHub& hub, const GuideDesign& design) {
 void ShowCopyGuideOfDesign(WindowHub& hub) {
   const Workspace& ws = hub.ws;
   ShowCopyGuide(hub, GuideDesignShown(ws));
+}
+
+void ShowCopyGuideOfMural(WindowHub& hub, GuideMural mural, int tile) {
+  CopyGuideInFront(hub).OpenMural(std::move(mural), tile);
 }
 
 void ShowCopyGuideOfEntry(WindowHub& hub, int index) {
@@ -511,6 +525,7 @@ void OfferForTheGame(WindowHub& hub) {
 
 void OfferRecovery(WindowHub& hub) {
   OfferRecovery(hub.ws, hub.services, *hub.Recovery, hub.Keeping, hub);
+  OfferMuralRecovery(hub);
 }
 
 }  // namespace tessilo

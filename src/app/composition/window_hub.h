@@ -40,11 +40,13 @@ class frmPalette;
 class frmThanks;
 class frmHelp;
 class frmCopyGuide;
+struct GuideMural;
 class frmGameSave;
 class frmMural;
 class frmQrCode;
 class dlgNames;
 class RecoveryFile;
+class MuralRecovery;
 class CurrentDesign;
 
 class WindowHub final : public DesignWindows, public GameWindows {
@@ -81,6 +83,8 @@ class WindowHub final : public DesignWindows, public GameWindows {
 
   // While the collection has unsaved changes, its copy on disk (services.dataFolder).
   std::unique_ptr<RecoveryFile> Recovery;
+  // While the Mural window's mural is changed, its tiles on disk (mural_flow.h).
+  std::unique_ptr<MuralRecovery> MuralRecovering;
 
   // The design's use cases (keep, update, the question about a changed design, opening one).
   KeepFlow Keeping;
@@ -155,6 +159,8 @@ QString TidiedMessage(int changed);
 // progress). The Design View's design is not changed.
 void ShowCopyGuideOfDesign(WindowHub& hub);
 void ShowCopyGuideOfEntry(WindowHub& hub, int index);
+// The Copy Guide walking `mural` tile by tile from tile `tile` (frmCopyGuide::OpenMural).
+void ShowCopyGuideOfMural(WindowHub& hub, GuideMural mural, int tile);
 
 // "Show &ACS Form": makes the collection window on first use or brings it back, then refills
 // its list. An entry it opens is drawn by DrawDesignView.

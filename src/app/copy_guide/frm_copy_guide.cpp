@@ -194,6 +194,7 @@ QWidget* frmCopyGuide::BuildSidePanel() {
   AddActions(panel, column);
   AddZoom(panel, column);
   AddNotes(panel, column);
+  AddMuralWalk(panel, column);
   column->addStretch(1);
   return panel;
 }
@@ -345,6 +346,12 @@ void frmCopyGuide::AddShortcuts() {
 }
 
 void frmCopyGuide::Open(const GuideDesign& design) {
+  walk_.reset();
+  ShowMuralWalk();
+  OpenDesign(design);
+}
+
+void frmCopyGuide::OpenDesign(const GuideDesign& design) {
   if (Shows(design.cells, design.palette)) return;
   // The progress of the design shown so far reaches the disk before another takes its place.
   store_->Flush();
@@ -663,6 +670,7 @@ void frmCopyGuide::ShowProgress() {
   }
   cmdStartOver->setEnabled(done > 0);
   cmdUndoMark->setEnabled(!history_.Empty());
+  ShowMuralWalk();
   const int byColour = ColourChanges(*progress_, CopyOrder::ColourByColour);
   const int byRow = ColourChanges(*progress_, CopyOrder::RowByRow);
   optColourByColour->setText(QStringLiteral("Colour by colour: %1%2")

@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/colour/colour_sets.h"
 #include "core/copy_guide/copy_order.h"
@@ -81,6 +82,13 @@ GuideDesign MakeGuideDesign(const Grid& cells, int palette, const Workspace& ws,
 GuideDesign GuideDesignShown(const Workspace& ws);
 GuideDesign GuideDesignOfEntry(const DesignEntry& entry, const Workspace& ws);
 
+// A mural walked tile by tile: each tile as the guide shows a design, with its place ("1-2").
+struct GuideMural {
+  QString name;
+  std::vector<GuideDesign> tiles;  // row by row
+  std::vector<QString> places;
+};
+
 class frmCopyGuide : public QWidget {
   Q_OBJECT
  public:
@@ -91,6 +99,17 @@ class frmCopyGuide : public QWidget {
   // offered first. The progress of a design shown before is written first. A design already
   // shown stays as it is.
   void Open(const GuideDesign& design);
+  // Walks `mural` tile by tile from tile `tile` (frm_copy_guide_mural.cpp): each tile opens as
+  // Open opens a design (its own stored progress offered), "Previous Tile" and "Next Tile" step
+  // through them, and a line says the whole mural's progress: the tile shown's cells done and
+  // every other tile's stored progress (tiles alike share theirs, as any two designs alike do).
+  // Open ends the walk.
+  void OpenMural(GuideMural mural, int tile = 0);
+  void OpenMuralTile(int tile);
+  // The tile shown of the mural walked; -1 outside a walk.
+  int MuralTileShown() const { return walk_ ? walkTile_ : -1; }
+  // The cells done over the whole mural walked (0 outside a walk).
+  int MuralCellsDone() const;
   bool Shows(const Grid& cells, int palette) const;
   const CopyProgress& Progress() const { return *progress_; }
   ProgressStore& Store() { return *store_; }
@@ -151,7 +170,11 @@ class frmCopyGuide : public QWidget {
   QPushButton* cmdZoomOut = nullptr;
   QPushButton* cmdZoomIn = nullptr;
   QLabel* lblZoom = nullptr;
-  QLabel* lblNote = nullptr;  // a write that failed, said once
+  QLabel* lblNote = nullptr;    // a write that failed, said once
+  QWidget* pnlMural = nullptr;  // shown while a mural is walked
+  QLabel* lblMural = nullptr;   // "Mural Cat: tile 1-2, 2 of 6 · 1,500 of 6,144 cells done (24 %)"
+  QPushButton* cmdPreviousTile = nullptr;
+  QPushButton* cmdNextTile = nullptr;
 
   void BuildControls();
   QWidget* BuildSidePanel();
@@ -163,6 +186,9 @@ class frmCopyGuide : public QWidget {
   void AddActions(QWidget* panel, QVBoxLayout* column);
   void AddZoom(QWidget* panel, QVBoxLayout* column);
   void AddNotes(QWidget* panel, QVBoxLayout* column);
+  void AddMuralWalk(QWidget* panel, QVBoxLayout* column);
+  void ShowMuralWalk();
+  void OpenDesign(const GuideDesign& design);
   void AddShortcuts();
   void OfferStored();
   void ApplyZoom(std::optional<QPoint> anchor = std::nullopt);
@@ -178,6 +204,9 @@ class frmCopyGuide : public QWidget {
   void WriteFailed(const QString& path, const QString& reason);
 
   Services& services_;
+  std::optional<GuideMural> walk_;
+  int walkTile_ = 0;
+  std::vector<int> walkDone_;  // each tile's cells done as stored when the tile shown was opened
   std::unique_ptr<ProgressStore> store_;
   std::unique_ptr<CopyProgress> progress_;
   GuideDesign design_;

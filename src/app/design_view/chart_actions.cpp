@@ -61,6 +61,22 @@ void Save(Services& services, const QString& what, const QString& path,
   if (!saved) services.messages.Show(SaveFailedMessage(what, path, saved.Error()));
 }
 
+// The pages after the first replace files only when the user says so (the dialog asked about
+// the first alone).
+bool MayReplacePages(Services& services, const QStringList& pages) {
+  int existing = 0;
+  for (const QString& page : pages) existing += QFileInfo::exists(page) ? 1 : 0;
+  if (existing == 0) return true;
+  return services.messages.Ask(
+             QStringLiteral("The other %1 pages are saved beside it as %2 \u2026 %3, and %4 of "
+                            "those files exist. Replace them?")
+                 .arg(pages.size())
+                 .arg(QuotedPath(QFileInfo(pages.front()).fileName()),
+                      QuotedPath(QFileInfo(pages.back()).fileName()))
+                 .arg(existing),
+             QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
 }  // namespace
 
 ChartContent ChartOfDesignView(const ChartSource& source, ChartLook look) {
@@ -103,9 +119,14 @@ void ExportChartDocument(Services& services, const ChartDocument& document) {
     case ChartFormat::Pdf:
       Save(services, document.what, path, document.pdf());
       return;
-    case ChartFormat::Png:
+    case ChartFormat::Png: {
+      const QStringList more = document.morePngPaths ? document.morePngPaths(path) : QStringList();
+      if (!MayReplacePages(services, more)) return;
       Save(services, document.what, path, document.png());
+      for (int i = 0; i < more.size(); ++i)
+        Save(services, document.what, more[i], document.morePng(i));
       return;
+    }
     case ChartFormat::Unknown:
       break;
   }

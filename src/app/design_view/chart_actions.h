@@ -56,6 +56,11 @@ struct ChartDocument {
   QString fileName;  // suggested
   std::function<Result<QByteArray>()> pdf;
   std::function<Result<QByteArray>()> png;
+  // A document of several pages saved as PNG pictures, one a page: the files of the pages
+  // after the first, beside the one chosen (asked about once before any is replaced), and
+  // page `index` (0-based among them). Unset: the first page alone.
+  std::function<QStringList(const QString& firstPage)> morePngPaths = nullptr;
+  std::function<Result<QByteArray>(int index)> morePng = nullptr;
 };
 void ExportChartDocument(Services& services, const ChartDocument& document);
 void ExportChart(const ChartSource& source, ChartLook look);

@@ -148,6 +148,11 @@ class frmMain : public QMainWindow {
   using SquareChooser = std::function<Result<std::optional<QRect>>(
       QWidget* parent, const HeldPicture& picture, const QRect& start)>;
   SquareChooser SquareOfPicture;
+  // The same for a mural's rectangle of its proportions (Make Mural…'s chosen rectangle);
+  // WindowHub hands in ChooseRectangleOf.
+  using RectangleChooser = std::function<Result<std::optional<QRect>>(
+      QWidget* parent, const HeldPicture& picture, const QRect& start, const MuralShape& shape)>;
+  RectangleChooser RectangleOfPicture;
 
   // The Game menu (frm_main_game.cpp), before Colors: an item for each of `games`, the game in
   // use (the first until ShowGame) checked; an item asks for its game by GameRequested.
@@ -448,6 +453,7 @@ class frmMain : public QMainWindow {
   Result<std::optional<QRect>> AskSquare(const HeldPicture& picture, const QRect& start);
   PictureFit fit_ = PictureFit::Stretch;
   std::optional<MuralOrder> lastMural_;  // the order asked last, where the next one starts
+  QRect chosenMuralRectangle_;           // the rectangle chosen last for a mural
   QRect chosenSquare_;
   int colourCap_ = kNoColourCap;
   // The Design View Options as their boxes say now (FollowDesignViewOptions).

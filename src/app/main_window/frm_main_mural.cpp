@@ -37,13 +37,33 @@ void frmMain::MakeMural() {
   const std::optional<MuralOrder> order = MuralOfPicture(this, start);
   if (!order) return;
   lastMural_ = order;
+  PictureRect chosen;
+  if (order->fit == PictureFit::ChooseSquare) {
+    // The rectangle chosen last starts the next while it lies in the picture (the dialog makes
+    // it the mural's proportions).
+    const QRect from = chosenMuralRectangle_.isValid() &&
+                               chosenMuralRectangle_.right() < heldPicture_.size.width() &&
+                               chosenMuralRectangle_.bottom() < heldPicture_.size.height()
+                           ? chosenMuralRectangle_
+                           : QRect();
+    const Result<std::optional<QRect>> rectangle =
+        RectangleOfPicture ? RectangleOfPicture(this, heldPicture_, from, order->shape)
+                           : std::optional<QRect>();
+    if (!rectangle) {
+      services_.messages.Show(Sentence(rectangle.Error()));
+      return;
+    }
+    if (!rectangle.Value()) return;
+    chosenMuralRectangle_ = *rectangle.Value();
+    chosen = ToPictureRect(*rectangle.Value());
+  }
   MadeMural made;
   made.order = *order;
   made.method = shownMethod_.value_or(ConversionMethod::Perceptual);
   {
     const WaitCursor wait;
     Result<MuralPicture> source =
-        MuralOfHeldPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit);
+        MuralOfHeldPicture(heldPicture_, order->shape, optStretch->isChecked(), order->fit, chosen);
     if (!source) {
       services_.messages.Show(Sentence(source.Error()));
       return;

@@ -15,7 +15,8 @@ namespace tessilo {
 namespace {
 
 constexpr TileChoice kChoices[] = {TileChoice::OnePalette, TileChoice::EachBest, TileChoice::Joint};
-constexpr PictureFit kFits[] = {PictureFit::Stretch, PictureFit::CropToSquare};
+constexpr PictureFit kFits[] = {PictureFit::Stretch, PictureFit::CropToSquare,
+                                PictureFit::ChooseSquare};
 
 QSpinBox* TileCount(int value, QWidget* parent) {
   auto* box = new QSpinBox(parent);
@@ -38,9 +39,12 @@ dlgMakeMural::dlgMakeMural(const MuralOrder& start, QWidget* parent) : QDialog(p
                       QStringLiteral("Palettes chosen together (seams that do not show)")});
   cmbTiles->setCurrentIndex(static_cast<int>(start.choice));
   cmbFit = Named(new QComboBox(this), "cmbFit");
-  cmbFit->addItems(
-      {QStringLiteral("Stretch the whole picture"), QStringLiteral("Crop to the mural's shape")});
-  cmbFit->setCurrentIndex(start.fit == PictureFit::Stretch ? 0 : 1);
+  cmbFit->addItems({QStringLiteral("Stretch the whole picture"),
+                    QStringLiteral("Crop to the mural's shape"),
+                    QStringLiteral("Choose a rectangle of the mural's shape\u2026")});
+  cmbFit->setCurrentIndex(start.fit == PictureFit::Stretch        ? 0
+                          : start.fit == PictureFit::ChooseSquare ? 2
+                                                                  : 1);
   txtName = Named(new QLineEdit(QString::fromStdString(start.name), this), "txtName");
   // What is left of a kept name once " 8-8" is added.
   txtName->setMaxLength(kNameLength - 4);

@@ -1,8 +1,9 @@
 #pragma once
 // Picture > Make Mural…: the mural's rows and columns (1..8 each), the tiles' palettes (one for
-// the whole mural, each tile its best, or the joint choice, the default), the fit (Stretch, or
-// the centred rectangle of the mural's shape) and the name its tiles are kept under. OK takes
-// the order, Cancel (Escape) changes nothing.
+// the whole mural, each tile its best, or the joint choice, the default), the fit (Stretch, the
+// centred rectangle of the mural's shape, or a rectangle of its shape chosen next in the Choose
+// Rectangle dialog) and the name its tiles are kept under. OK takes the order, Cancel (Escape)
+// changes nothing.
 
 #include <QDialog>
 #include <optional>

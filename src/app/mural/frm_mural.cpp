@@ -69,6 +69,15 @@ void frmMural::BuildControls() {
   cmdPrintSheet =
       Named(new QPushButton(QStringLiteral("&Print Sheet\u2026"), this), "cmdPrintSheet");
   cmdSaveSheet = Named(new QPushButton(QStringLiteral("Save &Sheet\u2026"), this), "cmdSaveSheet");
+  cmdIntoSave =
+      Named(new QPushButton(QStringLiteral("Put Into &Game Save\u2026"), this), "cmdIntoSave");
+  cmdCopyGuide = Named(new QPushButton(QStringLiteral("Copy G&uide\u2026"), this), "cmdCopyGuide");
+  cmdCopyGuide->setToolTip(
+      QStringLiteral("Copies the mural into the game tile by tile in the Copy Guide, the whole "
+                     "mural's progress kept"));
+  cmdIntoSave->setToolTip(
+      QStringLiteral("Writes every tile into a save's slots, row by row, in one change: where "
+                     "each goes, and every design overwritten, is shown first"));
   lblSeams = Named(new QLabel(this), "lblSeams");
   lblSeams->setWordWrap(true);
   cmdZoomOut->setToolTip(QStringLiteral("Smaller cells"));
@@ -80,6 +89,8 @@ void frmMural::BuildControls() {
   connect(cmdKeepMural, &QPushButton::clicked, this, &frmMural::KeepMuralRequested);
   connect(cmdPrintSheet, &QPushButton::clicked, this, &frmMural::PrintSheetRequested);
   connect(cmdSaveSheet, &QPushButton::clicked, this, &frmMural::ExportSheetRequested);
+  connect(cmdIntoSave, &QPushButton::clicked, this, &frmMural::IntoSaveRequested);
+  connect(cmdCopyGuide, &QPushButton::clicked, this, &frmMural::CopyGuideRequested);
   connect(picMural, &MuralCanvas::TileClicked, this, &frmMural::TileOpenRequested);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdZoomOut);
@@ -89,6 +100,8 @@ void frmMural::BuildControls() {
   buttons->addWidget(cmdKeepMural);
   buttons->addWidget(cmdPrintSheet);
   buttons->addWidget(cmdSaveSheet);
+  buttons->addWidget(cmdIntoSave);
+  buttons->addWidget(cmdCopyGuide);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(Scroller, 1);
@@ -128,8 +141,18 @@ int frmMural::OpenTile() const {
   return picMural->OpenTile();
 }
 
-void frmMural::ShowSlots(std::vector<int> slotIds) {
-  picMural->SetSlots(std::move(slotIds));
+void frmMural::ShowSlots(std::vector<QString> slotNames) {
+  picMural->SetSlots(std::move(slotNames));
+}
+
+const std::vector<QString>& frmMural::Slots() const {
+  return picMural->Slots();
+}
+
+void frmMural::MarkChanged() {
+  changed_ = true;
+  ShowState();
+  emit MuralChanged();
 }
 
 void frmMural::MarkKept() {
@@ -158,6 +181,13 @@ void frmMural::ShowState() {
 }
 
 void frmMural::ShowSeams() {
+  if (made_.source.shape != mural_.shape) {
+    // Opened from the collection's tiles: there is no picture to measure against.
+    seams_ = {};
+    lblSeams->setText(
+        QStringLiteral("Seams: not measured, for the tiles came without their picture."));
+    return;
+  }
   seams_ = CheckSeams(made_.source, ShownMural(mural_, ws_.PaletteColor));
   lblSeams->setText(SeamText(seams_));
 }

@@ -9,9 +9,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/mural/dlg_mural_into_save.h"
 #include "core/mural/mural_order.h"
 #include "core/mural/seams.h"
 
@@ -43,10 +45,14 @@ class frmMural : public QWidget {
   // The tile open in the Design View (outlined); -1 for none.
   void SetOpenTile(int index);
   int OpenTile() const;
-  // The planned slot of each tile, row by row (empty: none planned).
-  void ShowSlots(std::vector<int> slotIds);
+  // The slot of each tile by name, row by row (empty: none planned), as the canvas shows them.
+  void ShowSlots(std::vector<QString> slotNames);
+  const std::vector<QString>& Slots() const;
   // The mural's tiles were kept: unchanged from now on.
   void MarkKept();
+  // The mural is changed from now on (a mural restored after a crash holds what no collection
+  // does).
+  void MarkChanged();
   // Lets a changed mural go without asking (the question was asked elsewhere).
   void Discard() { changed_ = false; }
 
@@ -56,12 +62,17 @@ class frmMural : public QWidget {
 
   // Asked before a changed mural closes; false keeps it open. Unset: it closes.
   std::function<bool()> MayClose;
+  // Asks where the tiles go in a save ("Put Into Game Save…"): the dialog by default.
+  std::function<std::optional<MuralSlotPlan>(QWidget*, const MuralIntoSaveAsk&)> AskIntoSave =
+      AskMuralIntoSave;
 
  signals:
   void TileOpenRequested(int index);
   void KeepMuralRequested();    // "&Keep Mural"
   void PrintSheetRequested();   // "&Print Sheet…"
   void ExportSheetRequested();  // "Save &Sheet…"
+  void IntoSaveRequested();     // "Put Into &Game Save…"
+  void CopyGuideRequested();    // "Copy G&uide…"
   // The mural's state changed (changed or kept): the recovery follows.
   void MuralChanged();
 
@@ -81,6 +92,8 @@ class frmMural : public QWidget {
   QPushButton* cmdKeepMural = nullptr;
   QPushButton* cmdPrintSheet = nullptr;
   QPushButton* cmdSaveSheet = nullptr;
+  QPushButton* cmdIntoSave = nullptr;
+  QPushButton* cmdCopyGuide = nullptr;
   QLabel* lblSeams = nullptr;
 
   Workspace& ws_;

@@ -64,8 +64,8 @@ void MuralCanvas::SetTile(const Mural& mural, int index, const ColourTable<std::
   update(TileRect(index).adjusted(-2, -2, 2, 2));
 }
 
-void MuralCanvas::SetSlots(std::vector<int> slotIds) {
-  slots_ = std::move(slotIds);
+void MuralCanvas::SetSlots(std::vector<QString> slotNames) {
+  slots_ = std::move(slotNames);
   update();
 }
 
@@ -119,7 +119,7 @@ void MuralCanvas::paintEvent(QPaintEvent* event) {
     painter.drawRect(tile.adjusted(0, 0, -1, -1));
     const TilePlace place = PlaceOfTile(shape_, i);
     QString label = QStringLiteral("%1-%2").arg(place.Row).arg(place.Column);
-    if (i < static_cast<int>(slots_.size()) && slots_[i] > 0) {
+    if (i < static_cast<int>(slots_.size()) && !slots_[i].isEmpty()) {
       label += QStringLiteral("  slot %1").arg(slots_[i]);
     }
     const QRect box =

@@ -6,6 +6,7 @@
 // repaints that tile alone (32 x 32 pixels), so its cost does not grow with the mural.
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -29,8 +30,9 @@ class MuralCanvas : public QWidget {
   void SetMural(const Mural& mural, const ColourTable<std::int32_t>& colours);
   // Tile `index`'s cells as `mural` holds them now: only that tile is redrawn.
   void SetTile(const Mural& mural, int index, const ColourTable<std::int32_t>& colours);
-  // The planned slot of each tile (row by row; 0 or an empty list: none planned).
-  void SetSlots(std::vector<int> slotIds);
+  // The slot of each tile by name (row by row; an empty name or list: none planned).
+  void SetSlots(std::vector<QString> slotNames);
+  const std::vector<QString>& Slots() const { return slots_; }
   // The tile open in the Design View, outlined; -1 for none.
   void SetOpenTile(int index);
   int OpenTile() const { return openTile_; }
@@ -56,7 +58,7 @@ class MuralCanvas : public QWidget {
   MuralShape shape_;
   QImage picture_;
   QBrush ground_;
-  std::vector<int> slots_;
+  std::vector<QString> slots_;
   int openTile_ = -1;
   int zoom_ = 8;
 };

@@ -231,7 +231,7 @@ Result<void> StoreFreeTiles(CommandLine& line, std::string_view value) {
   return {};
 }
 
-const std::array<OptionSpec, 26> kOptions = {{
+const std::array<OptionSpec, 27> kOptions = {{
     {"--chart", "OUT", kChartForms, kChartForms,
      "write the chart: a PDF for OUT.pdf, a PNG for OUT.png",
      [](CommandLine& line, std::string_view value) -> Result<void> {
@@ -454,7 +454,8 @@ const std::array<OptionSpec, 26> kOptions = {{
      nullptr, false, false},
     {"--mural", "RxC", kPictureForms, 0,
      "the picture as a mural of R x C designs (1..8 each way), converted as a whole: the chart "
-     "is the mural sheet (its first page for a PNG), the picture 32C x 32R pixels",
+     "is the mural sheet (for a PNG one picture a page: OUT, then OUT-2 ...), the picture 32C x "
+     "32R pixels",
      [](CommandLine& line, std::string_view value) -> Result<void> {
        const std::size_t by = value.find_first_of("xX");
        const std::optional<int> rows = by == std::string_view::npos
@@ -485,6 +486,13 @@ const std::array<OptionSpec, 26> kOptions = {{
      [] {
        return Names(kTileChoices, TileChoiceName) +
               "; with --game new-leaf: " + Names(kFreeTileChoices, FreeTileChoiceName);
+     }},
+    {"--free-first", "", kIntoPicture, 0,
+     "a mural's tiles onto the blank slots from --slot on first, then onto those that hold a "
+     "design",
+     [](CommandLine& line, std::string_view) -> Result<void> {
+       line.freeFirst = true;
+       return {};
      }},
     {"--help", "", kAllForms, 0, "say how to use the command line, and stop",
      [](CommandLine& line, std::string_view) -> Result<void> {
@@ -593,7 +601,7 @@ Failure UnknownOption(std::string_view argument) {
 
 // The options of a mural, which the picture's chart takes; a mural has no --palette.
 bool OfMural(const OptionSpec& option) {
-  return option.name == "--mural" || option.name == "--tiles";
+  return option.name == "--mural" || option.name == "--tiles" || option.name == "--free-first";
 }
 
 // One form's usage, wrapped before 90 columns under its first option; `mural`: the picture's
@@ -781,6 +789,8 @@ Result<void> CheckMural(const Given& given, const CommandLine& line) {
   }
   if (!line.mural && given.Has("--tiles"))
     return Wrong("--tiles applies to a mural: give --mural RxC");
+  if (!line.mural && given.Has("--free-first"))
+    return Wrong("--free-first applies to a mural: give --mural RxC");
   return {};
 }
 

@@ -19,7 +19,8 @@
 //   tessilo --chart OUT [--picture PNG] --code N|N-P PICTURE
 //   tessilo --chart OUT [--picture PNG] [--part P] DESIGN.acnl
 //   tessilo --into-save SAVE --slot FIRST [--town N] [--name NAME] [--set SET] [--method METHOD]
-//           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] PICTURE
+//           [--fit FIT] [--colours N] [--tidy] --mural RxC [--tiles one|each|joint] [--free-first]
+//           PICTURE
 //   tessilo --help | --version
 // Every form takes --game GAME (gamecube, wild-world, new-leaf); a chart's forms also
 // --design OUT (.acww, .acnl) and --qr OUT.png, besides --chart or in its place.
@@ -112,6 +113,7 @@ struct CommandLine {
   TileChoice tiles = TileChoice::Joint;
   // --tiles with --game new-leaf: the 15 colours chosen once for the whole mural, or per tile.
   FreeTileChoice freeTiles = FreeTileChoice::Shared;
+  bool freeFirst = false;  // --free-first: a mural's tiles onto blank slots first
 };
 
 // The command line's word for a game ("wild-world"), and its name as menus show it.

@@ -92,4 +92,50 @@ std::string TileName(std::string_view name, const TilePlace& place, int longest)
   return EncodeUtf8(base + U" " + where);
 }
 
+std::optional<NamedTile> ReadTileName(std::string_view tileName) {
+  // "R-C": three characters, the digits 1..8.
+  constexpr std::size_t kPlace = 3;
+  if (tileName.size() < kPlace) return std::nullopt;
+  const std::string_view place = tileName.substr(tileName.size() - kPlace);
+  const auto digit = [](char c) { return c >= '1' && c <= '0' + kMostMuralTiles; };
+  if (!digit(place[0]) || place[1] != '-' || !digit(place[2])) return std::nullopt;
+  std::string_view name = tileName.substr(0, tileName.size() - kPlace);
+  if (!name.empty()) {
+    if (name.back() != ' ') return std::nullopt;
+    name.remove_suffix(1);
+  }
+  return NamedTile{std::string(name), {place[0] - '0', place[2] - '0'}};
+}
+
+std::optional<TilesOfMural> FindMuralTiles(const std::vector<std::string>& names, int at) {
+  const auto count = static_cast<int>(names.size());
+  if (at < 0 || at >= count) return std::nullopt;
+  const std::optional<NamedTile> chosen = ReadTileName(names[at]);
+  if (!chosen) return std::nullopt;
+  const auto ofMural = [&](int i) {
+    const std::optional<NamedTile> tile = ReadTileName(names[i]);
+    return tile && tile->name == chosen->name;
+  };
+  int first = at;
+  while (first > 0 && ofMural(first - 1)) --first;
+  int last = at;
+  while (last + 1 < count && ofMural(last + 1)) ++last;
+  TilesOfMural found{chosen->name, {1, 1}, {}};
+  for (int i = first; i <= last; ++i) {
+    const TilePlace place = ReadTileName(names[i])->place;
+    found.shape.rows = std::max(found.shape.rows, place.Row);
+    found.shape.columns = std::max(found.shape.columns, place.Column);
+  }
+  found.indices.assign(static_cast<std::size_t>(found.shape.Tiles()), -1);
+  for (int i = first; i <= last; ++i) {
+    int& slot = found.indices[TileIndex(found.shape, ReadTileName(names[i])->place)];
+    if (slot >= 0) return std::nullopt;
+    slot = i;
+  }
+  if (std::find(found.indices.begin(), found.indices.end(), -1) != found.indices.end()) {
+    return std::nullopt;
+  }
+  return found;
+}
+
 }  // namespace tessilo

@@ -9,6 +9,7 @@
 // list of them, is row by row: index (row - 1) C + (column - 1).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,5 +101,27 @@ MuralPicture ShownMural(const Mural& mural, const ColourTable<std::int32_t>& col
 // dropped) to make room for the place; a `longest` too short for the place itself keeps what
 // of the place fits. An empty name gives the place alone.
 std::string TileName(std::string_view name, const TilePlace& place, int longest);
+
+// A tile's name read back ("Cat 1-2": "Cat" and row 1, column 2; "1-2": no name): the place at
+// its end (rows and columns 1..8), after a space or alone. Nothing for any other name.
+struct NamedTile {
+  std::string name;
+  TilePlace place;
+  friend bool operator==(const NamedTile&, const NamedTile&) = default;
+};
+std::optional<NamedTile> ReadTileName(std::string_view tileName);
+
+// The mural the tile at `names[at]` belongs to, as Keep Mural keeps one: the run of consecutive
+// names around it that are tiles of the same name, which must hold every place of its shape
+// (the largest row and column among them) exactly once. `indices`: into `names`, the tiles'
+// order row by row. Nothing when `names[at]` is no tile's name or a place is missing or twice.
+// Cost: O(names in the run).
+struct TilesOfMural {
+  std::string name;
+  MuralShape shape;
+  std::vector<int> indices;
+  friend bool operator==(const TilesOfMural&, const TilesOfMural&) = default;
+};
+std::optional<TilesOfMural> FindMuralTiles(const std::vector<std::string>& names, int at);
 
 }  // namespace tessilo

@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "core/colour/ciede2000.h"
 #include "core/colour/cielab.h"
@@ -300,18 +302,24 @@ TileChoiceProblem MuralChoiceProblem(const MuralInputs& inputs, const MuralSetti
     for (int i = 0; i < kSide; ++i) {
       picture[i] = SideDifference(pictureSides[a][edgeA], pictureSides[b][edgeB], i);
     }
-    PairCosts pair{};
+    std::pair<PairCosts, PairCosts> pair{};  // the weighted squares, and the plain sums
     for (int p = 1; p <= kPalettes; ++p) {
       for (int q = 1; q <= kPalettes; ++q) {
+        double squares = 0.0;
         double sum = 0.0;
-        for (const double b2 : Breaks(sides[a][edgeA][p - 1], sides[b][edgeB][q - 1], picture)) {
-          sum += b2 * b2;
+        for (const double gap : Breaks(sides[a][edgeA][p - 1], sides[b][edgeB][q - 1], picture)) {
+          squares += gap * gap;
+          sum += gap;
         }
-        pair[static_cast<std::size_t>((p - 1) * kPalettes + (q - 1))] = settings.breakWeight * sum;
+        const auto at = static_cast<std::size_t>((p - 1) * kPalettes + (q - 1));
+        pair.first[at] = settings.breakWeight * squares;
+        pair.second[at] = sum;
       }
     }
     return pair;
   };
+  problem.seamRight.resize(problem.right.size());
+  problem.seamBelow.resize(problem.below.size());
   const std::vector<TileBorder> borders = MuralBorders(shape);
   ForEachIndexInParallel(static_cast<int>(borders.size()), [&](int i) {
     const TileBorder& border = borders[i];
@@ -319,9 +327,9 @@ TileChoiceProblem MuralChoiceProblem(const MuralInputs& inputs, const MuralSetti
     const int b = TileIndex(shape, border.second);
     // Edges by their place in kEdges: left 0, right 1, top 2, bottom 3.
     if (border.run == BorderRun::Across) {
-      problem.right[a] = costs(a, 1, b, 0);
+      std::tie(problem.right[a], problem.seamRight[a]) = costs(a, 1, b, 0);
     } else {
-      problem.below[a] = costs(a, 3, b, 2);
+      std::tie(problem.below[a], problem.seamBelow[a]) = costs(a, 3, b, 2);
     }
   });
   return problem;
@@ -376,12 +384,44 @@ MuralConversion ConvertMuralIn(const MuralInputs& inputs, const MuralSettings& s
   return whole;
 }
 
+MuralConversion ConvertMuralChosen(const MuralInputs& inputs, const MuralSettings& settings,
+                                   const std::vector<TileAlone>& tiles,
+                                   const TileChoiceProblem& problem, RandomSource& random) {
+  const auto convert = [&](const std::vector<int>& palettes) {
+    return ConvertMuralIn(inputs, settings, tiles, palettes, random);
+  };
+  if (settings.choice != TileChoice::Joint) {
+    return convert(ChooseTilePalettes(settings.choice, problem));
+  }
+  const std::vector<int> joint = JointChoice(problem);
+  const std::vector<int> each = EachTileBest(problem);
+  const std::vector<int> one = OnePaletteForAll(problem);
+  MuralConversion chosen = convert(joint);
+  if (joint != each && joint != one) return chosen;
+  std::vector<std::vector<int>> between = ChoicesBetweenEnds(problem, kMostTriedBetween);
+  for (std::vector<int>& next : ChoicesNextToEnds(problem, kMostTriedNextToEnds)) {
+    if (std::find(between.begin(), between.end(), next) == between.end()) {
+      between.push_back(std::move(next));
+    }
+  }
+  if (between.empty()) return chosen;
+  const auto seams = [&](const MuralConversion& conversion) {
+    return CheckSeams(inputs.source, ShownMural(conversion.mural, inputs.PaletteColor)).mean;
+  };
+  const double eachSeams = seams(joint == each ? chosen : convert(each));
+  const double oneError = joint == one ? chosen.error : convert(one).error;
+  for (const std::vector<int>& palettes : between) {
+    MuralConversion tried = convert(palettes);
+    if (tried.error < oneError && seams(tried) < eachSeams) return tried;
+  }
+  return chosen;
+}
+
 MuralConversion ConvertMural(const MuralInputs& inputs, const MuralSettings& settings,
                              RandomSource& random) {
   const std::vector<TileAlone> tiles = ConvertTilesAlone(inputs, settings, random);
   const TileChoiceProblem problem = MuralChoiceProblem(inputs, settings, tiles);
-  return ConvertMuralIn(inputs, settings, tiles, ChooseTilePalettes(settings.choice, problem),
-                        random);
+  return ConvertMuralChosen(inputs, settings, tiles, problem, random);
 }
 
 MuralConversion ConvertFreeMural(const MuralPicture& source, ConversionMethod method,

@@ -22,10 +22,10 @@
 // The assumption: what it would receive is the neighbours' leftover error, small beside each
 // cell's own and felt mostly in the cells next to the border, so that the ranking of a tile's
 // palettes hardly changes with it. On the README's 3 x 3 murals the whole scan's error lies
-// within 6 % of the tiles' alone (photo_quality --murals); the seams it leaves can differ more
-// (on two photographs the joint choice's come out no better than each tile's best). The whole
-// scan that follows the choice gives the real designs and errors. A mural of 1 x 1
-// is exactly the design of the conversion with the same options in its best palette.
+// within 6 % of the tiles' alone (photo_quality --murals); the seams it leaves can differ more,
+// which is why ConvertMuralChosen judges the choices it puts in place of an end by the whole
+// conversion. The whole scan that follows the choice gives the real designs and errors. A mural of
+// 1 x 1 is exactly the design of the conversion with the same options in its best palette.
 //
 // Cost: 16 palettes of each tile converted alone, the tiles side by side on one thread per
 // core (the semi-random ones one after the other); the border costs (256 palette pairs x 32
@@ -111,7 +111,24 @@ MuralConversion ConvertMuralIn(const MuralInputs& inputs, const MuralSettings& s
                                const std::vector<TileAlone>& tiles,
                                const std::vector<int>& palettes, RandomSource& random);
 
-// All of it: the tiles alone, the choice of settings.choice, the whole conversion.
+// How many choices between the ends the joint choice converts and measures at most.
+constexpr int kMostTriedBetween = 8;
+// And how many choices next to the ends after them, where those find none.
+constexpr int kMostTriedNextToEnds = 16;
+
+// The whole conversion in the palettes settings.choice picks. For the joint choice, where its
+// optimum is one of the two ends ("one palette" or "each tile its best") and the two differ,
+// the mural is what it is measured by: the first of ChoicesBetweenEnds (in order of the joint
+// measure), then of ChoicesNextToEnds, whose whole conversion has both a lower error than "one
+// palette" and a lower mean seam break (CheckSeams) than "each tile its best" takes its place;
+// when none has, the end stays. Cost, only there: the two ends and up to kMostTriedBetween +
+// kMostTriedNextToEnds more whole conversions and seam checks.
+MuralConversion ConvertMuralChosen(const MuralInputs& inputs, const MuralSettings& settings,
+                                   const std::vector<TileAlone>& tiles,
+                                   const TileChoiceProblem& problem, RandomSource& random);
+
+// All of it: the tiles alone, the choice of settings.choice (ConvertMuralChosen), the whole
+// conversion.
 MuralConversion ConvertMural(const MuralInputs& inputs, const MuralSettings& settings,
                              RandomSource& random);
 

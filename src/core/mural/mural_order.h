@@ -19,7 +19,8 @@ inline constexpr const char* kDefaultMuralName = "Mural";
 struct MuralOrder {
   MuralShape shape{2, 2};
   TileChoice choice = TileChoice::Joint;
-  // Stretch or the centred rectangle; a chosen square is a design's, not a mural's.
+  // Stretch, the centred rectangle, or (ChooseSquare) a rectangle of the mural's proportions
+  // the user chooses after the dialog.
   PictureFit fit = PictureFit::CropToSquare;
   std::string name = kDefaultMuralName;  // UTF-8
   friend bool operator==(const MuralOrder&, const MuralOrder&) = default;

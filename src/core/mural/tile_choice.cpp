@@ -1,5 +1,8 @@
 #include "core/mural/tile_choice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/model/named_values.h"
 
 namespace tessilo {
@@ -15,6 +18,11 @@ constexpr std::array<NamedValue<TileChoice>, 3> kNames = {{
 constexpr std::size_t PairIndex(int first, int second) {
   return static_cast<std::size_t>((first - 1) * kPalettes + (second - 1));
 }
+
+// The break weight's scales ChoicesBetweenEnds tries: 2^(k / kStepsAnOctave), |k| up to
+// kScaleSteps (1/64 .. 64).
+constexpr int kStepsAnOctave = 4;
+constexpr int kScaleSteps = 6 * kStepsAnOctave;
 
 // A real improvement, not the rounding of a sum taken in another order.
 bool Lower(double candidate, double current) {
@@ -184,6 +192,97 @@ std::vector<int> JointChoice(const TileChoiceProblem& problem) {
     }
   }
   return best;
+}
+
+double ChoiceTileError(const TileChoiceProblem& problem, const std::vector<int>& palettes) {
+  double error = 0.0;
+  for (std::size_t t = 0; t < palettes.size(); ++t) {
+    error += problem.tiles[t][static_cast<std::size_t>(palettes[t] - 1)];
+  }
+  return error;
+}
+
+double ChoiceBreaks(const TileChoiceProblem& problem, const std::vector<int>& palettes) {
+  return ChoiceEnergy(problem, palettes) - ChoiceTileError(problem, palettes);
+}
+
+double ChoiceSeams(const TileChoiceProblem& problem, const std::vector<int>& palettes) {
+  if (problem.seamRight.empty()) return ChoiceBreaks(problem, palettes);
+  const MuralShape& shape = problem.shape;
+  double seams = 0.0;
+  for (int t = 0; t < shape.Tiles(); ++t) {
+    const TilePlace place = PlaceOfTile(shape, t);
+    if (place.Column < shape.columns) {
+      seams += problem.seamRight[t][PairIndex(palettes[t], palettes[t + 1])];
+    }
+    if (place.Row < shape.rows) {
+      seams += problem.seamBelow[t][PairIndex(palettes[t], palettes[t + shape.columns])];
+    }
+  }
+  return seams;
+}
+
+std::vector<std::vector<int>> ChoicesBetweenEnds(const TileChoiceProblem& problem, int most) {
+  const std::vector<int> each = EachTileBest(problem);
+  const std::vector<int> one = OnePaletteForAll(problem);
+  if (each == one) return {};
+  const double oneError = ChoiceTileError(problem, one);
+  const double eachSeams = ChoiceSeams(problem, each);
+  std::vector<std::vector<int>> found;
+  const auto consider = [&](const std::vector<int>& palettes) {
+    if (palettes == each || palettes == one) return;
+    if (!Lower(ChoiceTileError(problem, palettes), oneError)) return;
+    if (!Lower(ChoiceSeams(problem, palettes), eachSeams)) return;
+    if (std::find(found.begin(), found.end(), palettes) == found.end()) found.push_back(palettes);
+  };
+  // The trade moved: the border costs scaled, the joint choice of each.
+  for (int step = -kScaleSteps; step <= kScaleSteps; ++step) {
+    if (step == 0) continue;
+    const double scale = std::exp2(static_cast<double>(step) / kStepsAnOctave);
+    TileChoiceProblem scaled = problem;
+    for (auto* borders : {&scaled.right, &scaled.below}) {
+      for (PairCosts& pair : *borders) {
+        for (double& cost : pair) cost *= scale;
+      }
+    }
+    consider(JointChoice(scaled));
+  }
+  for (const std::vector<int>& next :
+       ChoicesNextToEnds(problem, 2 * kPalettes * static_cast<int>(each.size()))) {
+    consider(next);
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [&](const std::vector<int>& a, const std::vector<int>& b) {
+                     return ChoiceEnergy(problem, a) < ChoiceEnergy(problem, b);
+                   });
+  if (static_cast<int>(found.size()) > most) found.resize(static_cast<std::size_t>(most));
+  return found;
+}
+
+std::vector<std::vector<int>> ChoicesNextToEnds(const TileChoiceProblem& problem, int most) {
+  const std::vector<int> each = EachTileBest(problem);
+  const std::vector<int> one = OnePaletteForAll(problem);
+  if (each == one) return {};
+  std::vector<std::pair<double, std::vector<int>>> found;
+  for (const std::vector<int>* end : {&one, &each}) {
+    for (std::size_t t = 0; t < end->size(); ++t) {
+      std::vector<int> palettes = *end;
+      for (int p = 1; p <= kPalettes; ++p) {
+        palettes[t] = p;
+        if (palettes == each || palettes == one) continue;
+        const bool seen = std::any_of(found.begin(), found.end(),
+                                      [&](const auto& f) { return f.second == palettes; });
+        if (!seen) found.emplace_back(ChoiceEnergy(problem, palettes), palettes);
+      }
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::vector<int>> choices;
+  for (std::size_t i = 0; i < found.size() && static_cast<int>(i) < most; ++i) {
+    choices.push_back(found[i].second);
+  }
+  return choices;
 }
 
 std::vector<int> ChooseTilePalettes(TileChoice choice, const TileChoiceProblem& problem) {

@@ -21,6 +21,8 @@
 // row or a column is solved exactly, a grid is not). Of equal energies the lower palette
 // numbers win within a row or column, so the result is deterministic. A mural of one tile
 // gets the palette of least error, of equal errors the lower number: RankPalettes' first.
+// Where the optimum is one of the two ends, the mural's conversion may take a choice between
+// them in its place (ChoicesBetweenEnds here, ConvertMuralChosen in mural_convert.h).
 //
 // Cost: 17 starts x a few sweeps x (R + C) chains of up to 8 tiles x 256 palette pairs: about
 // half a millisecond for 8 x 8. Building the border costs is the mural conversion's work.
@@ -50,6 +52,10 @@ struct TileChoiceProblem {
   // there is none: the last column, the last row).
   std::vector<PairCosts> right;
   std::vector<PairCosts> below;
+  // The same borders as the seam check measures them: the plain sum of the 32 breaks, neither
+  // squared nor weighted. Empty: the breaks of `right` and `below` stand for them.
+  std::vector<PairCosts> seamRight;
+  std::vector<PairCosts> seamBelow;
 
   explicit TileChoiceProblem(const MuralShape& s)
       : shape(s),
@@ -71,5 +77,26 @@ std::vector<int> OnePaletteForAll(const TileChoiceProblem& problem);
 std::vector<int> JointChoice(const TileChoiceProblem& problem);
 
 std::vector<int> ChooseTilePalettes(TileChoice choice, const TileChoiceProblem& problem);
+
+// The two parts of E: the tiles' error (the sum of U) and the borders' breaks (the sum of B);
+// and the breaks by the seam check's measure (the sums of seamRight and seamBelow, else
+// ChoiceBreaks).
+double ChoiceTileError(const TileChoiceProblem& problem, const std::vector<int>& palettes);
+double ChoiceBreaks(const TileChoiceProblem& problem, const std::vector<int>& palettes);
+double ChoiceSeams(const TileChoiceProblem& problem, const std::vector<int>& palettes);
+
+// Choices strictly between the two ends, for where the joint choice is one of them: each with
+// less tile error than "one palette" and fewer breaks by the seam check's measure
+// (ChoiceSeams) than "each tile its best" (both by this problem's estimates), neither end, in order
+// of E, at most `most`. Empty when every tile's best is the same palette (the ends are one) or none
+// is found. Candidates: the joint choice under the break weight scaled by 1/64 .. 64 (the trade
+// between the two parts moved), and every choice one tile away from either end. Cost: about 12
+// joint choices and 2 x 16 x tiles energies: a few milliseconds for 8 x 8.
+std::vector<std::vector<int>> ChoicesBetweenEnds(const TileChoiceProblem& problem, int most);
+// Every choice one tile away from either end (neither end itself), in order of E, at most
+// `most`: where the estimates find nothing between the ends, what the whole conversion may
+// still find there (the diffusion's whole scan is not its tiles alone). Empty where the ends
+// are one. Cost: 2 x 15 x tiles energies and a sort.
+std::vector<std::vector<int>> ChoicesNextToEnds(const TileChoiceProblem& problem, int most);
 
 }  // namespace tessilo

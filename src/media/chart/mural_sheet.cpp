@@ -1,5 +1,8 @@
 #include "media/chart/mural_sheet.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -31,8 +34,16 @@ QFont FontOf(double points, bool bold = false) {
   return font;
 }
 
-int SlotOf(const MuralSheet& sheet, int index) {
-  return index < static_cast<int>(sheet.slotIds.size()) ? sheet.slotIds[index] : 0;
+// The tile's slot as the sheet names it; empty: none.
+QString SlotOf(const MuralSheet& sheet, int index) {
+  if (!sheet.slotNames.empty()) {
+    return index < static_cast<int>(sheet.slotNames.size())
+               ? QString::fromStdString(sheet.slotNames[index])
+               : QString();
+  }
+  return index < static_cast<int>(sheet.slotIds.size()) && sheet.slotIds[index] > 0
+             ? QString::number(sheet.slotIds[index])
+             : QString();
 }
 
 std::string TileNameOf(const MuralSheet& sheet, int index) {
@@ -91,7 +102,9 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(tile);
     QString label = PlaceText(place);
-    if (const int slot = SlotOf(sheet, i)) label += QStringLiteral("  slot %1").arg(slot);
+    if (const QString slot = SlotOf(sheet, i); !slot.isEmpty()) {
+      label += QStringLiteral("  slot %1").arg(slot);
+    }
     const QRectF box =
         painter.boundingRect(tile.adjusted(mm(1), mm(1), 0, 0), Qt::AlignLeft | Qt::AlignTop, label)
             .adjusted(-mm(0.8), 0, mm(0.8), 0);
@@ -108,7 +121,9 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
     QString line = QStringLiteral("%1: palette %2")
                        .arg(QString::fromStdString(TileNameOf(sheet, i)))
                        .arg(sheet.mural.palettes[i]);
-    if (const int slot = SlotOf(sheet, i)) line += QStringLiteral(", slot %1").arg(slot);
+    if (const QString slot = SlotOf(sheet, i); !slot.isEmpty()) {
+      line += QStringLiteral(", slot %1").arg(slot);
+    }
     painter.drawText(QPointF(mm(kMarginMm + (i % 4) * width / 4), mm(top + (i / 4 + 1) * lineMm)),
                      line);
   }
@@ -133,6 +148,20 @@ bool PaintMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet) {
 Result<QByteArray> MuralSheetPdf(const MuralSheet& sheet, const PaperSize& paper) {
   return PagesPdf(paper, MuralSheetTitle(sheet),
                   [&sheet](QPagedPaintDevice& device) { return PaintMuralSheetOn(device, sheet); });
+}
+
+QString MuralPagePath(const QString& firstPage, int page) {
+  const QFileInfo file(firstPage);
+  const QString suffix = file.suffix();
+  const QString stem = suffix.isEmpty() ? file.fileName() : file.completeBaseName();
+  const QString name = QStringLiteral("%1-%2%3").arg(stem).arg(page).arg(
+      suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix);
+  return file.dir().filePath(name);
+}
+
+QImage MuralTilePageImage(const MuralSheet& sheet, int page, const PaperSize& paper,
+                          int dotsPerInch) {
+  return ChartImage(TileChart(sheet, page - 2), paper, dotsPerInch);
 }
 
 QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper, int dotsPerInch) {

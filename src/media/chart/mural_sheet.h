@@ -3,7 +3,7 @@
 // its tiles' colours, the tile grid, each tile's place and, once planned, its slot, and a line a
 // tile with its name, palette and slot), then every tile's chart in the mural's order, each
 // drawn by the one chart painter (chart_painter.h) as the design's own chart is. For the
-// printer, a PDF, and a PNG of the first page.
+// printer, a PDF, and PNG pictures, one a page.
 //
 // Cost: the first page is one picture of the mural and a few lines; each tile's page costs a
 // chart's (chart_painter.h), so an 8 x 8 mural's PDF is 65 pages.
@@ -31,6 +31,9 @@ struct MuralSheet {
   ColourSet set = ColourSet::BrasswickNew;
   std::string name;          // UTF-8: the tiles are named from it by place (TileName)
   std::vector<int> slotIds;  // one per tile, row by row; empty: none planned
+  // The slots by name ("1:3", "flag"), one per tile, row by row; shown in place of slotIds when
+  // not empty (an empty name: that tile has none).
+  std::vector<std::string> slotNames = {};
   std::string setName = {};  // UTF-8, the colours' name (the DS game's set); empty: `set`'s
 };
 
@@ -47,5 +50,11 @@ Result<QByteArray> MuralSheetPdf(const MuralSheet& sheet, const PaperSize& paper
 // The first page as a picture.
 QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper,
                       int dotsPerInch = kChartImageDpi);
+// The sheet as PNG pictures, one a page: the first page in the file named, page N (2 .. tiles
+// + 1, tile N - 1's chart) beside it, numbered: "cat.png", "cat-2.png", "cat-3.png" …
+QString MuralPagePath(const QString& firstPage, int page);
+// Page `page` (2 .. tiles + 1) as a picture: tile page - 2's chart.
+QImage MuralTilePageImage(const MuralSheet& sheet, int page, const PaperSize& paper,
+                          int dotsPerInch = kChartImageDpi);
 
 }  // namespace tessilo

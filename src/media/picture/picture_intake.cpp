@@ -49,9 +49,13 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch, PictureFit
 }
 
 MuralPicture MuralOfTakenPicture(const QImage& picture, const MuralShape& shape, bool stretch,
-                                 PictureFit fit) {
-  const PictureFit muralFit = fit == PictureFit::Stretch ? fit : PictureFit::CropToSquare;
-  return ReduceToMural(ViewOf(picture), shape, muralFit, stretch);
+                                 PictureFit fit, const PictureRect& chosen) {
+  // A chosen rectangle without one is the centred rectangle.
+  const bool choose = fit == PictureFit::ChooseSquare && chosen.width > 0 && chosen.height > 0;
+  const PictureFit muralFit = fit == PictureFit::Stretch ? fit
+                              : choose                   ? PictureFit::ChooseSquare
+                                                         : PictureFit::CropToSquare;
+  return ReduceToMural(ViewOf(picture), shape, muralFit, stretch, chosen);
 }
 
 PictureRect ToPictureRect(const QRect& rect) {
@@ -192,11 +196,11 @@ Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch, P
 }
 
 Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,
-                                        bool stretch, PictureFit fit) {
-  if (held.bytes.isEmpty()) return MuralOfTakenPicture(held.pixels, shape, stretch, fit);
+                                        bool stretch, PictureFit fit, const PictureRect& chosen) {
+  if (held.bytes.isEmpty()) return MuralOfTakenPicture(held.pixels, shape, stretch, fit, chosen);
   const Result<QImage> whole = WholeOfBytes(held.bytes);
   if (!whole) return whole.Error();
-  return MuralOfTakenPicture(whole.Value(), shape, stretch, fit);
+  return MuralOfTakenPicture(whole.Value(), shape, stretch, fit, chosen);
 }
 
 Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast) {

@@ -32,7 +32,7 @@ PackedPicture ReduceTakenPicture(const QImage& picture, bool stretch,
 // The same picture fitted to a mural's shape (ReduceToMural): the whole picture stretched, or the
 // centred rectangle of the mural's proportions; read where it lies.
 MuralPicture MuralOfTakenPicture(const QImage& picture, const MuralShape& shape, bool stretch,
-                                 PictureFit fit);
+                                 PictureFit fit, const PictureRect& chosen = {});
 // A square chosen on the screen (Choose Square) as the reduction takes it.
 PictureRect ToPictureRect(const QRect& rect);
 
@@ -69,7 +69,8 @@ Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch,
 // The held picture fitted to a mural's shape: MuralOfTakenPicture of its whole decode, which a
 // picture held as bytes has for as long as this runs.
 Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,
-                                        bool stretch, PictureFit fit);
+                                        bool stretch, PictureFit fit,
+                                        const PictureRect& chosen = {});
 // The held picture for the screen, at least `atLeast` (or whole, when it is smaller): a JPEG
 // decoded at libjpeg's smallest scale (1/8, 1/4, 1/2) that is so large, a PNG or a GIF sampled
 // every k-th row and column (every row still decoded; the rows kept take k times less than the

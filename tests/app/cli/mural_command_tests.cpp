@@ -3,6 +3,8 @@
 // converts a mural; and its errors in the command line's one line.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QImage>
 
 #include "app/cli/command_line_fixture.h"
@@ -65,6 +67,25 @@ TEST_F(CommandLineRun, AMuralsPngChartIsItsFirstPage) {
   const QImage page(Path(QStringLiteral("sheet.png")));
   EXPECT_FALSE(page.isNull());
   EXPECT_GT(page.height(), page.width()) << "a portrait page";
+}
+
+// As PNG pictures the sheet is one a page: the mural's page, then each tile's chart numbered.
+TEST_F(CommandLineRun, AMuralsPngSheetIsOnePictureAPageNumbered) {
+  const QString input = Picture(QStringLiteral("p.png"), QSize(64, 64));
+  const Finished run = Tessilo({"--chart", "sheet.png", "--mural", "1x2", input});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  for (const char* name : {"sheet.png", "sheet-2.png", "sheet-3.png"}) {
+    EXPECT_FALSE(QImage(Path(QString::fromLatin1(name))).isNull()) << name;
+  }
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("sheet-4.png"))));
+  EXPECT_NE(QImage(Path(QStringLiteral("sheet-2.png"))),
+            QImage(Path(QStringLiteral("sheet-3.png"))))
+      << "each tile's own chart";
+  // A page's file that would be the input is refused before anything is written.
+  const QString named = Picture(QStringLiteral("out-2.png"), QSize(64, 64));
+  const QStringList before = Files();
+  ExpectRefused({"--chart", Path(QStringLiteral("out.png")), "--mural", "1x2", named}, 2,
+                QStringLiteral("is the input"), before);
 }
 
 TEST_F(CommandLineRun, AMuralsErrorsAreOneLine) {

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "app/cli/command_line_fixture.h"
+#include "core/gamesave/design_record.h"
 #include "core/gamesave/game_charset.h"
 #include "core/gamesave/game_save.h"
 #include "core/gamesave/save_write.h"
@@ -226,6 +227,60 @@ TEST_F(SaveCommandRun, AMuralThatDoesNotFitFromItsSlotIsRefusedAndChangesNothing
       before);
   EXPECT_EQ(Read(save), original);
   EXPECT_TRUE(Backups().isEmpty());
+}
+
+// A made-up town (no real file needed) whose slots 1:2 and 1:4 are blank: --free-first lays a
+// mural onto them before any slot that holds a design; without it the tiles run on from --slot.
+TEST_F(CommandLineRun, FreeFirstPutsAMuralOntoTheBlankSlotsFirst) {
+  std::vector<std::uint8_t> town = MakeTownData();
+  for (const char* blank : {"1:2", "1:4"}) {
+    WriteDesignRecord(BlankDesign(),
+                      SlotRecord(std::span<std::uint8_t>(town), ParseSlotName(blank).Value()));
+  }
+  std::copy_n(town.begin() + kSaveAt, kSaveSize, town.begin() + kSaveCopyAt);
+  SetTownChecksums(town);
+  const std::vector<std::uint8_t> gci = GciOf(MakeEntry(), town);
+  const QString picture = Picture(QStringLiteral("cat.png"), QSize(64, 32));
+  struct Case {
+    QStringList more;
+    QStringList targets;  // the tiles', in order
+    std::vector<bool> over;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--free-first")},
+       {QStringLiteral("1:2"), QStringLiteral("1:4")},
+       {false, false}},
+      {{}, {QStringLiteral("1:1"), QStringLiteral("1:2")}, {true, false}},
+  };
+  for (const Case& c : cases) {
+    const QString save = testing::WriteFile(dir, QStringLiteral("town.gci"), Bytes(gci));
+    QStringList arguments = {QStringLiteral("--into-save"), save,
+                             QStringLiteral("--slot"),      QStringLiteral("1:1"),
+                             QStringLiteral("--mural"),     QStringLiteral("1x2")};
+    arguments << c.more << picture;
+    const Finished run = Tessilo(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3) << run.out.toStdString();
+    for (int t = 0; t < 2; ++t) {
+      const QString line = lines[t];
+      EXPECT_TRUE(line.startsWith(QStringLiteral("slot %1 of ").arg(c.targets[t])))
+          << c.more.join(' ').toStdString() << ": " << line.toStdString();
+      EXPECT_TRUE(line.contains(QStringLiteral("\"cat 1-%1\"").arg(t + 1))) << line.toStdString();
+      EXPECT_EQ(line.endsWith(QStringLiteral(", over a design")), c.over[t]) << line.toStdString();
+    }
+    const Finished listed = Tessilo({QStringLiteral("--list-save"), save});
+    for (int t = 0; t < 2; ++t) {
+      const qsizetype at = listed.out.indexOf(QStringLiteral("\n%1\t").arg(c.targets[t]));
+      ASSERT_GE(at, 0) << c.targets[t].toStdString();
+      const QString entry = listed.out.mid(at + 1, listed.out.indexOf('\n', at + 1) - at - 1);
+      EXPECT_TRUE(entry.endsWith(QStringLiteral("\tcat 1-%1").arg(t + 1))) << entry.toStdString();
+    }
+  }
+  ExpectRefused(
+      {QStringLiteral("--into-save"), Path(QStringLiteral("town.gci")), QStringLiteral("--slot"),
+       QStringLiteral("1:2"), QStringLiteral("--free-first"), picture},
+      2, QStringLiteral("--free-first applies to a mural: give --mural RxC"), Files());
 }
 
 // A picture is written into a save in the game's colours, converted perceptually, unless --set

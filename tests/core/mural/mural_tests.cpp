@@ -170,3 +170,34 @@ TEST(MuralFit, ALargePictureIsAveragedOverTheWholeMural) {
 
 }  // namespace
 }  // namespace tessilo
+
+namespace tessilo {
+namespace {
+
+TEST(TileNames, ReadBackAsKeepMuralWritesThem) {
+  EXPECT_EQ(ReadTileName(TileName("Cat", {1, 2}, 16)), (NamedTile{"Cat", {1, 2}}));
+  EXPECT_EQ(ReadTileName("A rather lon 8-8"), (NamedTile{"A rather lon", {8, 8}}));
+  EXPECT_EQ(ReadTileName("2-3"), (NamedTile{"", {2, 3}}));
+  for (const char* other : {"Cat", "Cat 9-1", "Cat 1-0", "Cat1-2", "Cat 12", "-1-2", ""}) {
+    EXPECT_FALSE(ReadTileName(other)) << other;
+  }
+}
+
+TEST(TileNames, TheRunAroundATileIsItsMuralWhenEveryPlaceIsThereOnce) {
+  const std::vector<std::string> names = {"Dog",     "Cat 1-1", "Cat 1-2", "Cat 2-1",
+                                          "Cat 2-2", "Fox 1-1", "Cat 1-1"};
+  const std::optional<TilesOfMural> cat = FindMuralTiles(names, 3);
+  ASSERT_TRUE(cat);
+  EXPECT_EQ(*cat, (TilesOfMural{"Cat", {2, 2}, {1, 2, 3, 4}}));
+  // "Fox 1-1" alone is a mural of one tile; the last "Cat 1-1" too, being its own run.
+  EXPECT_EQ(FindMuralTiles(names, 5)->shape, (MuralShape{1, 1}));
+  EXPECT_EQ(FindMuralTiles(names, 6)->indices, std::vector<int>{6});
+  EXPECT_FALSE(FindMuralTiles(names, 0)) << "no tile's name";
+  EXPECT_FALSE(FindMuralTiles(names, 9)) << "no such entry";
+  // A place missing, or twice.
+  EXPECT_FALSE(FindMuralTiles({"Cat 1-1", "Cat 1-2", "Cat 2-2"}, 0));
+  EXPECT_FALSE(FindMuralTiles({"Cat 1-1", "Cat 1-1"}, 1));
+}
+
+}  // namespace
+}  // namespace tessilo

@@ -99,6 +99,59 @@ TEST(TileChoice, JointAndEachDifferWhereABorderCostsMoreThanAPalette) {
   EXPECT_EQ(ChooseTilePalettes(TileChoice::EachBest, problem), EachTileBest(problem));
 }
 
+// Three tiles in a row; the last is best in palette 2 by a little, but a break between 1 and 2
+// costs much, so the joint optimum is "one palette". Palette 3 lies between: a little worse
+// than 2 for the last tile and breaking less against 1.
+TEST(TileChoice, BetweenTheEndsLiesAChoiceWithLessErrorThanOneAndFewerBreaksThanEach) {
+  TileChoiceProblem problem({1, 3});
+  for (PaletteCosts& tile : problem.tiles) tile.fill(100.0);
+  problem.tiles[0][0] = problem.tiles[1][0] = 0.0;
+  problem.tiles[2][0] = 5.0;
+  problem.tiles[2][1] = 0.0;
+  problem.tiles[2][2] = 2.0;
+  for (PairCosts& border : problem.right) {
+    border.fill(50.0);
+    for (int p = 1; p <= kPalettes; ++p) border[(p - 1) * kPalettes + (p - 1)] = 0.0;
+  }
+  problem.right[1][(1 - 1) * kPalettes + (3 - 1)] = 10.0;
+  problem.right[2].fill(0.0);  // no tile on the right of the last
+  ASSERT_EQ(EachTileBest(problem), (std::vector<int>{1, 1, 2}));
+  ASSERT_EQ(JointChoice(problem), OnePaletteForAll(problem));
+  const std::vector<std::vector<int>> between = ChoicesBetweenEnds(problem, 8);
+  ASSERT_FALSE(between.empty());
+  EXPECT_EQ(between.front(), (std::vector<int>{1, 1, 3}));
+  EXPECT_DOUBLE_EQ(ChoiceTileError(problem, between.front()), 2.0);
+  EXPECT_DOUBLE_EQ(ChoiceBreaks(problem, between.front()), 10.0);
+  // Every tile's best the same palette: the ends are one, nothing lies between.
+  TileChoiceProblem same({2, 2});
+  for (PaletteCosts& tile : same.tiles) {
+    tile.fill(9.0);
+    tile[4] = 1.0;
+  }
+  EXPECT_TRUE(ChoicesBetweenEnds(same, 8).empty());
+}
+
+TEST(TileChoice, EveryChoiceBetweenTheEndsBeatsBothByTheEstimatesInOrderOfTheEnergy) {
+  for (const MuralShape shape : {MuralShape{2, 2}, MuralShape{3, 3}, MuralShape{4, 2}}) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      const TileChoiceProblem problem = RandomProblem(shape, seed * 15485863);
+      const double oneError = ChoiceTileError(problem, OnePaletteForAll(problem));
+      const double eachSeams = ChoiceSeams(problem, EachTileBest(problem));
+      const std::vector<std::vector<int>> between = ChoicesBetweenEnds(problem, 5);
+      EXPECT_LE(between.size(), 5U);
+      for (std::size_t i = 0; i < between.size(); ++i) {
+        EXPECT_LT(ChoiceTileError(problem, between[i]), oneError) << seed << " " << i;
+        EXPECT_LT(ChoiceSeams(problem, between[i]), eachSeams) << seed << " " << i;
+        EXPECT_NE(between[i], EachTileBest(problem));
+        EXPECT_NE(between[i], OnePaletteForAll(problem));
+        if (i > 0) {
+          EXPECT_LE(ChoiceEnergy(problem, between[i - 1]), ChoiceEnergy(problem, between[i]));
+        }
+      }
+    }
+  }
+}
+
 TEST(TileChoice, TiesGoToTheLowerPalettes) {
   TileChoiceProblem problem({2, 2});  // every cost 0
   EXPECT_EQ(JointChoice(problem), (std::vector<int>(4, 1)));
