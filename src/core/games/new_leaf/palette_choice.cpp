@@ -325,6 +325,13 @@ ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours
   return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure, count);
 }
 
+ChosenPalette ChoosePalette(const PictureWithTransparency& picture, const UsableGameColours& usable,
+                            ChoiceMeasure measure, int count, int threads) {
+  return Choose(
+      CostsOf(DistinctColours(picture.picture, picture.transparent), usable, measure, threads),
+      usable, measure, count);
+}
+
 namespace {
 
 NewLeafPlaces PlacesOf(const PackedPicture& source, const TransparentCells& transparent,

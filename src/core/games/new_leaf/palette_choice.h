@@ -53,6 +53,9 @@ double PaletteCost(const PackedPicture& source, const std::vector<int>& places,
 // core); the result does not depend on it.
 ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours& usable,
                             ChoiceMeasure measure, int count, int threads = 0);
+// The same over the cells of `picture` that are not transparent: those count in nothing.
+ChosenPalette ChoosePalette(const PictureWithTransparency& picture, const UsableGameColours& usable,
+                            ChoiceMeasure measure, int count, int threads = 0);
 
 struct NewLeafPlace {
   ConversionMethod method = ConversionMethod::Closest;
