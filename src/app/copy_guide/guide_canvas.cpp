@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "core/design_colours/design_colours.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -64,7 +65,23 @@ GuideCanvas::GuideCanvas(QWidget* parent) : QWidget(parent) {
   SetCellSide(kGuideLeastCell);
 }
 
-void GuideCanvas::Show(const CopyProgress* progress, const Colours& colours) {
+namespace {
+
+// A transparent cell: its light fill with the dark squares top right and bottom left, as the
+// chart and the Design View draw it, each grey looked as a cell of that colour would be.
+void PaintClearCell(QPainter& painter, const QRect& fill, bool done, bool muted) {
+  painter.fillRect(fill, ToQColor(LookOfGuideCell(kCheckerLight, done, muted).Fill));
+  const QColor dark = ToQColor(LookOfGuideCell(kCheckerDark, done, muted).Fill);
+  const int halfWidth = fill.width() / 2;
+  const int halfHeight = fill.height() / 2;
+  painter.fillRect(fill.x() + halfWidth, fill.y(), fill.width() - halfWidth, halfHeight, dark);
+  painter.fillRect(fill.x(), fill.y() + halfHeight, halfWidth, fill.height() - halfHeight, dark);
+}
+
+}  // namespace
+
+void GuideCanvas::Show(const CopyProgress* progress, const Colours& colours, bool clearZero) {
+  clearZero_ = clearZero;
   progress_ = progress;
   colours_ = colours;
   update();
@@ -188,8 +205,13 @@ void GuideCanvas::PaintCells(QPainter& painter, const QRect& dirty) {
       // The last pixel row and column of each cell is the grid line.
       painter.fillRect(box, ToQColor(kGuideGridLine));
       const QRect fill = box.adjusted(0, 0, -1, -1);
-      painter.fillRect(fill, ToQColor(look.Fill));
       const QColor number = ToQColor(look.Number);
+      if (colour == 0 && clearZero_) {
+        PaintClearCell(painter, fill, done, highlight != 0);
+        if (look.Tick) DrawTick(painter, fill, number);
+        continue;
+      }
+      painter.fillRect(fill, ToQColor(look.Fill));
       painter.setPen(number);
       DrawCentred(painter, fill, cellText_.Of(colour), cellText_);
       if (look.Tick) DrawTick(painter, fill, number);

@@ -13,8 +13,7 @@ PaletteChooser PerceptualChooser(const UsableGameColours& usable, int count) {
   return [usable, count](const PackedPicture& picture) {
     PictureWithTransparency source{picture, {}};
     ForEachCell([&](CellAddress cell) { source.transparent(cell) = picture(cell) == kClearCell; });
-    const ChosenPalette palette =
-        ChoosePalette(source, usable, ChoiceMeasure::Ciede2000, count, 1);
+    const ChosenPalette palette = ChoosePalette(source, usable, ChoiceMeasure::Ciede2000, count, 1);
     std::vector<std::uint8_t> bytes;
     for (const int place : palette.places) {
       bytes.push_back(kGameColourTable[static_cast<std::size_t>(place)].index);
