@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/widgets/checkerboard.h"
 #include "core/design_colours/design_colours.h"
 #include "media/picture/qt_colour.h"
 
@@ -67,15 +68,10 @@ GuideCanvas::GuideCanvas(QWidget* parent) : QWidget(parent) {
 
 namespace {
 
-// A transparent cell: its light fill with the dark squares top right and bottom left, as the
-// chart and the Design View draw it, each grey looked as a cell of that colour would be.
+// A transparent cell, each grey looked as a cell of that colour would be.
 void PaintClearCell(QPainter& painter, const QRect& fill, bool done, bool muted) {
-  painter.fillRect(fill, ToQColor(LookOfGuideCell(kCheckerLight, done, muted).Fill));
-  const QColor dark = ToQColor(LookOfGuideCell(kCheckerDark, done, muted).Fill);
-  const int halfWidth = fill.width() / 2;
-  const int halfHeight = fill.height() / 2;
-  painter.fillRect(fill.x() + halfWidth, fill.y(), fill.width() - halfWidth, halfHeight, dark);
-  painter.fillRect(fill.x(), fill.y() + halfHeight, halfWidth, fill.height() - halfHeight, dark);
+  PaintCheckerboard(painter, fill, ToQColor(LookOfGuideCell(kCheckerLight, done, muted).Fill),
+                    ToQColor(LookOfGuideCell(kCheckerDark, done, muted).Fill));
 }
 
 }  // namespace
