@@ -1,5 +1,6 @@
 #include "core/games/new_leaf/match_into.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/games/new_leaf/design_entries.h"
@@ -17,6 +18,12 @@ PaletteChooser PerceptualChooser(const UsableGameColours& usable, int count) {
     std::vector<std::uint8_t> bytes;
     for (const int place : palette.places) {
       bytes.push_back(kGameColourTable[static_cast<std::size_t>(place)].index);
+    }
+    // None chosen with a colour usable: no cell has a colour, and the design still needs one.
+    const auto usableAt = std::find(usable.usable.begin(), usable.usable.end(), true);
+    if (bytes.empty() && usableAt != usable.usable.end()) {
+      bytes.push_back(
+          kGameColourTable[static_cast<std::size_t>(usableAt - usable.usable.begin())].index);
     }
     ChosenColours chosen;
     chosen.indices = OwnColoursOfPalette(bytes);

@@ -15,12 +15,13 @@
 namespace tessilo::new_leaf {
 
 // The chooser of at most `count` (1..15) of the usable colours for a picture whose kClearCell
-// cells count in nothing; entries past those chosen repeat the first (OwnColoursOfPalette).
+// cells count in nothing; entries past those chosen repeat the first (OwnColoursOfPalette). A
+// picture of clear cells only is given the first usable colour, which no cell uses.
 PaletteChooser PerceptualChooser(const UsableGameColours& usable, int count = kOwnColours);
 
 // `design` (not of the 3DS game), shown in `shown`, as a normal design of the 3DS game with
 // `count` colours of its own chosen by PerceptualChooser; fails as MatchIntoChosenColours does
-// (no usable colour, or no cell with a colour, gives no colour to choose).
+// when no colour is usable.
 Result<MatchedDesign> MatchIntoNewLeaf(const DesignEntry& design, const CellColours& shown,
                                        const UsableGameColours& usable, int count = kOwnColours);
 

@@ -81,5 +81,16 @@ TEST(MatchIntoNewLeaf, AnExcludedColourAndAFewerCountAreHonoured) {
   EXPECT_FALSE(MatchIntoNewLeaf(Design(), GameColoursShown(), none));
 }
 
+// Every cell transparent: nothing to choose colours for, and the design stays all clear.
+TEST(MatchIntoNewLeaf, ADesignOfTransparentCellsOnlyStaysClear) {
+  DesignEntry clear = Design();
+  clear.Data.fill(0);
+  const Result<MatchedDesign> matched =
+      MatchIntoNewLeaf(clear, GameColoursShown(), UsableGameColours());
+  ASSERT_TRUE(matched) << matched.Error().reason;
+  EXPECT_EQ(NumbersUsed(matched.Value().entry.Data), std::set<int>{0});
+  EXPECT_EQ(matched.Value().cellsWithoutColour, 0);
+}
+
 }  // namespace
 }  // namespace tessilo::new_leaf
