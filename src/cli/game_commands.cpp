@@ -15,6 +15,7 @@
 #include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/design_entries.h"
+#include "core/games/new_leaf/match_into.h"
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/save.h"
@@ -352,19 +353,30 @@ Result<TakenDesign> DesignOfEntry(const CommandLine& line) {
             .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::WildWorld),
                  QStringLiteral("wild-world")));
   }
-  // The 3DS game's designs have no palette of a set: the entry's picture, in the colours the
-  // chart shows it in, is matched anew into 15 of the game's colours.
+  // The 3DS game's designs have no palette of a set: the entry, in the colours the chart shows
+  // it in, is matched anew into colours of its own, as the windows' Match Anew matches it.
   const Result<DesignEntry> entry = CollectionEntry(line);
   if (!entry) return entry.Error();
-  const ChartContent shown = ChartOfEntry(entry.Value(), ColourSet::BrasswickNew);
   Report(kExitWritten,
          QStringLiteral("note: entry %1 of %2 is a %3 design; its colours are "
                         "matched anew into the colours of %4")
              .arg(line.entry)
              .arg(QuotedPath(input), NameOf(CommandGame::GameCube), NameOf(CommandGame::NewLeaf)));
-  const PackedPicture source = DesignPictureOf(shown.paletteColour, shown.grid, shown.palette);
-  return NewLeafOfDesign(
-      NewLeafDesignOf(PictureWithTransparency{source, {}}, line, Text(shown.designName)), line);
+  const Result<MatchedDesign> matched = new_leaf::MatchIntoNewLeaf(
+      entry.Value(),
+      FixedPaletteColours(ColourSetTable(ColourSet::BrasswickNew), entry.Value().Palette),
+      new_leaf::UsableGameColours(), line.options.mostColours);
+  if (!matched) return FileFailure(matched.Error().kind, ReasonText(matched.Error()));
+  // No creator until --creator names one, as for a picture.
+  new_leaf::Player nobody;
+  nobody.creatorName.clear();
+  Result<new_leaf::Design> design = new_leaf::NormalDesignOfEntry(matched.Value().entry, nobody);
+  if (!design) return FileFailure(design.Error().kind, ReasonText(design.Error()));
+  design.Value().title =
+      TitleFrom(Text(design.Value().title), new_leaf::kTitleCharacters, [](const std::string& t) {
+        return new_leaf::CheckName(t, new_leaf::kTitleCharacters, "The title").Ok();
+      });
+  return NewLeafOfDesign(std::move(design).Value(), line);
 }
 
 Result<TakenDesign> DesignOfPictureFor(const CommandLine& line) {

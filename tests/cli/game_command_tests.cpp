@@ -19,6 +19,8 @@
 #include "core/colour/colour_sets.h"
 #include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/design.h"
+#include "core/games/new_leaf/design_entries.h"
+#include "core/games/new_leaf/match_into.h"
 #include "core/games/wild_world/game.h"
 #include "core/games/wild_world/layout.h"
 #include "core/model/design_entry.h"
@@ -593,6 +595,20 @@ TEST_F(GameCommands, ACollectionsEntryIsMatchedAnewIntoTheThreeDsGamesColoursSay
   const std::uint8_t second = design[0x6C + 2 * 16];
   EXPECT_EQ(first & 0x0F, first >> 4);
   EXPECT_NE(first, second);
+  // The windows' Match Anew of the same entry: the same own colours, the same cells.
+  const Result<MatchedDesign> windows = new_leaf::MatchIntoNewLeaf(
+      entry, FixedPaletteColours(ColourSetTable(ColourSet::BrasswickNew), entry.Palette),
+      new_leaf::UsableGameColours());
+  ASSERT_TRUE(windows);
+  EXPECT_EQ(Bytes(design.begin() + 0x58, design.begin() + 0x58 + kOwnColours),
+            Bytes(windows.Value().entry.Colours.begin(), windows.Value().entry.Colours.end()));
+  EXPECT_EQ(Read(Path("s.acnl")),
+            new_leaf::WriteDesign([&] {
+              new_leaf::Design d = new_leaf::NormalDesignOfEntry(windows.Value().entry).Value();
+              d.creatorName.clear();
+              return d;
+            }())
+                .Value());
   const std::vector<Bytes> decoded = ZxingDecode(Path("s.png"));
   ASSERT_EQ(decoded.size(), 1u);
   EXPECT_EQ(decoded.front(), design);

@@ -12,6 +12,9 @@
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
 #include "core/design/current_design.h"
+#include "core/design_colours/design_colours.h"
+#include "core/games/new_leaf/game.h"
+#include "core/games/new_leaf/match_into.h"
 #include "media/file/code_page.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
@@ -84,10 +87,24 @@ const ColourTable<std::int32_t>* ColoursOfGame(WindowHub& hub, DesignGame game,
   return &other;
 }
 
+CellColours ColoursInOwnGame(const Game& designGame, const DesignEntry& design) {
+  if (design.Game != DesignGame::NewLeaf) {
+    return FixedPaletteColours(*designGame.ColourSets()[designGame.StartColourSet()].colours,
+                               design.Palette);
+  }
+  CellColours shown{};
+  for (int n = 1; n <= kOwnColours; ++n) {
+    shown[static_cast<std::size_t>(n - 1)] = OwnColour(design.Colours, n);
+  }
+  return shown;
+}
+
 Result<MatchedDesign> MatchIntoGameInUse(const Workspace& ws, const Game& designGame,
                                          const DesignEntry& design) {
-  const CellColours shown = FixedPaletteColours(
-      *designGame.ColourSets()[designGame.StartColourSet()].colours, design.Palette);
+  const CellColours shown = ColoursInOwnGame(designGame, design);
+  if (ws.GameInUse == DesignGame::NewLeaf) {
+    return new_leaf::MatchIntoNewLeaf(design, shown, new_leaf::UsableOfTable(ws.ColorValid));
+  }
   return MatchIntoFixedPalettes(design, shown, ws.GameInUse, LoadedTable(ws), ws.ColorValid);
 }
 

@@ -61,8 +61,14 @@ QMessageBox::StandardButton AskAboutOtherGame(Services& services, DesignGame des
 const ColourTable<std::int32_t>* ColoursOfGame(WindowHub& hub, DesignGame game,
                                                ColourTable<std::int32_t>& other);
 
-// `design`, of a game not in use, matched anew into the colours loaded now (the table of the
-// game in use, its exclusions honoured), shown in its own game's start set.
+// The colours each number of `design` shows in its own game `designGame`: a 3DS design's own
+// colours (OwnColour), another's palette of its game's start set.
+CellColours ColoursInOwnGame(const Game& designGame, const DesignEntry& design);
+// `design`, of a game not in use, in the colours of its own game (ColoursInOwnGame; a 3DS
+// design's transparent cells stay clear where the target has them), matched anew into the
+// game in use: into a game of fixed palettes the colours loaded now (its table, its exclusions
+// honoured); into the 3DS game 15 own colours of its usable ones, as the command line chooses
+// them (new_leaf::MatchIntoNewLeaf).
 Result<MatchedDesign> MatchIntoGameInUse(const Workspace& ws, const Game& designGame,
                                          const DesignEntry& design);
 

@@ -78,6 +78,7 @@ GuideDesign InOwnColours(GuideDesign design, const DesignColours& colours, int p
   design.palette = colours.palette;
   design.paletteColour = colours.table;
   design.paletteLabel = QString::fromStdString(OwnColoursLabel(part));
+  design.clearZero = colours.transparentZero;
   const std::string_view text = TitleText(title);
   design.designName = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   return design;
@@ -377,7 +378,7 @@ void frmCopyGuide::OpenDesign(const GuideDesign& design) {
     colours[static_cast<std::size_t>(k)] = colour;
     Legend[k]->SetSwatch(colour);
   }
-  Canvas->Show(progress_.get(), colours);
+  Canvas->Show(progress_.get(), colours, design.clearZero);
   picGameColumn->SetColours(colours);
   lblGame->setText(design.paletteLabel.isEmpty()
                        ? QStringLiteral("In the game: choose palette %1.").arg(design.palette)

@@ -70,6 +70,8 @@ struct GuideDesign {
   // A design with colours of its own (palette 1 of `paletteColour`): what is said in place of
   // "Palette N" (OwnColoursLabel); empty for a design in a palette of a set.
   QString paletteLabel;
+  // Whether a cell of 0 is transparent (the 3DS game's): drawn as a checkerboard.
+  bool clearZero = false;
 };
 
 // A design of the program as the Copy Guide shows it: in the colour set loaded into the

@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/widgets/checkerboard.h"
+#include "core/design_colours/design_colours.h"
 #include "media/picture/qt_colour.h"
 
 namespace tessilo {
@@ -64,7 +66,18 @@ GuideCanvas::GuideCanvas(QWidget* parent) : QWidget(parent) {
   SetCellSide(kGuideLeastCell);
 }
 
-void GuideCanvas::Show(const CopyProgress* progress, const Colours& colours) {
+namespace {
+
+// A transparent cell, each grey looked as a cell of that colour would be.
+void PaintClearCell(QPainter& painter, const QRect& fill, bool done, bool muted) {
+  PaintCheckerboard(painter, fill, ToQColor(LookOfGuideCell(kCheckerLight, done, muted).Fill),
+                    ToQColor(LookOfGuideCell(kCheckerDark, done, muted).Fill));
+}
+
+}  // namespace
+
+void GuideCanvas::Show(const CopyProgress* progress, const Colours& colours, bool clearZero) {
+  clearZero_ = clearZero;
   progress_ = progress;
   colours_ = colours;
   update();
@@ -188,8 +201,13 @@ void GuideCanvas::PaintCells(QPainter& painter, const QRect& dirty) {
       // The last pixel row and column of each cell is the grid line.
       painter.fillRect(box, ToQColor(kGuideGridLine));
       const QRect fill = box.adjusted(0, 0, -1, -1);
-      painter.fillRect(fill, ToQColor(look.Fill));
       const QColor number = ToQColor(look.Number);
+      if (colour == 0 && clearZero_) {
+        PaintClearCell(painter, fill, done, highlight != 0);
+        if (look.Tick) DrawTick(painter, fill, number);
+        continue;
+      }
+      painter.fillRect(fill, ToQColor(look.Fill));
       painter.setPen(number);
       DrawCentred(painter, fill, cellText_.Of(colour), cellText_);
       if (look.Tick) DrawTick(painter, fill, number);

@@ -47,8 +47,10 @@ class GuideCanvas : public QWidget {
 
   explicit GuideCanvas(QWidget* parent = nullptr);
 
-  // What is shown; `progress` must live as long as it is shown. Repaints everything.
-  void Show(const CopyProgress* progress, const Colours& colours);
+  // What is shown; `progress` must live as long as it is shown. Repaints everything. With
+  // `clearZero` (a 3DS design) a cell of 0 is transparent: a checkerboard of kCheckerLight and
+  // kCheckerDark, two squares a side, dimmed and muted as any other cell, without a number.
+  void Show(const CopyProgress* progress, const Colours& colours, bool clearZero = false);
   // The cells' side in pixels; resizes the widget to the whole canvas.
   void SetCellSide(int side);
   const GuideLayout& Layout() const { return layout_; }
@@ -89,6 +91,7 @@ class GuideCanvas : public QWidget {
 
   const CopyProgress* progress_ = nullptr;
   Colours colours_{};
+  bool clearZero_ = false;
   GuideLayout layout_;
   GuideText cellText_;
   GuideText edgeText_;

@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "app/widgets/checkerboard.h"
 #include "app/widgets/pixel_surface.h"
 #include "core/design_colours/design_colours.h"
 #include "media/picture/qt_colour.h"
@@ -119,20 +120,6 @@ const QStaticText& CellCanvas::Text(const QString& caption, double size) {
   return texts_.emplace(std::move(key), std::move(text)).first->second;
 }
 
-namespace {
-
-// A transparent cell's two dark squares on its light fill, as the chart draws them.
-void PaintCheckerboard(QPainter& painter, const QRect& box) {
-  painter.fillRect(box, ToQColor(kCheckerLight));
-  const int halfWidth = box.width() / 2;
-  const int halfHeight = box.height() / 2;
-  const QColor dark = ToQColor(kCheckerDark);
-  painter.fillRect(box.x() + halfWidth, box.y(), box.width() - halfWidth, halfHeight, dark);
-  painter.fillRect(box.x(), box.y() + halfHeight, halfWidth, box.height() - halfHeight, dark);
-}
-
-}  // namespace
-
 void CellCanvas::paintEvent(QPaintEvent* event) {
   pendingDirty_ = QRect();
   const QRect dirty = event->rect();
@@ -147,7 +134,9 @@ void CellCanvas::paintEvent(QPaintEvent* event) {
     const QRect box = PixelRect(cell.Geometry);
     if (box.isEmpty() || !box.intersects(dirty)) continue;
     painter.fillRect(box, ToQColor(cell.BackColour));
-    if (cell.Checkered) PaintCheckerboard(painter, box);
+    if (cell.Checkered) {
+      PaintCheckerboard(painter, box, ToQColor(kCheckerLight), ToQColor(kCheckerDark));
+    }
     if (cell.Bordered) {
       painter.setPen(Qt::black);
       if (box.width() < 2 || box.height() < 2) {

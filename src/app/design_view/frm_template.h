@@ -237,12 +237,15 @@ class frmTemplate : public QWidget {
   void BuildKeepTools(const DesignViewControls& sizes);
   // Ctrl+Shift+E: ExportDesignFileRequested, as the main window's File > Export Design File...
   void AddDesignFileKey();
-  // The menu bar of the 3DS game's File > QR Code… (frm_template_qr.cpp): shown only while the
+  // The menu bar of the 3DS game's File > QR Code… and Colour > Paint Transparent
+  // (frm_template_qr.cpp): shown only while the
   // design is the 3DS game's, so that the other games' window is as it was; its height is
   // added to the window's.
   QMenuBar* mnuDesign = nullptr;
   void BuildQrCodeMenu();
   void ShowQrCodeMenu();
+  // Whether the colour picked paints: 1..15, and 0 (transparent) in a 3DS design.
+  bool ColourPaints() const;
   int QrCodeMenuHeight() const;
   bool RunTimeControlsMade() const { return CellLabelCount() >= kRunTimeControlsMadeFrom; }
   void MakeRunTimeControls();  // on the first drawing: cells, legend and boxes

@@ -86,11 +86,16 @@ void frmTemplate::RedrawCell(CellAddress address) {
   for (PixelSurface* little : LittleImages()) little->Present();
 }
 
+bool frmTemplate::ColourPaints() const {
+  // 0 is no colour, but in a 3DS design it is the transparent one.
+  return ws_.SelectedColor > 0 || (ws_.SelectedColor == 0 && CurrentDesign(ws_).HasOwnColours());
+}
+
 void frmTemplate::lblCell_MouseDown(int n, int button) {
   const CellAddress cell = CellOfNumber(n);
   if (button == kLeftButton) {
     SaveUndo(ws_, this);
-    if (ws_.SelectedColor <= 0) return;
+    if (!ColourPaints()) return;
     if (optFill->isChecked()) {
       FillTool(cell);
     } else if (optLine->isChecked()) {
@@ -112,7 +117,7 @@ void frmTemplate::lblCell_PressedAgain(int n, int button) {
   // that "&Undo" brings back the design from before the click. Only a line acts on it: its
   // two presses on one cell paint nothing and leave no line begun. "Single" and "Fill" would
   // paint the same cells in the same colour again, and a right press would pick the same colour.
-  if (button != kLeftButton || ws_.SelectedColor <= 0 || !optLine->isChecked()) return;
+  if (button != kLeftButton || !ColourPaints() || !optLine->isChecked()) return;
   LineTool(CellOfNumber(n));
 }
 

@@ -38,6 +38,9 @@
 #include "core/convert/game_match.h"
 #include "core/design_colours/design_colours.h"
 #include "core/games/gamecube/game.h"
+#include "core/games/new_leaf/colours.h"
+#include "core/games/new_leaf/game.h"
+#include "core/games/new_leaf/match_into.h"
 #include "core/games/wild_world/colours.h"
 #include "core/games/wild_world/game.h"
 #include "media/file/code_page.h"
@@ -398,6 +401,157 @@ TEST(OtherGames, EntriesOfTheThreeDsGameAskAndAfterASwitchShowInTheirOwnColours)
   ASSERT_TRUE(CurrentDesign(program.ws).Exists());
   EXPECT_TRUE(CurrentDesign(program.ws).HasOwnColours());
   EXPECT_EQ(CurrentDesign(program.ws).AsEntry(), leaf);
+}
+
+// A normal 3DS design of fifteen own colours of the game, banded, its top-left cells transparent.
+DesignEntry Leaf() {
+  DesignEntry leaf;
+  leaf.Game = DesignGame::NewLeaf;
+  leaf.Kind = 9;
+  for (std::size_t k = 0; k < leaf.Colours.size(); ++k) {
+    leaf.Colours[k] = new_leaf::kGameColourTable[k * 10].index;
+  }
+  leaf.Data = Banded(DesignGame::GameCube, "", 1).Data;
+  leaf.Data[0] = 0x00;  // cells (1, 1) and (1, 2)
+  std::copy_n("leaf", 4, leaf.Title.begin());
+  return leaf;
+}
+
+const char* WordOf(DesignGame game) {
+  switch (game) {
+    case DesignGame::GameCube:
+      return "gamecube";
+    case DesignGame::WildWorld:
+      return "wild-world";
+    default:
+      return "new-leaf";
+  }
+}
+
+// Every pair with the 3DS game on one side: an entry of one game opened from the collection
+// while the other is in use asks, and each answer holds. Matched out of the 3DS game, its own
+// colours are what its numbers show (never a palette of a set) and transparent cells stay clear
+// where the game has them; matched into it, 15 own colours are chosen for it, as the command line
+// chooses them; either way the Design View says it is a conversion.
+TEST(OtherGames, EveryPairWithTheThreeDsGameAsksAndEachAnswerHolds) {
+  const DesignEntry leaf = Leaf();
+  const DesignEntry cube = Banded(DesignGame::GameCube, "cube", 6);
+  const DesignEntry ds = Banded(DesignGame::WildWorld, "ds", 9);
+  const struct {
+    DesignEntry design;
+    DesignGame inUse;
+  } pairs[] = {{leaf, DesignGame::GameCube},
+               {leaf, DesignGame::WildWorld},
+               {cube, DesignGame::NewLeaf},
+               {ds, DesignGame::NewLeaf}};
+  for (const auto& pair : pairs) {
+    for (const Answer& answer : kAnswers) {
+      SCOPED_TRACE(std::string(WordOf(pair.design.Game)) + " under " + WordOf(pair.inUse) + ": " +
+                   answer.what);
+      Program program;
+      Workspace& ws = program.ws;
+      ChooseGame(program, WordOf(pair.inUse));
+      ASSERT_EQ(ws.GameInUse, pair.inUse);
+      ASSERT_TRUE(ws.Collection.ReplaceAll({pair.design}));
+      ShowCollectionWindow(*program.hub);
+      program.hub->Collection->Select(0);
+      program.fakes.messages.answers = {answer.button};
+      testing::ByName<QPushButton>(*program.hub->Collection, "cmdDesignView")->click();
+      ASSERT_EQ(program.fakes.messages.asked.size(), 1u);
+      EXPECT_EQ(program.fakes.messages.asked[0].text,
+                QString::fromStdString(OtherGameQuestion(pair.design.Game, pair.inUse)));
+      EXPECT_EQ(program.fakes.messages.asked[0].CaptionOf(kSwitchAnswer),
+                SwitchCaption(pair.design.Game));
+      EXPECT_EQ(Held(ws), std::vector<DesignEntry>{pair.design});
+      if (answer.button == QMessageBox::Cancel) {
+        EXPECT_EQ(ws.GameInUse, pair.inUse);
+        EXPECT_FALSE(CurrentDesign(ws).Exists());
+        continue;
+      }
+      if (answer.button == kSwitchAnswer) {
+        EXPECT_EQ(ws.GameInUse, pair.design.Game);
+        EXPECT_EQ(Shown(ws), pair.design);
+        EXPECT_EQ(CurrentDesign(ws).Entry(), 0);
+        continue;
+      }
+      // Matched anew: computed here from the games' own tables, not through the windows.
+      Result<MatchedDesign> expected = Failure{};
+      if (pair.inUse == DesignGame::NewLeaf) {
+        const SetTable& set = pair.design.Game == DesignGame::GameCube
+                                  ? ColourSetTable(ColourSet::BrasswickNew)
+                                  : wild_world::PaletteColours();
+        expected =
+            new_leaf::MatchIntoNewLeaf(pair.design, FixedPaletteColours(set, pair.design.Palette),
+                                       new_leaf::UsableGameColours());
+      } else {
+        CellColours own{};
+        for (std::size_t k = 0; k < own.size(); ++k) {
+          own[k] = FromRrggbb(new_leaf::GameColourRgb(leaf.Colours[k]));
+        }
+        expected = MatchIntoFixedPalettes(leaf, own, pair.inUse,
+                                          pair.inUse == DesignGame::GameCube
+                                              ? ColourSetTable(ColourSet::BrasswickNew)
+                                              : wild_world::PaletteColours(),
+                                          ws.ColorValid);
+      }
+      ASSERT_TRUE(expected) << expected.Error().reason;
+      EXPECT_EQ(ws.GameInUse, pair.inUse);
+      EXPECT_EQ(Shown(ws), expected.Value().entry);
+      EXPECT_EQ(Shown(ws).Game, pair.inUse);
+      EXPECT_EQ(CurrentDesign(ws).Entry(), -1);
+      // Near the design, not every colour read as one black (no palette stands behind a 3DS
+      // design's numbers).
+      EXPECT_LT(expected.Value().meanDifference, 12.0);
+      if (pair.design.Game == DesignGame::NewLeaf) {
+        EXPECT_EQ(ws.DesignGrid(1, 1), 0) << "a transparent cell stays clear (or without colour)";
+        EXPECT_EQ(expected.Value().cellsWithoutColour, pair.inUse == DesignGame::GameCube ? 2 : 0);
+      } else {
+        EXPECT_TRUE(CurrentDesign(ws).HasOwnColours());
+        EXPECT_EQ(ws.DesignOwnColours, expected.Value().entry.Colours);
+      }
+      ASSERT_TRUE(program.hub->DesignView);
+      EXPECT_EQ(NoticeOn(*program.hub->DesignView), QString::fromStdString(expected.Value().note));
+      EXPECT_TRUE(NoticeOn(*program.hub->DesignView).contains(QStringLiteral("a conversion")));
+      EXPECT_TRUE(program.fakes.messages.shown.empty());
+    }
+  }
+}
+
+// A GameCube ".acs" loaded while the 3DS game is in use, matched anew: every entry given colours
+// of its own, the file left as it is; a mixed collection (a 3DS entry among them) loads as it is.
+TEST(OtherGames, ACollectionMatchedIntoTheThreeDsGameGetsOwnColoursAndAMixedOneLoadsAsItIs) {
+  QTemporaryDir folder;
+  const std::vector<DesignEntry> cubes = {Banded(DesignGame::GameCube, "one", 4),
+                                          Banded(DesignGame::GameCube, "two", 12)};
+  const QString path = WriteFile(folder, "cubes.acs", testing::FileBytes(cubes));
+  Program program;
+  Workspace& ws = program.ws;
+  ChooseGame(program, "new-leaf");
+  program.fakes.messages.answers = {kMatchAnswer};
+  OpenFile(*program.hub, path);
+  ASSERT_EQ(program.fakes.messages.asked.size(), 1u);
+  ASSERT_EQ(ws.Collection.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const DesignEntry& cubeEntry = cubes[static_cast<std::size_t>(i)];
+    const Result<MatchedDesign> expected = new_leaf::MatchIntoNewLeaf(
+        cubeEntry, FixedPaletteColours(ColourSetTable(ColourSet::BrasswickNew), cubeEntry.Palette),
+        new_leaf::UsableGameColours());
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(ws.Collection.Entry(i), expected.Value().entry);
+    EXPECT_EQ(ws.Collection.Entry(i).Game, DesignGame::NewLeaf);
+  }
+  EXPECT_EQ(ShownName(ws.Collection.Entry(1)), QStringLiteral("two"));
+  EXPECT_TRUE(ws.Collection.FileName().empty());
+  EXPECT_EQ(FileContent(path), testing::FileBytes(cubes));
+  EXPECT_EQ(program.fakes.messages.shown.back(),
+            kCollectionMatchedNotice.arg("2 designs were", "GameCube", "New Leaf (3DS QR codes)"));
+
+  const QString mixed = WriteFile(folder, "mixed.acsx", AcsxBytes({cubes[0], Leaf()}));
+  Program again;
+  ChooseGame(again, "new-leaf");
+  OpenFile(*again.hub, mixed);
+  EXPECT_TRUE(again.fakes.messages.asked.empty());
+  EXPECT_EQ(Held(again.ws), (std::vector<DesignEntry>{cubes[0], Leaf()}));
 }
 
 // What shows an entry in the colour table's colours, the Copy Guide, or writes its numbers into a

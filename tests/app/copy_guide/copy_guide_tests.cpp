@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "core/colour/colour_sets.h"
+#include "core/design_colours/design_colours.h"
 #include "media/copy_guide/progress_store.h"
 #include "media/picture/qt_colour.h"
 #include "testing/desktop/controls.h"
@@ -647,6 +649,56 @@ TEST_F(CopyGuide, OpensAtASizeThatFitsTheScreen) {
   const QSize least = Guide().minimumSizeHint();
   EXPECT_LE(least.width(), 1024);
   EXPECT_LE(least.height(), 768 - 40) << "a 1024 x 768 screen less a panel and a frame";
+}
+
+// A 3DS design's transparent cells are a checkerboard of the chart's two greys, not white, and
+// a cell marked done is dimmed as any other; a GameCube cell without a colour stays white.
+TEST_F(CopyGuide, AThreeDsDesignsTransparentCellsAreACheckerboard) {
+  testing::ByName<QAction>(Main(), "mnuGame(new-leaf)")->trigger();
+  ASSERT_EQ(ws.GameInUse, DesignGame::NewLeaf);
+  DesignEntry leaf;
+  leaf.Game = DesignGame::NewLeaf;
+  leaf.Kind = 9;
+  leaf.Colours.fill(0x05);
+  Grid grid = Fixture();
+  grid(5, 6) = 0;
+  grid(6, 7) = 0;
+  leaf.Data = PackGrid(grid);
+  ASSERT_TRUE(OpenDesignInDesignView(hub, leaf));
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdCopyGuide"), Qt::LeftButton);
+  ASSERT_TRUE(hub.CopyGuide);
+  Click({6, 7}, Qt::RightButton);  // done; the cursor stays on (1, 1), away from both
+  GuideCanvas& canvas = *Guide().Canvas;
+  const QImage shot = canvas.grab().toImage();
+  // Inside the cell, away from the grid line and the corner's tick.
+  const auto at = [&](CellAddress cell, double x, double y) {
+    const QRect box = canvas.CellRect(cell).adjusted(0, 0, -1, -1);
+    return shot.pixel(box.x() + static_cast<int>(x * box.width()),
+                      box.y() + static_cast<int>(y * box.height()));
+  };
+  for (const CellAddress cell : {CellAddress{5, 6}, CellAddress{6, 7}}) {
+    const bool done = cell.Row == 6;
+    SCOPED_TRACE(done ? "done" : "to do");
+    const QRgb light = ToQRgb(LookOfGuideCell(kCheckerLight, done, false).Fill);
+    const QRgb dark = ToQRgb(LookOfGuideCell(kCheckerDark, done, false).Fill);
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(at(cell, 0.1, 0.1), light);
+    EXPECT_EQ(at(cell, 0.6, 0.3), dark);
+    EXPECT_EQ(at(cell, 0.3, 0.6), dark);
+    EXPECT_EQ(at(cell, 0.9, 0.6), light);
+  }
+  EXPECT_EQ(at({5, 7}, 0.1, 0.1), ToQRgb(OwnColour(leaf.Colours, 2)));
+
+  // The GameCube game has no transparent cells: its cell of no colour is white as before.
+  CloseGuide();
+  fakes.messages.answers = {QMessageBox::Yes};
+  testing::ByName<QAction>(Main(), "mnuGame(gamecube)")->trigger();
+  OpenGuide(grid, 3);
+  const QImage cube = Guide().Canvas->grab().toImage();
+  const QRect box = Guide().Canvas->CellRect({5, 6}).adjusted(0, 0, -1, -1);
+  // Where the checkerboard's dark square stands (the "?" is in the middle).
+  EXPECT_EQ(cube.pixel(box.x() + box.width() * 9 / 10, box.y() + box.height() / 10),
+            ToQRgb(kOutOfTableColour));
 }
 
 }  // namespace

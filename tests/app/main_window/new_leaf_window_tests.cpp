@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -381,6 +382,53 @@ TEST_F(NewLeafWindows, AnAcnlFileWaitsForItsGameAndAFileThatIsNoDesignSaysWhy) {
   EXPECT_TRUE(program.fakes.messages.shown.back().startsWith(QuotedPath(shortFile) +
                                                              QStringLiteral(" was not opened: ")))
       << program.fakes.messages.shown.back().toStdString();
+}
+
+// Colour > Paint Transparent picks the game's clear colour, which the tools then paint as any
+// colour: the cell a checkerboard, the little image's pixel too, undone as any edit; a right
+// click on a transparent cell picks it as well. In the GameCube game 0 paints nothing, as ever.
+TEST_F(NewLeafWindows, PaintTransparentPaintsClearCellsAndUndoTakesThemBack) {
+  ConvertAndOpen(6);
+  QAction* clear = testing::ByName<QAction>(View(), "mnuPaintClear");
+  EXPECT_TRUE(clear->isEnabled());
+  EXPECT_TRUE(testing::ByName<QMenuBar>(View(), "mnuDesign")->isVisibleTo(&View()));
+  clear->trigger();
+  EXPECT_EQ(ws.SelectedColor, 0);
+  EXPECT_TRUE(testing::ByName<QRadioButton>(View(), "optColor", 0)->isChecked());
+  ASSERT_NE(ws.DesignGrid(7, 5), 0);
+  const Grid before = ws.DesignGrid;
+  PressCell(5, 7);
+  EXPECT_EQ(ws.DesignGrid(7, 5), 0);
+  EXPECT_TRUE(View().lblCell(NumberOfCell(5, 7)).Checkered);
+  const CellAddress cell{.Row = 7, .Column = 5};
+  EXPECT_EQ(testing::ByName<PixelSurface>(View(), "picTureDT")->Pixel(4, 6),
+            TransparentPixel(cell));
+  EXPECT_EQ(CellColour(CurrentDesign(ws).AsEntry().Data, 7, 5), 0);
+  QTest::mouseClick(testing::ByName<QPushButton>(View(), "cmdUndo"), Qt::LeftButton);
+  EXPECT_EQ(ws.DesignGrid, before);
+  EXPECT_FALSE(View().lblCell(NumberOfCell(5, 7)).Checkered);
+
+  // Another colour picked, then a right click on a transparent cell picks clear again.
+  QTest::mouseClick(testing::ByName<QRadioButton>(View(), "optColor", 2), Qt::LeftButton);
+  ASSERT_EQ(ws.SelectedColor, 2);
+  PressCell(5, 7);
+  ws.DesignGrid(9, 9) = 0;
+  PressCell(9, 9, Qt::RightButton);
+  EXPECT_EQ(ws.SelectedColor, 0);
+  PressCell(5, 7);
+  EXPECT_EQ(ws.DesignGrid(7, 5), 0);
+
+  program.fakes.messages.answers = {QMessageBox::Yes, QMessageBox::Discard};
+  ChooseGame("gamecube");
+  ASSERT_EQ(ws.GameInUse, DesignGame::GameCube);
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  Main().ThumbnailMouseDown(6, kLeftButton);
+  ASSERT_TRUE(hub.DesignView);
+  EXPECT_FALSE(testing::ByName<QAction>(View(), "mnuPaintClear")->isEnabled());
+  testing::ByName<QRadioButton>(View(), "optColor", 0)->setChecked(true);
+  const short was = ws.DesignGrid(7, 5);
+  PressCell(5, 7);
+  EXPECT_EQ(ws.DesignGrid(7, 5), was) << "no colour paints nothing in a game without clear";
 }
 
 }  // namespace

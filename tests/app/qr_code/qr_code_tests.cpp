@@ -27,6 +27,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/qr_code/dlg_names.h"
 #include "app/qr_code/frm_qr_code.h"
+#include "app/widgets/pixel_surface.h"
 #include "core/collection/entries.h"
 #include "core/design/current_design.h"
 #include "media/games/new_leaf/qr_read.h"
@@ -401,6 +402,115 @@ TEST(QrDesignView, FileQrCodeIsNotShownForAGameCubeDesign) {
   EXPECT_EQ(program.fakes.messages.shown[0],
             QStringLiteral("There is no QR code to show: a design of GameCube has no QR code; "
                            "only New Leaf (3DS QR codes) designs do."));
+}
+
+// The bytes a code of the design shown must hold, laid out here from the game's header: the
+// names given, its own colours at 0x58, its cells two a byte (the left in the low half) from
+// 0x6C, a transparent cell 15.
+void ExpectDesignShownIn(const std::vector<std::uint8_t>& bytes, const Workspace& ws,
+                         const Player& player) {
+  ASSERT_EQ(bytes.size(), 620u);
+  const auto u16 = [&](std::size_t at) { return bytes[at] | bytes[at + 1] << 8; };
+  EXPECT_EQ(u16(0x2A), player.creatorId);
+  EXPECT_EQ(u16(0x40), player.townId);
+  for (std::size_t i = 0; i < player.creatorName.size(); ++i) {
+    EXPECT_EQ(bytes[0x2C + 2 * i], static_cast<std::uint8_t>(player.creatorName[i]));
+  }
+  for (std::size_t k = 0; k < ws.DesignOwnColours.size(); ++k) {
+    EXPECT_EQ(bytes[0x58 + k], ws.DesignOwnColours[k]) << "own colour " << k + 1;
+  }
+  int differing = 0;
+  ForEachCell([&](CellAddress cell) {
+    const std::size_t i = static_cast<std::size_t>((cell.Row - 1) * kSide + cell.Column - 1);
+    const std::uint8_t byte = bytes[0x6C + i / 2];
+    const int stored = i % 2 == 0 ? byte & 0x0F : byte >> 4;
+    const int number = ws.DesignGrid(cell.Row, cell.Column);
+    differing += stored != (number == 0 ? 15 : number - 1);
+  });
+  EXPECT_EQ(differing, 0);
+}
+
+// File > QR Code… of the Design View, for a 3DS design opened from a place of the main window
+// and again from the entry it was kept as: the QR Code window's code, read by the second
+// decoder, is the design shown (an edit included) with the names Game > Your Names… gave.
+TEST(QrDesignView, FileQrCodeShowsTheCodeOfThePlaceAndOfTheKeptEntryWithTheNamesGiven) {
+  Program program;
+  WindowHub& hub = *program.hub;
+  ByName<QAction>(program.Main(), "mnuGame(new-leaf)")->trigger();
+  ByName<QAction>(program.Main(), "mnuNames")->trigger();
+  ASSERT_TRUE(hub.Names);
+  ByName<QLineEdit>(*hub.Names, "txtCreator")->setText(QStringLiteral("Mia"));
+  ByName<QLineEdit>(*hub.Names, "txtTown")->setText(QStringLiteral("Oakdale"));
+  ByName<QSpinBox>(*hub.Names, "spnCreatorId")->setValue(kMia.creatorId);
+  ByName<QSpinBox>(*hub.Names, "spnTownId")->setValue(kMia.townId);
+  QTest::mouseClick(ByName<QPushButton>(*hub.Names, "cmdOK"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(program.fakes.options.NewLeafPlayer(), kMia);
+
+  ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+  program.Main().ThumbnailMouseDown(6, kLeftButton);
+  ASSERT_TRUE(hub.DesignView);
+  frmTemplate& view = *hub.DesignView;
+  EXPECT_TRUE(ByName<QMenuBar>(&view, "mnuDesign")->isVisibleTo(&view));
+  // A transparent cell and an edit, so that the code is of the design as it is now.
+  program.ws.DesignGrid(1, 1) = 0;
+  program.ws.DesignGrid(2, 3) = 7;
+  QAction* item = ByName<QAction>(&view, "mnuQrCode");
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  ASSERT_TRUE(hub.QrCode);
+  EXPECT_FALSE(hub.Names) << "the names were given before";
+  const std::vector<std::uint8_t> ofPlace = ZxingBytes(hub.QrCode->CodePicture());
+  ExpectDesignShownIn(ofPlace, program.ws, kMia);
+  EXPECT_EQ(
+      ofPlace,
+      BytesOf(new_leaf::NormalDesignOfEntry(CurrentDesign(program.ws).AsEntry()).Value(), kMia));
+  delete hub.QrCode.data();
+
+  ByName<QAction>(program.Main(), "mnuKeepDesign")->trigger();
+  ASSERT_EQ(program.ws.Collection.Count(), 1);
+  hub.DesignView->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  program.ws.DesignGrid = Grid{};
+  ShowCollectionWindow(hub);
+  hub.Collection->Select(0);
+  ByName<QPushButton>(*hub.Collection, "cmdDesignView")->click();
+  ASSERT_TRUE(hub.DesignView);
+  EXPECT_EQ(CurrentDesign(program.ws).Entry(), 0);
+  EXPECT_TRUE(ByName<QMenuBar>(hub.DesignView.data(), "mnuDesign")->isVisibleTo(hub.DesignView));
+  ByName<QAction>(hub.DesignView.data(), "mnuQrCode")->trigger();
+  ASSERT_TRUE(hub.QrCode);
+  const std::vector<std::uint8_t> ofEntry = ZxingBytes(hub.QrCode->CodePicture());
+  ExpectDesignShownIn(ofEntry, program.ws, kMia);
+  // The entry kept is the design shown; only the title it was kept under is its own.
+  EXPECT_EQ(std::vector<std::uint8_t>(ofEntry.begin() + 0x2A, ofEntry.end()),
+            std::vector<std::uint8_t>(ofPlace.begin() + 0x2A, ofPlace.end()));
+  EXPECT_EQ(ofEntry,
+            BytesOf(new_leaf::NormalDesignOfEntry(program.ws.Collection.Entry(0)).Value(), kMia));
+}
+
+// The menu stays hidden for the other games' designs: a DS place, and a GameCube one after a
+// 3DS design was shown.
+TEST(QrDesignView, FileQrCodeIsHiddenForTheOtherGamesDesigns) {
+  for (const char* word : {"wild-world", "gamecube"}) {
+    SCOPED_TRACE(word);
+    Program program;
+    ByName<QAction>(program.Main(), "mnuGame(new-leaf)")->trigger();
+    ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+    program.Main().ThumbnailMouseDown(1, kLeftButton);
+    ASSERT_TRUE(program.hub->DesignView);
+    EXPECT_TRUE(ByName<QMenuBar>(program.hub->DesignView.data(), "mnuDesign")
+                    ->isVisibleTo(program.hub->DesignView));
+    program.fakes.messages.answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes};
+    ByName<QAction>(program.Main(), (std::string("mnuGame(") + word + ")").c_str())->trigger();
+    ASSERT_NE(program.ws.GameInUse, DesignGame::NewLeaf);
+    ByName<QPushButton>(program.Main(), "cmdClosest")->click();
+    program.Main().ThumbnailMouseDown(3, kLeftButton);
+    ASSERT_TRUE(program.hub->DesignView);
+    frmTemplate& view = *program.hub->DesignView;
+    EXPECT_FALSE(ByName<QMenuBar>(&view, "mnuDesign")->isVisibleTo(&view));
+    EXPECT_FALSE(ByName<QAction>(&view, "mnuQrCode")->isEnabled());
+  }
 }
 
 }  // namespace

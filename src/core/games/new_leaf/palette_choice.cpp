@@ -338,6 +338,13 @@ ChoiceMeasure MeasureOf(ConversionMethod method) {
              : ChoiceMeasure::Ciede2000;
 }
 
+ChosenPalette ChoosePalette(const PictureWithTransparency& picture, const UsableGameColours& usable,
+                            ChoiceMeasure measure, int count, int threads) {
+  return Choose(
+      CostsOf(DistinctColours(picture.picture, picture.transparent), usable, measure, threads),
+      usable, measure, count);
+}
+
 namespace {
 
 NewLeafPlaces PlacesOf(const PackedPicture& source, const TransparentCells& transparent,

@@ -56,6 +56,9 @@ double PaletteCost(const PackedPicture& source, const std::vector<int>& places,
 // core); the result does not depend on it.
 ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours& usable,
                             ChoiceMeasure measure, int count, int threads = 0);
+// The same over the cells of `picture` that are not transparent: those count in nothing.
+ChosenPalette ChoosePalette(const PictureWithTransparency& picture, const UsableGameColours& usable,
+                            ChoiceMeasure measure, int count, int threads = 0);
 
 // The same for any number of pixels (a mural's, or one tile's opaque ones); for the pixels of
 // a 32 x 32 picture exactly ChoosePalette's.
