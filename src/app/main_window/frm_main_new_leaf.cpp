@@ -88,8 +88,10 @@ DesignColours frmMain::ResultColours(int p) const {
 void frmMain::ConvertNewLeaf(ConversionMethod method) {
   const WaitCursor waiting;
   const PackedPicture source = source_;
-  const new_leaf::NewLeafPlaces places = new_leaf::ConvertForNewLeaf(
-      source, new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
+  // The picture's transparent cells are 0 in every place (its other cells choose the colours).
+  const new_leaf::NewLeafPlaces places =
+      new_leaf::ConvertForNewLeaf(PictureWithTransparency{source, sourceTransparent_},
+                                  new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
   for (int p = 1; p <= kPalettes; ++p) {
     const new_leaf::NewLeafPlace& place = places[static_cast<std::size_t>(p - 1)];
     ws_.CandidateOwnColours[static_cast<std::size_t>(p - 1)] =
@@ -107,6 +109,7 @@ void frmMain::ConvertNewLeaf(ConversionMethod method) {
   }
   lblBest->setText(QStringLiteral("Framed: the least error at each count"));
   convertedSource_ = source;
+  convertedTransparent_ = sourceTransparent_;
   convertedPictureFile_ = heldPictureFile_;
   // All four conversions made the places: the item pressed is checked as the one asked for.
   shownMethod_ = method;
