@@ -88,19 +88,6 @@ Result<PictureWithTransparency> ReduceRowsWithAlpha(QIODevice& device, RowsReade
   return reduced;
 }
 
-// The picture in Format_ARGB32 when one of its pixels is transparent by the rule, else null.
-QImage TransparentOrNull(const QImage& picture) {
-  if (!picture.hasAlphaChannel()) return {};
-  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x) {
-      if ((row[x] >> 24) < kTransparentBelow) return argb;
-    }
-  }
-  return {};
-}
-
 // Reads the held bytes; the buffer never writes them, so they are not copied.
 class HeldBytes {
  public:
@@ -192,6 +179,18 @@ Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path
   Result<QImage> pixels = OpaqueOrWhyNot(std::move(held.Value().pixels));
   if (!pixels) return pixels.Error();
   return HoldPictureData(std::move(pixels).Value());
+}
+
+QImage TransparentOrNull(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) return {};
+  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if ((row[x] >> 24) < kTransparentBelow) return argb;
+    }
+  }
+  return {};
 }
 
 HeldPicture HoldPictureData(QImage picture) {

@@ -57,6 +57,9 @@ Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decod
 // checked by its first reduction or preview, which refuse a file cut or damaged anywhere as
 // DecodePictureFile does; take it in only after one of them has succeeded.
 Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path);
+// The picture in Format_ARGB32 (not laid on white) when one of its pixels is transparent (alpha
+// below kTransparentBelow); otherwise null. Reads every pixel of a picture with an alpha channel.
+QImage TransparentOrNull(const QImage& picture);
 // A picture given as data (the clipboard, a drop) held as its pixels, made opaque; with its
 // own pixels besides when one of them is transparent (HeldPicture::alpha).
 HeldPicture HoldPictureData(QImage picture);

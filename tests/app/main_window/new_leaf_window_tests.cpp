@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -446,6 +450,24 @@ TEST_F(PictureTransparency, APastedPicturesClearPixelsAreTransparentCellsToo) {
   program.fakes.clipboard.image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   testing::ByName<QAction>(Main(), "mnuPastePicture")->trigger();
   ExpectPlacesClearAt(OfCommandLine(Saved(picture, "pasted.png"), PictureFit::Stretch, false));
+}
+
+TEST_F(PictureTransparency, ADroppedPngsClearPixelsAreTransparentCells) {
+  const QString path = Saved(ClearLeft(96, 64, 32), "dropped.png");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QMimeData data;
+  data.setData(QStringLiteral("image/png"), file.readAll());  // bytes, as a browser drags them
+  const QPoint at = Main().rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Main(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Main(), &drop);
+  ASSERT_TRUE(drop.isAccepted());
+  QCoreApplication::sendPostedEvents();  // the picture is taken in once the drop has returned
+  ExpectPlacesClearAt(OfCommandLine(path, PictureFit::Stretch, false));
+  EXPECT_GT(Count(OfCommandLine(path, PictureFit::Stretch, false)), 0);
 }
 
 TEST_F(PictureTransparency, TheOtherGamesTakeThePictureOnWhiteAsBefore) {
