@@ -399,6 +399,8 @@ class frmMain : public QMainWindow {
   // whatever the item pressed; and the colours result p is drawn in (its own for that game).
   void BuildNewLeafHeadings(QWidget* area);
   void ShowNewLeafPlaces(bool shown);
+  // The source as picTureD(0) shows it: in the 3DS game its transparent cells a checkerboard.
+  PackedPicture ShownSource() const;
   void ConvertNewLeaf(ConversionMethod method);
   DesignColours ResultColours(int p) const;
   std::array<QLabel*, 4> lblColourCount{};  // "lblColourCount(1..4)": 15, 12, 9, 6

@@ -116,7 +116,7 @@ Result<void> frmMain::ReduceHeldPicture() {
 void frmMain::ShowSource(const PackedPicture& source, const TransparentCells& transparent) {
   source_ = source;
   sourceTransparent_ = transparent;
-  picTureD[0]->SetPicture(source_);
+  picTureD[0]->SetPicture(ShownSource());
   picTureD[0]->Present();
 }
 

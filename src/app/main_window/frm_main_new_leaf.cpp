@@ -67,6 +67,8 @@ void frmMain::ShowNewLeafPlaces(bool shown) {
   // the colour cap and the tidy after a conversion do not apply.
   mnuColourCap->setEnabled(!shown);
   mnuTidy->setEnabled(!shown);
+  picTureD[0]->SetPicture(ShownSource());
+  picTureD[0]->Present();
   for (QLabel* heading : lblColourCount) heading->setVisible(shown);
   for (QLabel* row : lblPlaceMethod) row->setVisible(shown);
   for (int p = 1; p <= kPalettes; ++p) {
@@ -74,6 +76,15 @@ void frmMain::ShowNewLeafPlaces(bool shown) {
     picTureD[p]->setAccessibleName(shown ? NewLeafPlaceLabel(p)
                                          : QStringLiteral("Palette %1").arg(p));
   }
+}
+
+PackedPicture frmMain::ShownSource() const {
+  if (ws_.GameInUse != DesignGame::NewLeaf) return source_;
+  PackedPicture shown = source_;
+  ForEachCell([&](CellAddress cell) {
+    if (sourceTransparent_(cell)) shown(cell) = TransparentPixel(cell);
+  });
+  return shown;
 }
 
 DesignColours frmMain::ResultColours(int p) const {

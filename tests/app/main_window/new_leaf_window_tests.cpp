@@ -373,6 +373,17 @@ TEST_F(PictureTransparency, AFilesClearPixelsAreTransparentCellsInEveryPlaceAtEv
   Main().OpenPictureFile(small);
   ExpectPlacesClearAt(OfCommandLine(small, PictureFit::CropToSquare, false));
   EXPECT_EQ(Count(OfCommandLine(small, PictureFit::CropToSquare, false)), kCells - 10 * 16);
+  // The source shows them as the checkerboard, and in another game on white.
+  const auto sourceShown = [&] {
+    return testing::Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 0));
+  };
+  EXPECT_EQ(sourceShown()({.Row = 1, .Column = 1}), TransparentPixel({.Row = 1, .Column = 1}));
+  EXPECT_EQ(sourceShown()({.Row = 16, .Column = 20}), PackRgb(200, 30, 60));
+  ChooseGame("gamecube");
+  EXPECT_EQ(sourceShown(), Main().Source());
+  EXPECT_EQ(sourceShown()({.Row = 1, .Column = 1}), kWhite);
+  ChooseGame("new-leaf");
+  EXPECT_EQ(sourceShown()({.Row = 1, .Column = 1}), TransparentPixel({.Row = 1, .Column = 1}));
   testing::ByName<QRadioButton>(Main(), "optStretch")->setChecked(true);
   QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   ExpectPlacesClearAt(OfCommandLine(small, PictureFit::CropToSquare, true));

@@ -20,6 +20,7 @@
 #include "app/choose_square/frm_choose_square.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
+#include "core/design_colours/design_colours.h"
 #include "core/intake/picture_fit.h"
 #include "core/intake/transparency.h"
 #include "media/file/native_path.h"
@@ -237,7 +238,12 @@ TEST_F(PictureFitWindow, TheThreeDsGamesPlacesHaveTheChosenSquaresTransparentCel
       }
       ASSERT_EQ(answer.Opened(), 1);
     }
-    EXPECT_EQ(Source(), ofChosen.Value().picture);
+    EXPECT_EQ(Main().Source(), ofChosen.Value().picture);
+    // The source shows the transparent cells as the checkerboard.
+    ForEachCell([&](CellAddress cell) {
+      ASSERT_EQ(Source()(cell), ofChosen.Value().transparent(cell) ? TransparentPixel(cell)
+                                                                   : Main().Source()(cell));
+    });
     testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
     for (int p = 1; p <= kPalettes; ++p) {
       ForEachCell([&](CellAddress cell) {
