@@ -194,8 +194,9 @@ class frmMain : public QMainWindow {
   // drawing), is reported in the two message boxes (the Failure's reason as a Sentence) and ends
   // the work; nothing is undone.
   void Trapped(const std::function<Result<void>()>& work);
-  // Makes `source` the source picture: the conversions read it, picTureD(0) shows it.
-  void ShowSource(const PackedPicture& source);
+  // Makes `source` the source picture: the conversions read it, picTureD(0) shows it. Its
+  // transparent cells are the 3DS game's alone; the other games' conversions read the colours.
+  void ShowSource(const PackedPicture& source, const TransparentCells& transparent = {});
   const PackedPicture& Source() const { return source_; }
 
   // The marks around each thumbnail: focus ring, and for results the best-palette frame.
@@ -403,6 +404,8 @@ class frmMain : public QMainWindow {
   // whatever the item pressed; and the colours result p is drawn in (its own for that game).
   void BuildNewLeafHeadings(QWidget* area);
   void ShowNewLeafPlaces(bool shown);
+  // The source as picTureD(0) shows it: in the 3DS game its transparent cells a checkerboard.
+  PackedPicture ShownSource() const;
   void ConvertNewLeaf(ConversionMethod method);
   DesignColours ResultColours(int p) const;
   std::array<QLabel*, 4> lblColourCount{};  // "lblColourCount(1..4)": 15, 12, 9, 6
@@ -418,6 +421,8 @@ class frmMain : public QMainWindow {
   // The source picture, held as a value and painted from it (ShowSource).
   PackedPicture source_{};
   std::optional<PackedPicture> convertedSource_;  // the source of the results shown
+  TransparentCells sourceTransparent_{};          // of source_ (ShowSource)
+  TransparentCells convertedTransparent_{};       // of the 3DS game's results shown
   QString heldPictureFile_;                       // the file of heldPicture_, if any
   QString convertedPictureFile_;
   std::optional<ConversionMethod> shownMethod_;

@@ -87,7 +87,10 @@ QAction* frmMain::ConversionItem(ConversionMethod method) const {
 }
 
 bool frmMain::ResultsOfOtherPicture() const {
-  return convertedSource_ && *convertedSource_ != source_;
+  if (!convertedSource_) return false;
+  // The 3DS game's places have the picture's transparent cells too.
+  return *convertedSource_ != source_ ||
+         (ws_.GameInUse == DesignGame::NewLeaf && convertedTransparent_ != sourceTransparent_);
 }
 
 void frmMain::ShowWhoseResults() {

@@ -95,16 +95,16 @@ Result<bool> frmMain::HoldPicture(HeldPicture picture) {
     if (!chosen.Value()) return false;
     square = *chosen.Value();
   }
-  const Result<PackedPicture> reduced = [&] {
+  const Result<PictureWithTransparency> reduced = [&] {
     const WaitCursor wait;  // a large photo takes a good part of a second
-    return tessilo::ReduceHeldPicture(picture, optStretch->isChecked(), fit_,
+    return ReduceHeldPictureWithAlpha(picture, optStretch->isChecked(), fit_,
                                       ToPictureRect(square));
   }();
   if (!reduced) return reduced.Error();
   heldPicture_ = std::move(picture);
   chosenSquare_ = square;
   ShowFit();
-  ShowSource(reduced.Value());
+  ShowSource(reduced.Value().picture, reduced.Value().transparent);
   ShowWhoseResults();
   return true;
 }

@@ -102,20 +102,21 @@ Result<void> frmMain::TakePictureData(QImage picture, const char* missing) {
 }
 
 Result<void> frmMain::ReduceHeldPicture() {
-  const Result<PackedPicture> reduced = [&] {
+  const Result<PictureWithTransparency> reduced = [&] {
     const WaitCursor wait;
-    return tessilo::ReduceHeldPicture(heldPicture_, optStretch->isChecked(), fit_,
+    return ReduceHeldPictureWithAlpha(heldPicture_, optStretch->isChecked(), fit_,
                                       ToPictureRect(chosenSquare_));
   }();
   if (!reduced) return reduced.Error();
-  ShowSource(reduced.Value());
+  ShowSource(reduced.Value().picture, reduced.Value().transparent);
   ShowWhoseResults();
   return {};
 }
 
-void frmMain::ShowSource(const PackedPicture& source) {
+void frmMain::ShowSource(const PackedPicture& source, const TransparentCells& transparent) {
   source_ = source;
-  picTureD[0]->SetPicture(source_);
+  sourceTransparent_ = transparent;
+  picTureD[0]->SetPicture(ShownSource());
   picTureD[0]->Present();
 }
 

@@ -67,6 +67,8 @@ void frmMain::ShowNewLeafPlaces(bool shown) {
   // the colour cap and the tidy after a conversion do not apply.
   mnuColourCap->setEnabled(!shown);
   mnuTidy->setEnabled(!shown);
+  picTureD[0]->SetPicture(ShownSource());
+  picTureD[0]->Present();
   for (QLabel* heading : lblColourCount) heading->setVisible(shown);
   for (QLabel* row : lblPlaceMethod) row->setVisible(shown);
   for (int p = 1; p <= kPalettes; ++p) {
@@ -74,6 +76,15 @@ void frmMain::ShowNewLeafPlaces(bool shown) {
     picTureD[p]->setAccessibleName(shown ? NewLeafPlaceLabel(p)
                                          : QStringLiteral("Palette %1").arg(p));
   }
+}
+
+PackedPicture frmMain::ShownSource() const {
+  if (ws_.GameInUse != DesignGame::NewLeaf) return source_;
+  PackedPicture shown = source_;
+  ForEachCell([&](CellAddress cell) {
+    if (sourceTransparent_(cell)) shown(cell) = TransparentPixel(cell);
+  });
+  return shown;
 }
 
 DesignColours frmMain::ResultColours(int p) const {
@@ -88,8 +99,10 @@ DesignColours frmMain::ResultColours(int p) const {
 void frmMain::ConvertNewLeaf(ConversionMethod method) {
   const WaitCursor waiting;
   const PackedPicture source = source_;
-  const new_leaf::NewLeafPlaces places = new_leaf::ConvertForNewLeaf(
-      source, new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
+  // The picture's transparent cells are 0 in every place (its other cells choose the colours).
+  const new_leaf::NewLeafPlaces places =
+      new_leaf::ConvertForNewLeaf(PictureWithTransparency{source, sourceTransparent_},
+                                  new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
   for (int p = 1; p <= kPalettes; ++p) {
     const new_leaf::NewLeafPlace& place = places[static_cast<std::size_t>(p - 1)];
     ws_.CandidateOwnColours[static_cast<std::size_t>(p - 1)] =
@@ -107,6 +120,7 @@ void frmMain::ConvertNewLeaf(ConversionMethod method) {
   }
   lblBest->setText(QStringLiteral("Framed: the least error at each count"));
   convertedSource_ = source;
+  convertedTransparent_ = sourceTransparent_;
   convertedPictureFile_ = heldPictureFile_;
   // All four conversions made the places: the item pressed is checked as the one asked for.
   shownMethod_ = method;

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
+#include "media/picture/picture_readers.h"
 
 namespace tessilo {
 
@@ -24,6 +26,19 @@ QStringList EncodedFormats(const QMimeData& data) {
   return formats;
 }
 
+// The bytes' picture with its alpha when they are a PNG or GIF with a transparent pixel; else
+// `opaque`, the decoder's. The decoder has checked the bytes and their size already.
+QImage WithItsTransparency(QByteArray& bytes, QImage opaque) {
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::ReadOnly) || RowsReaderWithAlphaFor(buffer) == nullptr) {
+    return opaque;
+  }
+  const Result<QImage> whole = ReaderFor(buffer)(buffer, QtPictureDecoder::kMaxPixels);
+  if (!whole) return opaque;
+  QImage transparent = TransparentOrNull(whole.Value());
+  return transparent.isNull() ? opaque : transparent;
+}
+
 }  // namespace
 
 QImage PictureOfMimeData(const QMimeData& data, const PictureDecoder& decoder) {
@@ -33,7 +48,7 @@ QImage PictureOfMimeData(const QMimeData& data, const PictureDecoder& decoder) {
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) continue;
     Result<QImage> decoded = decoder.Read(buffer);
-    if (decoded) return std::move(decoded).Value();
+    if (decoded) return WithItsTransparency(bytes, std::move(decoded).Value());
   }
   if (!formats.isEmpty() || !data.hasImage()) return {};
   return qvariant_cast<QImage>(data.imageData());

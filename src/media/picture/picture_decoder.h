@@ -22,7 +22,11 @@ namespace tessilo {
 struct HeldPicture {
   QByteArray bytes;  // a JPEG, PNG or GIF file as it is on disk
   QImage pixels;     // otherwise: Format_RGB32, opaque
-  QSize size;        // the picture's; empty while none is held
+  // A picture given as data with a transparent pixel (alpha below kTransparentBelow): its own
+  // pixels besides, Format_ARGB32 not laid on white, for the 3DS game's transparent cells;
+  // otherwise null. It doubles what such a picture holds.
+  QImage alpha;
+  QSize size;  // the picture's; empty while none is held
   bool IsNull() const { return size.isEmpty(); }
 };
 

@@ -75,6 +75,25 @@ Result<PackedPicture> ReduceRows(QIODevice& device, RowsReader reader, bool stre
   return ReduceFitted(held.Value().View(), fit, stretch, chosen);
 }
 
+// The same with the transparent cells, through a reader that keeps alpha
+// (RowsReaderWithAlphaFor): the rule reads the rows as they come, the colours laid on white.
+Result<PictureWithTransparency> ReduceRowsWithAlpha(QIODevice& device, RowsReader reader,
+                                                    bool stretch, PictureFit fit,
+                                                    const PictureRect& chosen) {
+  const RowsWanted wanted = [&](int width, int height) {
+    return RowsReduced(width, height, fit, stretch, chosen);
+  };
+  Result<HeldRows> held = reader(device, QtPictureDecoder::kMaxPixels, wanted);
+  if (!held) return held.Error();
+  HeldRows& rows = held.Value();
+  PictureWithTransparency reduced;
+  reduced.transparent = TransparentCellsFitted(rows.View(), fit, stretch, chosen);
+  // Every held row lies in `pixels`, one after another: laid on white all at once.
+  LayOnWhite(rows.pixels.data(), static_cast<int>(rows.pixels.size()));
+  reduced.picture = ReduceFitted(rows.View(), fit, stretch, chosen);
+  return reduced;
+}
+
 // Reads the held bytes; the buffer never writes them, so they are not copied.
 class HeldBytes {
  public:
@@ -150,18 +169,7 @@ Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decod
     if (!opaque) return opaque.Error();
     return PictureWithTransparency{opaque.Value(), {}};
   }
-  const RowsWanted wanted = [&](int width, int height) {
-    return RowsReduced(width, height, fit, stretch, chosen);
-  };
-  Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, wanted);
-  if (!held) return held.Error();
-  HeldRows& rows = held.Value();
-  PictureWithTransparency reduced;
-  reduced.transparent = TransparentCellsFitted(rows.View(), fit, stretch, chosen);
-  // Every held row lies in `pixels`, one after another: laid on white all at once.
-  LayOnWhite(rows.pixels.data(), static_cast<int>(rows.pixels.size()));
-  reduced.picture = ReduceFitted(rows.View(), fit, stretch, chosen);
-  return reduced;
+  return ReduceRowsWithAlpha(file, reader, stretch, fit, chosen);
 }
 
 Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path) {
@@ -179,8 +187,21 @@ Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path
   return HoldPictureData(std::move(pixels).Value());
 }
 
+QImage TransparentOrNull(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) return {};
+  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if ((row[x] >> 24) < kTransparentBelow) return argb;
+    }
+  }
+  return {};
+}
+
 HeldPicture HoldPictureData(QImage picture) {
   HeldPicture held;
+  held.alpha = TransparentOrNull(picture);
   held.pixels = OpaqueRgb32(std::move(picture));
   held.size = held.pixels.size();
   return held;
@@ -193,6 +214,25 @@ Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch, P
   const RowsReader reader = RowsReaderFor(bytes.Device());
   if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
   return ReduceRows(bytes.Device(), reader, stretch, fit, chosen);
+}
+
+Result<PictureWithTransparency> ReduceHeldPictureWithAlpha(const HeldPicture& held, bool stretch,
+                                                           PictureFit fit,
+                                                           const PictureRect& chosen) {
+  if (held.bytes.isEmpty()) {
+    PictureWithTransparency reduced{ReduceTakenPicture(held.pixels, stretch, fit, chosen), {}};
+    if (!held.alpha.isNull()) {
+      reduced.transparent = TransparentCellsFitted(ViewOf(held.alpha), fit, stretch, chosen);
+    }
+    return reduced;
+  }
+  HeldBytes bytes(held.bytes);
+  if (const RowsReader reader = RowsReaderWithAlphaFor(bytes.Device()); reader != nullptr) {
+    return ReduceRowsWithAlpha(bytes.Device(), reader, stretch, fit, chosen);
+  }
+  const Result<PackedPicture> opaque = ReduceHeldPicture(held, stretch, fit, chosen);
+  if (!opaque) return opaque.Error();
+  return PictureWithTransparency{opaque.Value(), {}};
 }
 
 Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,

@@ -58,7 +58,11 @@ Result<PictureWithTransparency> ReducePictureFileWithAlpha(PictureDecoder& decod
 // checked by its first reduction or preview, which refuse a file cut or damaged anywhere as
 // DecodePictureFile does; take it in only after one of them has succeeded.
 Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path);
-// A picture given as data (the clipboard, a drop) held as its pixels, made opaque.
+// The picture in Format_ARGB32 (not laid on white) when one of its pixels is transparent (alpha
+// below kTransparentBelow); otherwise null. Reads every pixel of a picture with an alpha channel.
+QImage TransparentOrNull(const QImage& picture);
+// A picture given as data (the clipboard, a drop) held as its pixels, made opaque; with its
+// own pixels besides when one of them is transparent (HeldPicture::alpha).
 HeldPicture HoldPictureData(QImage picture);
 
 // The held picture reduced: exactly ReduceTakenPicture of its whole decode, failures of its
@@ -66,6 +70,13 @@ HeldPicture HoldPictureData(QImage picture);
 Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch,
                                         PictureFit fit = PictureFit::Stretch,
                                         const PictureRect& chosen = {});
+// The held picture reduced with its transparent cells: exactly what ReduceHeldPicture gives
+// (the same colours, laid on white, and failures), with the transparent cells of
+// ReducePictureFileWithAlpha: a PNG's or GIF's bytes read through the row readers that keep
+// alpha, a picture given as data by its alpha (HeldPicture::alpha); none for any other.
+Result<PictureWithTransparency> ReduceHeldPictureWithAlpha(const HeldPicture& held, bool stretch,
+                                                           PictureFit fit = PictureFit::Stretch,
+                                                           const PictureRect& chosen = {});
 // The held picture fitted to a mural's shape: MuralOfTakenPicture of its whole decode, which a
 // picture held as bytes has for as long as this runs.
 Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,

@@ -1,16 +1,20 @@
 // The 3DS game in the windows, through the real windows: the Game menu's item and its colours
 // in the Palette Viewer, the 16 places (labelled, the best of each colour count framed), a place
-// opened in the Design View in its own colours, edited and kept, transparent cells, and ".acnl"
-// files opened and exported.
+// opened in the Design View in its own colours, edited and kept, transparent cells (a picture's
+// clear pixels among them), and ".acnl" files opened and exported.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -36,6 +40,8 @@
 #include "media/file/collection_file.h"
 #include "media/file/native_path.h"
 #include "media/games/new_leaf/design_file.h"
+#include "media/picture/picture_decoder.h"
+#include "media/picture/picture_intake.h"
 #include "media/picture/qt_colour.h"
 #include "support/test_support.h"
 #include "testing/desktop/controls.h"
@@ -311,6 +317,203 @@ TEST_F(NewLeafWindows, APlaceOfAPictureFileIsTitledWithItsName) {
   EXPECT_EQ(TitleText(CurrentDesign(ws).AsEntry().Title), "Red tulip");
   EXPECT_EQ(NewLeafTitleOfPicture(folder.filePath("A name of more than twenty.png")),
             "A name of more than ");
+}
+
+// width x height, the pixels left of `clearTo` clear black, the others opaque red.
+QImage ClearLeft(int width, int height, int clearTo) {
+  QImage picture(width, height, QImage::Format_ARGB32);
+  picture.fill(qRgba(0, 0, 0, 0));
+  for (int y = 0; y < height; ++y) {
+    for (int x = clearTo; x < width; ++x) picture.setPixel(x, y, qRgba(200, 30, 60, 255));
+  }
+  return picture;
+}
+
+int Count(const TransparentCells& cells) {
+  return static_cast<int>(std::count(cells.begin(), cells.end(), true));
+}
+
+class PictureTransparency : public NewLeafWindows {
+ protected:
+  QString Saved(const QImage& picture, const char* name) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(picture.save(path));
+    return path;
+  }
+  // The command line's transparent cells of the file, fitted as asked.
+  TransparentCells OfCommandLine(const QString& path, PictureFit fit, bool stretch) {
+    const Result<PictureWithTransparency> reduced =
+        ReducePictureFileWithAlpha(decoder, path, stretch, fit);
+    EXPECT_TRUE(reduced);
+    return reduced ? reduced.Value().transparent : TransparentCells{};
+  }
+  // Converted: in every place the cells are 0 exactly where `transparent` is.
+  void ExpectPlacesClearAt(const TransparentCells& transparent) {
+    testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+    ASSERT_TRUE(ws.ConversionDone);
+    for (int p = 1; p <= kPalettes; ++p) {
+      ForEachCell([&](CellAddress cell) {
+        ASSERT_EQ(ws.CandidateDesigns(cell.Row, cell.Column, p) == 0, transparent(cell))
+            << "place " << p << " row " << cell.Row << " column " << cell.Column;
+      });
+    }
+  }
+  QtPictureDecoder decoder;
+};
+
+TEST_F(PictureTransparency, AFilesClearPixelsAreTransparentCellsInEveryPlaceAtEveryFit) {
+  // 96 x 64, the left third clear: stretched, about 11 columns of cells are transparent;
+  // cropped to its centred square, 8.
+  const QString wide = Saved(ClearLeft(96, 64, 32), "wide.png");
+  Main().OpenPictureFile(wide);
+  ExpectPlacesClearAt(OfCommandLine(wide, PictureFit::Stretch, false));
+  EXPECT_EQ(Count(OfCommandLine(wide, PictureFit::Stretch, false)), 11 * kSide);
+  testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger();
+  EXPECT_TRUE(Main().ResultsOfOtherPicture());
+  ExpectPlacesClearAt(OfCommandLine(wide, PictureFit::CropToSquare, false));
+  EXPECT_EQ(Count(OfCommandLine(wide, PictureFit::CropToSquare, false)), 8 * kSide);
+
+  // A small picture centred: the ground around it is transparent too; stretched, only its
+  // clear columns.
+  const QString small = Saved(ClearLeft(20, 16, 10), "small.png");
+  Main().OpenPictureFile(small);
+  ExpectPlacesClearAt(OfCommandLine(small, PictureFit::CropToSquare, false));
+  EXPECT_EQ(Count(OfCommandLine(small, PictureFit::CropToSquare, false)), kCells - 10 * 16);
+  // The source shows them as the checkerboard, and in another game on white.
+  const auto sourceShown = [&] {
+    return testing::Pixels(*testing::ByName<PixelSurface>(Main(), "picTureD", 0));
+  };
+  EXPECT_EQ(sourceShown()({.Row = 1, .Column = 1}), TransparentPixel({.Row = 1, .Column = 1}));
+  EXPECT_EQ(sourceShown()({.Row = 16, .Column = 20}), PackRgb(200, 30, 60));
+  ChooseGame("gamecube");
+  EXPECT_EQ(sourceShown(), Main().Source());
+  EXPECT_EQ(sourceShown()({.Row = 1, .Column = 1}), kWhite);
+  ChooseGame("new-leaf");
+  EXPECT_EQ(sourceShown()({.Row = 1, .Column = 1}), TransparentPixel({.Row = 1, .Column = 1}));
+  testing::ByName<QRadioButton>(Main(), "optStretch")->setChecked(true);
+  QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
+  ExpectPlacesClearAt(OfCommandLine(small, PictureFit::CropToSquare, true));
+  EXPECT_EQ(Count(OfCommandLine(small, PictureFit::CropToSquare, true)), 16 * kSide);
+
+  // Pixels that were white and are now clear leave the colours as they were, but not the
+  // places: the results shown are of another picture (in the 3DS game alone).
+  QImage white = ClearLeft(40, 40, 20);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 20; ++x) white.setPixel(x, y, qRgba(255, 255, 255, 255));
+  }
+  Main().OpenPictureFile(Saved(white, "white.png"));
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  const PackedPicture before = Main().Source();
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 20; ++x) white.setPixel(x, y, qRgba(255, 255, 255, 0));
+  }
+  Main().OpenPictureFile(Saved(white, "clear.png"));
+  EXPECT_EQ(Main().Source(), before);
+  EXPECT_TRUE(Main().ResultsOfOtherPicture());
+  ChooseGame("gamecube");
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  Main().OpenPictureFile(folder.filePath(QStringLiteral("white.png")));
+  EXPECT_FALSE(Main().ResultsOfOtherPicture());
+  ChooseGame("new-leaf");
+
+  // An opaque picture has none.
+  QImage opaque = ClearLeft(40, 40, 0);
+  Main().OpenPictureFile(Saved(opaque, "opaque.png"));
+  ExpectPlacesClearAt(TransparentCells{});
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+TEST_F(PictureTransparency, ClearCellsAreACheckerboardInTheDesignViewAndTransparentWhenKept) {
+  const QString path = Saved(ClearLeft(64, 64, 32), "Half tulip.png");
+  Main().OpenPictureFile(path);
+  ConvertAndOpen(1);
+  const auto clear = [](int column) { return column <= kSide / 2; };
+  const PixelSurface& little = *testing::ByName<PixelSurface>(View(), "picTureDT");
+  ForEachCell([&](CellAddress cell) {
+    ASSERT_EQ(ws.DesignGrid(cell.Row, cell.Column) == 0, clear(cell.Column));
+    ASSERT_EQ(View().lblCell(NumberOfCell(cell.Column, cell.Row)).Checkered, clear(cell.Column));
+    if (clear(cell.Column)) {
+      ASSERT_EQ(little.Pixel(cell.Column - 1, cell.Row - 1), TransparentPixel(cell));
+    }
+  });
+  const ChartContent chart = ChartOfDesignView(ChartSourceOf(hub), ChartLook::Colour);
+  EXPECT_TRUE(chart.transparentZero);
+
+  // Kept, the entry holds them as 0; written, the file as the game's transparent cell.
+  testing::ByName<QAction>(Main(), "mnuKeepDesign")->trigger();
+  ASSERT_EQ(ws.Collection.Count(), 1);
+  const DesignEntry entry = ws.Collection.Entry(0);
+  ForEachCell([&](CellAddress cell) {
+    ASSERT_EQ(CellColour(entry.Data, cell.Row, cell.Column) == 0, clear(cell.Column));
+  });
+  const QString out = folder.filePath(QStringLiteral("out.acnl"));
+  program.fakes.dialogs.answers = {out};
+  testing::ByName<QAction>(Main(), "mnuExportDesignFile")->trigger();
+  const Result<new_leaf::Design> back = new_leaf::ReadDesignFile(out);
+  ASSERT_TRUE(back.Ok()) << back.Error().reason;
+  EXPECT_EQ(back.Value().title, "Half tulip");
+  ForEachCell([&](CellAddress cell) {
+    ASSERT_EQ(back.Value().parts[0](cell) == new_leaf::kTransparentCell, clear(cell.Column));
+  });
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+TEST_F(PictureTransparency, APastedPicturesClearPixelsAreTransparentCellsToo) {
+  const QImage picture = ClearLeft(96, 64, 32);
+  program.fakes.clipboard.image = picture;
+  testing::ByName<QAction>(Main(), "mnuPastePicture")->trigger();
+  ExpectPlacesClearAt(OfCommandLine(Saved(picture, "pasted.png"), PictureFit::Stretch, false));
+  // The same picture premultiplied, as Qt often hands one over.
+  program.fakes.clipboard.image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  testing::ByName<QAction>(Main(), "mnuPastePicture")->trigger();
+  ExpectPlacesClearAt(OfCommandLine(Saved(picture, "pasted.png"), PictureFit::Stretch, false));
+}
+
+TEST_F(PictureTransparency, ADroppedPngsClearPixelsAreTransparentCells) {
+  const QString path = Saved(ClearLeft(96, 64, 32), "dropped.png");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QMimeData data;
+  data.setData(QStringLiteral("image/png"), file.readAll());  // bytes, as a browser drags them
+  const QPoint at = Main().rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Main(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Main(), &drop);
+  ASSERT_TRUE(drop.isAccepted());
+  QCoreApplication::sendPostedEvents();  // the picture is taken in once the drop has returned
+  ExpectPlacesClearAt(OfCommandLine(path, PictureFit::Stretch, false));
+  EXPECT_GT(Count(OfCommandLine(path, PictureFit::Stretch, false)), 0);
+}
+
+TEST_F(PictureTransparency, TheOtherGamesTakeThePictureOnWhiteAsBefore) {
+  const QString path = Saved(ClearLeft(96, 64, 32), "wide.png");
+  for (const char* game : {"gamecube", "wild-world"}) {
+    SCOPED_TRACE(game);
+    ChooseGame(game);
+    Main().OpenPictureFile(path);
+    for (const char* fit : {"mnuStretch", "mnuCropToSquare"}) {
+      SCOPED_TRACE(fit);
+      testing::ByName<QAction>(Main(), fit)->trigger();
+      const PictureFit chosen =
+          fit == std::string("mnuStretch") ? PictureFit::Stretch : PictureFit::CropToSquare;
+      // Bit for bit the reduction of the held file without its transparency.
+      const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+      ASSERT_TRUE(held);
+      const Result<PackedPicture> onWhite = ReduceHeldPicture(held.Value(), false, chosen);
+      ASSERT_TRUE(onWhite);
+      EXPECT_EQ(Main().Source(), onWhite.Value());
+      EXPECT_EQ(Main().Source()({.Row = 1, .Column = 1}), kWhite);
+      testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+      ASSERT_TRUE(ws.ConversionDone);
+      for (int p = 1; p <= kPalettes; ++p) {
+        ForEachCell([&](CellAddress cell) {
+          ASSERT_GE(ws.CandidateDesigns(cell.Row, cell.Column, p), 1) << p;
+        });
+      }
+    }
+  }
 }
 
 TEST_F(NewLeafWindows, AnAcnlFileOpensWithItsTransparentCellsAndIsExportedBack) {

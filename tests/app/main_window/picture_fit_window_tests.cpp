@@ -1,6 +1,7 @@
 // The picture fit through the main window's Picture menu: the held picture reduced again when
 // the fit changes, the Choose Square dialog over the held picture and over each picture taken
-// while it is the fit, and small pictures left to "Stretch it" / "Center it".
+// while it is the fit, and small pictures left to "Stretch it" / "Center it"; the 3DS game's
+// transparent cells of the square chosen.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,8 +20,11 @@
 #include "app/choose_square/frm_choose_square.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/pixel_surface.h"
+#include "core/design_colours/design_colours.h"
 #include "core/intake/picture_fit.h"
+#include "core/intake/transparency.h"
 #include "media/file/native_path.h"
+#include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 #include "support/test_support.h"
 #include "testing/desktop/controls.h"
@@ -194,6 +198,61 @@ TEST_F(PictureFitWindow, ChooseSquareTakesTheSquareAndEscapeChangesNothing) {
   }
   EXPECT_EQ(Checked(), PictureFit::ChooseSquare);
   EXPECT_EQ(Source(), Reduced(wide, PictureFit::ChooseSquare, false, QRect(400, 0, 400, 400)));
+  EXPECT_TRUE(program.fakes.messages.shown.empty());
+}
+
+TEST_F(PictureFitWindow, TheThreeDsGamesPlacesHaveTheChosenSquaresTransparentCells) {
+  testing::ByName<QAction>(Main(), "mnuGame(new-leaf)")->trigger();
+  // Clear at both sides, so that the square chosen two pixels right of the centred one has
+  // other transparent cells than it.
+  QImage clear = wide.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < clear.height(); ++y) {
+    for (int x = 0; x < clear.width(); ++x) {
+      if (x < 408 || x >= 760) clear.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("clear.png"));
+  ASSERT_TRUE(clear.save(path));
+  QtPictureDecoder decoder;
+  const QRect chosen(402, 0, 400, 400);
+  const Result<PictureWithTransparency> ofChosen = ReducePictureFileWithAlpha(
+      decoder, path, false, PictureFit::ChooseSquare, ToPictureRect(chosen));
+  const Result<PictureWithTransparency> ofCentred =
+      ReducePictureFileWithAlpha(decoder, path, false, PictureFit::CropToSquare);
+  ASSERT_TRUE(ofChosen && ofCentred);
+  ASSERT_NE(ofChosen.Value().transparent, ofCentred.Value().transparent);
+
+  for (const bool asFile : {true, false}) {
+    SCOPED_TRACE(asFile ? "a file" : "pasted");
+    {
+      // Pasted next, the picture of the same size starts from the square chosen.
+      SquareAnswer answer(asFile ? std::vector{Qt::Key_Right, Qt::Key_Return}
+                                 : std::vector{Qt::Key_Return});
+      if (asFile) {
+        Main().OpenPictureFile(path);
+        testing::ByName<QAction>(Main(), "mnuChooseSquare")->trigger();
+      } else {
+        Paste(clear);  // Choose Square is the fit: the dialog opens for it
+      }
+      ASSERT_EQ(answer.Opened(), 1);
+    }
+    EXPECT_EQ(Main().Source(), ofChosen.Value().picture);
+    // The source shows the transparent cells as the checkerboard.
+    ForEachCell([&](CellAddress cell) {
+      ASSERT_EQ(Source()(cell), ofChosen.Value().transparent(cell) ? TransparentPixel(cell)
+                                                                   : Main().Source()(cell));
+    });
+    testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+    for (int p = 1; p <= kPalettes; ++p) {
+      ForEachCell([&](CellAddress cell) {
+        ASSERT_EQ(program.ws.CandidateDesigns(cell.Row, cell.Column, p) == 0,
+                  ofChosen.Value().transparent(cell))
+            << p;
+      });
+    }
+  }
   EXPECT_TRUE(program.fakes.messages.shown.empty());
 }
 

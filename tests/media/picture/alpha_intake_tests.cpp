@@ -1,6 +1,7 @@
-// The intake that keeps a picture's transparency (ReducePictureFileWithAlpha, for the 3DS
-// game's transparent cells) beside the one every other game takes (ReducePictureFile, laid on
-// white): the same colours, and transparent cells exactly where the rule over the whole
+// The intake that keeps a picture's transparency (ReducePictureFileWithAlpha, and for the windows
+// ReduceHeldPictureWithAlpha of a file held or a picture given as data; for the 3DS game's
+// transparent cells) beside the one every other game takes (ReducePictureFile, laid on white):
+// the same colours, and transparent cells exactly where the rule over the whole
 // decode's alpha puts them. PNGs are written by Qt; the GIF is the committed two_frames.gif
 // (a 20 x 18 screen, frame 1 the quadrants red, green / blue, yellow at (2, 1), yellow
 // transparent).
@@ -71,6 +72,26 @@ int ExpectKeptAlongside(const QString& path) {
         EXPECT_EQ(kept.Value().transparent, OfWholeDecode(path, fit, stretch, chosen));
       } else {
         EXPECT_EQ(Count(kept.Value().transparent), 0) << "a form without transparency";
+      }
+      // The windows' way: the file held, or its whole decode given as data.
+      const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+      EXPECT_TRUE(held);
+      if (!held) return -1;
+      QFile again(path);
+      EXPECT_TRUE(again.open(QIODevice::ReadOnly));
+      const Result<QImage> decoded = ReaderFor(again)(again, QtPictureDecoder::kMaxPixels);
+      EXPECT_TRUE(decoded);
+      if (!decoded) return -1;
+      for (const HeldPicture& given : {held.Value(), HoldPictureData(decoded.Value())}) {
+        SCOPED_TRACE(given.bytes.isEmpty() ? "as data" : "held");
+        const Result<PictureWithTransparency> ofHeld =
+            ReduceHeldPictureWithAlpha(given, stretch, fit, chosen);
+        const Result<PackedPicture> heldOnWhite = ReduceHeldPicture(given, stretch, fit, chosen);
+        EXPECT_TRUE(ofHeld && heldOnWhite);
+        if (!ofHeld || !heldOnWhite) return -1;
+        EXPECT_EQ(ofHeld.Value().picture, heldOnWhite.Value());
+        EXPECT_EQ(ofHeld.Value().picture, kept.Value().picture);
+        EXPECT_EQ(ofHeld.Value().transparent, kept.Value().transparent);
       }
       if (fit == PictureFit::Stretch && !stretch) whole = Count(kept.Value().transparent);
     }
@@ -161,7 +182,33 @@ TEST(AlphaIntake, CutAndMissingFilesAreRefusedAsByTheOtherIntake) {
     ASSERT_FALSE(onWhite);
     EXPECT_EQ(kept.Error().kind, onWhite.Error().kind);
     EXPECT_EQ(kept.Error().reason, onWhite.Error().reason);
+    // Held, a cut file's bytes are refused by the reduction, with and without alpha alike.
+    const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+    if (!held) continue;  // the missing file
+    const Result<PictureWithTransparency> ofHeld = ReduceHeldPictureWithAlpha(held.Value(), false);
+    const Result<PackedPicture> heldOnWhite = ReduceHeldPicture(held.Value(), false);
+    ASSERT_FALSE(ofHeld);
+    ASSERT_FALSE(heldOnWhite);
+    EXPECT_EQ(ofHeld.Error().kind, onWhite.Error().kind);
+    EXPECT_EQ(ofHeld.Error().reason, heldOnWhite.Error().reason);
   }
+}
+
+TEST(AlphaIntake, APictureGivenAsDataKeepsItsPixelsBesidesOnlyWhenOneIsTransparent) {
+  QImage picture(128, 128, QImage::Format_ARGB32);
+  picture.fill(qRgba(20, 40, 60, kTransparentBelow));  // translucent, but no pixel transparent
+  EXPECT_TRUE(HoldPictureData(picture).alpha.isNull());
+  EXPECT_TRUE(HoldPictureData(picture.convertToFormat(QImage::Format_RGB32)).alpha.isNull());
+  picture.setPixel(127, 127, qRgba(20, 40, 60, kTransparentBelow - 1));
+  const HeldPicture held = HoldPictureData(picture);
+  ASSERT_FALSE(held.alpha.isNull());
+  EXPECT_EQ(held.alpha.format(), QImage::Format_ARGB32);
+  EXPECT_EQ(held.pixels.format(), QImage::Format_RGB32);
+  EXPECT_EQ(held.pixels, OpaqueRgb32(picture));  // laid on white
+  // One transparent pixel is never more than half of a cell's 16 samples.
+  const Result<PictureWithTransparency> reduced = ReduceHeldPictureWithAlpha(held, false);
+  ASSERT_TRUE(reduced);
+  EXPECT_EQ(Count(reduced.Value().transparent), 0);
 }
 
 }  // namespace

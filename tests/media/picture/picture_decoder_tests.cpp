@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/intake/transparency.h"
 #include "media/picture/mime_picture.h"
 #include "media/picture/picture_decoder.h"
 #include "support/test_support.h"
@@ -496,6 +497,30 @@ TEST_F(PictureDecoder, PictureBytesOfADropOrTheClipboardGoThroughTheDecoder) {
     EXPECT_EQ(picture.isNull(), row.expected.isNull());
     EXPECT_EQ(picture, row.expected);
   }
+}
+
+TEST_F(PictureDecoder, PngBytesWithATransparentPixelKeepTheirAlphaFromTheMimeData) {
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(qRgba(200, 30, 60, 255));
+  for (int y = 0; y < 20; ++y) clear.setPixel(3, y, qRgba(10, 20, 30, 0));
+  QMimeData data;
+  const QByteArray png = Encoded(clear, "png");
+  data.setData(QStringLiteral("image/png"), png);
+  const QImage picture = PictureOfMimeData(data, decoder);
+  ASSERT_EQ(picture.format(), QImage::Format_ARGB32);
+  EXPECT_EQ(qAlpha(picture.pixel(3, 5)), 0);
+  EXPECT_EQ(qAlpha(picture.pixel(4, 5)), 255);
+  // Made opaque, it is what the decoder gives.
+  EXPECT_EQ(OpaqueRgb32(picture), Image(DecodeBytes(png)));
+
+  // Translucent without a transparent pixel: the decoder's picture, opaque.
+  QImage translucent = clear;
+  translucent.fill(qRgba(200, 30, 60, kTransparentBelow));
+  QMimeData none;
+  const QByteArray bytes = Encoded(translucent, "png");
+  none.setData(QStringLiteral("image/png"), bytes);
+  EXPECT_EQ(PictureOfMimeData(none, decoder), Image(DecodeBytes(bytes)));
+  EXPECT_EQ(PictureOfMimeData(none, decoder).format(), QImage::Format_RGB32);
 }
 
 }  // namespace
