@@ -1,5 +1,6 @@
 #include "app/composition/mural_flow.h"
 
+#include "app/composition/qr_flow.h"
 #include "app/composition/window_hub.h"
 #include "app/design_view/chart_actions.h"
 #include "app/desktop/services.h"
@@ -10,6 +11,8 @@
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "core/design/current_design.h"
+#include "core/games/new_leaf/design_entries.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
 #include "media/file/failure_text.h"
@@ -37,7 +40,72 @@ MuralSheet SheetOf(WindowHub& hub) {
           hub.ws.PaletteColor,
           hub.Main().CurrentColourSet(),
           hub.MuralWindow->Name(),
-          {}};
+          {},
+          hub.MuralWindow->TileColours()};
+}
+
+bool OwnColoured(const WindowHub& hub) {
+  return !hub.MuralWindow->TileColours().empty();
+}
+
+NewLeafMural OwnColouredMural(const frmMural& window) {
+  return {window.CurrentMural().shape, window.CurrentMural().designs, window.TileColours()};
+}
+
+// The entries the mural's tiles are kept as, in the game of the mural.
+std::vector<DesignEntry> TileEntries(const frmMural& window) {
+  if (window.TileColours().empty()) return MuralEntries(window.CurrentMural(), window.Name());
+  return NewLeafMuralEntries(OwnColouredMural(window), window.Name());
+}
+
+// The 3DS game's mural sheet's codes: each tile's, labelled with its title ("Cat 1-2").
+Result<std::vector<SheetCode>> TileCodes(WindowHub& hub) {
+  std::vector<SheetCode> codes;
+  for (const DesignEntry& entry : TileEntries(*hub.MuralWindow)) {
+    const Result<new_leaf::Design> design =
+        new_leaf::NormalDesignOfEntry(entry, PlayerOf(hub.services));
+    if (!design) return design.Error();
+    Result<std::vector<SheetCode>> its = SheetCodesOf(design.Value());
+    if (!its) return its.Error();
+    codes.insert(codes.end(), its.Value().begin(), its.Value().end());
+  }
+  return codes;
+}
+
+// The 3DS game's mural sheet: the first page, then the tiles' QR codes.
+void ExportCodeMuralSheet(WindowHub& hub) {
+  const MuralSheet sheet = SheetOf(hub);
+  const Result<std::vector<SheetCode>> codes = TileCodes(hub);
+  if (!codes) {
+    hub.services.messages.Show(
+        QStringLiteral("The tiles' QR codes could not be made: %1").arg(Sentence(codes.Error())));
+    return;
+  }
+  const PaperSize paper = LocalePaper(QLocale::system());
+  const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
+  ExportChartDocument(hub.services,
+                      {.what = QStringLiteral("The mural sheet"),
+                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
+                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
+                       .pdf = [&] { return CodeMuralSheetPdf(sheet, codes.Value(), paper); },
+                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+}
+
+void PrintCodeMuralSheet(WindowHub& hub) {
+  const MuralSheet sheet = SheetOf(hub);
+  const Result<std::vector<SheetCode>> codes = TileCodes(hub);
+  if (!codes) {
+    hub.services.messages.Show(
+        QStringLiteral("The tiles' QR codes could not be made: %1").arg(Sentence(codes.Error())));
+    return;
+  }
+  PrintRequest request;
+  request.documentName = MuralSheetTitle(sheet);
+  request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
+  request.paint = [&](QPagedPaintDevice& device) {
+    PaintCodeMuralSheetOn(device, sheet, codes.Value());
+  };
+  hub.services.printing.Print(request);
 }
 
 }  // namespace
@@ -84,8 +152,10 @@ bool OpenMuralTile(WindowHub& hub, int index) {
   const std::string name =
       TileName(hub.MuralWindow->Name(), PlaceOfTile(mural.shape, index), kNameLength);
   const DesignEntry tile =
-      EntryFromDesign(NameFromText(QString::fromStdString(name)),
-                      static_cast<std::int16_t>(mural.palettes[index]), mural.designs[index]);
+      OwnColoured(hub)
+          ? NewLeafTileEntry(OwnColouredMural(*hub.MuralWindow), hub.MuralWindow->Name(), index)
+          : EntryFromDesign(NameFromText(QString::fromStdString(name)),
+                            static_cast<std::int16_t>(mural.palettes[index]), mural.designs[index]);
   if (!OpenDesignInDesignView(hub, tile)) return false;
   hub.MuralTile = index;
   hub.MuralWindow->SetOpenTile(index);
@@ -94,13 +164,16 @@ bool OpenMuralTile(WindowHub& hub, int index) {
 
 void TakeMuralTileEdit(WindowHub& hub) {
   if (!hub.MuralTile || !hub.MuralWindow) return;
+  if (OwnColoured(hub)) {
+    hub.MuralWindow->SetOwnColouredTile(*hub.MuralTile, hub.ws.DesignGrid, hub.ws.DesignOwnColours);
+    return;
+  }
   hub.MuralWindow->SetTile(*hub.MuralTile, hub.ws.DesignGrid, hub.ws.DesignPalette);
 }
 
 bool KeepMural(WindowHub& hub) {
   if (!hub.MuralWindow) return false;
-  const std::vector<DesignEntry> entries =
-      MuralEntries(hub.MuralWindow->CurrentMural(), hub.MuralWindow->Name());
+  const std::vector<DesignEntry> entries = TileEntries(*hub.MuralWindow);
   const int room = kMaxEntries - hub.ws.Collection.Count();
   if (static_cast<int>(entries.size()) > room) {
     hub.services.messages.Show(
@@ -129,6 +202,10 @@ bool KeepMural(WindowHub& hub) {
 
 void PrintMuralSheet(WindowHub& hub) {
   if (!hub.MuralWindow) return;
+  if (OwnColoured(hub)) {
+    PrintCodeMuralSheet(hub);
+    return;
+  }
   const MuralSheet sheet = SheetOf(hub);
   PrintRequest request;
   request.documentName = MuralSheetTitle(sheet);
@@ -139,6 +216,10 @@ void PrintMuralSheet(WindowHub& hub) {
 
 void ExportMuralSheet(WindowHub& hub) {
   if (!hub.MuralWindow) return;
+  if (OwnColoured(hub)) {
+    ExportCodeMuralSheet(hub);
+    return;
+  }
   const MuralSheet sheet = SheetOf(hub);
   const PaperSize paper = LocalePaper(QLocale::system());
   const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));

@@ -2,7 +2,9 @@
 // Picture > Make Mural…: the mural's rows and columns (1..8 each), the tiles' palettes (one for
 // the whole mural, each tile its best, or the joint choice, the default), the fit (Stretch, or
 // the centred rectangle of the mural's shape) and the name its tiles are kept under. OK takes
-// the order, Cancel (Escape) changes nothing.
+// the order, Cancel (Escape) changes nothing. For the 3DS game (an order whose ownColours is
+// not 0) the palettes are its own: one choice of colours for the whole mural (the default) or
+// each tile its own, and the colour count (15, 12, 9 or 6).
 
 #include <QDialog>
 #include <optional>
@@ -27,6 +29,7 @@ class dlgMakeMural : public QDialog {
   QSpinBox* spnColumns = nullptr;
   QComboBox* cmbTiles = nullptr;
   QComboBox* cmbFit = nullptr;
+  QComboBox* cmbColours = nullptr;  // the 3DS game's colour count; null for the others
   QLineEdit* txtName = nullptr;
 };
 

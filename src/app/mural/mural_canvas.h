@@ -29,6 +29,10 @@ class MuralCanvas : public QWidget {
   void SetMural(const Mural& mural, const ColourTable<std::int32_t>& colours);
   // Tile `index`'s cells as `mural` holds them now: only that tile is redrawn.
   void SetTile(const Mural& mural, int index, const ColourTable<std::int32_t>& colours);
+  // A mural shown as `shown` (the 3DS game's, in its own colours), and one tile of it again
+  // (32 x 32), as SetMural and SetTile.
+  void SetShownMural(const MuralPicture& shown);
+  void SetShownTile(int index, const PackedPicture& tile);
   // The planned slot of each tile (row by row; 0 or an empty list: none planned).
   void SetSlots(std::vector<int> slotIds);
   // The tile open in the Design View, outlined; -1 for none.

@@ -18,6 +18,7 @@
 #include "core/model/failure.h"
 #include "core/mural/mural.h"
 #include "media/chart/chart_painter.h"
+#include "media/chart/code_sheet.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -31,6 +32,9 @@ struct MuralSheet {
   ColourSet set = ColourSet::BrasswickNew;
   std::string name;          // UTF-8: the tiles are named from it by place (TileName)
   std::vector<int> slotIds;  // one per tile, row by row; empty: none planned
+  // The 3DS game's: each tile's own colours, row by row (its palette is then 0); empty for the
+  // games of fixed palettes.
+  std::vector<OwnColours> ownColours;
 };
 
 // Tile `index`'s chart: its design in its palette, named "Cat 1-2" as it is kept.
@@ -46,5 +50,13 @@ Result<QByteArray> MuralSheetPdf(const MuralSheet& sheet, const PaperSize& paper
 // The first page as a picture.
 QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper,
                       int dotsPerInch = kChartImageDpi);
+
+// The 3DS game's mural sheet: the first page as above, then `codes` (code_sheet.h: the tiles'
+// QR codes in the mural's order, each labelled with its title, which names its place), six a
+// page. False when no painter could be begun.
+bool PaintCodeMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet,
+                           const std::vector<SheetCode>& codes);
+Result<QByteArray> CodeMuralSheetPdf(const MuralSheet& sheet, const std::vector<SheetCode>& codes,
+                                     const PaperSize& paper);
 
 }  // namespace tessilo

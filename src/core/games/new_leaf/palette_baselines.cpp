@@ -59,11 +59,16 @@ SourceColours DistinctColours(const PackedPicture& source) {
 }
 
 SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut) {
-  SourceColours distinct;
-  std::vector<std::int32_t> sorted;
+  std::vector<std::int32_t> kept;
   for (std::size_t i = 0; i < source.size(); ++i) {
-    if (!leftOut[i]) sorted.push_back(source[i]);
+    if (!leftOut[i]) kept.push_back(source[i]);
   }
+  return DistinctColours(kept);
+}
+
+SourceColours DistinctColours(std::span<const std::int32_t> pixels) {
+  SourceColours distinct;
+  std::vector<std::int32_t> sorted(pixels.begin(), pixels.end());
   std::sort(sorted.begin(), sorted.end());
   for (const std::int32_t c : sorted) {
     if (distinct.colours.empty() || distinct.colours.back() != c) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/games/new_leaf/colours.h"
@@ -27,6 +28,8 @@ struct SourceColours {
   std::vector<int> cells;
 };
 SourceColours DistinctColours(const PackedPicture& source);
+// The same for any number of pixels.
+SourceColours DistinctColours(std::span<const std::int32_t> pixels);
 // The same leaving out the cells marked in `leftOut` (a picture's transparent cells).
 SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut);
 

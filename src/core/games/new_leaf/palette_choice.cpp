@@ -325,6 +325,11 @@ ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours
   return Choose(CostsOf(DistinctColours(source), usable, measure, threads), usable, measure, count);
 }
 
+ChosenPalette ChoosePalette(std::span<const std::int32_t> pixels, const UsableGameColours& usable,
+                            ChoiceMeasure measure, int count, int threads) {
+  return Choose(CostsOf(DistinctColours(pixels), usable, measure, threads), usable, measure, count);
+}
+
 namespace {
 
 NewLeafPlaces PlacesOf(const PackedPicture& source, const TransparentCells& transparent,

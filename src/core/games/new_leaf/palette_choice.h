@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/convert/conversion.h"
@@ -52,6 +53,10 @@ double PaletteCost(const PackedPicture& source, const std::vector<int>& places,
 // is), chosen as above to make PaletteCost small. `threads` as for the conversions (0: one per
 // core); the result does not depend on it.
 ChosenPalette ChoosePalette(const PackedPicture& source, const UsableGameColours& usable,
+                            ChoiceMeasure measure, int count, int threads = 0);
+
+// The same over any number of pixels (a mural's, a picture's of another size).
+ChosenPalette ChoosePalette(std::span<const std::int32_t> pixels, const UsableGameColours& usable,
                             ChoiceMeasure measure, int count, int threads = 0);
 
 struct NewLeafPlace {
