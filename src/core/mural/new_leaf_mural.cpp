@@ -131,7 +131,8 @@ NewLeafMural ConvertNewLeafMural(const MuralPicture& source, ConversionMethod me
     DiffuseWhole(source, tables, mural.designs);
   } else {
     for (std::size_t t = 0; t < tiles; ++t) {
-      mural.designs[t] = DesignOfPalette(ConvertTile(method, parts[t], tables[t], random).designs, 1);
+      mural.designs[t] =
+          DesignOfPalette(ConvertTile(method, parts[t], tables[t], random).designs, 1);
     }
   }
   return mural;
