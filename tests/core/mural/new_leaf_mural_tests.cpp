@@ -46,8 +46,8 @@ TEST(NewLeafMural, OneChoiceIsEveryTilesAndEachTileChoosesForItsOwnPixels) {
   const MuralPicture source = RedsBesideBlues();
   const new_leaf::UsableGameColours all;
   ClockSeededRandom random(3);
-  for (const ConversionMethod method : {ConversionMethod::Closest, ConversionMethod::Perceptual,
-                                        ConversionMethod::Diffusion}) {
+  for (const ConversionMethod method :
+       {ConversionMethod::Closest, ConversionMethod::Perceptual, ConversionMethod::Diffusion}) {
     const NewLeafMural shared =
         ConvertNewLeafMural(source, method, OwnColourChoice::Shared, 6, all, random);
     ASSERT_EQ(shared.designs.size(), 2u);
@@ -86,10 +86,10 @@ TEST(NewLeafMural, TheDiffusionCarriesItsErrorAcrossTheBorder) {
   MuralPicture grey({1, 2}, PackRgb(128, 128, 128));
   MuralPicture right({1, 1}, PackRgb(128, 128, 128));
   ClockSeededRandom random(7);
-  const NewLeafMural whole = ConvertNewLeafMural(grey, ConversionMethod::Diffusion,
-                                                 OwnColourChoice::Shared, 2, BlackAndWhite(), random);
-  const NewLeafMural alone = ConvertNewLeafMural(right, ConversionMethod::Diffusion,
-                                                 OwnColourChoice::Shared, 2, BlackAndWhite(), random);
+  const NewLeafMural whole = ConvertNewLeafMural(
+      grey, ConversionMethod::Diffusion, OwnColourChoice::Shared, 2, BlackAndWhite(), random);
+  const NewLeafMural alone = ConvertNewLeafMural(
+      right, ConversionMethod::Diffusion, OwnColourChoice::Shared, 2, BlackAndWhite(), random);
   ASSERT_EQ(whole.colours[1], alone.colours[0]);
   EXPECT_EQ(NumbersOf(whole.designs[1]), (std::set<short>{1, 2}));
   EXPECT_NE(whole.designs[1], alone.designs[0]);
@@ -105,8 +105,8 @@ TEST(NewLeafMural, TilesShowInTheirOwnColoursAndAreKeptTitledByPlace) {
   EXPECT_EQ(shown.At(3, 5), OwnColour(mural.colours[0], mural.designs[0](6, 4)));
   EXPECT_EQ(shown.At(kSide + 7, 2), OwnColour(mural.colours[1], mural.designs[1](3, 8)));
 
-  for (const auto& [name, first] : {std::pair{"Cat", "Cat 1-1"},
-                                    {"Sunflower meadow east", "Sunflower meadow 1-1"}}) {
+  for (const auto& [name, first] :
+       {std::pair{"Cat", "Cat 1-1"}, {"Sunflower meadow east", "Sunflower meadow 1-1"}}) {
     const std::vector<DesignEntry> entries = NewLeafMuralEntries(mural, name);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(TitleText(entries[0].Title), first);
