@@ -167,11 +167,10 @@ TEST_F(NewLeafMuralWindow, KeepMuralKeepsTheGamesDesignsTitledByPlace) {
 QImage PdfPage(const QString& pdf, int page) {
   const QString stem = pdf + QStringLiteral(".page");
   QProcess process;
-  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
-                                              QStringLiteral("-f"), QString::number(page),
-                                              QStringLiteral("-l"), QString::number(page),
-                                              QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                                              pdf, stem});
+  process.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                 QString::number(page), QStringLiteral("-l"), QString::number(page),
+                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
   if (!process.waitForFinished(60000) || process.exitCode() != 0) {
     ADD_FAILURE() << "pdftoppm could not be run";
     return {};
@@ -185,7 +184,8 @@ TEST_F(NewLeafMuralWindow, TheSheetIsTheMuralThenEveryTilesCodeLabelledWithItsPl
   const QString pdf = dir.filePath(QStringLiteral("cat.pdf"));
   program.fakes.dialogs.answers = {pdf};
   QTest::mouseClick(testing::ByName<QPushButton>(Window(), "cmdSaveSheet"), Qt::LeftButton);
-  ASSERT_TRUE(program.fakes.messages.shown.empty()) << program.fakes.messages.shown[0].toStdString();
+  ASSERT_TRUE(program.fakes.messages.shown.empty())
+      << program.fakes.messages.shown[0].toStdString();
   QStringList pages = testing::PdfText(pdf).split(QChar('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   ASSERT_EQ(pages.size(), 2);  // the mural, then the four codes on one page
