@@ -11,6 +11,7 @@
 #include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/palette_choice.h"
+#include "core/mural/tile_threads.h"
 
 namespace tessilo {
 
@@ -117,9 +118,12 @@ NewLeafMural ConvertNewLeafMural(const MuralPicture& source, ConversionMethod me
         new_leaf::ChoosePalette(source.values, usable, measure, count).places;
     std::fill(places.begin(), places.end(), shared);
   } else {
-    for (std::size_t t = 0; t < tiles; ++t) {
-      places[t] = new_leaf::ChoosePalette(parts[t], usable, measure, count).places;
-    }
+    // The tiles' choices side by side, each on its one thread.
+    ForEachIndexInParallel(shape.Tiles(), [&](int t) {
+      places[static_cast<std::size_t>(t)] =
+          new_leaf::ChoosePalette(parts[static_cast<std::size_t>(t)], usable, measure, count, 1)
+              .places;
+    });
   }
   std::vector<TileTable> tables;
   NewLeafMural mural{shape, std::vector<Grid>(tiles), {}};

@@ -13,9 +13,11 @@
 // DesignEntry::Colours); 0 is a transparent cell, which a conversion never makes but an edit
 // may. No colour cap or tidy: the colour count is the cap, as for a design of the game.
 //
-// Cost: the one choice costs as much as a design's over the mural's distinct colours; "each
-// tile" one choice per tile. The conversions one per tile (the diffusion one scan), each of
-// one palette: for a 4 x 4 mural some tens of milliseconds.
+// Cost: the choice dominates. The one choice is one search over the mural's distinct colours,
+// on one thread: on a 4 x 4 mural of all-distinct colours 0.8 s, 8 x 8 3.2 s (too slow for a
+// large mural of a photograph; bench/mural_bench BM_NewLeafMural). Each tile's choice is one
+// search over its 1024 cells, the tiles side by side: 4 x 4 0.2 to 0.3 s, 8 x 8 0.5 to 0.7 s
+// on 15 shared cores. The conversions after it one per tile (the diffusion one scan).
 
 #include <cstdint>
 #include <string>
