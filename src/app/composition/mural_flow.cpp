@@ -1,5 +1,8 @@
 #include "app/composition/mural_flow.h"
 
+#include <functional>
+#include <optional>
+
 #include "app/composition/qr_flow.h"
 #include "app/composition/window_hub.h"
 #include "app/design_view/chart_actions.h"
@@ -59,7 +62,7 @@ std::vector<DesignEntry> TileEntries(const frmMural& window) {
 }
 
 // The 3DS game's mural sheet's codes: each tile's, labelled with its title ("Cat 1-2").
-Result<std::vector<SheetCode>> TileCodes(WindowHub& hub) {
+Result<std::vector<SheetCode>> CodesOfTiles(WindowHub& hub) {
   std::vector<SheetCode> codes;
   for (const DesignEntry& entry : TileEntries(*hub.MuralWindow)) {
     const Result<new_leaf::Design> design =
@@ -72,39 +75,44 @@ Result<std::vector<SheetCode>> TileCodes(WindowHub& hub) {
   return codes;
 }
 
-// The 3DS game's mural sheet: the first page, then the tiles' QR codes.
-void ExportCodeMuralSheet(WindowHub& hub) {
-  const MuralSheet sheet = SheetOf(hub);
-  const Result<std::vector<SheetCode>> codes = TileCodes(hub);
-  if (!codes) {
-    hub.services.messages.Show(
-        QStringLiteral("The tiles' QR codes could not be made: %1").arg(Sentence(codes.Error())));
-    return;
-  }
-  const PaperSize paper = LocalePaper(QLocale::system());
+// The same, or nothing with a message saying why.
+std::optional<std::vector<SheetCode>> TileCodes(WindowHub& hub) {
+  Result<std::vector<SheetCode>> codes = CodesOfTiles(hub);
+  if (codes) return std::move(codes).Value();
+  hub.services.messages.Show(
+      QStringLiteral("The tiles' QR codes could not be made: %1").arg(Sentence(codes.Error())));
+  return std::nullopt;
+}
+
+// Save Sheet…: `pdf` as the PDF, the first page as the PNG.
+void SaveSheet(WindowHub& hub, const MuralSheet& sheet, const PaperSize& paper,
+               const std::function<Result<QByteArray>()>& pdf) {
   const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
   ExportChartDocument(hub.services,
                       {.what = QStringLiteral("The mural sheet"),
                        .dialogTitle = QStringLiteral("Save Mural Sheet"),
                        .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
-                       .pdf = [&] { return CodeMuralSheetPdf(sheet, codes.Value(), paper); },
+                       .pdf = pdf,
                        .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+}
+
+// The 3DS game's mural sheet: the first page, then the tiles' QR codes.
+void ExportCodeMuralSheet(WindowHub& hub) {
+  const MuralSheet sheet = SheetOf(hub);
+  const std::optional<std::vector<SheetCode>> codes = TileCodes(hub);
+  if (!codes) return;
+  const PaperSize paper = LocalePaper(QLocale::system());
+  SaveSheet(hub, sheet, paper, [&] { return CodeMuralSheetPdf(sheet, *codes, paper); });
 }
 
 void PrintCodeMuralSheet(WindowHub& hub) {
   const MuralSheet sheet = SheetOf(hub);
-  const Result<std::vector<SheetCode>> codes = TileCodes(hub);
-  if (!codes) {
-    hub.services.messages.Show(
-        QStringLiteral("The tiles' QR codes could not be made: %1").arg(Sentence(codes.Error())));
-    return;
-  }
+  const std::optional<std::vector<SheetCode>> codes = TileCodes(hub);
+  if (!codes) return;
   PrintRequest request;
   request.documentName = MuralSheetTitle(sheet);
   request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
-  request.paint = [&](QPagedPaintDevice& device) {
-    PaintCodeMuralSheetOn(device, sheet, codes.Value());
-  };
+  request.paint = [&](QPagedPaintDevice& device) { PaintCodeMuralSheetOn(device, sheet, *codes); };
   hub.services.printing.Print(request);
 }
 
@@ -222,13 +230,7 @@ void ExportMuralSheet(WindowHub& hub) {
   }
   const MuralSheet sheet = SheetOf(hub);
   const PaperSize paper = LocalePaper(QLocale::system());
-  const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
-  ExportChartDocument(hub.services,
-                      {.what = QStringLiteral("The mural sheet"),
-                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
-                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
-                       .pdf = [&] { return MuralSheetPdf(sheet, paper); },
-                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+  SaveSheet(hub, sheet, paper, [&] { return MuralSheetPdf(sheet, paper); });
 }
 
 bool MuralKeptOrDiscarded(WindowHub& hub) {
