@@ -12,6 +12,7 @@
 #include "core/convert/conversion_method.h"
 #include "core/model/random_source.h"
 #include "core/mural/mural_convert.h"
+#include "core/mural/new_leaf_mural.h"
 
 namespace tessilo {
 namespace {
@@ -50,6 +51,30 @@ void BM_MuralConversion(benchmark::State& state) {
 BENCHMARK(BM_MuralConversion)
     ->ArgNames({"method", "tiles"})
     ->ArgsProduct({{0, 1, 2, 3}, {4, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The 3DS game's mural at 15 colours of its own: one choice for the whole mural (0) or each
+// tile its own (1), every method, 4 x 4 and 8 x 8 tiles.
+void BM_NewLeafMural(benchmark::State& state) {
+  const auto method = static_cast<ConversionMethod>(state.range(0));
+  const auto choice = state.range(1) == 0 ? OwnColourChoice::Shared : OwnColourChoice::EachTile;
+  const MuralShape shape{static_cast<int>(state.range(2)), static_cast<int>(state.range(2))};
+  state.SetLabel(std::string(ConversionMethodName(method)) +
+                 (choice == OwnColourChoice::Shared ? ", one choice, " : ", each tile, ") +
+                 std::to_string(shape.rows) + " x " + std::to_string(shape.columns));
+  const MuralPicture source = ManyColoursMural(shape);
+  const new_leaf::UsableGameColours usable;
+  ClockSeededRandom random(17);
+  const FrameCounter frames(state);
+  for (auto _ : state) {
+    const NewLeafMural mural = ConvertNewLeafMural(source, method, choice, 15, usable, random);
+    benchmark::DoNotOptimize(mural.designs.data());
+  }
+}
+BENCHMARK(BM_NewLeafMural)
+    ->ArgNames({"method", "each", "tiles"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {4, 8}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

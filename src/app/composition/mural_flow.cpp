@@ -1,6 +1,10 @@
 #include "app/composition/mural_flow.h"
 
+#include <functional>
+#include <optional>
+
 #include "app/composition/mural_save_flow.h"
+#include "app/composition/qr_flow.h"
 #include "app/composition/window_hub.h"
 #include "app/copy_guide/frm_copy_guide.h"
 #include "app/design_view/chart_actions.h"
@@ -12,6 +16,8 @@
 #include "app/widgets/window_place.h"
 #include "core/collection/entries.h"
 #include "core/design/current_design.h"
+#include "core/games/new_leaf/design_entries.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/chart/mural_sheet.h"
 #include "media/file/code_page.h"
 #include "media/file/collection_file.h"
@@ -67,7 +73,9 @@ MadeMural MuralOfTiles(const TilesOfMural& tiles, EntryAt entryAt) {
 // The recovery file follows the mural: its tiles while it is changed, nothing once it is not.
 void FollowMuralRecovery(WindowHub& hub) {
   if (!hub.MuralRecovering) return;
-  if (hub.MuralWindow && hub.MuralWindow->Changed()) {
+  // A 3DS game's mural is not kept for recovery: its tiles' own colours would come back as
+  // palettes of the colour table.
+  if (hub.MuralWindow && hub.MuralWindow->Changed() && hub.MuralWindow->TileColours().empty()) {
     // A failed write leaves the mural as it is; the question before it is dropped still stands.
     (void)hub.MuralRecovering->Keep(
         MuralEntries(hub.MuralWindow->CurrentMural(), hub.MuralWindow->Name()));
@@ -87,7 +95,77 @@ MuralSheet SheetOf(WindowHub& hub) {
           hub.MuralWindow->Name(),
           {},
           SlotNamesOf(hub.MuralWindow->Slots()),
-          setName};
+          setName,
+          hub.MuralWindow->TileColours()};
+}
+
+bool OwnColoured(const WindowHub& hub) {
+  return !hub.MuralWindow->TileColours().empty();
+}
+
+NewLeafMural OwnColouredMural(const frmMural& window) {
+  return {window.CurrentMural().shape, window.CurrentMural().designs, window.TileColours()};
+}
+
+// The entries the mural's tiles are kept as, in the game of the mural.
+std::vector<DesignEntry> TileEntries(const frmMural& window) {
+  if (window.TileColours().empty()) return MuralEntries(window.CurrentMural(), window.Name());
+  return NewLeafMuralEntries(OwnColouredMural(window), window.Name());
+}
+
+// The 3DS game's mural sheet's codes: each tile's, labelled with its title ("Cat 1-2").
+Result<std::vector<SheetCode>> CodesOfTiles(WindowHub& hub) {
+  std::vector<SheetCode> codes;
+  for (const DesignEntry& entry : TileEntries(*hub.MuralWindow)) {
+    const Result<new_leaf::Design> design =
+        new_leaf::NormalDesignOfEntry(entry, PlayerOf(hub.services));
+    if (!design) return design.Error();
+    Result<std::vector<SheetCode>> its = SheetCodesOf(design.Value());
+    if (!its) return its.Error();
+    codes.insert(codes.end(), its.Value().begin(), its.Value().end());
+  }
+  return codes;
+}
+
+// The same, or nothing with a message saying why.
+std::optional<std::vector<SheetCode>> TileCodes(WindowHub& hub) {
+  Result<std::vector<SheetCode>> codes = CodesOfTiles(hub);
+  if (codes) return std::move(codes).Value();
+  hub.services.messages.Show(
+      QStringLiteral("The tiles' QR codes could not be made: %1").arg(Sentence(codes.Error())));
+  return std::nullopt;
+}
+
+// Save Sheet…: `pdf` as the PDF, the first page as the PNG.
+void SaveSheet(WindowHub& hub, const MuralSheet& sheet, const PaperSize& paper,
+               const std::function<Result<QByteArray>()>& pdf) {
+  const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
+  ExportChartDocument(hub.services,
+                      {.what = QStringLiteral("The mural sheet"),
+                       .dialogTitle = QStringLiteral("Save Mural Sheet"),
+                       .fileName = fileName + QStringLiteral(" mural sheet.pdf"),
+                       .pdf = pdf,
+                       .png = [&] { return PngBytes(MuralPageImage(sheet, paper)); }});
+}
+
+// The 3DS game's mural sheet: the first page, then the tiles' QR codes.
+void ExportCodeMuralSheet(WindowHub& hub) {
+  const MuralSheet sheet = SheetOf(hub);
+  const std::optional<std::vector<SheetCode>> codes = TileCodes(hub);
+  if (!codes) return;
+  const PaperSize paper = LocalePaper(QLocale::system());
+  SaveSheet(hub, sheet, paper, [&] { return CodeMuralSheetPdf(sheet, *codes, paper); });
+}
+
+void PrintCodeMuralSheet(WindowHub& hub) {
+  const MuralSheet sheet = SheetOf(hub);
+  const std::optional<std::vector<SheetCode>> codes = TileCodes(hub);
+  if (!codes) return;
+  PrintRequest request;
+  request.documentName = MuralSheetTitle(sheet);
+  request.pageSize = PageSizeOf(LocalePaper(QLocale::system()));
+  request.paint = [&](QPagedPaintDevice& device) { PaintCodeMuralSheetOn(device, sheet, *codes); };
+  hub.services.printing.Print(request);
 }
 
 }  // namespace
@@ -139,8 +217,10 @@ bool OpenMuralTile(WindowHub& hub, int index) {
   const std::string name =
       TileName(hub.MuralWindow->Name(), PlaceOfTile(mural.shape, index), kNameLength);
   const DesignEntry tile =
-      EntryFromDesign(NameFromText(QString::fromStdString(name)),
-                      static_cast<std::int16_t>(mural.palettes[index]), mural.designs[index]);
+      OwnColoured(hub)
+          ? NewLeafTileEntry(OwnColouredMural(*hub.MuralWindow), hub.MuralWindow->Name(), index)
+          : EntryFromDesign(NameFromText(QString::fromStdString(name)),
+                            static_cast<std::int16_t>(mural.palettes[index]), mural.designs[index]);
   if (!OpenDesignInDesignView(hub, tile)) return false;
   hub.MuralTile = index;
   hub.MuralWindow->SetOpenTile(index);
@@ -149,13 +229,16 @@ bool OpenMuralTile(WindowHub& hub, int index) {
 
 void TakeMuralTileEdit(WindowHub& hub) {
   if (!hub.MuralTile || !hub.MuralWindow) return;
+  if (OwnColoured(hub)) {
+    hub.MuralWindow->SetOwnColouredTile(*hub.MuralTile, hub.ws.DesignGrid, hub.ws.DesignOwnColours);
+    return;
+  }
   hub.MuralWindow->SetTile(*hub.MuralTile, hub.ws.DesignGrid, hub.ws.DesignPalette);
 }
 
 bool KeepMural(WindowHub& hub) {
   if (!hub.MuralWindow) return false;
-  const std::vector<DesignEntry> entries =
-      MuralEntries(hub.MuralWindow->CurrentMural(), hub.MuralWindow->Name());
+  const std::vector<DesignEntry> entries = TileEntries(*hub.MuralWindow);
   const int room = kMaxEntries - hub.ws.Collection.Count();
   if (static_cast<int>(entries.size()) > room) {
     hub.services.messages.Show(
@@ -184,6 +267,10 @@ bool KeepMural(WindowHub& hub) {
 
 void PrintMuralSheet(WindowHub& hub) {
   if (!hub.MuralWindow) return;
+  if (OwnColoured(hub)) {
+    PrintCodeMuralSheet(hub);
+    return;
+  }
   const MuralSheet sheet = SheetOf(hub);
   PrintRequest request;
   request.documentName = MuralSheetTitle(sheet);
@@ -194,6 +281,10 @@ void PrintMuralSheet(WindowHub& hub) {
 
 void ExportMuralSheet(WindowHub& hub) {
   if (!hub.MuralWindow) return;
+  if (OwnColoured(hub)) {
+    ExportCodeMuralSheet(hub);
+    return;
+  }
   const MuralSheet sheet = SheetOf(hub);
   const PaperSize paper = LocalePaper(QLocale::system());
   const QString fileName = FileNameOf(QString::fromStdString(sheet.name), QStringLiteral("mural"));
@@ -281,11 +372,17 @@ void CopyMuralInTheGuide(WindowHub& hub) {
   const Mural& mural = hub.MuralWindow->CurrentMural();
   GuideMural walk;
   walk.name = QString::fromStdString(hub.MuralWindow->Name());
+  // A 3DS game's tiles in their own colours, as they are kept.
+  const std::vector<DesignEntry> own = hub.MuralWindow->TileColours().empty()
+                                           ? std::vector<DesignEntry>()
+                                           : TileEntries(*hub.MuralWindow);
   for (int i = 0; i < mural.shape.Tiles(); ++i) {
     const TilePlace place = PlaceOfTile(mural.shape, i);
     const std::string name = TileName(hub.MuralWindow->Name(), place, kNameLength);
-    walk.tiles.push_back(MakeGuideDesign(mural.designs[i], mural.palettes[i], hub.ws,
-                                         NameFromText(QString::fromStdString(name))));
+    walk.tiles.push_back(!own.empty()
+                             ? GuideDesignOfEntry(own[static_cast<std::size_t>(i)], hub.ws)
+                             : MakeGuideDesign(mural.designs[i], mural.palettes[i], hub.ws,
+                                               NameFromText(QString::fromStdString(name))));
     walk.places.push_back(QStringLiteral("%1-%2").arg(place.Row).arg(place.Column));
   }
   ShowCopyGuideOfMural(hub, std::move(walk), hub.MuralTile.value_or(0));

@@ -3,7 +3,10 @@
 // made in the Mural window, opening one of its tiles in the Design View (through the one opener,
 // KeepFlow::Open) and taking what is edited there back into the mural, keeping its tiles in the
 // collection, and the question asked before a changed mural would be dropped (its window
-// closed, another mural made, the program ended). Every text they show is here.
+// closed, another mural made, the program ended). Every text they show is here. A mural of the
+// 3DS game (frmMural::TileColours not empty) goes the same ways with its tiles' own colours: a
+// tile opens as the game's normal design, is kept so (new_leaf_mural.h: titled by its place in
+// the game's 20 characters), and its sheet's later pages are the tiles' QR codes.
 //
 // The tile open in the Design View is WindowHub::MuralTile: set when a tile is opened, cleared
 // by any other opening. While it is set, every edit of the Design View's design (and a palette

@@ -131,6 +131,10 @@ int FirstBlank(const std::vector<MuralSlotShown>& saveSlots) {
 bool PutMuralIntoSave(WindowHub& hub) {
   frmMural* window = hub.MuralWindow;
   if (window == nullptr) return false;
+  if (!window->TileColours().empty()) {
+    hub.services.messages.Show(kMuralOfCodesMessage);
+    return false;
+  }
   const Game& game = hub.Gaming.InUse();
   const bool gameCube = &game == hub.Gaming.Games().front();
   std::optional<MuralTarget> target =

@@ -7,9 +7,16 @@
 // Once written, the Mural window shows each tile's slot (and the sheet carries them), and the
 // Game Save window showing that save reads it again. Every text shown is here.
 
+#include <QString>
+
 namespace tessilo {
 
 class WindowHub;
+
+// A 3DS game's mural has no save to go into: its tiles travel as QR codes.
+inline const QString kMuralOfCodesMessage = QStringLiteral(
+    "The 3DS game takes designs by QR code, not into a save: Save Sheet\u2026 makes every tile's "
+    "code, labelled with its place.");
 
 // True when the tiles were written.
 bool PutMuralIntoSave(WindowHub& hub);

@@ -182,6 +182,8 @@ class frmMain : public QMainWindow {
   // before the first) and the Convert menu's options, then MuralMade. Without a picture taken
   // in, a message says to take one first.
   void MakeMural();
+  // The 3DS game's mural of made.source as made.order asks, into `made` (frm_main_mural.cpp).
+  void MakeNewLeafMural(MadeMural& made);
   // The other windows open now, in the order the Window menu lists them below its items; each
   // item brings its window to the front. WindowHub hands it in; without it none are listed.
   std::function<QList<QWidget*>()> OpenWindows;
@@ -465,10 +467,11 @@ class frmMain : public QMainWindow {
   DesignViewOptions designViewOptions_;
 };
 
-// Make Mural… while the 3DS game is in use.
-inline const QString kNoMuralInNewLeaf = QStringLiteral(
-    "Murals are made in the palettes of the GameCube and DS games; New Leaf (3DS QR codes) "
-    "does not make them yet. Choose another game in the Game menu to make one.");
+// The order the Make Mural dialog starts from in the 3DS game (its colour count, 15 at first;
+// one choice of colours for the whole mural unless each tile's own was asked) and in the games
+// of fixed palettes (no colour count; the 3DS game's one choice becomes the joint choice).
+MuralOrder OwnColoursOrder(MuralOrder order);
+MuralOrder PaletteOrder(MuralOrder order);
 
 // The label of the 3DS game's place p (1..16): its conversion and colour count ("Closest · 15").
 QString NewLeafPlaceLabel(int place);

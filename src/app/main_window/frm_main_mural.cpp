@@ -1,13 +1,18 @@
 // The main window's Make Mural…: the order asked, the held picture fitted to the mural and
 // converted as a whole (core/mural/mural_convert.h) by the same conversion and options as the
-// results. The mural is handed on by MuralMade; nothing of it enters the Workspace.
+// results; for the 3DS game in colours of its own (core/mural/new_leaf_mural.h) by the
+// conversion of the results, at the colour count asked. The mural is handed on by MuralMade;
+// nothing of it enters the Workspace.
 #include <QCheckBox>
 #include <QRadioButton>
 
 #include "app/desktop/services.h"
 #include "app/main_window/frm_main.h"
 #include "app/widgets/wait_cursor.h"
+#include "core/games/new_leaf/game.h"
+#include "core/games/new_leaf/palette_choice.h"
 #include "core/model/workspace.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/file/failure_text.h"
 #include "media/picture/picture_intake.h"
 
@@ -21,12 +26,35 @@ const QString kNoPictureForMural = QStringLiteral(
 
 }  // namespace
 
-void frmMain::MakeMural() {
-  // A mural's tiles share the palettes of a set; the 3DS game's designs have colours of their own.
-  if (ws_.GameInUse == DesignGame::NewLeaf) {
-    services_.messages.Show(kNoMuralInNewLeaf);
-    return;
+MuralOrder OwnColoursOrder(MuralOrder order) {
+  if (order.ownColours == 0) order.ownColours = new_leaf::kColourCounts.front();
+  if (order.choice != TileChoice::EachBest) order.choice = TileChoice::OnePalette;
+  return order;
+}
+
+MuralOrder PaletteOrder(MuralOrder order) {
+  // From the 3DS game's default, to the default here.
+  if (order.ownColours != 0 && order.choice == TileChoice::OnePalette) {
+    order.choice = TileChoice::Joint;
   }
+  order.ownColours = 0;
+  return order;
+}
+
+void frmMain::MakeNewLeafMural(MadeMural& made) {
+  const OwnColourChoice choice = made.order.choice == TileChoice::EachBest
+                                     ? OwnColourChoice::EachTile
+                                     : OwnColourChoice::Shared;
+  const NewLeafMural mural =
+      ConvertNewLeafMural(made.source, made.method, choice, made.order.ownColours,
+                          new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
+  made.conversion = {};
+  made.conversion.mural = {mural.shape, mural.designs,
+                           std::vector<int>(static_cast<std::size_t>(mural.shape.Tiles()), 0)};
+  made.ownColours = mural.colours;
+}
+
+void frmMain::MakeMural() {
   if (heldPicture_.IsNull()) {
     services_.messages.Show(kNoPictureForMural);
     return;
@@ -34,6 +62,8 @@ void frmMain::MakeMural() {
   if (!MuralOfPicture) return;
   MuralOrder start = lastMural_.value_or(MuralOrder{});
   if (!lastMural_) start.fit = fit_ == PictureFit::Stretch ? fit_ : PictureFit::CropToSquare;
+  const bool ownColours = ws_.GameInUse == DesignGame::NewLeaf;
+  start = ownColours ? OwnColoursOrder(start) : PaletteOrder(start);
   const std::optional<MuralOrder> order = MuralOfPicture(this, start);
   if (!order) return;
   lastMural_ = order;
@@ -69,6 +99,11 @@ void frmMain::MakeMural() {
       return;
     }
     made.source = std::move(source).Value();
+    if (ownColours) {
+      MakeNewLeafMural(made);
+      emit MuralMade(made);
+      return;
+    }
     MuralSettings settings;
     settings.method = made.method;
     settings.options = CurrentConversionOptions();

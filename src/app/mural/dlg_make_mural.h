@@ -3,7 +3,9 @@
 // the whole mural, each tile its best, or the joint choice, the default), the fit (Stretch, the
 // centred rectangle of the mural's shape, or a rectangle of its shape chosen next in the Choose
 // Rectangle dialog) and the name its tiles are kept under. OK takes the order, Cancel (Escape)
-// changes nothing.
+// changes nothing. For the 3DS game (an order whose ownColours is not 0) the palettes are its
+// own: one choice of colours for the whole mural (the default) or each tile its own, and the
+// colour count (15, 12, 9 or 6).
 
 #include <QDialog>
 #include <optional>
@@ -28,6 +30,7 @@ class dlgMakeMural : public QDialog {
   QSpinBox* spnColumns = nullptr;
   QComboBox* cmbTiles = nullptr;
   QComboBox* cmbFit = nullptr;
+  QComboBox* cmbColours = nullptr;  // the 3DS game's colour count; null for the others
   QLineEdit* txtName = nullptr;
 };
 

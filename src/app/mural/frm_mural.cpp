@@ -12,6 +12,7 @@
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "core/model/workspace.h"
+#include "core/mural/new_leaf_mural.h"
 
 namespace tessilo {
 
@@ -111,8 +112,13 @@ void frmMural::BuildControls() {
 void frmMural::ShowMural(const MadeMural& made) {
   made_ = made;
   mural_ = made.conversion.mural;
+  own_ = made.ownColours;
   changed_ = false;
-  picMural->SetMural(mural_, ws_.PaletteColor);
+  if (own_.empty()) {
+    picMural->SetMural(mural_, ws_.PaletteColor);
+  } else {
+    picMural->SetShownMural(Shown());
+  }
   SetZoom(FirstZoom(mural_.shape));
   ShowSeams();
   ShowState();
@@ -125,12 +131,30 @@ void frmMural::SetTile(int index, const Grid& cells, int palette) {
   held = cells;
   heldPalette = palette;
   picMural->SetTile(mural_, index, ws_.PaletteColor);
+  TileEdited();
+}
+
+void frmMural::SetOwnColouredTile(int index, const Grid& cells, const OwnColours& colours) {
+  const auto t = static_cast<std::size_t>(index);
+  if (mural_.designs[t] == cells && own_[t] == colours) return;
+  mural_.designs[t] = cells;
+  own_[t] = colours;
+  picMural->SetShownTile(index, ShownNewLeafTile(cells, colours));
+  TileEdited();
+}
+
+void frmMural::TileEdited() {
   ShowSeams();
   if (!changed_) {
     changed_ = true;
     ShowState();
   }
   emit MuralChanged();
+}
+
+MuralPicture frmMural::Shown() const {
+  if (own_.empty()) return ShownMural(mural_, ws_.PaletteColor);
+  return ShownNewLeafMural({mural_.shape, mural_.designs, own_});
 }
 
 void frmMural::SetOpenTile(int index) {
@@ -188,7 +212,7 @@ void frmMural::ShowSeams() {
         QStringLiteral("Seams: not measured, for the tiles came without their picture."));
     return;
   }
-  seams_ = CheckSeams(made_.source, ShownMural(mural_, ws_.PaletteColor));
+  seams_ = CheckSeams(made_.source, Shown());
   lblSeams->setText(SeamText(seams_));
 }
 

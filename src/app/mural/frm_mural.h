@@ -31,7 +31,8 @@ class frmMural : public QWidget {
  public:
   explicit frmMural(Workspace& ws, QWidget* parent = nullptr);
 
-  // Shows `made` in place of anything before: unchanged, no tile open, no slots.
+  // Shows `made` in place of anything before: unchanged, no tile open, no slots. A mural of the
+  // 3DS game shows in its tiles' own colours, a transparent cell as a checkerboard.
   void ShowMural(const MadeMural& made);
   const Mural& CurrentMural() const { return mural_; }
   const MadeMural& Made() const { return made_; }
@@ -48,6 +49,10 @@ class frmMural : public QWidget {
   // The slot of each tile by name, row by row (empty: none planned), as the canvas shows them.
   void ShowSlots(std::vector<QString> slotNames);
   const std::vector<QString>& Slots() const;
+  // The 3DS game's: each tile's own colours, row by row; empty for the games of fixed palettes.
+  const std::vector<OwnColours>& TileColours() const { return own_; }
+  // An edit of tile `index` of a 3DS game's mural: its cells and own colours, as SetTile.
+  void SetOwnColouredTile(int index, const Grid& cells, const OwnColours& colours);
   // The mural's tiles were kept: unchanged from now on.
   void MarkKept();
   // The mural is changed from now on (a mural restored after a crash holds what no collection
@@ -83,6 +88,8 @@ class frmMural : public QWidget {
   void BuildControls();
   void ShowState();
   void ShowSeams();
+  MuralPicture Shown() const;
+  void TileEdited();
 
   MuralCanvas* picMural = nullptr;
   QScrollArea* Scroller = nullptr;
@@ -99,6 +106,7 @@ class frmMural : public QWidget {
   Workspace& ws_;
   MadeMural made_;
   Mural mural_;
+  std::vector<OwnColours> own_;
   SeamCheck seams_;
   bool changed_ = false;
 };

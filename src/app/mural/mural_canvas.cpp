@@ -64,6 +64,20 @@ void MuralCanvas::SetTile(const Mural& mural, int index, const ColourTable<std::
   update(TileRect(index).adjusted(-2, -2, 2, 2));
 }
 
+void MuralCanvas::SetShownMural(const MuralPicture& shown) {
+  shape_ = shown.shape;
+  picture_ = MuralImage(shown);
+  slots_.clear();
+  openTile_ = -1;
+  Resize();
+  update();
+}
+
+void MuralCanvas::SetShownTile(int index, const PackedPicture& tile) {
+  CopyTile(AssemblePicture({1, 1}, {tile}), {1, 1}, PlaceOfTile(shape_, index), picture_);
+  update(TileRect(index).adjusted(-2, -2, 2, 2));
+}
+
 void MuralCanvas::SetSlots(std::vector<QString> slotNames) {
   slots_ = std::move(slotNames);
   update();

@@ -33,6 +33,10 @@ class MuralCanvas : public QWidget {
   // The slot of each tile by name (row by row; an empty name or list: none planned).
   void SetSlots(std::vector<QString> slotNames);
   const std::vector<QString>& Slots() const { return slots_; }
+  // A mural shown as `shown` (the 3DS game's, in its own colours), and one tile of it again
+  // (32 x 32), as SetMural and SetTile.
+  void SetShownMural(const MuralPicture& shown);
+  void SetShownTile(int index, const PackedPicture& tile);
   // The tile open in the Design View, outlined; -1 for none.
   void SetOpenTile(int index);
   int OpenTile() const { return openTile_; }

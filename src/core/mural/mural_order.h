@@ -5,9 +5,11 @@
 // was made from. Values only.
 
 #include <string>
+#include <vector>
 
 #include "core/convert/conversion_method.h"
 #include "core/intake/picture_fit.h"
+#include "core/model/design_entry.h"
 #include "core/mural/mural.h"
 #include "core/mural/mural_convert.h"
 #include "core/mural/tile_choice.h"
@@ -23,6 +25,10 @@ struct MuralOrder {
   // the user chooses after the dialog.
   PictureFit fit = PictureFit::CropToSquare;
   std::string name = kDefaultMuralName;  // UTF-8
+  // The 3DS game's colour count (15, 12, 9 or 6); 0 for the games of fixed palettes. There the
+  // choice is OnePalette for one choice of colours for the whole mural, EachBest for each tile
+  // its own.
+  int ownColours = 0;
   friend bool operator==(const MuralOrder&, const MuralOrder&) = default;
 };
 
@@ -31,6 +37,9 @@ struct MadeMural {
   ConversionMethod method = ConversionMethod::Perceptual;
   MuralPicture source;
   MuralConversion conversion;
+  // The 3DS game's: each tile's own colours, row by row (conversion.mural's palettes are then
+  // 0); empty for the games of fixed palettes.
+  std::vector<OwnColours> ownColours;
 };
 
 }  // namespace tessilo

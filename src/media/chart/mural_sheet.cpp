@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/colour/colour_sets.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/chart/design_charts.h"
 #include "media/file/code_page.h"
 #include "media/picture/qt_colour.h"
@@ -46,8 +47,19 @@ QString SlotOf(const MuralSheet& sheet, int index) {
              : QString();
 }
 
+bool OwnColoured(const MuralSheet& sheet) {
+  return !sheet.ownColours.empty();
+}
+
 std::string TileNameOf(const MuralSheet& sheet, int index) {
-  return TileName(sheet.name, PlaceOfTile(sheet.mural.shape, index), kNameLength);
+  const int longest =
+      OwnColoured(sheet) ? static_cast<int>(EntryTitleLimit(DesignGame::NewLeaf)) : kNameLength;
+  return TileName(sheet.name, PlaceOfTile(sheet.mural.shape, index), longest);
+}
+
+MuralPicture SheetPicture(const MuralSheet& sheet) {
+  if (!OwnColoured(sheet)) return ShownMural(sheet.mural, sheet.paletteColour);
+  return ShownNewLeafMural({sheet.mural.shape, sheet.mural.designs, sheet.ownColours});
 }
 
 }  // namespace
@@ -78,10 +90,14 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   painter.drawText(QPointF(mm(kMarginMm), mm(y + kTitlePt / kPointsPerMm)), MuralSheetTitle(sheet));
   y += kTitlePt / kPointsPerMm * 1.6;
   painter.setFont(FontOf(kTextPt));
-  painter.drawText(QPointF(mm(kMarginMm), mm(y + kTextPt / kPointsPerMm)),
-                   QStringLiteral("Colours: %1. Each tile's chart follows, row by row.")
-                       .arg(QString::fromUtf8(sheet.setName.empty() ? ColourSetName(sheet.set)
-                                                                    : sheet.setName.c_str())));
+  painter.drawText(
+      QPointF(mm(kMarginMm), mm(y + kTextPt / kPointsPerMm)),
+      OwnColoured(sheet)
+          ? QStringLiteral("Each tile has 15 colours of its own. Each tile's QR code follows, row "
+                           "by row.")
+          : QStringLiteral("Colours: %1. Each tile's chart follows, row by row.")
+                .arg(QString::fromUtf8(sheet.setName.empty() ? ColourSetName(sheet.set)
+                                                             : sheet.setName.c_str())));
   y += kTextPt / kPointsPerMm * 2.2;
 
   // The mural as large as the page leaves room for above the list of tiles.
@@ -91,7 +107,7 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   const double height = paper.heightMm - y - kMarginMm - listMm;
   const double cellMm = std::min(width / shape.Width(), height / shape.Height());
   const QRectF whole(mm(kMarginMm), mm(y), mm(cellMm * shape.Width()), mm(cellMm * shape.Height()));
-  painter.drawImage(whole, MuralImage(ShownMural(sheet.mural, sheet.paletteColour)));
+  painter.drawImage(whole, MuralImage(SheetPicture(sheet)));
   painter.setFont(FontOf(kPlacePt, true));
   const double side = mm(cellMm * kSide);
   for (int i = 0; i < shape.Tiles(); ++i) {
@@ -118,9 +134,8 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   const double lineMm = kTextPt / kPointsPerMm * 1.5;
   const double top = y + cellMm * shape.Height() + 6.0;
   for (int i = 0; i < shape.Tiles(); ++i) {
-    QString line = QStringLiteral("%1: palette %2")
-                       .arg(QString::fromStdString(TileNameOf(sheet, i)))
-                       .arg(sheet.mural.palettes[i]);
+    QString line = QString::fromStdString(TileNameOf(sheet, i));
+    if (!OwnColoured(sheet)) line += QStringLiteral(": palette %1").arg(sheet.mural.palettes[i]);
     if (const QString slot = SlotOf(sheet, i); !slot.isEmpty()) {
       line += QStringLiteral(", slot %1").arg(slot);
     }
@@ -167,6 +182,29 @@ QImage MuralTilePageImage(const MuralSheet& sheet, int page, const PaperSize& pa
 QImage MuralPageImage(const MuralSheet& sheet, const PaperSize& paper, int dotsPerInch) {
   return PageImage(paper, dotsPerInch, [&](QPainter& painter, double dotsPerMm) {
     PaintMuralPage(painter, sheet, paper, dotsPerMm);
+  });
+}
+
+bool PaintCodeMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet,
+                           const std::vector<SheetCode>& codes) {
+  const QRectF page = device.pageLayout().fullRect(QPageLayout::Millimeter);
+  const PaperSize paper{page.width(), page.height()};
+  const double dotsPerMm = device.logicalDpiX() / 25.4;
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  PaintMuralPage(painter, sheet, paper, dotsPerMm);
+  const int perPage = kSheetCodesAcross * kSheetCodesDown;
+  for (int first = 0; first < static_cast<int>(codes.size()); first += perPage) {
+    if (!device.newPage()) return false;
+    PaintCodeSheetPage(painter, codes, first / perPage, paper, dotsPerMm);
+  }
+  return painter.end();
+}
+
+Result<QByteArray> CodeMuralSheetPdf(const MuralSheet& sheet, const std::vector<SheetCode>& codes,
+                                     const PaperSize& paper) {
+  return PagesPdf(paper, MuralSheetTitle(sheet), [&](QPagedPaintDevice& device) {
+    return PaintCodeMuralSheetOn(device, sheet, codes);
   });
 }
 

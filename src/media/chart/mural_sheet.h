@@ -18,6 +18,7 @@
 #include "core/model/failure.h"
 #include "core/mural/mural.h"
 #include "media/chart/chart_painter.h"
+#include "media/chart/code_sheet.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -35,6 +36,9 @@ struct MuralSheet {
   // not empty (an empty name: that tile has none).
   std::vector<std::string> slotNames = {};
   std::string setName = {};  // UTF-8, the colours' name (the DS game's set); empty: `set`'s
+  // The 3DS game's: each tile's own colours, row by row (its palette is then 0); empty for the
+  // games of fixed palettes.
+  std::vector<OwnColours> ownColours = {};
 };
 
 // Tile `index`'s chart: its design in its palette, named "Cat 1-2" as it is kept.
@@ -56,5 +60,13 @@ QString MuralPagePath(const QString& firstPage, int page);
 // Page `page` (2 .. tiles + 1) as a picture: tile page - 2's chart.
 QImage MuralTilePageImage(const MuralSheet& sheet, int page, const PaperSize& paper,
                           int dotsPerInch = kChartImageDpi);
+
+// The 3DS game's mural sheet: the first page as above, then `codes` (code_sheet.h: the tiles'
+// QR codes in the mural's order, each labelled with its title, which names its place), six a
+// page. False when no painter could be begun.
+bool PaintCodeMuralSheetOn(QPagedPaintDevice& device, const MuralSheet& sheet,
+                           const std::vector<SheetCode>& codes);
+Result<QByteArray> CodeMuralSheetPdf(const MuralSheet& sheet, const std::vector<SheetCode>& codes,
+                                     const PaperSize& paper);
 
 }  // namespace tessilo

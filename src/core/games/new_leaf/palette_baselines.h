@@ -28,6 +28,8 @@ struct SourceColours {
   std::vector<int> cells;
 };
 SourceColours DistinctColours(const PackedPicture& source);
+// The same for any number of pixels.
+SourceColours DistinctColours(std::span<const std::int32_t> pixels);
 // The same leaving out the cells marked in `leftOut` (a picture's transparent cells).
 SourceColours DistinctColours(const PackedPicture& source, const TransparentCells& leftOut);
 // The same of any number of pixels.
