@@ -102,15 +102,19 @@ Result<void> frmMain::TakePictureData(QImage picture, const char* missing) {
 }
 
 Result<void> frmMain::ReduceHeldPicture() {
-  const Result<PackedPicture> reduced = [&] {
-    const WaitCursor wait;
-    return tessilo::ReduceHeldPicture(heldPicture_, optStretch->isChecked(), fit_,
-                                      ToPictureRect(chosenSquare_));
-  }();
+  const Result<PackedPicture> reduced = ReducedHeldPicture(fit_, chosenSquare_);
   if (!reduced) return reduced.Error();
   ShowSource(reduced.Value());
   ShowWhoseResults();
   return {};
+}
+
+// A held file changed or gone since it was opened is refused here (ReduceHeldPicture), before
+// anything shown changes.
+Result<PackedPicture> frmMain::ReducedHeldPicture(PictureFit fit, const QRect& square) const {
+  const WaitCursor wait;
+  return tessilo::ReduceHeldPicture(heldPicture_, optStretch->isChecked(), fit,
+                                    ToPictureRect(square));
 }
 
 void frmMain::ShowSource(const PackedPicture& source) {
