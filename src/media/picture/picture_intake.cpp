@@ -135,28 +135,24 @@ Result<QImage> WholeOfDevice(QIODevice& device) {
   return OpaqueRgb32(std::move(decoded).Value());
 }
 
-// A PNG's or GIF's picture sampled at every step-th row and column.
+// A PNG's or GIF's picture sampled at every step-th row and column; a PNG's keeps only the
+// pixels it shows (ReadPngSampled).
 Result<QImage> SampledOfDevice(QIODevice& device, RowsReader reader, QSize size, int step) {
-  const RowsWanted everyStep = [step](int, int height) {
-    std::vector<int> rows;
-    for (int y = 0; y < height; y += step) rows.push_back(y);
-    return rows;
-  };
-  const Result<HeldRows> rows = reader(device, QtPictureDecoder::kMaxPixels, everyStep);
+  const QSize sampledSize((size.width() + step - 1) / step, (size.height() + step - 1) / step);
+  if (reader == ReadPngRows && step > 1) {
+    Result<QImage> sampled = ReadPngSampled(device, QtPictureDecoder::kMaxPixels, step);
+    if (sampled && sampled.Value().size() != sampledSize) {
+      return CorruptFailure();  // its header told another size
+    }
+    return sampled;
+  }
+  const Result<HeldRows> rows = reader(device, QtPictureDecoder::kMaxPixels, EveryStepRows(step));
   if (!rows) return rows.Error();
   const HeldRows& kept = rows.Value();
   if (kept.width != size.width() || kept.height != size.height()) {
     return CorruptFailure();  // its header told another size
   }
-  QImage sampled((kept.width + step - 1) / step, (kept.height + step - 1) / step,
-                 QImage::Format_RGB32);
-  if (sampled.isNull()) return NoMemoryFailure(sampled.width(), sampled.height());
-  for (int y = 0; y < sampled.height(); ++y) {
-    const std::uint32_t* in = kept.rows[std::size_t(y) * std::size_t(step)];
-    auto* out = reinterpret_cast<std::uint32_t*>(sampled.scanLine(y));
-    for (int x = 0; x < sampled.width(); ++x) out[x] = in[std::size_t(x) * std::size_t(step)];
-  }
-  return sampled;
+  return SampledOfRows(kept, step);
 }
 
 }  // namespace
