@@ -92,7 +92,7 @@ void CompareHeldPicture(const QByteArray& bytes, const tessilo::Result<QImage>& 
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   if (tessilo::RowsReaderFor(buffer) == nullptr) return;
-  const tessilo::HeldPicture held{bytes, {}, decoded.Value().size()};
+  const tessilo::HeldPicture held{bytes, {}, decoded.Value().size(), {}};
   const tessilo::Result<tessilo::PackedPicture> reduced =
       tessilo::ReduceHeldPicture(held, false, tessilo::PictureFit::CropToSquare);
   if (!reduced ||

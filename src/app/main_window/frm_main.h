@@ -444,6 +444,7 @@ class frmMain : public QMainWindow {
   // Picture intake (frm_main_intake.cpp). A failure's reason is the second message of the trap.
   void ShowStartPicture();
   Result<void> ReduceHeldPicture();
+  Result<PictureWithTransparency> ReducedHeldPicture(PictureFit fit, const QRect& square) const;
   Result<void> TakePictureFile(const QString& path);
   Result<void> TakePictureData(QImage picture, const char* missing);
 

@@ -66,6 +66,7 @@ void frmMain::ShowFit() {
 
 void frmMain::ChooseFit(PictureFit fit) {
   Trapped([&]() -> Result<void> {
+    QRect chosen = chosenSquare_;
     if (fit == PictureFit::ChooseSquare) {
       Result<std::optional<QRect>> square = std::optional<QRect>();
       if (HoldsLargePicture()) square = AskSquare(heldPicture_, chosenSquare_);
@@ -74,12 +75,27 @@ void frmMain::ChooseFit(PictureFit fit) {
         if (!square) return square.Error();
         return {};
       }
-      chosenSquare_ = *square.Value();
+      chosen = *square.Value();
     }
+    // Reduced before the fit is taken: a held file changed or gone since it was opened leaves
+    // the fit, its square and the design as they were.
+    std::optional<PictureWithTransparency> reduced;
+    if (HoldsLargePicture()) {
+      Result<PictureWithTransparency> again = ReducedHeldPicture(fit, chosen);
+      if (!again) {
+        ShowFit();
+        return again.Error();
+      }
+      reduced = std::move(again).Value();
+    }
+    chosenSquare_ = chosen;
     fit_ = fit;
     services_.options.KeepFit(fit);
     ShowFit();
-    if (HoldsLargePicture()) return ReduceHeldPicture();
+    if (reduced) {
+      ShowSource(reduced->picture, reduced->transparent);
+      ShowWhoseResults();
+    }
     return {};
   });
 }

@@ -102,15 +102,20 @@ Result<void> frmMain::TakePictureData(QImage picture, const char* missing) {
 }
 
 Result<void> frmMain::ReduceHeldPicture() {
-  const Result<PictureWithTransparency> reduced = [&] {
-    const WaitCursor wait;
-    return ReduceHeldPictureWithAlpha(heldPicture_, optStretch->isChecked(), fit_,
-                                      ToPictureRect(chosenSquare_));
-  }();
+  const Result<PictureWithTransparency> reduced = ReducedHeldPicture(fit_, chosenSquare_);
   if (!reduced) return reduced.Error();
   ShowSource(reduced.Value().picture, reduced.Value().transparent);
   ShowWhoseResults();
   return {};
+}
+
+// A held file changed or gone since it was opened is refused here (ReduceHeldPicture), before
+// anything shown changes.
+Result<PictureWithTransparency> frmMain::ReducedHeldPicture(PictureFit fit,
+                                                            const QRect& square) const {
+  const WaitCursor wait;
+  return ReduceHeldPictureWithAlpha(heldPicture_, optStretch->isChecked(), fit,
+                                    ToPictureRect(square));
 }
 
 void frmMain::ShowSource(const PackedPicture& source, const TransparentCells& transparent) {

@@ -1,8 +1,11 @@
 #include "media/picture/picture_decoder.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 #include <vector>
 
 #include "media/file/failure_text.h"
@@ -11,7 +14,8 @@
 
 namespace tessilo {
 
-QtPictureDecoder::QtPictureDecoder(qint64 maxPixels) : maxPixels_(maxPixels) {
+QtPictureDecoder::QtPictureDecoder(qint64 maxPixels, qint64 maxHeldBytes)
+    : maxPixels_(maxPixels), maxHeldBytes_(maxHeldBytes) {
   QImageReader::setAllocationLimit(AllocationLimitMiB(maxPixels));
 }
 
@@ -52,21 +56,52 @@ Result<QImage> QtPictureDecoder::Decode(const QString& path) {
 namespace {
 
 // The size a JPEG's, PNG's or GIF's header gives, through Qt's reader; where it gives none, the
-// size or the refusal of the library reader, which then reads the whole file.
-Result<QSize> SizeOfBytes(const QByteArray& bytes, RowsReader reader) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  const QSize header = QImageReader(&buffer).size();
+// size or the refusal of the library reader, which then reads the whole file. Reads `device`
+// from its start.
+Result<QSize> SizeOfPicture(QIODevice& device, RowsReader reader) {
+  device.seek(0);
+  const QSize header = QImageReader(&device).size();
   if (!header.isEmpty()) return header;
-  buffer.seek(0);
+  device.seek(0);
   const Result<HeldRows> rows =
-      reader(buffer, QtPictureDecoder::kMaxPixels, [](int, int) { return std::vector<int>(); });
+      reader(device, QtPictureDecoder::kMaxPixels, [](int, int) { return std::vector<int>(); });
   if (!rows) return rows.Error();
   return QSize(rows.Value().width, rows.Value().height);
 }
 
+Result<QSize> SizeOfBytes(const QByteArray& bytes, RowsReader reader) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return SizeOfPicture(buffer, reader);
+}
+
+Failure UnreadableFailure(const QFile& file) {
+  return LibraryFailure(FailureKind::Unreadable, file.errorString());
+}
+
 }  // namespace
+
+Result<HeldFile> IdentifyFile(const QString& path, QFile& file) {
+  HeldFile identity;
+  identity.path = path;
+  identity.bytes = file.size();
+  identity.modifiedMs = file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  if (!file.seek(0)) return UnreadableFailure(file);
+  const QByteArray first = file.read(HeldFile::kEndBytes);
+  hash.addData(first);
+  const qint64 lastFrom = std::max<qint64>(0, identity.bytes - HeldFile::kEndBytes);
+  if (!file.seek(lastFrom)) return UnreadableFailure(file);
+  const QByteArray last = file.read(HeldFile::kEndBytes);
+  hash.addData(last);
+  if (first.size() != std::min(identity.bytes, HeldFile::kEndBytes) ||
+      last.size() != identity.bytes - lastFrom || !file.seek(0)) {
+    return UnreadableFailure(file);
+  }
+  identity.ends = hash.result();
+  return identity;
+}
 
 Result<HeldPicture> QtPictureDecoder::Hold(const QString& path) {
   QFile file;
@@ -80,11 +115,18 @@ Result<HeldPicture> QtPictureDecoder::Hold(const QString& path) {
     held.size = held.pixels.size();
     return held;
   }
+  if (file.size() > maxHeldBytes_) {
+    Result<HeldFile> identity = IdentifyFile(path, file);
+    if (!identity) return identity.Error();
+    const Result<QSize> size = SizeOfPicture(file, reader);
+    if (!size) return size.Error();
+    held.file = std::move(identity).Value();
+    held.size = size.Value();
+    return held;
+  }
   held.bytes = file.readAll();
   if (held.bytes.size() < file.size()) {
-    if (file.error() != QFileDevice::NoError) {
-      return LibraryFailure(FailureKind::Unreadable, file.errorString());
-    }
+    if (file.error() != QFileDevice::NoError) return UnreadableFailure(file);
     return Failure{FailureKind::TooLarge, "there is not enough memory to read the file"};
   }
   const Result<QSize> size = SizeOfBytes(held.bytes, reader);

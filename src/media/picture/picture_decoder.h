@@ -10,15 +10,36 @@
 
 #include "core/model/failure.h"
 
+class QFile;
 class QIODevice;
 
 namespace tessilo {
 
+// A picture file left on disk: its path and what tells its content from another's, its size,
+// its modification time and a hash of its first and last kEndBytes (reading 128 KiB, however
+// large it is). A file rewritten with another picture changes at least one of them; one
+// rewritten byte for byte as it was, in the same millisecond, is taken as the same.
+struct HeldFile {
+  static constexpr qint64 kEndBytes = 64 * 1024;
+  QString path;
+  qint64 bytes = 0;
+  qint64 modifiedMs = 0;  // since the epoch
+  QByteArray ends;        // SHA-1 of the first and the last kEndBytes
+  bool IsNull() const { return path.isEmpty(); }
+  friend bool operator==(const HeldFile&, const HeldFile&) = default;
+};
+
+// What identifies the content of `file`, open from `path`, now; reads its first and last
+// kEndBytes and leaves it at its start. Unreadable with the system's words.
+Result<HeldFile> IdentifyFile(const QString& path, QFile& file);
+
 // A picture taken in and held for what needs it whole later (another fit, the picture reduced
 // again, Choose Square, a mural): a JPEG, PNG or GIF file as its bytes on disk, read again
 // through the row readers each time, so that holding a 50-megapixel photo costs its file's size
-// rather than 200 MB of pixels; any other picture (another format, a picture given as data) as
-// its pixels. Copies share their bytes or pixels.
+// rather than 200 MB of pixels; such a file larger than the decoder's bound as its path and
+// identity alone (`file`), read again from disk and refused when it is no longer what was held;
+// any other picture (another format, a picture given as data) as its pixels. Copies share their
+// bytes or pixels.
 struct HeldPicture {
   QByteArray bytes;  // a JPEG, PNG or GIF file as it is on disk
   QImage pixels;     // otherwise: Format_RGB32, opaque
@@ -26,8 +47,11 @@ struct HeldPicture {
   // pixels besides, Format_ARGB32 not laid on white, for the 3DS game's transparent cells;
   // otherwise null. It doubles what such a picture holds.
   QImage alpha;
-  QSize size;  // the picture's; empty while none is held
+  QSize size;     // the picture's; empty while none is held
+  HeldFile file;  // a JPEG, PNG or GIF file too large to hold as its bytes
   bool IsNull() const { return size.isEmpty(); }
+  // Read again through the row readers (its bytes or its file), not held as pixels.
+  bool IsFile() const { return !bytes.isEmpty() || !file.IsNull(); }
 };
 
 class PictureDecoder {
@@ -39,8 +63,9 @@ class PictureDecoder {
   virtual Result<QImage> Read(QIODevice& device) const = 0;
   // The picture file at `path` held for later reductions (HoldPictureFile, picture_intake.h):
   // a JPEG, PNG or GIF as its bytes, read whole, with the size its header gives (its data is
-  // not checked yet); any other format decoded whole, as Decode does. Decode's failures, and
-  // TooLarge when there is no memory for the bytes.
+  // not checked yet), or as its HeldFile when it is larger than the decoder's bound; any other
+  // format decoded whole, as Decode does. Decode's failures, and TooLarge when there is no
+  // memory for the bytes.
   virtual Result<HeldPicture> Hold(const QString& path) = 0;
   // The file name extensions of every format it reads, lower case, without the dot.
   virtual QStringList Extensions() const = 0;
@@ -64,13 +89,17 @@ class PictureDecoder {
 class QtPictureDecoder final : public PictureDecoder {
  public:
   static constexpr qint64 kMaxPixels = 100'000'000;
+  // A JPEG, PNG or GIF file up to this size is held as its bytes (Hold); a larger one is read
+  // again from disk for each reduction, so that holding a picture never costs more than this.
+  static constexpr qint64 kMaxHeldBytes = 16 * 1024 * 1024;
   // Qt's reader allocation limit in MiB: room for maxPixels at 4 bytes a pixel. It is
   // process-wide: the constructor sets it, so the one decoder made at start-up sets it once.
   static constexpr int AllocationLimitMiB(qint64 maxPixels) {
     return int((maxPixels * 4 + (1 << 20) - 1) >> 20);
   }
-  // A smaller bound than kMaxPixels is for the fuzz target, which keeps to quick decodes.
-  explicit QtPictureDecoder(qint64 maxPixels = kMaxPixels);
+  // A smaller bound than kMaxPixels is for the fuzz target, which keeps to quick decodes; a
+  // smaller maxHeldBytes for tests of files left on disk.
+  explicit QtPictureDecoder(qint64 maxPixels = kMaxPixels, qint64 maxHeldBytes = kMaxHeldBytes);
   Result<QImage> Decode(const QString& path) override;
   // Those of Qt's readers (and so of any image plugin installed) and of the three above.
   QStringList Extensions() const override;
@@ -79,6 +108,7 @@ class QtPictureDecoder final : public PictureDecoder {
 
  private:
   qint64 maxPixels_;
+  qint64 maxHeldBytes_;
 };
 
 // The picture in Format_RGB32 with any transparency laid on white; converts in place where the

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "core/mural/mural_fit.h"
+#include "media/file/failure_text.h"
+#include "media/file/native_path.h"
 #include "media/file/read_file.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_readers.h"
@@ -16,6 +19,20 @@ namespace tessilo {
 namespace {
 
 const char* const kNotAPicture = "the file is not a picture";
+
+Failure GoneFailure(const QString& path) {
+  return FailureOf(FailureKind::Missing,
+                   QStringLiteral("%1 is gone: the picture is no longer what was opened, so it "
+                                  "is not read again")
+                       .arg(QuotedPath(path)));
+}
+
+Failure ChangedFailure(const QString& path) {
+  return FailureOf(FailureKind::Invalid,
+                   QStringLiteral("%1 has changed since it was opened: the picture is no longer "
+                                  "what was opened, so it is not read again")
+                       .arg(QuotedPath(path)));
+}
 
 // A decoder's picture made opaque, or its failure with a reason that is never empty.
 Result<QImage> OpaqueOrWhyNot(Result<QImage> decoded) {
@@ -94,52 +111,73 @@ Result<PictureWithTransparency> ReduceRowsWithAlpha(QIODevice& device, RowsReade
   return reduced;
 }
 
-// Reads the held bytes; the buffer never writes them, so they are not copied.
-class HeldBytes {
+// The held picture's bytes or file, read from the start. A file left on disk is opened only
+// while it is still what was held, and checked again once read (Read), so that a reduction of
+// a file changed or gone in between is refused rather than shown.
+class HeldSource {
  public:
-  explicit HeldBytes(const QByteArray& bytes) {
-    buffer_.setData(bytes);
+  explicit HeldSource(const HeldPicture& held) : held_(held) {
+    buffer_.setData(held.bytes);  // the buffer never writes them, so they are not copied
     buffer_.open(QIODevice::ReadOnly);
   }
-  QBuffer& Device() { return buffer_; }
+  // What `read` gives of the device, or why the file is no longer the held one.
+  template <typename Reader>
+  auto Read(Reader read) -> decltype(read(std::declval<QIODevice&>())) {
+    if (held_.file.IsNull()) return read(buffer_);
+    if (Result<void> same = StillHeld(); !same) return same.Error();
+    auto result = read(file_);
+    if (Result<void> same = StillHeld(); !same) return same.Error();
+    return result;
+  }
 
  private:
+  // The file open at its start with the identity held, or the failure that says it is not.
+  Result<void> StillHeld() {
+    const HeldFile& held = held_.file;
+    if (!file_.isOpen()) {
+      if (Result<void> opened = OpenRegularFile(held.path, file_); !opened) {
+        if (opened.Error().kind == FailureKind::Missing) return GoneFailure(held.path);
+        return opened.Error();
+      }
+    }
+    const Result<HeldFile> now = IdentifyFile(held.path, file_);
+    if (!now) return now.Error();
+    if (!(now.Value() == held)) return ChangedFailure(held.path);
+    return {};
+  }
+
+  const HeldPicture& held_;
   QBuffer buffer_;
+  QFile file_;
 };
 
-// The whole decode of a picture held as bytes, opaque.
-Result<QImage> WholeOfBytes(const QByteArray& bytes) {
-  HeldBytes held(bytes);
-  const PictureReader reader = ReaderFor(held.Device());
+// The whole decode of a picture held as a file, opaque.
+Result<QImage> WholeOfDevice(QIODevice& device) {
+  const PictureReader reader = ReaderFor(device);
   if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
-  Result<QImage> decoded = reader(held.Device(), QtPictureDecoder::kMaxPixels);
+  Result<QImage> decoded = reader(device, QtPictureDecoder::kMaxPixels);
   if (!decoded) return decoded;
   return OpaqueRgb32(std::move(decoded).Value());
 }
 
-// A PNG's or GIF's picture sampled at every step-th row and column.
-Result<QImage> SampledOfBytes(const QByteArray& bytes, RowsReader reader, QSize size, int step) {
-  const RowsWanted everyStep = [step](int, int height) {
-    std::vector<int> rows;
-    for (int y = 0; y < height; y += step) rows.push_back(y);
-    return rows;
-  };
-  HeldBytes held(bytes);
-  const Result<HeldRows> rows = reader(held.Device(), QtPictureDecoder::kMaxPixels, everyStep);
+// A PNG's or GIF's picture sampled at every step-th row and column; a PNG's keeps only the
+// pixels it shows (ReadPngSampled).
+Result<QImage> SampledOfDevice(QIODevice& device, RowsReader reader, QSize size, int step) {
+  const QSize sampledSize((size.width() + step - 1) / step, (size.height() + step - 1) / step);
+  if (reader == ReadPngRows && step > 1) {
+    Result<QImage> sampled = ReadPngSampled(device, QtPictureDecoder::kMaxPixels, step);
+    if (sampled && sampled.Value().size() != sampledSize) {
+      return CorruptFailure();  // its header told another size
+    }
+    return sampled;
+  }
+  const Result<HeldRows> rows = reader(device, QtPictureDecoder::kMaxPixels, EveryStepRows(step));
   if (!rows) return rows.Error();
   const HeldRows& kept = rows.Value();
   if (kept.width != size.width() || kept.height != size.height()) {
     return CorruptFailure();  // its header told another size
   }
-  QImage sampled((kept.width + step - 1) / step, (kept.height + step - 1) / step,
-                 QImage::Format_RGB32);
-  if (sampled.isNull()) return NoMemoryFailure(sampled.width(), sampled.height());
-  for (int y = 0; y < sampled.height(); ++y) {
-    const std::uint32_t* in = kept.rows[std::size_t(y) * std::size_t(step)];
-    auto* out = reinterpret_cast<std::uint32_t*>(sampled.scanLine(y));
-    for (int x = 0; x < sampled.width(); ++x) out[x] = in[std::size_t(x) * std::size_t(step)];
-  }
-  return sampled;
+  return SampledOfRows(kept, step);
 }
 
 }  // namespace
@@ -178,7 +216,7 @@ Result<HeldPicture> HoldPictureFile(PictureDecoder& decoder, const QString& path
     if (!held.Error().reason.empty()) return held;
     return Failure{held.Error().kind, kNotAPicture};
   }
-  if (!held.Value().bytes.isEmpty()) {
+  if (held.Value().IsFile()) {
     if (held.Value().IsNull()) return Failure{FailureKind::Invalid, kNotAPicture};
     return held;
   }
@@ -209,52 +247,57 @@ HeldPicture HoldPictureData(QImage picture) {
 
 Result<PackedPicture> ReduceHeldPicture(const HeldPicture& held, bool stretch, PictureFit fit,
                                         const PictureRect& chosen) {
-  if (held.bytes.isEmpty()) return ReduceTakenPicture(held.pixels, stretch, fit, chosen);
-  HeldBytes bytes(held.bytes);
-  const RowsReader reader = RowsReaderFor(bytes.Device());
-  if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
-  return ReduceRows(bytes.Device(), reader, stretch, fit, chosen);
+  if (!held.IsFile()) return ReduceTakenPicture(held.pixels, stretch, fit, chosen);
+  return HeldSource(held).Read([&](QIODevice& device) -> Result<PackedPicture> {
+    const RowsReader reader = RowsReaderFor(device);
+    if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
+    return ReduceRows(device, reader, stretch, fit, chosen);
+  });
 }
 
 Result<PictureWithTransparency> ReduceHeldPictureWithAlpha(const HeldPicture& held, bool stretch,
                                                            PictureFit fit,
                                                            const PictureRect& chosen) {
-  if (held.bytes.isEmpty()) {
+  if (!held.IsFile()) {
     PictureWithTransparency reduced{ReduceTakenPicture(held.pixels, stretch, fit, chosen), {}};
     if (!held.alpha.isNull()) {
       reduced.transparent = TransparentCellsFitted(ViewOf(held.alpha), fit, stretch, chosen);
     }
     return reduced;
   }
-  HeldBytes bytes(held.bytes);
-  if (const RowsReader reader = RowsReaderWithAlphaFor(bytes.Device()); reader != nullptr) {
-    return ReduceRowsWithAlpha(bytes.Device(), reader, stretch, fit, chosen);
-  }
-  const Result<PackedPicture> opaque = ReduceHeldPicture(held, stretch, fit, chosen);
-  if (!opaque) return opaque.Error();
-  return PictureWithTransparency{opaque.Value(), {}};
+  return HeldSource(held).Read([&](QIODevice& device) -> Result<PictureWithTransparency> {
+    if (const RowsReader reader = RowsReaderWithAlphaFor(device); reader != nullptr) {
+      return ReduceRowsWithAlpha(device, reader, stretch, fit, chosen);
+    }
+    const RowsReader opaque = RowsReaderFor(device);
+    if (opaque == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
+    Result<PackedPicture> reduced = ReduceRows(device, opaque, stretch, fit, chosen);
+    if (!reduced) return reduced.Error();
+    return PictureWithTransparency{std::move(reduced).Value(), {}};
+  });
 }
 
 Result<MuralPicture> MuralOfHeldPicture(const HeldPicture& held, const MuralShape& shape,
                                         bool stretch, PictureFit fit, const PictureRect& chosen) {
-  if (held.bytes.isEmpty()) return MuralOfTakenPicture(held.pixels, shape, stretch, fit, chosen);
-  const Result<QImage> whole = WholeOfBytes(held.bytes);
+  if (!held.IsFile()) return MuralOfTakenPicture(held.pixels, shape, stretch, fit, chosen);
+  const Result<QImage> whole = HeldSource(held).Read(WholeOfDevice);
   if (!whole) return whole.Error();
   return MuralOfTakenPicture(whole.Value(), shape, stretch, fit, chosen);
 }
 
 Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast) {
-  if (held.bytes.isEmpty()) return held.pixels;
-  HeldBytes bytes(held.bytes);
-  const RowsReader reader = RowsReaderFor(bytes.Device());
-  if (reader == ReadJpegRows) {
-    return ReadJpegScaled(bytes.Device(), QtPictureDecoder::kMaxPixels, atLeast.width(),
-                          atLeast.height());
-  }
-  if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
-  const int step = std::max(1, std::min(held.size.width() / std::max(1, atLeast.width()),
-                                        held.size.height() / std::max(1, atLeast.height())));
-  return SampledOfBytes(held.bytes, reader, held.size, step);
+  if (!held.IsFile()) return held.pixels;
+  return HeldSource(held).Read([&](QIODevice& device) -> Result<QImage> {
+    const RowsReader reader = RowsReaderFor(device);
+    if (reader == ReadJpegRows) {
+      return ReadJpegScaled(device, QtPictureDecoder::kMaxPixels, atLeast.width(),
+                            atLeast.height());
+    }
+    if (reader == nullptr) return Failure{FailureKind::Invalid, kNotAPicture};
+    const int step = std::max(1, std::min(held.size.width() / std::max(1, atLeast.width()),
+                                          held.size.height() / std::max(1, atLeast.height())));
+    return SampledOfDevice(device, reader, held.size, step);
+  });
 }
 
 MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,

@@ -54,6 +54,26 @@ void HoldRows(HeldRows& held, const RowsWanted& wanted, int width, int height,
   }
 }
 
+RowsWanted EveryStepRows(int step) {
+  return [step](int, int height) {
+    std::vector<int> rows;
+    for (int y = 0; y < height; y += step) rows.push_back(y);
+    return rows;
+  };
+}
+
+Result<QImage> SampledOfRows(const HeldRows& held, int step) {
+  QImage sampled((held.width + step - 1) / step, (held.height + step - 1) / step,
+                 QImage::Format_RGB32);
+  if (sampled.isNull()) return NoMemoryFailure(sampled.width(), sampled.height());
+  for (int y = 0; y < sampled.height(); ++y) {
+    const std::uint32_t* in = held.rows[std::size_t(y) * std::size_t(step)];
+    auto* out = reinterpret_cast<std::uint32_t*>(sampled.scanLine(y));
+    for (int x = 0; x < sampled.width(); ++x) out[x] = in[std::size_t(x) * std::size_t(step)];
+  }
+  return sampled;
+}
+
 void LayOnWhite(std::uint32_t* row, int width) {
   for (int x = 0; x < width; ++x) {
     const QRgb pixel = row[x];

@@ -73,6 +73,16 @@ Result<HeldRows> ReadGifRows(QIODevice& device, qint64 maxPixels, const RowsWant
 // scaled down but not equal to them.
 Result<QImage> ReadJpegScaled(QIODevice& device, qint64 maxPixels, int leastWidth, int leastHeight);
 
+// A PNG's picture at every step-th row and column (step > 1), opaque in Format_RGB32 as
+// ReadPngRows gives its rows, for a preview: every row is inflated, and only the pixels shown
+// are kept, except for an interlaced file, whose every step-th row is kept whole (each pass is
+// laid over the one before) and which is read twice from the device's start.
+Result<QImage> ReadPngSampled(QIODevice& device, qint64 maxPixels, int step);
+// Rows 0, step, 2 step, ... of the picture.
+RowsWanted EveryStepRows(int step);
+// The held rows' every step-th row and column (all of those rows held), in Format_RGB32.
+Result<QImage> SampledOfRows(const HeldRows& held, int step);
+
 using RowsReader = Result<HeldRows> (*)(QIODevice& device, qint64 maxPixels,
                                         const RowsWanted& wanted);
 // The reader of wanted rows for the file's first bytes, or nullptr for a format read whole.

@@ -40,6 +40,8 @@ struct Png {
   HeldRows held;
   std::vector<std::uint32_t*> rowOf;
   std::vector<std::uint32_t> spare;
+  // Over 1 (and with wanted null): every step-th row and column into `image`, a preview.
+  int step = 1;
 };
 
 void OnError(png_structp png, png_const_charp message) {
@@ -103,7 +105,29 @@ Result<void> Decode(Png& state, qint64 maxPixels) {
   if (png_get_rowbytes(state.png, state.info) != std::size_t(width) * 4) {
     png_error(state.png, "unexpected pixel layout");  // the rows below hold 4 bytes a pixel
   }
-  if (state.wanted != nullptr) {
+  if (state.step > 1 && passes > 1) {
+    png_destroy_read_struct(&state.png, &state.info, nullptr);
+    return {};  // no image: ReadPngSampled keeps whole rows instead
+  }
+  if (state.step > 1) {
+    // Each row inflated into the spare row, and its every step-th pixel kept: the preview
+    // holds only what it shows.
+    const std::size_t step = std::size_t(state.step);
+    state.image = QImage(int((width + step - 1) / step), int((height + step - 1) / step),
+                         QImage::Format_RGB32);
+    if (state.image.isNull()) {
+      png_destroy_read_struct(&state.png, &state.info, nullptr);
+      return NoMemoryFailure(state.image.width(), state.image.height());
+    }
+    state.spare.resize(width);
+    for (png_uint_32 y = 0; y < height; ++y) {
+      png_read_row(state.png, reinterpret_cast<png_bytep>(state.spare.data()), nullptr);
+      if (y % step != 0) continue;
+      auto* out = reinterpret_cast<std::uint32_t*>(state.image.scanLine(int(y / step)));
+      for (int x = 0; x < state.image.width(); ++x) out[x] = state.spare[std::size_t(x) * step];
+      if (alpha) LayOnWhite(out, state.image.width());
+    }
+  } else if (state.wanted != nullptr) {
     // Every row is still inflated (into one spare row when it is not wanted), each pass of an
     // interlaced picture over the held rows of the one before.
     state.rowOf.assign(height, nullptr);
@@ -154,6 +178,19 @@ Result<HeldRows> ReadPngRows(QIODevice& device, qint64 maxPixels, const RowsWant
   state->wanted = &wanted;
   if (Result<void> decoded = Decode(*state, maxPixels); !decoded) return decoded.Error();
   return std::move(state->held);
+}
+
+Result<QImage> ReadPngSampled(QIODevice& device, qint64 maxPixels, int step) {
+  const auto state = std::make_unique<Png>();
+  state->device = &device;
+  state->step = step;
+  if (Result<void> decoded = Decode(*state, maxPixels); !decoded) return decoded.Error();
+  if (!state->image.isNull()) return std::move(state->image);
+  // Interlaced: each pass is laid over the rows of the one before, so whole rows are kept.
+  device.seek(0);
+  const Result<HeldRows> rows = ReadPngRows(device, maxPixels, EveryStepRows(step));
+  if (!rows) return rows.Error();
+  return SampledOfRows(rows.Value(), step);
 }
 
 Result<HeldRows> ReadPngRowsWithAlpha(QIODevice& device, qint64 maxPixels,

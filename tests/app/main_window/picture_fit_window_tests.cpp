@@ -8,12 +8,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -383,6 +385,49 @@ TEST_F(PictureFitWindow, ACutFileIsRefusedBeforeItsSquareIsAsked) {
   EXPECT_EQ(Source(), taken);
   QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
   EXPECT_EQ(Source(), taken);
+}
+
+// A photo left on disk (larger than the decoder holds as bytes) that changed or went after it was
+// taken in: the middle press and another fit say so, naming it, and the design, the fit and
+// the results stay as they were.
+TEST_F(PictureFitWindow, AHeldFileThatChangedOrWentIsRefusedAndNothingChanges) {
+  program.fakes.decoder.real = QtPictureDecoder(QtPictureDecoder::kMaxPixels, 1024);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("photo.png"));
+  ASSERT_TRUE(wide.save(path, "png"));
+  Main().OpenPictureFile(path);
+  ASSERT_TRUE(program.fakes.messages.shown.empty());
+  testing::ByName<QPushButton>(Main(), "cmdClosest")->click();
+  const CandidateTable results = program.ws.CandidateDesigns;
+  const PackedPicture shown = Reduced(wide, PictureFit::Stretch);
+  EXPECT_EQ(Source(), shown);
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    QString says;
+  } cases[] = {
+      {"another picture written over it", [&] { ASSERT_TRUE(tall.save(path, "png")); },
+       QuotedPath(path) + QStringLiteral(" has changed since it was opened: the picture is no "
+                                         "longer what was opened, so it is not read again.")},
+      {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); },
+       QuotedPath(path) + QStringLiteral(" is gone: the picture is no longer what was opened, "
+                                         "so it is not read again.")},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    each.change();
+    program.fakes.messages.shown.clear();
+    QTest::mouseClick(testing::ByName<PixelSurface>(Main(), "picTureD", 0), Qt::MiddleButton);
+    testing::ByName<QAction>(Main(), "mnuCropToSquare")->trigger();
+    ASSERT_EQ(program.fakes.messages.shown.size(), 4u);
+    EXPECT_EQ(program.fakes.messages.shown[1], each.says);
+    EXPECT_EQ(program.fakes.messages.shown[3], each.says);
+    EXPECT_EQ(Checked(), PictureFit::Stretch);
+    EXPECT_EQ(Source(), shown);
+    EXPECT_EQ(program.ws.CandidateDesigns, results);
+  }
 }
 
 }  // namespace

@@ -6,18 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/intake/picture_fit.h"
+#include "media/file/native_path.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
 #include "media/picture/picture_readers.h"
@@ -180,8 +184,9 @@ Result<PackedPicture> HeldAndReduced(PictureDecoder& decoder, const QString& pat
 // The file's design by ReducePictureFile, and held as the windows hold it, is the whole
 // decode's, for every fit, stretched or not.
 void ExpectTheWholeDecodesDesigns(const QString& path,
-                                  const std::vector<PictureRect>& chosenSquares) {
-  QtPictureDecoder decoder;
+                                  const std::vector<PictureRect>& chosenSquares,
+                                  qint64 maxHeldBytes = QtPictureDecoder::kMaxHeldBytes) {
+  QtPictureDecoder decoder(QtPictureDecoder::kMaxPixels, maxHeldBytes);
   const Result<QImage> whole = DecodePictureFile(decoder, path);
   ASSERT_TRUE(whole) << whole.Error().reason;
   const Result<HeldPicture> held = HoldPictureFile(decoder, path);
@@ -521,6 +526,155 @@ TEST(SampledIntake, TheRealPhotographsGiveTheWholeDecodesDesigns) {
                                  {{0, 0, 33, 33},
                                   {whole.width() - side, whole.height() - side, side, side},
                                   {17, 29, side / 2 + 1, side / 2 + 1}});
+  }
+}
+
+// A decoder that holds no file over 1 KiB as its bytes, so that small test pictures are left on
+// disk as a large photo is.
+constexpr qint64 kFewHeldBytes = 1024;
+
+struct HeldKind {
+  const char* name;
+  QByteArray bytes;
+};
+
+std::vector<HeldKind> PicturesOverTheBound() {
+  return {{"jpeg", EncodedJpeg(301, 203, kEncodings[0])},
+          {"progressive jpeg", EncodedJpeg(203, 301, kEncodings[5])},
+          {"png", QtPng(Translucent(301, 203))},
+          {"interlaced png", InterlacedPng(Translucent(203, 301))},
+          {"gif", EncodedGif(301, 203, 11, 9, false)}};
+}
+
+// A file larger than the bound is held as its path and identity, not its bytes, and read again
+// from disk gives every reduction, the mural and the preview bit for bit as the bytes held do;
+// a file within the bound is still held in memory.
+TEST(HeldFile, AFileOverTheBoundIsReadAgainFromDiskWithTheSameResults) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPictureDecoder onDisk(QtPictureDecoder::kMaxPixels, kFewHeldBytes);
+  QtPictureDecoder inMemory;
+  for (const HeldKind& kind : PicturesOverTheBound()) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_GT(kind.bytes.size(), kFewHeldBytes);
+    const QString path = testing::WriteFile(dir, QString::fromLatin1(kind.name), kind.bytes);
+    const Result<HeldPicture> held = HoldPictureFile(onDisk, path);
+    ASSERT_TRUE(held) << held.Error().reason;
+    EXPECT_TRUE(held.Value().bytes.isEmpty());
+    EXPECT_EQ(held.Value().file.path, path);
+    EXPECT_EQ(held.Value().file.bytes, kind.bytes.size());
+    const Result<HeldPicture> bytes = HoldPictureFile(inMemory, path);
+    ASSERT_TRUE(bytes) << bytes.Error().reason;
+    EXPECT_EQ(bytes.Value().bytes, kind.bytes);
+    EXPECT_TRUE(bytes.Value().file.IsNull());
+    EXPECT_EQ(held.Value().size, bytes.Value().size);
+    ExpectTheWholeDecodesDesigns(path, {{40, 25, 150, 150}}, kFewHeldBytes);
+    // The 3DS game's reading with its transparent cells goes through the same check of the file.
+    for (const PictureFit fit : {PictureFit::Stretch, PictureFit::CropToSquare}) {
+      const Result<PictureWithTransparency> again =
+          ReduceHeldPictureWithAlpha(held.Value(), false, fit);
+      const Result<PictureWithTransparency> whole =
+          ReducePictureFileWithAlpha(inMemory, path, false, fit);
+      ASSERT_TRUE(again) << again.Error().reason;
+      ASSERT_TRUE(whole) << whole.Error().reason;
+      EXPECT_EQ(again.Value().picture, whole.Value().picture);
+      EXPECT_TRUE(again.Value().transparent == whole.Value().transparent);
+    }
+    for (const QSize atLeast : {QSize(40, 30), QSize(150, 100)}) {
+      const Result<QImage> preview = PreviewOfHeldPicture(held.Value(), atLeast);
+      ASSERT_TRUE(preview) << preview.Error().reason;
+      EXPECT_EQ(preview.Value(), PreviewOfHeldPicture(bytes.Value(), atLeast).Value());
+    }
+  }
+}
+
+// A held file that changed or went after it was opened is refused by every reading of it, with
+// a message that names it, and nothing is reduced from another picture.
+TEST(HeldFile, AChangedOrRemovedFileIsRefusedSayingSo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray picture = QtPng(Translucent(301, 203));
+  const QByteArray another = QtPng(Translucent(203, 301));
+  struct Change {
+    const char* name;
+    std::function<void(const QString&)> apply;
+    const char* says;
+  };
+  const auto rewrite = [](const QString& path, const QByteArray& bytes, bool keepTime) {
+    QFile file(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    if (keepTime) {
+      ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+  };
+  QByteArray lastByteChanged = picture;
+  lastByteChanged[lastByteChanged.size() - 5] = char(lastByteChanged.back() ^ 0x5A);
+  QByteArray firstByteChanged = picture;
+  firstByteChanged[20] = char(firstByteChanged[20] ^ 0x01);
+  const std::vector<Change> changes = {
+      {"another picture written over it",
+       [&](const QString& path) { rewrite(path, another, false); }, "has changed"},
+      {"a byte of its end changed, its time kept",
+       [&](const QString& path) { rewrite(path, lastByteChanged, true); }, "has changed"},
+      {"a byte of its start changed, its time kept",
+       [&](const QString& path) { rewrite(path, firstByteChanged, true); }, "has changed"},
+      {"bytes added, its time kept",
+       [&](const QString& path) { rewrite(path, picture + QByteArray(10, 'x'), true); },
+       "has changed"},
+      {"the same bytes written again later",
+       [&](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.setFileTime(QFileInfo(path).lastModified().addSecs(5),
+                                      QFileDevice::FileModificationTime));
+       },
+       "has changed"},
+      {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, "is gone"},
+  };
+  QtPictureDecoder decoder(QtPictureDecoder::kMaxPixels, kFewHeldBytes);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const QString path = testing::WriteFile(dir, QStringLiteral("picture.png"), picture);
+    const Result<HeldPicture> held = HoldPictureFile(decoder, path);
+    ASSERT_TRUE(held) << held.Error().reason;
+    ASSERT_TRUE(ReduceHeldPicture(held.Value(), false, PictureFit::CropToSquare));
+    change.apply(path);
+    const std::string says =
+        QuotedPath(path).toStdString() + " " + change.says +
+        (std::string(change.says) == "is gone" ? ":" : " since it was opened:") +
+        " the picture is no longer what was opened";
+    const std::vector<Result<bool>> readings = {
+        [&]() -> Result<bool> {
+          const Result<PackedPicture> r =
+              ReduceHeldPicture(held.Value(), true, PictureFit::Stretch);
+          if (!r) return r.Error();
+          return true;
+        }(),
+        [&]() -> Result<bool> {
+          const Result<PictureWithTransparency> r =
+              ReduceHeldPictureWithAlpha(held.Value(), false, PictureFit::Stretch);
+          if (!r) return r.Error();
+          return true;
+        }(),
+        [&]() -> Result<bool> {
+          const Result<MuralPicture> r =
+              MuralOfHeldPicture(held.Value(), MuralShape{2, 2}, false, PictureFit::Stretch);
+          if (!r) return r.Error();
+          return true;
+        }(),
+        [&]() -> Result<bool> {
+          const Result<QImage> r = PreviewOfHeldPicture(held.Value(), QSize(40, 30));
+          if (!r) return r.Error();
+          return true;
+        }(),
+    };
+    for (const Result<bool>& reading : readings) {
+      ASSERT_FALSE(reading);
+      EXPECT_EQ(reading.Error().reason.rfind(says, 0), 0u) << reading.Error().reason;
+    }
+    QFile::remove(path);
   }
 }
 
