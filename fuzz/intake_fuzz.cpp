@@ -92,7 +92,9 @@ void CompareHeldPicture(const QByteArray& bytes, const tessilo::Result<QImage>& 
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   if (tessilo::RowsReaderFor(buffer) == nullptr) return;
-  const tessilo::HeldPicture held{bytes, {}, decoded.Value().size(), {}};
+  tessilo::HeldPicture held;
+  held.bytes = bytes;
+  held.size = decoded.Value().size();
   const tessilo::Result<tessilo::PackedPicture> reduced =
       tessilo::ReduceHeldPicture(held, false, tessilo::PictureFit::CropToSquare);
   if (!reduced ||
