@@ -23,8 +23,10 @@
 # starts with a made-up DS save named on the command line (skipped, saying so, without the
 # tool that makes it): it asks to switch to the DS game, shows the town, opens a slot in the
 # Design View and puts it into player 1's first blank slot; --list-save reads it back, a copy
-# was kept and DeSmuME's footer is as it was. Every step checks its effect, so a broken step
-# fails the run.
+# was kept and DeSmuME's footer is as it was. A seventh run starts with that save and a picture,
+# makes a 2 x 2 mural (Picture, Make Mural…) and puts it into the save from the Mural window in
+# one write: --list-save reads the four tiles back by their places, one more copy was kept.
+# Every step checks its effect, so a broken step fails the run.
 # Usage: road.sh path/to/tessilo [GAME_DATA_FOLDER] [MAKE_DS_SAVE]
 set -euo pipefail
 tessilo="$(realpath "$1")"
@@ -92,11 +94,12 @@ window() {  # window NAME: the id of the visible top-level window named exactly 
   done
   return 1
 }
-# The program's question box is titled "Tessilo" too: the main window is the tall one.
+# The program's question box is titled "Tessilo" too: the main window is the tall one (its
+# title ends in the game's name while another game than the GameCube's is in use).
 main_window() {  # main_window: the id of the visible main window
   local id
   for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^Tessilo$' 2>/dev/null || true); do
+    for id in $(xdotool search --onlyvisible --name '^Tessilo( — .*)?$' 2>/dev/null || true); do
       [ "$(xwininfo -id "$id" | awk '/Height:/ {print $2}')" -gt 500 ] && { echo "$id"; return 0; }
     done
     sleep 0.1
@@ -545,6 +548,36 @@ if [ -n "$make_ds_save" ] && [ -x "$make_ds_save" ]; then
   focus_main
   xdotool key ctrl+q
   ended || fail "closing with nothing unsaved did not end the program"
+
+  step "a seventh run with the DS save and a picture: a 2 x 2 mural written into its slots at once"
+  start_tessilo "$ds" "$work/second.png"
+  game="$(window 'Game Save: Testtown — Wild World \(DS\)')" ||
+    fail "the DS save named at start did not open in the DS game remembered"
+  focus_main
+  xdotool key alt+i
+  sleep 0.5
+  xdotool key m
+  order="$(window 'Make Mural')" || fail "Picture, Make Mural… did not ask for the mural"
+  answer "$order" Return
+  mural="$(window 'Mural: Mural .* — Wild World \(DS\)')" || fail "the Mural window did not open"
+  activate "$mural"
+  xdotool key alt+g
+  plan="$(window 'Put Mural Into Game Save')" || fail "Put Into Game Save… did not show the plan"
+  # From the first blank slot, 1:4, row by row: over the designs of 1:5 and 1:7.
+  answer "$plan" alt+w
+  gone "$plan" || fail "the plan did not go on Write"
+  answer_next Return "the message of the mural written"
+  listed="$("$tessilo" --list-save "$ds" | grep '^1:[4-7]	' | cut -f 1,3)"
+  [ "$listed" = "$(printf '1:4\tMural 1-1\n1:5\tMural 1-2\n1:6\tMural 2-1\n1:7\tMural 2-2')" ] ||
+    fail "--list-save says \"$listed\" for slots 1:4 to 1:7"
+  [ "$("$tessilo" --list-save "$ds" | grep '^1:2	' | cut -f 3)" = "Road DS" ] ||
+    fail "the mural's write changed slot 1:2"
+  [ "$(tail -c 122 "$ds" | md5sum)" = "$ds_footer" ] || fail "the .dsv footer changed"
+  kept=("$work"/data/Tessilo/save-backups/Testtown-*.dsv)
+  [ "${#kept[@]}" -eq 2 ] || fail "the mural's write did not keep one copy: ${#kept[@]} copies"
+  focus_main
+  xdotool key ctrl+q
+  ended || fail "closing after the mural's write did not end the program"
 else
   echo "-- skipped: no tool to make a DS save was given"
 fi

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/mural/mural_canvas.h"
+#include "app/widgets/game_caption.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "core/model/workspace.h"
@@ -197,11 +198,12 @@ void frmMural::SetZoom(int pixelsPerCell) {
 }
 
 void frmMural::ShowState() {
-  setWindowTitle(QStringLiteral("Mural: %1 (%2 \u00d7 %3)%4")
-                     .arg(QString::fromStdString(Name()))
-                     .arg(mural_.shape.rows)
-                     .arg(mural_.shape.columns)
-                     .arg(changed_ ? QStringLiteral("*") : QString()));
+  setWindowTitle(InGame(QStringLiteral("Mural: %1 (%2 \u00d7 %3)%4")
+                            .arg(QString::fromStdString(Name()))
+                            .arg(mural_.shape.rows)
+                            .arg(mural_.shape.columns)
+                            .arg(changed_ ? QStringLiteral("*") : QString()),
+                        ws_));
 }
 
 void frmMural::ShowSeams() {
