@@ -12,8 +12,8 @@
 #include "core/intake/transparency.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
-#include "core/mural/free_mural.h"
 #include "core/mural/mural.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/picture/picture_decoder.h"
 
 namespace tessilo {
