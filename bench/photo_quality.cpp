@@ -65,9 +65,9 @@
 #include "core/games/wild_world/game.h"
 #include "core/model/packed_colour.h"
 #include "core/model/random_source.h"
-#include "core/mural/free_mural.h"
 #include "core/mural/mural_convert.h"
 #include "core/mural/mural_fit.h"
+#include "core/mural/new_leaf_mural.h"
 #include "core/mural/seams.h"
 #include "media/picture/picture_decoder.h"
 #include "media/picture/picture_intake.h"
@@ -556,7 +556,7 @@ double MeanDifference(const MuralPicture& a, const MuralPicture& b) {
 // mean break at the borders.
 int RunNewLeafMurals(const QStringList& photos, const std::vector<MuralPicture>& sources) {
   constexpr int kMethods = 4;
-  const FreeTileChoice choices[] = {FreeTileChoice::Shared, FreeTileChoice::EachTile};
+  const OwnColourChoice choices[] = {OwnColourChoice::Shared, OwnColourChoice::EachTile};
   std::printf(
       "The 3DS game's 3 x 3 murals, 15 colours of the game's 159: chosen once for the whole "
       "mural (shared) or for each tile (each), each by the method's own measure; the same "
@@ -567,27 +567,16 @@ int RunNewLeafMurals(const QStringList& photos, const std::vector<MuralPicture>&
   int sharedBorder = 0, eachError = 0, cases = 0;
   for (int f = 0; f < photos.size(); ++f) {
     const MuralPicture& source = sources[static_cast<std::size_t>(f)];
-    const MuralTransparency opaque(source.shape, 0);
     const double share = 1.0 / static_cast<double>(photos.size());
     for (int m = 0; m < kMethods; ++m) {
       const ConversionMethod method = kVariants[m].method;
-      const new_leaf::ChoiceMeasure measure = new_leaf::MeasureOf(method);
-      const FreeColourChooser choose = [&](std::span<const std::int32_t> pixels) {
-        FreeColours colours;
-        for (const int place : new_leaf::ChoosePaletteOfPixels(
-                                   pixels, new_leaf::UsableGameColours(), measure, kColours)
-                                   .places) {
-          colours.push_back(FromRrggbb(new_leaf::kGameColourTable[place].rgb));
-        }
-        return colours;
-      };
       std::printf("| %s | %s |", qPrintable(photos[f]), kVariants[m].name);
       double figures[2][3] = {};
       for (int c = 0; c < 2; ++c) {
         ClockSeededRandom random(kSeed);
-        const FreeMural mural =
-            ConvertFreeMuralTiles(source, opaque, method, choices[c], choose, random);
-        const MuralPicture shown = ShownFreeMural(mural, kWhite);
+        const NewLeafMural mural = ConvertNewLeafMural(source, method, choices[c], kColours,
+                                                       new_leaf::UsableGameColours(), random);
+        const MuralPicture shown = ShownNewLeafMural(mural);
         figures[c][0] = mural.error / std::sqrt(static_cast<double>(source.values.size()));
         figures[c][1] = MeanDifference(source, shown);
         figures[c][2] = CheckSeams(source, shown).mean;

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <span>
 
 #include "cli/command_inputs.h"
 #include "cli/command_line.h"
@@ -11,15 +10,16 @@
 #include "core/games/new_leaf/palette_choice.h"
 #include "core/games/wild_world/game.h"
 #include "core/model/ascii_case.h"
-#include "core/mural/free_mural.h"
 #include "core/mural/mural_convert.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/chart/chart_painter.h"
 #include "media/chart/code_sheet.h"
-#include "media/chart/new_leaf_mural_sheet.h"
+#include "media/chart/mural_sheet.h"
 #include "media/file/failure_text.h"
 #include "media/file/native_path.h"
 #include "media/gamesave/design_name.h"
 #include "media/picture/picture_intake.h"
+#include "media/picture/qt_colour.h"
 
 namespace tessilo {
 
@@ -67,22 +67,19 @@ Result<MuralSheet> MuralOfPicture(const CommandLine& line, const SetTable& set) 
 
 namespace {
 
-// The game's index byte of each chosen colour (the first of the game's colours that shows it).
-std::vector<std::uint8_t> IndexBytesOf(const FreeColours& colours) {
-  std::vector<std::uint8_t> bytes;
-  for (const std::int32_t colour : colours) {
-    for (const new_leaf::GameColour& game : new_leaf::kGameColourTable) {
-      if (FromRrggbb(game.rgb) == colour) {
-        bytes.push_back(game.index);
-        break;
-      }
-    }
+// The --creator and --creator-town names, none where not given.
+new_leaf::Player PlayerOfLine(const CommandLine& line) {
+  new_leaf::Player player{"", 0, "", 0};
+  if (line.creator) player = {line.creator->name, line.creator->id, "", 0};
+  if (line.creatorTown) {
+    player.townName = line.creatorTown->name;
+    player.townId = line.creatorTown->id;
   }
-  return bytes;
+  return player;
 }
 
-Result<std::vector<new_leaf::Design>> NewLeafMuralTiles(const CommandLine& line,
-                                                        std::string& name) {
+// The picture as a mural of the game, its transparent cells kept; `name` its title.
+Result<NewLeafMural> NewLeafMuralOf(const CommandLine& line, std::string& name) {
   const Result<QImage> decoded = PictureOf(line);
   if (!decoded) return decoded.Error();
   const MuralShape shape = *line.mural;
@@ -90,35 +87,15 @@ Result<std::vector<new_leaf::Design>> NewLeafMuralTiles(const CommandLine& line,
       MuralOfTakenPicture(decoded.Value(), shape, /*stretch=*/false, line.fit);
   const MuralTransparency transparent =
       MuralTransparencyOfFile(PathOf(line.inputPath), shape, line.fit);
-  const new_leaf::ChoiceMeasure measure = new_leaf::MeasureOf(line.method);
-  const int count = line.options.mostColours;
-  const FreeColourChooser choose = [&](std::span<const std::int32_t> pixels) {
-    FreeColours colours;
-    for (const int place :
-         new_leaf::ChoosePaletteOfPixels(pixels, new_leaf::UsableGameColours(), measure, count)
-             .places) {
-      colours.push_back(FromRrggbb(new_leaf::kGameColourTable[place].rgb));
-    }
-    return colours;
-  };
   ClockSeededRandom random;
-  const FreeMural mural =
-      ConvertFreeMuralTiles(source, transparent, line.method, line.freeTiles, choose, random);
   name = NewLeafTitle(QFileInfo(PathOf(line.inputPath)).completeBaseName());
-  std::vector<new_leaf::Design> tiles;
-  for (int t = 0; t < shape.Tiles(); ++t) {
-    const auto i = static_cast<std::size_t>(t);
-    tiles.push_back(WithNames(
-        new_leaf::NormalDesignOf(TileName(name, PlaceOfTile(shape, t), new_leaf::kTitleCharacters),
-                                 IndexBytesOf(mural.colours[i]), mural.designs[i]),
-        line));
-  }
-  return tiles;
+  return ConvertNewLeafMural(source, transparent, line.method, line.freeTiles,
+                             line.options.mostColours, new_leaf::UsableGameColours(), random);
 }
 
 // Every tile's code, labelled with its title; the failure of one that cannot be made, naming
 // the file.
-Result<std::vector<SheetCode>> TileCodes(const CommandLine& line,
+Result<std::vector<SheetCode>> TileCodes(const std::string& path,
                                          const std::vector<new_leaf::Design>& tiles) {
   std::vector<SheetCode> codes;
   for (const new_leaf::Design& tile : tiles) {
@@ -126,7 +103,7 @@ Result<std::vector<SheetCode>> TileCodes(const CommandLine& line,
     if (!code) {
       return FileFailure(code.Error().kind,
                          QStringLiteral("cannot make %1: %2")
-                             .arg(QuotedPath(PathOf(line.qrPath)), ReasonText(code.Error())));
+                             .arg(QuotedPath(PathOf(path)), ReasonText(code.Error())));
     }
     codes.insert(codes.end(), code.Value().begin(), code.Value().end());
   }
@@ -136,22 +113,32 @@ Result<std::vector<SheetCode>> TileCodes(const CommandLine& line,
 }  // namespace
 
 Result<std::vector<MuralOutput>> NewLeafMuralOutputs(const CommandLine& line) {
-  NewLeafMuralSheet sheet{*line.mural, {}, {}};
-  Result<std::vector<new_leaf::Design>> tiles = NewLeafMuralTiles(line, sheet.name);
-  if (!tiles) return tiles.Error();
-  sheet.tiles = std::move(tiles).Value();
+  std::string name;
+  const Result<NewLeafMural> made = NewLeafMuralOf(line, name);
+  if (!made) return made.Error();
+  const NewLeafMural& mural = made.Value();
+  const std::vector<new_leaf::Design> tiles = NewLeafMuralDesigns(mural, name, PlayerOfLine(line));
+  MuralSheet sheet;
+  sheet.mural = {mural.shape, mural.designs,
+                 std::vector<int>(static_cast<std::size_t>(mural.shape.Tiles()), 0)};
+  sheet.name = name;
+  sheet.ownColours = mural.colours;
   const PaperSize paper = LocalePaper(QLocale::system());
   std::vector<MuralOutput> outputs;
   if (!line.chartPath.empty()) {
-    outputs.push_back({line.chartPath, ChartFormatOf(line.chartPath) == ChartFormat::Pdf
-                                           ? NewLeafMuralSheetPdf(sheet, paper)
-                                           : PngBytes(NewLeafMuralPageImage(sheet, paper))});
+    if (ChartFormatOf(line.chartPath) == ChartFormat::Pdf) {
+      const Result<std::vector<SheetCode>> codes = TileCodes(line.chartPath, tiles);
+      if (!codes) return codes.Error();
+      outputs.push_back({line.chartPath, CodeMuralSheetPdf(sheet, codes.Value(), paper)});
+    } else {
+      outputs.push_back({line.chartPath, PngBytes(MuralPageImage(sheet, paper))});
+    }
   }
   if (!line.picturePath.empty()) {
-    outputs.push_back({line.picturePath, PngBytes(NewLeafMuralImage(sheet, false))});
+    outputs.push_back({line.picturePath, PngBytes(MuralImage(ShownNewLeafMural(mural, kWhite)))});
   }
   if (!line.qrPath.empty()) {
-    const Result<std::vector<SheetCode>> codes = TileCodes(line, sheet.tiles);
+    const Result<std::vector<SheetCode>> codes = TileCodes(line.qrPath, tiles);
     if (!codes) return codes.Error();
     outputs.push_back(
         {line.qrPath, EndsWithIgnoringCase(line.qrPath, ".pdf")

@@ -53,11 +53,12 @@ struct MuralOutput {
 // The 3DS game's mural (--game new-leaf --mural RxC): the picture taken in as above, its
 // transparent cells kept (TransparentMuralCells), each tile's colours chosen from the game's
 // 159 by --method's measure at --colours of them, once for the whole mural or per tile
-// (--tiles shared|each), converted as a whole (ConvertFreeMuralTiles). Each tile a normal
-// design titled "name 1-2" within the game's 20 characters, with --creator's names. The
-// outputs asked for: --chart the mural sheet (new_leaf_mural_sheet.h; a PNG its first page),
-// --picture the mural of 32C x 32R pixels, --qr the sheet of every tile's code labelled with
-// its title (code_sheet.h; a PNG, or a PDF of six a page). What went wrong, as one line.
+// (--tiles shared|each), converted as a whole by the Mural window's own conversion
+// (ConvertNewLeafMural). Each tile a normal design titled "name 1-2" within the game's 20
+// characters, with --creator's names (NewLeafMuralDesigns). The outputs asked for: --chart the
+// Mural window's sheet (CodeMuralSheetPdf: the mural, then the tiles' codes; a PNG its first
+// page), --picture the mural of 32C x 32R pixels, --qr the sheet of every tile's code labelled
+// with its title (code_sheet.h; a PNG, or a PDF of six a page). What went wrong, as one line.
 Result<std::vector<MuralOutput>> NewLeafMuralOutputs(const CommandLine& line);
 
 }  // namespace tessilo

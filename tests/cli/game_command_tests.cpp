@@ -746,6 +746,13 @@ TEST_F(GameCommands, AThreeDsMuralsTilesShareTheirColoursOrEachHasItsOwnAndTheir
     ASSERT_EQ(made[choice].size(), 4u) << choice;
     const std::string words = PdfWords(Path(choice + ".pdf"));
     EXPECT_NE(words.find("quad: mural of 2 \u00d7 2 tiles"), std::string::npos) << words;
+    // The Mural window's sheet: the mural, each tile's line its colours, then the four codes.
+    EXPECT_EQ(PdfPages(Read(Path(choice + ".pdf"))), 2);
+    for (const char* place : {"1-1", "1-2", "2-1", "2-2"}) {
+      const std::size_t line = words.find(std::string("quad ") + place + ": ");
+      ASSERT_NE(line, std::string::npos) << place;
+      EXPECT_LE(std::stoi(words.substr(line + 10)), 12) << place;
+    }
     for (const char* place : {"1-1", "1-2", "2-1", "2-2"}) {
       ASSERT_EQ(made[choice].count(std::string("quad ") + place), 1u) << choice << " " << place;
       EXPECT_NE(words.find(std::string("quad ") + place), std::string::npos) << place;

@@ -116,11 +116,9 @@ std::vector<DesignEntry> TileEntries(const frmMural& window) {
 // The 3DS game's mural sheet's codes: each tile's, labelled with its title ("Cat 1-2").
 Result<std::vector<SheetCode>> CodesOfTiles(WindowHub& hub) {
   std::vector<SheetCode> codes;
-  for (const DesignEntry& entry : TileEntries(*hub.MuralWindow)) {
-    const Result<new_leaf::Design> design =
-        new_leaf::NormalDesignOfEntry(entry, PlayerOf(hub.services));
-    if (!design) return design.Error();
-    Result<std::vector<SheetCode>> its = SheetCodesOf(design.Value());
+  for (const new_leaf::Design& design : NewLeafMuralDesigns(
+           OwnColouredMural(*hub.MuralWindow), hub.MuralWindow->Name(), PlayerOf(hub.services))) {
+    Result<std::vector<SheetCode>> its = SheetCodesOf(design);
     if (!its) return its.Error();
     codes.insert(codes.end(), its.Value().begin(), its.Value().end());
   }

@@ -183,7 +183,7 @@ class frmMain : public QMainWindow {
   // in, a message says to take one first.
   void MakeMural();
   // The 3DS game's mural of made.source as made.order asks, into `made` (frm_main_mural.cpp).
-  void MakeNewLeafMural(MadeMural& made);
+  void MakeNewLeafMural(MadeMural& made, const MuralTransparency& transparent);
   // The other windows open now, in the order the Window menu lists them below its items; each
   // item brings its window to the front. WindowHub hands it in; without it none are listed.
   std::function<QList<QWidget*>()> OpenWindows;

@@ -1,7 +1,8 @@
 // The main window's Make Mural…: the order asked, the held picture fitted to the mural and
 // converted as a whole (core/mural/mural_convert.h) by the same conversion and options as the
-// results; for the 3DS game in colours of its own (core/mural/new_leaf_mural.h) by the
-// conversion of the results, at the colour count asked. The mural is handed on by MuralMade;
+// results; for the 3DS game in colours of its own (core/mural/new_leaf_mural.h, the command
+// line's conversion too) by the conversion of the results, at the colour count asked, the
+// picture's transparent cells kept. The mural is handed on by MuralMade;
 // nothing of it enters the Workspace.
 #include <QCheckBox>
 #include <QRadioButton>
@@ -41,12 +42,12 @@ MuralOrder PaletteOrder(MuralOrder order) {
   return order;
 }
 
-void frmMain::MakeNewLeafMural(MadeMural& made) {
+void frmMain::MakeNewLeafMural(MadeMural& made, const MuralTransparency& transparent) {
   const OwnColourChoice choice = made.order.choice == TileChoice::EachBest
                                      ? OwnColourChoice::EachTile
                                      : OwnColourChoice::Shared;
   const NewLeafMural mural =
-      ConvertNewLeafMural(made.source, made.method, choice, made.order.ownColours,
+      ConvertNewLeafMural(made.source, transparent, made.method, choice, made.order.ownColours,
                           new_leaf::UsableOfTable(ws_.ColorValid), services_.random);
   made.conversion = {};
   made.conversion.mural = {mural.shape, mural.designs,
@@ -100,7 +101,8 @@ void frmMain::MakeMural() {
     }
     made.source = std::move(source).Value();
     if (ownColours) {
-      MakeNewLeafMural(made);
+      MakeNewLeafMural(made, MuralTransparencyOfHeld(heldPicture_, order->shape,
+                                                     optStretch->isChecked(), order->fit, chosen));
       emit MuralMade(made);
       return;
     }

@@ -43,7 +43,7 @@ constexpr std::array kFits = {PictureFit::Stretch, PictureFit::CropToSquare};
 constexpr std::array kTileChoices = {TileChoice::OnePalette, TileChoice::EachBest,
                                      TileChoice::Joint};
 
-constexpr std::array kFreeTileChoices = {FreeTileChoice::Shared, FreeTileChoice::EachTile};
+constexpr std::array kOwnColourChoices = {OwnColourChoice::Shared, OwnColourChoice::EachTile};
 
 // The forms of the command line; an option belongs to some of them.
 enum Forms : unsigned {
@@ -220,12 +220,12 @@ Result<void> StoreCode(CommandLine& line, std::string_view value) {
 // --tiles of the 3DS game: its designs have no fixed palettes to pick one of or to pick jointly,
 // so "one" and "joint" are refused rather than taken for "shared", naming the game's words.
 Result<void> StoreFreeTiles(CommandLine& line, std::string_view value) {
-  const std::optional<FreeTileChoice> choice = ParseFreeTileChoice(Lowered(value));
+  const std::optional<OwnColourChoice> choice = ParseOwnColourChoice(Lowered(value));
   if (!choice) {
     return Wrong(
         "--tiles: New Leaf (3DS QR codes) chooses a mural's 15 colours once for all its "
         "tiles or for each tile, having no fixed palettes to pick from (" +
-        Names(kFreeTileChoices, FreeTileChoiceName) + "): " + Quoted(value));
+        Names(kOwnColourChoices, OwnColourChoiceName) + "): " + Quoted(value));
   }
   line.freeTiles = *choice;
   return {};
@@ -485,7 +485,7 @@ const std::array<OptionSpec, 27> kOptions = {{
      },
      [] {
        return Names(kTileChoices, TileChoiceName) +
-              "; with --game new-leaf: " + Names(kFreeTileChoices, FreeTileChoiceName);
+              "; with --game new-leaf: " + Names(kOwnColourChoices, OwnColourChoiceName);
      }},
     {"--free-first", "", kIntoPicture, 0,
      "a mural's tiles onto the blank slots from --slot on first, then onto those that hold a "

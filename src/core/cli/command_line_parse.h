@@ -51,8 +51,8 @@
 #include "core/gamesave/slots.h"
 #include "core/intake/picture_fit.h"
 #include "core/model/failure.h"
-#include "core/mural/free_mural.h"
 #include "core/mural/mural.h"
+#include "core/mural/new_leaf_mural.h"
 #include "core/mural/tile_choice.h"
 
 namespace tessilo {
@@ -112,7 +112,7 @@ struct CommandLine {
   std::optional<MuralShape> mural;
   TileChoice tiles = TileChoice::Joint;
   // --tiles with --game new-leaf: the 15 colours chosen once for the whole mural, or per tile.
-  FreeTileChoice freeTiles = FreeTileChoice::Shared;
+  OwnColourChoice freeTiles = OwnColourChoice::Shared;
   bool freeFirst = false;  // --free-first: a mural's tiles onto blank slots first
 };
 

@@ -393,26 +393,4 @@ MuralConversion ConvertMural(const MuralInputs& inputs, const MuralSettings& set
   return ConvertMuralChosen(inputs, settings, tiles, problem, random);
 }
 
-MuralConversion ConvertFreeMural(const MuralPicture& source, ConversionMethod method,
-                                 const ConversionOptions& options, const FreePaletteChooser& choose,
-                                 RandomSource& random) {
-  const PaletteColours chosen = choose(source.values);
-  // The 15 colours as every palette of a table, so that the one-palette choice takes palette 1.
-  StartUpTables tables{{}, {}, {}};
-  tables.usable.Fill(kUsable);
-  tables.designsBefore.Fill(kStartColour);
-  for (int p = 1; p <= kPalettes; ++p) {
-    for (int k = 1; k <= kColours; ++k) {
-      const std::int32_t packed = chosen[k - 1];
-      const Rgb rgb = SplitColour(packed);
-      tables.colours.PaletteColor(k, p) = packed;
-      tables.colours.PaletteRed(k, p) = rgb.Red;
-      tables.colours.PaletteGreen(k, p) = rgb.Green;
-      tables.colours.PaletteBlue(k, p) = rgb.Blue;
-    }
-  }
-  const MuralSettings settings{method, options, TileChoice::OnePalette, kBreakWeight};
-  return ConvertMural(MuralInputsOf(tables, source), settings, random);
-}
-
 }  // namespace tessilo

@@ -132,14 +132,4 @@ MuralConversion ConvertMuralChosen(const MuralInputs& inputs, const MuralSetting
 MuralConversion ConvertMural(const MuralInputs& inputs, const MuralSettings& settings,
                              RandomSource& random);
 
-// The free-palette games (15 colours chosen from a larger set): the extension point. The
-// chooser names the 15 colours for the pixels it is given; the choice itself is not made here.
-// ConvertFreeMural asks it once for all the mural's pixels (one shared choice) and converts
-// the mural as a whole in those colours, as above. A choice per tile needs a colour table per
-// tile, which the whole conversion does not take yet.
-using FreePaletteChooser = std::function<PaletteColours(std::span<const std::int32_t> pixels)>;
-MuralConversion ConvertFreeMural(const MuralPicture& source, ConversionMethod method,
-                                 const ConversionOptions& options, const FreePaletteChooser& choose,
-                                 RandomSource& random);
-
 }  // namespace tessilo

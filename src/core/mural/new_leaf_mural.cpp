@@ -1,6 +1,8 @@
 #include "core/mural/new_leaf_mural.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "core/colour/ciede2000.h"
 #include "core/colour/cielab.h"
@@ -11,11 +13,42 @@
 #include "core/design_colours/design_colours.h"
 #include "core/games/new_leaf/design_entries.h"
 #include "core/games/new_leaf/palette_choice.h"
+#include "core/intake/transparency.h"
+#include "core/model/named_values.h"
+#include "core/mural/mural_fit.h"
 #include "core/mural/tile_threads.h"
 
 namespace tessilo {
 
 namespace {
+
+constexpr std::array<NamedValue<OwnColourChoice>, 2> kChoiceNames = {{
+    {OwnColourChoice::Shared, "shared"},
+    {OwnColourChoice::EachTile, "each"},
+}};
+
+bool Clear(const MuralTransparency& transparent, int x, int y) {
+  return transparent.At(x, y) != 0;
+}
+
+// The opaque pixels of the tile at `t` (all tiles: t < 0), row by row.
+std::vector<std::int32_t> OpaquePixels(const MuralPicture& source,
+                                       const MuralTransparency& transparent, int t) {
+  const MuralShape shape = source.shape;
+  std::vector<std::int32_t> pixels;
+  for (int y = 0; y < shape.Height(); ++y) {
+    for (int x = 0; x < shape.Width(); ++x) {
+      if (t >= 0 && TileIndex(shape, {y / kSide + 1, x / kSide + 1}) != t) continue;
+      if (!Clear(transparent, x, y)) pixels.push_back(source.At(x, y));
+    }
+  }
+  return pixels;
+}
+
+bool AnyClear(const MuralTransparency& transparent) {
+  return std::any_of(transparent.values.begin(), transparent.values.end(),
+                     [](std::uint8_t v) { return v != 0; });
+}
 
 // A tile's colours as palette 1 of a colour table, the others unusable: what the design
 // conversions take.
@@ -57,9 +90,10 @@ new_leaf::ChoiceMeasure MeasureOf(ConversionMethod method) {
              : new_leaf::ChoiceMeasure::Ciede2000;
 }
 
-// The whole mural's error diffusion, each cell in its tile's palette 1.
-void DiffuseWhole(const MuralPicture& source, const std::vector<TileTable>& tables,
-                  std::vector<Grid>& designs) {
+// The whole mural's error diffusion, each cell in its tile's palette 1; each tile's summed
+// squares.
+std::vector<double> DiffuseWhole(const MuralPicture& source, const std::vector<TileTable>& tables,
+                                 std::vector<Grid>& designs) {
   const MuralShape shape = source.shape;
   const int width = shape.Width();
   std::vector<PerceptualPalette> prepared;
@@ -73,16 +107,18 @@ void DiffuseWhole(const MuralPicture& source, const std::vector<TileTable>& tabl
     labs[i] = Prepare(LabFromPacked(source.values[i]));
   }
   const SpaceBox box = WantedBox(kDiffusionSpace);
+  std::vector<double> sums(static_cast<std::size_t>(shape.Tiles()));
   short hint = 0;
   DiffuseSerpentine(width, shape.Height(), values, [&](int x, int y, const Triple& carried) {
-    const int t = TileIndex(shape, {y / kSide + 1, x / kSide + 1});
+    const auto t = static_cast<std::size_t>(TileIndex(shape, {y / kSide + 1, x / kSide + 1}));
     const DiffusedCell done =
-        DiffuseCell(kDiffusionSpace, box, prepared[static_cast<std::size_t>(t)],
+        DiffuseCell(kDiffusionSpace, box, prepared[t],
                     labs[static_cast<std::size_t>(y) * width + x], carried, hint);
-    designs[static_cast<std::size_t>(t)](y % kSide + 1, x % kSide + 1) =
-        done.colour != 0 ? done.colour : short{1};
+    designs[t](y % kSide + 1, x % kSide + 1) = done.colour != 0 ? done.colour : short{1};
+    sums[t] += done.squared;
     return done.carry;
   });
+  return sums;
 }
 
 ConversionResult ConvertTile(ConversionMethod method, const PackedPicture& source,
@@ -104,43 +140,77 @@ ConversionResult ConvertTile(ConversionMethod method, const PackedPicture& sourc
 
 }  // namespace
 
-NewLeafMural ConvertNewLeafMural(const MuralPicture& source, ConversionMethod method,
-                                 OwnColourChoice choice, int count,
+std::optional<OwnColourChoice> ParseOwnColourChoice(std::string_view name) {
+  return ValueNamed(kChoiceNames, name);
+}
+
+std::string_view OwnColourChoiceName(OwnColourChoice choice) {
+  return NameOfValue(kChoiceNames, choice);
+}
+
+NewLeafMural ConvertNewLeafMural(const MuralPicture& source, const MuralTransparency& transparent,
+                                 ConversionMethod method, OwnColourChoice choice, int count,
                                  const new_leaf::UsableGameColours& usable, RandomSource& random) {
   const MuralShape shape = source.shape;
   const auto tiles = static_cast<std::size_t>(shape.Tiles());
+  const bool anyClear = AnyClear(transparent);
   std::vector<PackedPicture> parts;
   for (int t = 0; t < shape.Tiles(); ++t) parts.push_back(CutTile(source, PlaceOfTile(shape, t)));
   const new_leaf::ChoiceMeasure measure = MeasureOf(method);
   std::vector<std::vector<int>> places(tiles);
   if (choice == OwnColourChoice::Shared) {
     const std::vector<int> shared =
-        new_leaf::ChoosePaletteOfPixels(source.values, usable, measure, count).places;
+        (anyClear ? new_leaf::ChoosePaletteOfPixels(OpaquePixels(source, transparent, -1), usable,
+                                                    measure, count)
+                  : new_leaf::ChoosePaletteOfPixels(source.values, usable, measure, count))
+            .places;
     std::fill(places.begin(), places.end(), shared);
   } else {
     // The tiles' choices side by side, each on its one thread.
     ForEachIndexInParallel(shape.Tiles(), [&](int t) {
-      places[static_cast<std::size_t>(t)] =
-          new_leaf::ChoosePaletteOfPixels(parts[static_cast<std::size_t>(t)], usable, measure,
-                                          count, 1)
-              .places;
+      const auto i = static_cast<std::size_t>(t);
+      places[i] = (anyClear ? new_leaf::ChoosePaletteOfPixels(OpaquePixels(source, transparent, t),
+                                                              usable, measure, count, 1)
+                            : new_leaf::ChoosePaletteOfPixels(parts[i], usable, measure, count, 1))
+                      .places;
     });
   }
   std::vector<TileTable> tables;
-  NewLeafMural mural{shape, std::vector<Grid>(tiles), {}};
+  NewLeafMural mural{shape, std::vector<Grid>(tiles), {}, std::vector<double>(tiles), 0.0};
   for (const std::vector<int>& tilePlaces : places) {
     tables.push_back(TableOf(tilePlaces));
     mural.colours.push_back(OwnOf(tilePlaces));
   }
   if (method == ConversionMethod::Diffusion) {
-    DiffuseWhole(source, tables, mural.designs);
+    const std::vector<double> sums = DiffuseWhole(source, tables, mural.designs);
+    for (std::size_t t = 0; t < tiles; ++t) mural.tileErrors[t] = std::sqrt(sums[t]);
   } else {
     for (std::size_t t = 0; t < tiles; ++t) {
-      mural.designs[t] =
-          DesignOfPalette(ConvertTile(method, parts[t], tables[t], random).designs, 1);
+      const ConversionResult result = ConvertTile(method, parts[t], tables[t], random);
+      mural.designs[t] = DesignOfPalette(result.designs, 1);
+      mural.tileErrors[t] = result.errors(1);
     }
   }
+  if (anyClear) {
+    for (int y = 0; y < shape.Height(); ++y) {
+      for (int x = 0; x < shape.Width(); ++x) {
+        if (!Clear(transparent, x, y)) continue;
+        mural.designs[static_cast<std::size_t>(TileIndex(shape, {y / kSide + 1, x / kSide + 1}))](
+            y % kSide + 1, x % kSide + 1) = 0;
+      }
+    }
+  }
+  double sum = 0.0;
+  for (const double e : mural.tileErrors) sum += e * e;
+  mural.error = std::sqrt(sum);
   return mural;
+}
+
+NewLeafMural ConvertNewLeafMural(const MuralPicture& source, ConversionMethod method,
+                                 OwnColourChoice choice, int count,
+                                 const new_leaf::UsableGameColours& usable, RandomSource& random) {
+  return ConvertNewLeafMural(source, MuralTransparency(source.shape, 0), method, choice, count,
+                             usable, random);
 }
 
 PackedPicture ShownNewLeafTile(const Grid& design, const OwnColours& colours) {
@@ -156,20 +226,97 @@ MuralPicture ShownNewLeafMural(const NewLeafMural& mural) {
   return AssemblePicture(mural.shape, tiles);
 }
 
-DesignEntry NewLeafTileEntry(const NewLeafMural& mural, const std::string& name, int index) {
+MuralPicture ShownNewLeafMural(const NewLeafMural& mural, std::int32_t clear) {
+  MuralPicture shown = ShownNewLeafMural(mural);
+  for (int t = 0; t < mural.shape.Tiles(); ++t) {
+    const TilePlace place = PlaceOfTile(mural.shape, t);
+    const Grid& design = mural.designs[static_cast<std::size_t>(t)];
+    ForEachCell([&](CellAddress cell) {
+      if (design(cell.Row, cell.Column) != 0) return;
+      shown.At((place.Column - 1) * kSide + cell.X(), (place.Row - 1) * kSide + cell.Y()) = clear;
+    });
+  }
+  return shown;
+}
+
+namespace {
+
+new_leaf::Design TileDesign(const NewLeafMural& mural, const std::string& name, int index) {
   const auto t = static_cast<std::size_t>(index);
   new_leaf::Design design;
   design.title = TileName(name, PlaceOfTile(mural.shape, index),
                           static_cast<int>(EntryTitleLimit(DesignGame::NewLeaf)));
   design.palette = mural.colours[t];
   design.parts.front() = new_leaf::CellsOfGrid(mural.designs[t]);
-  return new_leaf::EntriesOfDesign(design).front();
+  return design;
+}
+
+}  // namespace
+
+DesignEntry NewLeafTileEntry(const NewLeafMural& mural, const std::string& name, int index) {
+  return new_leaf::EntriesOfDesign(TileDesign(mural, name, index)).front();
+}
+
+std::vector<new_leaf::Design> NewLeafMuralDesigns(const NewLeafMural& mural,
+                                                  const std::string& name,
+                                                  const new_leaf::Player& player) {
+  std::vector<new_leaf::Design> designs;
+  for (int t = 0; t < mural.shape.Tiles(); ++t) {
+    new_leaf::Design design = TileDesign(mural, name, t);
+    design.creatorName = player.creatorName;
+    design.creatorId = player.creatorId;
+    design.townName = player.townName;
+    design.townId = player.townId;
+    designs.push_back(std::move(design));
+  }
+  return designs;
 }
 
 std::vector<DesignEntry> NewLeafMuralEntries(const NewLeafMural& mural, const std::string& name) {
   std::vector<DesignEntry> entries;
   for (int t = 0; t < mural.shape.Tiles(); ++t) entries.push_back(NewLeafTileEntry(mural, name, t));
   return entries;
+}
+
+MuralTransparency TransparentMuralCells(const PixelView& picture, const MuralShape& shape,
+                                        PictureFit fit, bool stretch) {
+  MuralTransparency transparent(shape, 0);
+  if (picture.width < 1 || picture.height < 1 || !picture.HoldsPixels()) return transparent;
+  const auto isClear = [](std::uint32_t pixel) { return (pixel >> 24) < kTransparentBelow; };
+  const bool larger = picture.width > shape.Width() || picture.height > shape.Height();
+  if (!larger && !stretch) {
+    bool any = false;
+    for (int y = 0; y < picture.height && !any; ++y) {
+      for (int x = 0; x < picture.width && !any; ++x) any = isClear(picture.Row(y)[x]);
+    }
+    if (!any) return transparent;
+    transparent.values.assign(transparent.values.size(), 1);  // the ground around it
+    const int offX = (shape.Width() - picture.width) / 2;
+    const int offY = (shape.Height() - picture.height) / 2;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        transparent.At(x + offX, y + offY) = isClear(picture.Row(y)[x]) ? 1 : 0;
+      }
+    }
+    return transparent;
+  }
+  const PixelView fitted =
+      larger ? SubView(picture, MuralFitRectangle(fit, picture.width, picture.height, shape))
+             : picture;
+  for (int y = 0; y < shape.Height(); ++y) {
+    const std::vector<int> rows = SampleRows(fitted.height, y, shape.Height());
+    for (int x = 0; x < shape.Width(); ++x) {
+      int clear = 0, samples = 0;
+      for (const int row : rows) {
+        for (const int column : SampleColumns(fitted.width, x, shape.Width())) {
+          clear += isClear(fitted.Row(row)[column]) ? 1 : 0;
+          ++samples;
+        }
+      }
+      transparent.At(x, y) = 2 * clear > samples ? 1 : 0;
+    }
+  }
+  return transparent;
 }
 
 }  // namespace tessilo

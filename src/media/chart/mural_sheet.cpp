@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <set>
 
 #include "core/colour/colour_sets.h"
 #include "core/mural/new_leaf_mural.h"
@@ -57,6 +58,18 @@ std::string TileNameOf(const MuralSheet& sheet, int index) {
   return TileName(sheet.name, PlaceOfTile(sheet.mural.shape, index), longest);
 }
 
+// The colours tile `index` shows: its own colours its cells take (a transparent cell none).
+int OwnColoursUsed(const MuralSheet& sheet, int index) {
+  std::set<std::uint8_t> used;
+  const Grid& design = sheet.mural.designs[static_cast<std::size_t>(index)];
+  ForEachCell([&](CellAddress cell) {
+    const int n = design(cell.Row, cell.Column);
+    if (n > 0 && n <= kColours)
+      used.insert(sheet.ownColours[static_cast<std::size_t>(index)][n - 1]);
+  });
+  return static_cast<int>(used.size());
+}
+
 MuralPicture SheetPicture(const MuralSheet& sheet) {
   if (!OwnColoured(sheet)) return ShownMural(sheet.mural, sheet.paletteColour);
   return ShownNewLeafMural({sheet.mural.shape, sheet.mural.designs, sheet.ownColours});
@@ -93,8 +106,8 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   painter.drawText(
       QPointF(mm(kMarginMm), mm(y + kTextPt / kPointsPerMm)),
       OwnColoured(sheet)
-          ? QStringLiteral("Each tile has 15 colours of its own. Each tile's QR code follows, row "
-                           "by row.")
+          ? QStringLiteral("Each tile has colours of its own of the game's 159. Each tile's QR "
+                           "code follows, row by row.")
           : QStringLiteral("Colours: %1. Each tile's chart follows, row by row.")
                 .arg(QString::fromUtf8(sheet.setName.empty() ? ColourSetName(sheet.set)
                                                              : sheet.setName.c_str())));
@@ -136,6 +149,7 @@ void PaintMuralPage(QPainter& painter, const MuralSheet& sheet, const PaperSize&
   for (int i = 0; i < shape.Tiles(); ++i) {
     QString line = QString::fromStdString(TileNameOf(sheet, i));
     if (!OwnColoured(sheet)) line += QStringLiteral(": palette %1").arg(sheet.mural.palettes[i]);
+    if (OwnColoured(sheet)) line += QStringLiteral(": %1 colours").arg(OwnColoursUsed(sheet, i));
     if (const QString slot = SlotOf(sheet, i); !slot.isEmpty()) {
       line += QStringLiteral(", slot %1").arg(slot);
     }

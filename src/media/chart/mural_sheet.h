@@ -3,7 +3,9 @@
 // its tiles' colours, the tile grid, each tile's place and, once planned, its slot, and a line a
 // tile with its name, palette and slot), then every tile's chart in the mural's order, each
 // drawn by the one chart painter (chart_painter.h) as the design's own chart is. For the
-// printer, a PDF, and PNG pictures, one a page.
+// printer, a PDF, and PNG pictures, one a page. The 3DS game's mural (ownColours) has one sheet
+// for the Mural window and the command line alike: the first page (each tile's line its number
+// of colours), then the tiles' QR codes (PaintCodeMuralSheetOn).
 //
 // Cost: the first page is one picture of the mural and a few lines; each tile's page costs a
 // chart's (chart_painter.h), so an 8 x 8 mural's PDF is 65 pages.

@@ -300,6 +300,24 @@ Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast) {
   });
 }
 
+namespace {
+
+// The transparent cells of the picture `reader` reads off `device`, read whole; none when it
+// cannot be read.
+MuralTransparency MuralTransparencyOfRows(QIODevice& device, const RowsReader& reader,
+                                          const MuralShape& shape, bool stretch, PictureFit fit) {
+  const RowsWanted every = [](int, int height) {
+    std::vector<int> rows(static_cast<std::size_t>(height));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+  };
+  const Result<HeldRows> held = reader(device, QtPictureDecoder::kMaxPixels, every);
+  if (!held) return MuralTransparency(shape, 0);
+  return TransparentMuralCells(held.Value().View(), shape, fit, stretch);
+}
+
+}  // namespace
+
 MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,
                                           PictureFit fit) {
   MuralTransparency none(shape, 0);
@@ -307,14 +325,23 @@ MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape&
   if (!OpenRegularFile(path, file)) return none;
   const RowsReader reader = RowsReaderWithAlphaFor(file);
   if (reader == nullptr) return none;
-  const RowsWanted every = [](int, int height) {
-    std::vector<int> rows(static_cast<std::size_t>(height));
-    std::iota(rows.begin(), rows.end(), 0);
-    return rows;
-  };
-  const Result<HeldRows> held = reader(file, QtPictureDecoder::kMaxPixels, every);
-  if (!held) return none;
-  return TransparentMuralCells(held.Value().View(), shape, fit, /*stretch=*/false);
+  return MuralTransparencyOfRows(file, reader, shape, /*stretch=*/false, fit);
+}
+
+MuralTransparency MuralTransparencyOfHeld(const HeldPicture& held, const MuralShape& shape,
+                                          bool stretch, PictureFit fit, const PictureRect& chosen) {
+  MuralTransparency none(shape, 0);
+  if (fit == PictureFit::ChooseSquare && chosen.width > 0 && chosen.height > 0) return none;
+  const PictureFit muralFit =
+      fit == PictureFit::Stretch ? PictureFit::Stretch : PictureFit::CropToSquare;
+  if (held.bytes.isEmpty()) {
+    if (held.alpha.isNull()) return none;
+    return TransparentMuralCells(ViewOf(held.alpha), shape, muralFit, stretch);
+  }
+  HeldBytes bytes(held.bytes);
+  const RowsReader reader = RowsReaderWithAlphaFor(bytes.Device());
+  if (reader == nullptr) return none;
+  return MuralTransparencyOfRows(bytes.Device(), reader, shape, stretch, muralFit);
 }
 
 }  // namespace tessilo

@@ -12,8 +12,8 @@
 #include "core/intake/transparency.h"
 #include "core/model/failure.h"
 #include "core/model/packed_colour.h"
-#include "core/mural/free_mural.h"
 #include "core/mural/mural.h"
+#include "core/mural/new_leaf_mural.h"
 #include "media/picture/picture_decoder.h"
 
 namespace tessilo {
@@ -94,5 +94,11 @@ Result<QImage> PreviewOfHeldPicture(const HeldPicture& held, QSize atLeast);
 // all 0 for any other picture, or one that cannot be read (its colours' read says why).
 MuralTransparency MuralTransparencyOfFile(const QString& path, const MuralShape& shape,
                                           PictureFit fit);
+// The same of a held picture fitted as MuralOfHeldPicture fits it: its bytes' alpha read as
+// above, a picture given as data by its alpha (HeldPicture::alpha). A chosen rectangle has none
+// yet (all 0): TransparentMuralCells fits by the whole picture only.
+MuralTransparency MuralTransparencyOfHeld(const HeldPicture& held, const MuralShape& shape,
+                                          bool stretch, PictureFit fit,
+                                          const PictureRect& chosen = {});
 
 }  // namespace tessilo

@@ -103,6 +103,43 @@ TEST_F(NewLeafMuralWindow, TheTilesShareOneChoiceOfColoursByDefaultAndNotWithEac
   EXPECT_NE(each[0], each[2]);  // the warm half and the cool one
 }
 
+TEST_F(NewLeafMuralWindow, ThePicturesTransparentPixelsAreTransparentCellsAsOnTheCommandLine) {
+  // The top half clear: tiles 1-1 and 1-2 all transparent, the others none, the colours chosen
+  // over the opaque half only (ConvertNewLeafMural of the same transparency).
+  QImage picture = Quarters().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+  }
+  Main().TakePicture(picture);
+  testing::ByName<QAction>(Main(), "mnuMakeMural")->trigger();
+  ASSERT_TRUE(hub.MuralWindow);
+  const std::vector<Grid>& designs = Window().CurrentMural().designs;
+  ASSERT_EQ(designs.size(), 4u);
+  for (std::size_t t = 0; t < 4; ++t) {
+    ForEachCell([&](CellAddress c) {
+      ASSERT_EQ(designs[t](c.Row, c.Column) == 0, t < 2) << t << ": " << c.Row << ", " << c.Column;
+    });
+  }
+  MuralTransparency clear(order.shape, 0);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) clear.At(x, y) = 1;
+  }
+  const MuralPicture source =
+      MuralOfTakenPicture(picture, order.shape, false, PictureFit::CropToSquare);
+  EXPECT_EQ(Shown(), ConvertNewLeafMural(
+                         source, clear, ConversionMethod::Perceptual, OwnColourChoice::Shared, 15,
+                         new_leaf::UsableOfTable(ws.ColorValid), program.fakes.random));
+  // Kept, the clear tiles are all transparent cells of the game.
+  for (const DesignEntry& entry : NewLeafMuralEntries(Shown(), "Cat")) {
+    const new_leaf::Design design = new_leaf::NormalDesignOfEntry(entry).Value();
+    const bool top =
+        TitleText(entry.Title).ends_with("1-1") || TitleText(entry.Title).ends_with("1-2");
+    EXPECT_EQ(std::count(design.parts[0].begin(), design.parts[0].end(),
+                         new_leaf::kTransparentCell) == static_cast<long>(design.parts[0].size()),
+              top);
+  }
+}
+
 TEST_F(NewLeafMuralWindow, TheDialogOffersTheGamesChoicesAndColourCounts) {
   MuralOrder start;
   start.ownColours = 12;

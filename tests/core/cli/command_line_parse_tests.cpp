@@ -446,13 +446,13 @@ TEST(CommandLineParse, TheMuralFormAndItsErrors) {
 TEST(CommandLineParse, TheThreeDsGamesMuralTakesItsOwnChoiceOfColoursAndASheetOfCodes) {
   const CommandLine shared =
       Parsed({"--game", "new-leaf", "--mural", "2x2", "--qr", "codes.pdf", "p.png"});
-  EXPECT_EQ(shared.freeTiles, FreeTileChoice::Shared);
+  EXPECT_EQ(shared.freeTiles, OwnColourChoice::Shared);
   EXPECT_EQ(shared.qrPath, "codes.pdf");
   EXPECT_TRUE(shared.chartPath.empty());
   // --tiles is read in the game --game names, wherever --game stands.
   const CommandLine each = Parsed(
       {"--chart", "o.pdf", "--mural", "2x2", "--tiles", "Each", "--game", "new-leaf", "p.png"});
-  EXPECT_EQ(each.freeTiles, FreeTileChoice::EachTile);
+  EXPECT_EQ(each.freeTiles, OwnColourChoice::EachTile);
   ExpectError(
       {"--game", "new-leaf", "--chart", "o.pdf", "--mural", "2x2", "--tiles", "joint", "p.png"},
       "--tiles: New Leaf (3DS QR codes) chooses a mural's 15 colours once for all its "

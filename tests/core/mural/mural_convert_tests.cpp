@@ -209,28 +209,6 @@ TEST(MuralConversion, TheTidySeesNeighboursAcrossABorder) {
   EXPECT_EQ(Tidied(mural.mural.Design({1, 1}), palette)(6, 32), 1);
 }
 
-TEST(MuralConversion, AFreePaletteMuralTakesTheChoosersColours) {
-  MuralPicture source({2, 1});
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < kSide; ++x) source.At(x, y) = Grey(y * 4);
-  }
-  std::size_t asked = 0;
-  const FreePaletteChooser choose = [&](std::span<const std::int32_t> pixels) {
-    asked = pixels.size();
-    PaletteColours colours{};
-    for (int k = 1; k <= kColours; ++k) colours[k - 1] = Grey(17 * k);
-    return colours;
-  };
-  ClockSeededRandom random(1);
-  const MuralConversion mural =
-      ConvertFreeMural(source, ConversionMethod::Perceptual, {}, choose, random);
-  EXPECT_EQ(asked, source.values.size());
-  EXPECT_EQ(mural.mural.palettes, (std::vector<int>{1, 1}));
-  // The darkest rows take the darkest colour, the lightest the lightest.
-  EXPECT_EQ(mural.mural.Design({1, 1})(1, 1), 1);
-  EXPECT_EQ(mural.mural.Design({2, 1})(32, 1), 15);
-}
-
 TEST(SeamCheck, ABreakIsWhatTheDesignChangesBeyondThePicture) {
   // Source uniform: a right tile shown a little darker breaks at every position by the
   // difference of the two greys; the same edge in the picture is no break at all.
