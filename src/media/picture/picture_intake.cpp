@@ -334,14 +334,18 @@ MuralTransparency MuralTransparencyOfHeld(const HeldPicture& held, const MuralSh
   if (fit == PictureFit::ChooseSquare && chosen.width > 0 && chosen.height > 0) return none;
   const PictureFit muralFit =
       fit == PictureFit::Stretch ? PictureFit::Stretch : PictureFit::CropToSquare;
-  if (held.bytes.isEmpty()) {
+  if (!held.IsFile()) {
     if (held.alpha.isNull()) return none;
     return TransparentMuralCells(ViewOf(held.alpha), shape, muralFit, stretch);
   }
-  HeldBytes bytes(held.bytes);
-  const RowsReader reader = RowsReaderWithAlphaFor(bytes.Device());
-  if (reader == nullptr) return none;
-  return MuralTransparencyOfRows(bytes.Device(), reader, shape, stretch, muralFit);
+  // A held file changed or gone since gives no transparent cells: its colours' read says why.
+  const Result<MuralTransparency> read =
+      HeldSource(held).Read([&](QIODevice& device) -> Result<MuralTransparency> {
+        const RowsReader reader = RowsReaderWithAlphaFor(device);
+        if (reader == nullptr) return none;
+        return MuralTransparencyOfRows(device, reader, shape, stretch, muralFit);
+      });
+  return read ? read.Value() : none;
 }
 
 }  // namespace tessilo

@@ -569,6 +569,9 @@ TEST(HeldFile, AFileOverTheBoundIsReadAgainFromDiskWithTheSameResults) {
     EXPECT_TRUE(bytes.Value().file.IsNull());
     EXPECT_EQ(held.Value().size, bytes.Value().size);
     ExpectTheWholeDecodesDesigns(path, {{40, 25, 150, 150}}, kFewHeldBytes);
+    // The 3DS game's mural reads the file's transparency the same way.
+    EXPECT_TRUE(MuralTransparencyOfHeld(held.Value(), {2, 2}, false, PictureFit::Stretch, {}) ==
+                MuralTransparencyOfHeld(bytes.Value(), {2, 2}, false, PictureFit::Stretch, {}));
     // The 3DS game's reading with its transparent cells goes through the same check of the file.
     for (const PictureFit fit : {PictureFit::Stretch, PictureFit::CropToSquare}) {
       const Result<PictureWithTransparency> again =
