@@ -120,6 +120,8 @@ void frmMural::ShowMural(const MadeMural& made) {
   } else {
     picMural->SetShownMural(Shown());
   }
+  // The 3DS game has no save to put a mural into: its tiles travel as the sheet's QR codes.
+  cmdIntoSave->setVisible(own_.empty());
   SetZoom(FirstZoom(mural_.shape));
   ShowSeams();
   ShowState();

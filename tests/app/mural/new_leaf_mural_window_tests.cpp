@@ -82,6 +82,8 @@ TEST_F(NewLeafMuralWindow, TheTilesShareOneChoiceOfColoursByDefaultAndNotWithEac
   // Named in the game, as every window is while another game than the GameCube's is in use.
   EXPECT_EQ(Window().windowTitle(),
             QStringLiteral("Mural: Cat (2 \u00d7 2) \u2014 New Leaf (3DS QR codes)"));
+  // Its tiles go into the game by their QR codes, not into a save.
+  EXPECT_TRUE(testing::ByName<QPushButton>(Window(), "cmdIntoSave")->isHidden());
   EXPECT_EQ(starts[0].ownColours, 15);  // the dialog asks for the game's colours
   EXPECT_EQ(starts[0].choice, TileChoice::OnePalette);
   EXPECT_EQ(Shown(), Expected(OwnColourChoice::Shared, 15));
