@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,26 @@ int CannotWrite(const Output& output, const Failure& failure) {
       QStringLiteral("cannot write %1: %2").arg(QuotedPath(output.path), Sentence(failure))));
 }
 
-// Stages every output, then renames each over its path; after a failure none of the files this
-// run made is left.
+// The refusal of an output that would go over the input, if any is; nothing when none does.
+std::optional<int> RefusedAsInput(const QStringList& paths, const QString& input) {
+  for (const QString& path : paths) {
+    if (SameFile(path, input)) {
+      return Report(ArgumentsFailure(
+          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
+    }
+  }
+  return std::nullopt;
+}
+
+// Writes nothing unless every output was drawn; then stages every output and renames each over
+// its path; after a failure none of the files this run made is left.
 int WriteAll(std::vector<Output>& outputs) {
+  for (const Output& output : outputs) {
+    if (!output.bytes) {
+      return Report(FileFailure(output.bytes.Error().kind,
+                                QStringLiteral("cannot draw %1").arg(QuotedPath(output.path))));
+    }
+  }
   for (Output& output : outputs) {
     output.existed = QFileInfo::exists(output.path);
     // A staged file that fails takes its temporary file with it.
@@ -77,17 +95,12 @@ int WriteAll(std::vector<Output>& outputs) {
 int WriteOutputs(const CommandLine& line, const TakenDesign& design) {
   const ChartContent& content = design.chart;
   const QString input = PathOf(line.inputPath);
-  std::vector<QString> paths;
+  QStringList paths;
   for (const std::string* path :
        {&line.chartPath, &line.picturePath, &line.designPath, &line.qrPath}) {
-    if (!path->empty()) paths.push_back(PathOf(*path));
+    if (!path->empty()) paths << PathOf(*path);
   }
-  for (const QString& path : paths) {
-    if (SameFile(path, input)) {
-      return Report(ArgumentsFailure(
-          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
-    }
-  }
+  if (const std::optional<int> refused = RefusedAsInput(paths, input)) return *refused;
 
   const PaperSize paper = LocalePaper(QLocale::system());
   std::vector<Output> outputs;
@@ -113,17 +126,9 @@ int WriteOutputs(const CommandLine& line, const TakenDesign& design) {
     if (!bytes) return Report(bytes.Error());
     add(line.qrPath, std::move(bytes));
   }
-  for (const Output& output : outputs) {
-    if (!output.bytes) {
-      return Report(FileFailure(output.bytes.Error().kind,
-                                QStringLiteral("cannot draw %1").arg(QuotedPath(output.path))));
-    }
-  }
   return WriteAll(outputs);
 }
 
-// Reads the input once; what went wrong comes from that one read. The design is the one
-// TakeDesign takes: of a slot, a collection entry, a design file, a code or a picture.
 // The mural sheet (--chart: a PDF, or a PNG a page numbered from the name given) and the whole
 // mural as one picture (--picture), none of them the input, written all or none.
 int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
@@ -134,12 +139,7 @@ int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
   for (int page = 2; png && page <= sheet.mural.shape.Tiles() + 1; ++page) {
     paths << MuralPagePath(PathOf(line.chartPath), page);
   }
-  for (const QString& path : paths) {
-    if (SameFile(path, input)) {
-      return Report(ArgumentsFailure(
-          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
-    }
-  }
+  if (const std::optional<int> refused = RefusedAsInput(paths, input)) return *refused;
   const PaperSize paper = LocalePaper(QLocale::system());
   std::vector<Output> outputs;
   const auto add = [&outputs](const QString& path, Result<QByteArray> bytes) {
@@ -155,12 +155,6 @@ int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
     add(PathOf(line.picturePath),
         PngBytes(MuralImage(ShownMural(sheet.mural, sheet.paletteColour))));
   }
-  for (const Output& output : outputs) {
-    if (!output.bytes) {
-      return Report(FileFailure(output.bytes.Error().kind,
-                                QStringLiteral("cannot draw %1").arg(QuotedPath(output.path))));
-    }
-  }
   return WriteAll(outputs);
 }
 
@@ -168,18 +162,14 @@ int WriteMuralOutputs(const CommandLine& line, const MuralSheet& sheet) {
 int WriteNewLeafMural(const CommandLine& line) {
   Result<std::vector<MuralOutput>> made = NewLeafMuralOutputs(line);
   if (!made) return Report(made.Error());
-  const QString input = PathOf(line.inputPath);
+  QStringList paths;
+  for (const MuralOutput& output : made.Value()) paths << PathOf(output.path);
+  if (const std::optional<int> refused = RefusedAsInput(paths, PathOf(line.inputPath))) {
+    return *refused;
+  }
   std::vector<Output> outputs;
   for (MuralOutput& output : made.Value()) {
     const QString path = PathOf(output.path);
-    if (SameFile(path, input)) {
-      return Report(ArgumentsFailure(
-          QStringLiteral("%1 is the input; the output must go elsewhere").arg(QuotedPath(path))));
-    }
-    if (!output.bytes) {
-      return Report(FileFailure(output.bytes.Error().kind,
-                                QStringLiteral("cannot draw %1").arg(QuotedPath(path))));
-    }
     outputs.push_back({path, std::move(output.bytes), StagedFile(path)});
   }
   return WriteAll(outputs);

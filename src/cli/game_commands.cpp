@@ -96,10 +96,6 @@ QString PictureTitle(const CommandLine& line) {
 
 // --- The DS game ---------------------------------------------------------------------------
 
-const GameColourSet& WildWorldSet(const CommandLine& line) {
-  return kWildWorld.ColourSets()[line.gameSet];
-}
-
 ChartContent WildWorldChart(const GameDesign& design, const CommandLine& line) {
   const GameColourSet& set = WildWorldSet(line);
   Grid grid;
@@ -180,6 +176,10 @@ Result<ChosenSlot> OpenWildWorldSlot(const CommandLine& line) {
 // --- The 3DS game ---------------------------------------------------------------------------
 
 }  // namespace
+
+const GameColourSet& WildWorldSet(const CommandLine& line) {
+  return kWildWorld.ColourSets()[line.gameSet];
+}
 
 new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line) {
   if (line.creator) {

@@ -49,6 +49,8 @@ Result<QByteArray> QrOutput(const TakenDesign& design, const CommandLine& line);
 // A 3DS design's title of `text` (a picture's file name): cut to the game's 20 characters;
 // empty when the game cannot hold it.
 std::string NewLeafTitle(const QString& text);
+// The DS game's colour set --set names.
+const GameColourSet& WildWorldSet(const CommandLine& line);
 // The design with --creator's and --creator-town's names and ids, where given.
 new_leaf::Design WithNames(new_leaf::Design design, const CommandLine& line);
 

@@ -8,7 +8,6 @@
 #include "cli/game_commands.h"
 #include "core/games/new_leaf/colours.h"
 #include "core/games/new_leaf/palette_choice.h"
-#include "core/games/wild_world/game.h"
 #include "core/model/ascii_case.h"
 #include "core/mural/mural_convert.h"
 #include "core/mural/new_leaf_mural.h"
@@ -27,9 +26,7 @@ namespace {
 
 // The DS game's colour set --set names, for a mural of that game.
 const GameColourSet* WildWorldMuralSet(const CommandLine& line) {
-  static const wild_world::WildWorldGame game;
-  if (line.game != CommandGame::WildWorld) return nullptr;
-  return &game.ColourSets()[line.gameSet];
+  return line.game == CommandGame::WildWorld ? &WildWorldSet(line) : nullptr;
 }
 
 std::string MuralSetName(const CommandLine& line) {

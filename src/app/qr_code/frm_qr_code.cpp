@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/services.h"
+#include "app/widgets/checkerboard.h"
 #include "app/widgets/keyboard.h"
 #include "app/widgets/named.h"
 #include "media/chart/chart_painter.h"
@@ -39,15 +40,13 @@ QImage DesignSheet(const new_leaf::Design& design) {
     const QPoint at(static_cast<int>(part % 2) * picture.width(),
                     static_cast<int>(part / 2) * picture.height());
     painter.drawImage(at, picture);
-    // Transparent cells as the chart shows them: a checkerboard of two squares a side.
-    constexpr int half = kCellPixels / 2;
+    // Transparent cells as the chart shows them.
     ForEachCell([&](CellAddress cell) {
       if (design.parts[part](cell) != new_leaf::kTransparentCell) return;
-      for (int i = 0; i < 4; ++i) {
-        painter.fillRect(at.x() + cell.X() * kCellPixels + (i % 2) * half,
-                         at.y() + cell.Y() * kCellPixels + (i / 2) * half, half, half,
-                         ToQColor(i == 0 || i == 3 ? kCheckerLight : kCheckerDark));
-      }
+      PaintCheckerboard(painter,
+                        QRect(at.x() + cell.X() * kCellPixels, at.y() + cell.Y() * kCellPixels,
+                              kCellPixels, kCellPixels),
+                        ToQColor(kCheckerLight), ToQColor(kCheckerDark));
     });
   }
   return sheet;
